@@ -1,0 +1,35 @@
+#pragma once
+// config.dat: exactly this 24-byte little-endian record, no header.
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+struct ConfigRecord {
+    uint8_t fullScreen = 1;      // start in full screen
+    uint8_t pad0 = 0;
+    int16_t driverType = 4;      // the engine driver number used to create the display
+    uint8_t musicOn = 1;
+    uint8_t effectsOn = 1;
+    uint8_t pad1[2] = {0, 0};
+    int32_t effectsVolume = 100; // percent
+    int32_t musicVolume = 100;   // percent
+    int16_t reserved1 = 2;       // written with their defaults, not interpreted
+    int16_t reserved2 = 1;
+    int16_t reserved3 = 2;
+    int16_t reserved4 = 0;
+};
+static_assert(sizeof(ConfigRecord) == 24, "config.dat is a 24-byte record");
+static_assert(offsetof(ConfigRecord, driverType) == 2);
+static_assert(offsetof(ConfigRecord, musicOn) == 4);
+static_assert(offsetof(ConfigRecord, effectsVolume) == 8);
+static_assert(offsetof(ConfigRecord, musicVolume) == 12);
+static_assert(offsetof(ConfigRecord, reserved1) == 16);
+static_assert(offsetof(ConfigRecord, reserved4) == 22);
+
+// Reads config.dat from the per-user folder: up to 24 bytes over the defaults; volumes clamped to 0..100.
+ConfigRecord ReadConfig();
+// Reads a config record from a file path (the same rules); false when the file cannot be opened.
+bool ReadConfigFile(const std::string& path, ConfigRecord& record);
+// Writes config.dat into the per-user folder, replacing the old file only once the new one is complete.
+bool WriteConfig(const ConfigRecord& record);

@@ -1,0 +1,12 @@
+#pragma once
+// Process-wide engine objects: the device with its video driver (owned by the PlatformContext, replaced
+// at every display creation) and the debug-draw flag set by "-debuginfo".
+
+namespace irr {
+class IrrlichtDevice;
+namespace video { class IVideoDriver; }
+}
+
+extern irr::IrrlichtDevice* gDevice;          // null while no display exists
+extern irr::video::IVideoDriver* gDriver;     // null while no display exists
+extern bool gDebugDraw;                       // every scene world draws its physics shapes

@@ -1,0 +1,41 @@
+#pragma once
+// The one table from image name to engine texture. Entries whose files resolve to the same engine
+// texture share it; a texture is released from the engine only when no entry refers to it any more.
+
+#include <map>
+#include <string>
+
+namespace irr::video { class ITexture; }
+
+struct ImageEntry {
+    irr::video::ITexture* texture = nullptr;
+    int width = 0;   // picture size in pixels at load time
+    int height = 0;
+};
+
+class ImageManager {
+public:
+    ImageManager() = default;
+    ~ImageManager();
+    ImageManager(const ImageManager&) = delete;
+    ImageManager& operator=(const ImageManager&) = delete;
+
+    // Registers or replaces an image. colourKey: ARGB whose texels become transparent; -1 or -2: none.
+    void RegisterImage(const std::string& file, const std::string& name, int colourKey);
+    // Looks the name up and makes the result current (none if absent).
+    const ImageEntry* SelectImage(const std::string& name);
+    void RemoveImage(const std::string& name);
+    void ClearImages();
+
+    const ImageEntry* Current() const { return current; }
+    size_t Count() const { return entries.size(); }
+    bool IsRegistered(const std::string& name) const { return entries.count(name) != 0; }
+
+private:
+    void ReleaseTexture(irr::video::ITexture* texture);
+
+    std::map<std::string, ImageEntry> entries;  // kept in name order
+    const ImageEntry* current = nullptr;
+};
+
+extern ImageManager* gImageManager;

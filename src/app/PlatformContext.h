@@ -1,0 +1,81 @@
+#pragma once
+// The one platform object of the process: owns the display device, the window and the raw input state,
+// and is the engine's event receiver. It creates the image manager and the sound manager.
+
+#include "app/ConfigRecord.h"
+
+#include <IEventReceiver.h>
+#include <cstdint>
+
+namespace irr { class IrrlichtDevice; }
+class ImageManager;
+class SoundManager;
+
+// The frame clock: the performance counter in a real run, a fixed clock in tests and tools.
+class FrameClock {
+public:
+    virtual ~FrameClock() = default;
+    virtual int64_t Now() = 0;
+    virtual int64_t Frequency() = 0;
+    virtual void Sleep(unsigned milliseconds) = 0;
+    // Waits, without sleeping, until at least `counts` have passed since `start`.
+    virtual void SpinUntil(int64_t start, int64_t counts) = 0;
+};
+
+class PlatformContext : public irr::IEventReceiver {
+public:
+    PlatformContext();
+    ~PlatformContext() override;
+    PlatformContext(const PlatformContext&) = delete;
+    PlatformContext& operator=(const PlatformContext&) = delete;
+
+    bool OnEvent(const irr::SEvent& event) override;
+
+    bool CreateDisplay(bool fullScreen, int driverType);
+    bool RecreateDisplay(bool fullScreen, int driverType);
+    void ReleaseDisplay();
+    void RestoreCursor();
+    // The window still exists (false once it was closed or Alt+F4 was pressed).
+    bool WindowAlive() const;
+    bool WindowActive() const;
+    // Lets the engine pump the window messages; events reach OnEvent.
+    void PumpMessages();
+
+    // Fields in the order the rest of the game knows them.
+    bool fullScreenToggleRequested = false;
+    bool deviceReady = false;
+    unsigned long windowHandle = 0;
+    float refreshRate = 75.0f;
+    uint8_t keyDown[256] = {};
+    int16_t lastKey = -1;
+    int16_t mouseX = 0, mouseY = 0;
+    bool leftDown = false, rightDown = false;
+    float wheel = 0.0f;
+    int32_t desktopWidth = 0, desktopHeight = 0;
+    int32_t width = 1024, height = 768;
+    float uiScale = 1.0f;
+    float displayRotation = 0.0f;
+    ConfigRecord config;
+    bool inactive = false;
+    bool cursorReady = false;
+
+    // Which engine driver the display really runs on (OpenGL, or Burning's when OpenGL cannot start).
+    int driverUsed = 0;
+    // Tests and tools: -1 follows the window, 0 / 1 force the window inactive / active.
+    int activeOverride = -1;
+    // Tests and tools install a fixed clock; null means the performance counter.
+    FrameClock* clock = nullptr;
+
+    FrameClock& Clock();
+
+private:
+    bool CreateDevice(bool fullScreen, int driverType, int width, int height, int bits);
+    void DecorateWindow();
+    bool altDown[2] = {false, false};
+    bool windowClosed = false;
+};
+
+extern PlatformContext* gPlatformContext;
+extern bool gQuit;                 // the program must end
+extern int64_t gCounterFrequency;  // performance counter counts per second
+extern bool gTimerAvailable;

@@ -1,0 +1,27 @@
+#pragma once
+// Records every message box while it lives (nothing is shown in a window).
+
+#include "platform/Platform.h"
+#include <vector>
+
+class MessageLog {
+public:
+    MessageLog() { platform::SetMessageRecorder(&MessageLog::Record, this); }
+    ~MessageLog() { platform::SetMessageRecorder(nullptr, nullptr); }
+    MessageLog(const MessageLog&) = delete;
+    MessageLog& operator=(const MessageLog&) = delete;
+
+    const std::vector<platform::MessageRecord>& Messages() const { return messages; }
+    bool Contains(const std::string& text, const std::string& caption = "Alert") const {
+        for (const auto& m : messages)
+            if (m.text == text && m.caption == caption) return true;
+        return false;
+    }
+    void Clear() { messages.clear(); }
+
+private:
+    static void Record(const platform::MessageRecord& m, void* self) {
+        static_cast<MessageLog*>(self)->messages.push_back(m);
+    }
+    std::vector<platform::MessageRecord> messages;
+};

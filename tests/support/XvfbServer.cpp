@@ -1,0 +1,99 @@
+#include "XvfbServer.h"
+
+#include <X11/Xlib.h>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <fcntl.h>
+#include <poll.h>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+pid_t Spawn(const char* const argv[], int keepFd) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        int devNull = open("/dev/null", O_RDWR);
+        dup2(devNull, 0);
+        dup2(devNull, 1);
+        if (!getenv("SERAVIN_DEBUG")) dup2(devNull, 2);
+        for (int fd = 3; fd < 256; ++fd)
+            if (fd != keepFd) close(fd);
+        execvp(argv[0], const_cast<char* const*>(argv));
+        _exit(127);
+    }
+    return pid;
+}
+
+void Stop(pid_t& pid) {
+    if (pid <= 0) return;
+    kill(pid, SIGTERM);
+    for (int i = 0; i < 200; ++i) {
+        if (waitpid(pid, nullptr, WNOHANG) == pid) { pid = -1; return; }
+        usleep(10000);
+    }
+    kill(pid, SIGKILL);
+    waitpid(pid, nullptr, 0);
+    pid = -1;
+}
+
+}  // namespace
+
+XvfbServer::XvfbServer(int width, int height, bool withWindowManager) {
+    const char* previous = getenv("DISPLAY");
+    hadDisplay = previous != nullptr;
+    if (previous) previousDisplay = previous;
+
+    int fds[2];
+    if (pipe(fds) != 0) return;
+    std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
+    std::string fdText = std::to_string(fds[1]);
+    const char* argv[] = {"Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", screen.c_str(),
+                          "-nolisten", "tcp", "-noreset", "+extension", "GLX", "+extension", "RANDR", nullptr};
+    serverPid = Spawn(argv, fds[1]);
+    close(fds[1]);
+
+    // Xvfb writes its display number once it accepts connections.
+    std::string number;
+    pollfd p{fds[0], POLLIN, 0};
+    while (poll(&p, 1, 20000) > 0) {
+        char c;
+        ssize_t n = read(fds[0], &c, 1);
+        if (n <= 0 || c == '\n') break;
+        number += c;
+    }
+    close(fds[0]);
+    if (number.empty()) { Stop(serverPid); return; }
+    display = ":" + number;
+    setenv("DISPLAY", display.c_str(), 1);
+
+    if (withWindowManager) {
+        const char* wm[] = {"openbox", "--sm-disable", nullptr};
+        windowManagerPid = Spawn(wm, -1);
+        // Wait until the window manager has claimed the screen.
+        if (Display* dpy = XOpenDisplay(display.c_str())) {
+            Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
+            for (int i = 0; i < 500; ++i) {
+                Atom type; int format; unsigned long count, after; unsigned char* data = nullptr;
+                if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, AnyPropertyType,
+                                       &type, &format, &count, &after, &data) == Success && data) {
+                    XFree(data);
+                    if (count > 0) break;
+                }
+                usleep(10000);
+            }
+            XCloseDisplay(dpy);
+        }
+    }
+    ok = true;
+}
+
+XvfbServer::~XvfbServer() {
+    Stop(windowManagerPid);
+    Stop(serverPid);
+    if (hadDisplay) setenv("DISPLAY", previousDisplay.c_str(), 1);
+    else unsetenv("DISPLAY");
+}

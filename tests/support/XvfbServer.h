@@ -1,0 +1,26 @@
+#pragma once
+// A private X server for one graphical test: Xvfb on a free display number (chosen by Xvfb itself),
+// optionally with a small window manager. DISPLAY is set while it runs and restored afterwards.
+
+#include <string>
+#include <sys/types.h>
+
+class XvfbServer {
+public:
+    // width x height x 24 screen; withWindowManager starts openbox on it.
+    explicit XvfbServer(int width = 1280, int height = 1024, bool withWindowManager = false);
+    ~XvfbServer();
+    XvfbServer(const XvfbServer&) = delete;
+    XvfbServer& operator=(const XvfbServer&) = delete;
+
+    bool Ok() const { return ok; }
+    const std::string& Display() const { return display; }  // ":N"
+
+private:
+    bool ok = false;
+    std::string display;
+    std::string previousDisplay;
+    bool hadDisplay = false;
+    pid_t serverPid = -1;
+    pid_t windowManagerPid = -1;
+};
