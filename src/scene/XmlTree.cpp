@@ -1,0 +1,105 @@
+#include "scene/XmlTree.h"
+
+#include "app/EngineGlobals.h"
+
+#include <irrlicht.h>
+#include <strings.h>
+
+#include <cstdlib>
+
+bool SameNameNoCase(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
+
+int ParseInt(const std::string& text) { return std::atoi(text.c_str()); }
+
+float ParseFloat(const std::string& text) { return static_cast<float>(std::atof(text.c_str())); }
+
+bool XmlNode::NameIs(const char* other) const { return SameNameNoCase(name.c_str(), other); }
+
+XmlNode* XmlNode::FindChild(const char* childName, const XmlNode* after) const {
+    XmlNode* node = after ? after->nextSibling : FirstChild();
+    for (; node; node = node->nextSibling)
+        if (node->NameIs(childName)) return node;
+    return nullptr;
+}
+
+const std::string& XmlNode::GetAttribute(const char* attributeName) const {
+    static const std::string empty;
+    for (const auto& attribute : attributes)
+        if (SameNameNoCase(attribute.name.c_str(), attributeName)) return attribute.value;
+    return empty;
+}
+
+bool XmlNode::HasAttribute(const char* attributeName) const {
+    for (const auto& attribute : attributes)
+        if (SameNameNoCase(attribute.name.c_str(), attributeName)) return true;
+    return false;
+}
+
+int XmlNode::AttributeInt(const char* attributeName) const { return ParseInt(GetAttribute(attributeName)); }
+
+float XmlNode::AttributeFloat(const char* attributeName) const { return ParseFloat(GetAttribute(attributeName)); }
+
+int XmlNode::TextInt() const { return ParseInt(text); }
+
+float XmlNode::TextFloat() const { return ParseFloat(text); }
+
+XmlNode* XmlNode::AddChild(const std::string& childName) {
+    auto child = std::make_unique<XmlNode>(childName);
+    child->parent = this;
+    if (!children.empty()) {
+        child->previousSibling = children.back().get();
+        children.back()->nextSibling = child.get();
+    }
+    children.push_back(std::move(child));
+    return children.back().get();
+}
+
+void XmlNode::AddAttribute(const std::string& attributeName, const std::string& value) {
+    attributes.push_back({attributeName, value});
+}
+
+bool XmlDocument::LoadFile(const char* path, irr::io::IFileSystem* fileSystem) {
+    if (!path) return false;
+    if (!fileSystem && gDevice) fileSystem = gDevice->getFileSystem();
+    if (!fileSystem) return false;
+    irr::io::IXMLReaderUTF8* reader = fileSystem->createXMLReaderUTF8(irr::io::path(path));
+    if (!reader) return false;
+
+    XmlNode* cursor = this;
+    bool rootSeen = false;
+    while (reader->read()) {
+        switch (reader->getNodeType()) {
+        case irr::io::EXN_ELEMENT: {
+            XmlNode* node;
+            if (!rootSeen) {
+                // The first element of the file is the document itself.
+                rootSeen = true;
+                name = reader->getNodeName();
+                node = this;
+            } else {
+                node = cursor->AddChild(reader->getNodeName());
+            }
+            const int count = reader->getAttributeCount();
+            for (int i = 0; i < count; ++i) {
+                const char* attributeName = reader->getAttributeName(i);
+                const char* value = reader->getAttributeValue(i);
+                node->AddAttribute(attributeName ? attributeName : "", value ? value : "");
+            }
+            if (!reader->isEmptyElement()) cursor = node;
+            break;
+        }
+        case irr::io::EXN_ELEMENT_END:
+            if (cursor->parent) cursor = cursor->parent;
+            break;
+        case irr::io::EXN_TEXT: {
+            const char* data = reader->getNodeData();
+            cursor->text = data ? data : "";
+            break;
+        }
+        default:  // comments, CDATA, processing instructions
+            break;
+        }
+    }
+    reader->drop();
+    return true;
+}

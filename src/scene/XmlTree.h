@@ -1,0 +1,67 @@
+#pragma once
+// The in-memory tree of one XML file, read whole through the engine's file system (data folder or pack
+// archive) with the engine's 8-bit reader. Element and attribute names are matched without regard to
+// case; values are the bytes as written (Latin-1 stays Latin-1).
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace irr::io { class IFileSystem; }
+
+struct XmlAttribute {
+    std::string name;
+    std::string value;
+};
+
+class XmlNode {
+public:
+    XmlNode() = default;
+    explicit XmlNode(std::string nodeName) : name(std::move(nodeName)) {}
+    virtual ~XmlNode() = default;
+    XmlNode(const XmlNode&) = delete;
+    XmlNode& operator=(const XmlNode&) = delete;
+
+    XmlNode* FirstChild() const { return children.empty() ? nullptr : children.front().get(); }
+    XmlNode* NextSibling() const { return nextSibling; }
+    size_t ChildCount() const { return children.size(); }
+    // The name compared without regard to case.
+    bool NameIs(const char* other) const;
+    // First child of that name (without regard to case), or null; after: continue after that child.
+    XmlNode* FindChild(const char* childName, const XmlNode* after = nullptr) const;
+
+    // Value of the first attribute of that name (without regard to case), or "".
+    const std::string& GetAttribute(const char* attributeName) const;
+    bool HasAttribute(const char* attributeName) const;
+    int AttributeInt(const char* attributeName) const;
+    float AttributeFloat(const char* attributeName) const;
+    int TextInt() const;
+    float TextFloat() const;
+
+    // Appends a child (linked to its previous sibling) and returns it.
+    XmlNode* AddChild(const std::string& childName);
+    void AddAttribute(const std::string& attributeName, const std::string& value);
+
+    std::string name;
+    std::string text;
+    XmlNode* parent = nullptr;
+    XmlNode* previousSibling = nullptr;
+    XmlNode* nextSibling = nullptr;
+    std::vector<std::unique_ptr<XmlNode>> children;
+    std::vector<XmlAttribute> attributes;
+};
+
+class XmlDocument : public XmlNode {
+public:
+    XmlDocument() : XmlNode("root") {}
+
+    // Reads the file into this (new) document. fileSystem null: the global device's. False when the
+    // file cannot be opened; the tree then stays empty and nothing is shown.
+    bool LoadFile(const char* path, irr::io::IFileSystem* fileSystem = nullptr);
+};
+
+// Number parsing as the game's files expect: like atoi / atof (leading blanks skipped, 0 when nothing parses).
+int ParseInt(const std::string& text);
+float ParseFloat(const std::string& text);
+// Names are compared without regard to (ASCII) case.
+bool SameNameNoCase(const char* a, const char* b);
