@@ -74,7 +74,7 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager) {
         const char* wm[] = {"openbox", "--sm-disable", nullptr};
         windowManagerPid = Spawn(wm, -1);
         // Wait until the window manager has claimed the screen.
-        if (Display* dpy = XOpenDisplay(display.c_str())) {
+        if (::Display* dpy = XOpenDisplay(display.c_str())) {
             Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
             for (int i = 0; i < 500; ++i) {
                 Atom type; int format; unsigned long count, after; unsigned char* data = nullptr;
