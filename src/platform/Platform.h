@@ -60,6 +60,8 @@ bool SetWindowIcon(unsigned long window, const uint32_t* argb, int width, int he
 // Builds the game's arrow cursor from a picture; kept until ShutdownWindowing.
 bool CreateArrowCursor(const uint32_t* argb, int width, int height, int hotX, int hotY);
 // Installs the arrow cursor on the window unless it is installed already. Nothing without a cursor.
+// X cannot tell us when the engine drops it (showing the engine's cursor undefines the window's
+// cursor from the engine's own connection), so every call defines it again: one cheap request.
 void RestoreCursor(unsigned long window);
 // Full screen at desktop size through the window manager's full-screen state, or by moving and
 // resizing the window where no window manager runs. Windowed restores width x height.
@@ -68,6 +70,9 @@ bool SetFullScreen(unsigned long window, bool fullScreen, int width, int height)
 void FocusWindow(unsigned long window);
 // Forgets the window and its cursor, closes the platform's display connection.
 void ShutdownWindowing();
+// Makes X errors logged and ignored instead of ending the process (Xlib's default). Call it before
+// the engine creates its device; the platform's own connections install it as well.
+void InstallXErrorHandler();
 
 // ---- Debug output --------------------------------------------------------------------------------
 // Our debugger output: written to stderr only while SERAVIN_DEBUG is set.
