@@ -1,0 +1,37 @@
+#include "app/SoundFile.h"
+
+#include <AL/al.h>
+
+SNDFILE* OpenSoundFile(const std::string& path, SoundFileInfo& info) {
+    SF_INFO sf{};
+    SNDFILE* file = sf_open(path.c_str(), SFM_READ, &sf);
+    if (!file) return nullptr;
+    if ((sf.channels != 1 && sf.channels != 2) || sf.frames <= 0 || sf.samplerate <= 0) {
+        sf_close(file);
+        return nullptr;
+    }
+    info.channels = sf.channels;
+    info.sampleRate = sf.samplerate;
+    info.frames = sf.frames;
+    info.alFormat = sf.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+    return file;
+}
+
+long long ReadSoundFrames(SNDFILE* file, short* out, long long frames, int channels, bool loop) {
+    long long done = 0;
+    bool wrappedWithoutData = false;
+    while (done < frames) {
+        sf_count_t got = sf_readf_short(file, out + done * channels, frames - done);
+        if (got > 0) {
+            done += got;
+            wrappedWithoutData = false;
+            continue;
+        }
+        // End of the file (or a read error). A loop goes back to the start; a second empty read right
+        // after the rewind means the file gives nothing any more, so stop rather than spin.
+        if (!loop || wrappedWithoutData) break;
+        if (sf_seek(file, 0, SEEK_SET) < 0) break;
+        wrappedWithoutData = true;
+    }
+    return done;
+}

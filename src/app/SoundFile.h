@@ -1,0 +1,22 @@
+#pragma once
+// Opening a sound file from disk for the sound manager: the format (Ogg Vorbis, WAV, ...) is told by the
+// file's content, never by its name. Only files OpenAL can take as they are are accepted: one or two
+// channels, at least one frame.
+
+#include <sndfile.h>
+#include <string>
+
+struct SoundFileInfo {
+    int channels = 0;
+    int sampleRate = 0;
+    long long frames = 0;
+    int alFormat = 0;  // AL_FORMAT_MONO16 or AL_FORMAT_STEREO16
+};
+
+// Null when the file is missing, unreadable, empty or has a channel layout the game cannot play.
+SNDFILE* OpenSoundFile(const std::string& path, SoundFileInfo& info);
+
+// Reads up to `frames` interleaved 16-bit frames; with `loop`, wraps to the start at the end of the file
+// so the block is filled without a gap. Returns the frames written (short only at the end of a file
+// that does not loop, or on a read error).
+long long ReadSoundFrames(SNDFILE* file, short* out, long long frames, int channels, bool loop);

@@ -1,0 +1,31 @@
+#include "app/SoundOps.h"
+
+#include "app/PlatformContext.h"
+#include "app/SoundManager.h"
+
+namespace {
+
+// Before the platform exists (tools, tests) both are on.
+bool MusicOn() { return !gPlatformContext || gPlatformContext->config.musicOn != 0; }
+bool EffectsOn() { return !gPlatformContext || gPlatformContext->config.effectsOn != 0; }
+
+}  // namespace
+
+void PlaySound(std::string_view name, bool loop, float volume) {
+    if (gSoundManager && EffectsOn()) gSoundManager->Play(name, loop, volume);
+}
+
+void StopSound(std::string_view name) {
+    if (gSoundManager && gSoundManager->IsPlaying(name)) gSoundManager->Stop(name);
+}
+
+void PlayMusic(std::string_view name, float volume, bool loop) {
+    if (!gSoundManager) return;
+    if (volume >= 0.0f) gSoundManager->SetVolume(name, volume);
+    gSoundManager->currentMusic.assign(name);
+    if (MusicOn() && !gSoundManager->IsPlaying(name)) gSoundManager->Play(name, loop, -1.0f);
+}
+
+void StopMusic() {
+    if (gSoundManager && gSoundManager->IsPlaying(gSoundManager->currentMusic)) gSoundManager->Stop(gSoundManager->currentMusic);
+}

@@ -1,0 +1,15 @@
+#pragma once
+// What the game code calls to make noise: effects obey the configuration's effectsOn, music obeys
+// musicOn, and the sound manager remembers the one current music. All do nothing without a sound manager.
+
+#include <string_view>
+
+// Plays a sound when effects are switched on. volume < 0 keeps the sound's own volume.
+void PlaySound(std::string_view name, bool loop = false, float volume = -1.0f);
+// Stops the sound when it is playing.
+void StopSound(std::string_view name);
+// Makes `name` the current music and starts it when music is switched on and it is not playing already
+// (a music that is playing, or that ended by itself, is not restarted). volume < 0 keeps its volume.
+void PlayMusic(std::string_view name, float volume, bool loop);
+// Stops the current music when it is playing.
+void StopMusic();
