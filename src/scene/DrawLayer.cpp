@@ -1,0 +1,193 @@
+#include "scene/DrawLayer.h"
+
+#include "app/EngineGlobals.h"
+
+#include <cmath>
+
+using namespace irr;
+
+namespace {
+
+bool IsSoftwareFallback(video::IVideoDriver* driver) {
+    return driver->getDriverType() == video::EDT_BURNINGSVIDEO;
+}
+
+// Burning's cannot fade by vertex alpha; below this a quad is left out instead.
+constexpr u32 kSoftwareAlphaCutoff = 128;
+
+}  // namespace
+
+DrawLayer& DrawLayer::Get() {
+    static DrawLayer layer;
+    return layer;
+}
+
+DrawLayer::DrawLayer() : vertices(kMaxQuads * 4), indices(kMaxQuads * 6) {
+    for (int q = 0; q < kMaxQuads; ++q) {
+        const u16 base = static_cast<u16>(q * 4);
+        u16* index = &indices[q * 6];
+        index[0] = base;
+        index[1] = base + 1;
+        index[2] = base + 2;
+        index[3] = base;
+        index[4] = base + 2;
+        index[5] = base + 3;
+    }
+    material.Lighting = false;
+    material.BackfaceCulling = false;  // mirrored quads reverse their winding
+    material.ZWriteEnable = false;
+    material.ZBuffer = video::ECFN_LESSEQUAL;  // Burning's blend shaders draw nothing with NEVER / ALWAYS
+    material.UseMipMaps = false;
+    material.TextureLayer[0].TextureWrapU = video::ETC_CLAMP_TO_EDGE;
+    material.TextureLayer[0].TextureWrapV = video::ETC_CLAMP_TO_EDGE;
+    material.TextureLayer[0].TrilinearFilter = false;
+    material.TextureLayer[0].AnisotropicFilter = 0;
+}
+
+DrawLayer::~DrawLayer() {
+    // The process is ending and the driver may be gone: a texture still held is left alone rather than
+    // deleted without its driver.
+}
+
+void DrawLayer::BeginFrame() {
+    DropPending();
+    stats = FrameStats();
+    if (gDriver) ApplyProjection(gDriver);
+}
+
+void DrawLayer::DropPending() {
+    if (openBatch.texture) openBatch.texture->drop();
+    openBatch = BatchState();
+    batchDriver = nullptr;
+    pendingQuads = 0;
+}
+
+void DrawLayer::ApplyProjection(video::IVideoDriver* driver) {
+    const core::dimension2du size = driver->getScreenSize();
+    if (size != projectionSize) {
+        projectionSize = size;
+        // Vertex positions become window pixels, y down, z = 0.
+        projection.buildProjectionMatrixOrthoLH(static_cast<f32>(size.Width), -static_cast<f32>(size.Height), -1.0f,
+                                                1.0f);
+        projection.setTranslation(core::vector3df(-1.0f, 1.0f, 0.0f));
+    }
+    driver->setTransform(video::ETS_PROJECTION, projection);
+    driver->setTransform(video::ETS_VIEW, core::IdentityMatrix);
+    driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
+}
+
+void DrawLayer::SetUpMaterial(video::IVideoDriver* driver) {
+    material.setTexture(0, openBatch.texture);
+    material.TextureLayer[0].BilinearFilter = smoothFiltering;
+    if (IsSoftwareFallback(driver)) {
+        if (openBatch.additive) {
+            material.MaterialType = video::EMT_ONETEXTURE_BLEND;
+            material.MaterialTypeParam = video::pack_textureBlendFunc(
+                video::EBF_SRC_ALPHA, video::EBF_ONE, video::EMFN_MODULATE_1X, video::EAS_TEXTURE);
+        } else {
+            material.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL;
+            material.MaterialTypeParam = 0.0f;
+        }
+        return;
+    }
+    const u32 alphaSource = video::EAS_VERTEX_COLOR | (openBatch.useTextureAlpha ? video::EAS_TEXTURE : 0);
+    material.MaterialType = video::EMT_ONETEXTURE_BLEND;
+    material.MaterialTypeParam = video::pack_textureBlendFunc(
+        video::EBF_SRC_ALPHA, openBatch.additive ? video::EBF_ONE : video::EBF_ONE_MINUS_SRC_ALPHA,
+        video::EMFN_MODULATE_1X, alphaSource);
+}
+
+void DrawLayer::StartBatch(const BatchState& state) {
+    openBatch = state;
+    openBatch.texture->grab();  // a texture released while its quads wait must still be drawable
+    batchDriver = gDriver;
+}
+
+void DrawLayer::Flush() {
+    if (pendingQuads == 0) return;
+    video::IVideoDriver* driver = gDriver;
+    if (!driver || driver != batchDriver) {
+        DropPending();
+        return;
+    }
+    ApplyProjection(driver);
+    SetUpMaterial(driver);
+    driver->setMaterial(material);
+    ++stats.materialSets;
+    driver->drawVertexPrimitiveList(vertices.data(), static_cast<u32>(pendingQuads * 4), indices.data(),
+                                    static_cast<u32>(pendingQuads * 2), video::EVT_STANDARD, scene::EPT_TRIANGLES,
+                                    video::EIT_16BIT);
+    ++stats.drawCalls;
+    DropPending();
+}
+
+void DrawLayer::DrawQuad(video::ITexture* texture, const core::rectf& dest, const core::recti& source,
+                         core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
+                         bool flipX, bool flipY, bool batch) {
+    const core::vector2df corners[4] = {
+        {dest.UpperLeftCorner.X, dest.UpperLeftCorner.Y},
+        {dest.LowerRightCorner.X, dest.UpperLeftCorner.Y},
+        {dest.LowerRightCorner.X, dest.LowerRightCorner.Y},
+        {dest.UpperLeftCorner.X, dest.LowerRightCorner.Y},
+    };
+    AddQuad(texture, corners, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY);
+}
+
+void DrawLayer::DrawQuad(video::ITexture* texture, const Corners& dest, const core::recti& source,
+                         core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
+                         bool flipX, bool flipY, bool batch) {
+    AddQuad(texture, dest.point, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY);
+}
+
+void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners, const core::recti& source,
+                        core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
+                        bool flipX, bool flipY) {
+    video::IVideoDriver* driver = gDriver;
+    if (!driver) {
+        DropPending();
+        return;
+    }
+    if (!texture) return;
+    if (pendingQuads > 0 && driver != batchDriver) DropPending();
+
+    const u32 alpha = colour >> 24;
+    if (alpha == 0) return;  // adds nothing in either blend mode
+    if (alpha < kSoftwareAlphaCutoff && IsSoftwareFallback(driver)) return;
+
+    const BatchState state{texture, additive, useTextureAlpha};
+    if (pendingQuads > 0 && (!(state == openBatch) || pendingQuads == kMaxQuads)) Flush();
+    if (pendingQuads == 0) StartBatch(state);
+
+    // Texture coordinates from texture pixels; a texture the driver scaled keeps its proportions.
+    const core::dimension2du size = texture->getOriginalSize();
+    const f32 texW = size.Width ? static_cast<f32>(size.Width) : 1.0f;
+    const f32 texH = size.Height ? static_cast<f32>(size.Height) : 1.0f;
+    f32 u0 = source.UpperLeftCorner.X / texW, u1 = source.LowerRightCorner.X / texW;
+    f32 v0 = source.UpperLeftCorner.Y / texH, v1 = source.LowerRightCorner.Y / texH;
+    if (flipX) core::swap(u0, u1);
+    if (flipY) core::swap(v0, v1);
+    const f32 us[4] = {u0, u1, u1, u0};
+    const f32 vs[4] = {v0, v0, v1, v1};
+
+    const bool rotated = angle != 0.0f;
+    const f32 c = rotated ? std::cos(angle) : 1.0f;
+    const f32 s = rotated ? std::sin(angle) : 0.0f;
+    const video::SColor vertexColour(colour);
+    video::S3DVertex* out = &vertices[pendingQuads * 4];
+    for (int i = 0; i < 4; ++i) {
+        f32 x = corners[i].X, y = corners[i].Y;
+        if (rotated) {
+            const f32 dx = x - centre.X, dy = y - centre.Y;
+            x = centre.X + dx * c - dy * s;
+            y = centre.Y + dx * s + dy * c;
+        }
+        video::S3DVertex& v = out[i];
+        v.Pos.set(x, y, 0.0f);
+        v.Normal.set(0.0f, 0.0f, -1.0f);
+        v.Color = vertexColour;
+        v.TCoords.set(us[i], vs[i]);
+    }
+    ++pendingQuads;
+    ++stats.quads;
+    if (!mergeQuads) Flush();
+}

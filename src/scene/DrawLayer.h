@@ -1,0 +1,118 @@
+#pragma once
+// The textured-quad renderer every scene element draws through.
+//
+// One instance per process, reached with DrawLayer::Get(). It draws on gDriver (EngineGlobals.h) and draws
+// nothing while that is null. Positions are window pixels with y pointing down.
+//
+// Quads are not drawn at once: consecutive quads with the same texture and blend mode are collected in a
+// preallocated vertex array and sent to the driver in one draw call after one setMaterial (setMaterial is
+// the expensive part on OpenGL). The collected quads go out when the texture or blend mode changes, when
+// the array is full, and on Flush() / EndFrame(). Anyone who draws through the driver directly while the
+// frame is being built (the fade overlay's draw2DRectangle, GUI text, debug shapes) must call Flush() first,
+// or the quads collected so far would land on top of that drawing.
+//
+// Frame use: driver->beginScene(); DrawLayer::Get().BeginFrame(); ... draws ...; DrawLayer::Get().EndFrame();
+// driver->endScene().
+//
+// Blend modes. OpenGL: everything is EMT_ONETEXTURE_BLEND with modulate 1x, so the vertex colour tints the
+// texture; alpha blending uses SRC_ALPHA / ONE_MINUS_SRC_ALPHA with alpha = texture alpha (when
+// useTextureAlpha) times vertex alpha; additive uses SRC_ALPHA / ONE with the same alpha.
+// Burning's Video (the software fallback) cannot blend with vertex alpha: alpha-blended quads use
+// EMT_TRANSPARENT_ALPHA_CHANNEL (texture alpha, vertex RGB tint), and a quad whose vertex alpha is below
+// 128 is not drawn at all, so fades become a switch at half way. Additive quads add texture x texture
+// alpha and ignore the vertex colour. Burning's always filters bilinearly and is not pixel exact.
+
+#include <irrlicht.h>
+
+#include <vector>
+
+class DrawLayer {
+public:
+    // Four destination corners, clockwise from the top-left one.
+    struct Corners {
+        irr::core::vector2df point[4];
+    };
+
+    // What one frame sent to the driver; reset by BeginFrame.
+    struct FrameStats {
+        int quads = 0;          // quads handed in (and drawn)
+        int drawCalls = 0;      // driver draw calls
+        int materialSets = 0;   // setMaterial calls
+    };
+
+    static DrawLayer& Get();
+
+    DrawLayer(const DrawLayer&) = delete;
+    DrawLayer& operator=(const DrawLayer&) = delete;
+
+    // Sets the pixel projection from the driver's current screen size (it changes after a full-screen
+    // resize) and starts the frame's statistics. Quads left over from a frame that was never ended are
+    // dropped, not drawn into this one.
+    void BeginFrame();
+    // Draws whatever is collected.
+    void EndFrame() { Flush(); }
+    void Flush();
+
+    // Draws `source` (texture pixels: left, top, right, bottom) of `texture` into `dest`, rotated about
+    // `centre` by `angle` radians (screen terms: a corner (x, y) goes to
+    // (cx + (x - cx) cos a - (y - cy) sin a, cy + (x - cx) sin a + (y - cy) cos a)).
+    // colour: ARGB modulating the texture. flipX swaps the source's left and right edges, flipY its top and
+    // bottom. batch: the caller knows this quad shares the previous one's render state (the glyphs of one
+    // text after the first); merging is decided by comparing texture and blend mode in any case, so the
+    // flag changes nothing in what is drawn.
+    void DrawQuad(irr::video::ITexture* texture, const irr::core::rectf& dest, const irr::core::recti& source,
+                  irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
+                  bool flipX, bool flipY, bool batch);
+    void DrawQuad(irr::video::ITexture* texture, const Corners& dest, const irr::core::recti& source,
+                  irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
+                  bool flipX, bool flipY, bool batch);
+
+    // Bilinear texture filtering (on by default: the design space is scaled to the window). Pixel tests and
+    // pixel-art screens turn it off. Takes effect from the next batch.
+    void SetSmoothFiltering(bool on) { smoothFiltering = on; }
+    bool SmoothFiltering() const { return smoothFiltering; }
+    // With merging off, every quad is its own batch (one setMaterial and one draw call per quad); only
+    // for measuring what merging saves.
+    void SetMergeQuads(bool on) { mergeQuads = on; }
+
+    const FrameStats& Stats() const { return stats; }
+    // Quads collected and not yet sent.
+    int PendingQuads() const { return pendingQuads; }
+
+    // One batch holds at most this many quads (16-bit indices).
+    static constexpr int kMaxQuads = 4096;
+
+private:
+    DrawLayer();
+    ~DrawLayer();
+
+    struct BatchState {
+        irr::video::ITexture* texture = nullptr;
+        bool additive = false;
+        bool useTextureAlpha = true;
+        bool operator==(const BatchState& other) const {
+            return texture == other.texture && additive == other.additive &&
+                   useTextureAlpha == other.useTextureAlpha;
+        }
+    };
+
+    void AddQuad(irr::video::ITexture* texture, const irr::core::vector2df* corners, const irr::core::recti& source,
+                 irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
+                 bool flipX, bool flipY);
+    void StartBatch(const BatchState& state);
+    void DropPending();
+    void ApplyProjection(irr::video::IVideoDriver* driver);
+    void SetUpMaterial(irr::video::IVideoDriver* driver);
+
+    std::vector<irr::video::S3DVertex> vertices;  // kMaxQuads * 4, allocated once
+    std::vector<irr::u16> indices;                // kMaxQuads * 6, the fixed quad pattern
+    int pendingQuads = 0;
+    BatchState openBatch;                           // state of the pending quads (texture grabbed while pending)
+    irr::video::IVideoDriver* batchDriver = nullptr;
+    irr::video::SMaterial material;
+    irr::core::dimension2du projectionSize;
+    irr::core::matrix4 projection;
+    bool smoothFiltering = true;
+    bool mergeQuads = true;
+    FrameStats stats;
+};
