@@ -3,7 +3,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <bit>
 #include <string>
+
+static_assert(std::endian::native == std::endian::little, "the per-user files are little-endian records");
 
 struct ConfigRecord {
     uint8_t fullScreen = 1;      // start in full screen

@@ -1,1 +1,69 @@
-int main() { return 0; }
+// Program entry: the command line, then the start-up sequence of the game.
+
+#include "app/CommandLine.h"
+#include "app/ConfigRecord.h"
+#include "app/EngineGlobals.h"
+#include "app/GameHost.h"
+#include "app/PlatformContext.h"
+#include "app/SoundManager.h"
+#include "platform/Platform.h"
+
+#include <cstdio>
+
+#ifndef SERAVIN_VERSION
+#define SERAVIN_VERSION "dev"
+#endif
+
+namespace {
+
+void PrintUsage() {
+    std::printf(
+        "Seravin II %s\n"
+        "Usage: seravin2 [options]\n"
+        "  -level N      start the current player at story level N\n"
+        "  -world N      set the current player's world value to N\n"
+        "  -layout N     play board layout N on the match-3 screens\n"
+        "  -gamemode N   force game mode N (0 normal, 1 puzzle, 2 dig, 3 move count, 4 cage)\n"
+        "  -debuginfo    draw the physics shapes over every scene\n"
+        "  -scene NAME   accepted for old shortcuts; selects nothing\n"
+        "  --help        this text\n"
+        "  --version     the game's version\n"
+        "Alt+Enter switches between full screen and a window; Alt+F4 quits.\n",
+        SERAVIN_VERSION);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    gOptions = ParseCommandLine(TokensFromArgs(argc, argv));
+    if (gOptions.help) {
+        PrintUsage();
+        return 0;
+    }
+    if (gOptions.version) {
+        std::printf("Seravin II %s\n", SERAVIN_VERSION);
+        return 0;
+    }
+    gDebugDraw = gOptions.debugInfo;
+
+    PlatformContext* context = new PlatformContext();
+    context->config = ReadConfig();
+    gSoundManager->SetEffectsVolume(static_cast<float>(context->config.effectsVolume) / 100.0f);
+    gSoundManager->SetMusicVolume(static_cast<float>(context->config.musicVolume) / 100.0f);
+
+    if (!context->CreateDisplay(context->config.fullScreen != 0, context->config.driverType)) {
+        platform::ShowMessage(
+            "Failed to initialize display mode, please make sure you have DirectX 9 or later installed on your computer.",
+            "Error", true);
+    } else if ((gCounterFrequency = platform::CounterFrequency()) == 0) {
+        platform::ShowMessage("Failed to initialize the timer.", "Error", true);
+    } else {
+        gTimerAvailable = true;
+        GameHost* host = new GameHost(context);
+        if (context->deviceReady) host->Run();
+        delete host;
+        WriteConfig(context->config);
+    }
+    delete context;
+    return 0;
+}

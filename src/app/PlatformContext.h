@@ -38,8 +38,10 @@ public:
     // The window still exists (false once it was closed or Alt+F4 was pressed).
     bool WindowAlive() const;
     bool WindowActive() const;
-    // Lets the engine pump the window messages; events reach OnEvent.
+    // Lets the engine pump the window messages; events reach OnEvent, injected ones after the engine's.
     void PumpMessages();
+    // Tests and tools: an input event delivered at the next pump, as if it came from the window.
+    void InjectEvent(const irr::SEvent& event);
 
     // Fields in the order the rest of the game knows them.
     bool fullScreenToggleRequested = false;
@@ -48,6 +50,7 @@ public:
     float refreshRate = 75.0f;
     uint8_t keyDown[256] = {};
     int16_t lastKey = -1;
+    wchar_t lastChar = 0;  // the character the last key press carried (0 for keys without one)
     int16_t mouseX = 0, mouseY = 0;
     bool leftDown = false, rightDown = false;
     float wheel = 0.0f;
@@ -72,6 +75,9 @@ private:
     bool CreateDevice(bool fullScreen, int driverType, int width, int height, int bits);
     void DecorateWindow();
     bool altDown[2] = {false, false};
+    static constexpr int kMaxInjected = 64;
+    irr::SEvent injected[kMaxInjected];
+    int injectedCount = 0;
     bool windowClosed = false;
 };
 

@@ -1,0 +1,222 @@
+#include "app/AppBase.h"
+
+#include "app/EngineGlobals.h"
+#include "app/ImageManager.h"
+#include "app/PlatformContext.h"
+#include "app/SoundManager.h"
+#include "scene/LkScene.h"
+
+#include <irrlicht.h>
+
+#include <algorithm>
+#include <cstring>
+
+AppBase::AppBase(GameHost* owner) : host(owner) {
+    screenWorld = new LkScene(true);
+    dialogWorld = new LkScene(false);
+    if (gPlatformContext) {
+        savedEffectsVolume = static_cast<float>(gPlatformContext->config.effectsVolume) / 100.0f;
+        savedMusicVolume = static_cast<float>(gPlatformContext->config.musicVolume) / 100.0f;
+    }
+}
+
+AppBase::~AppBase() {
+    if (resourcesAcquired) ReleaseResources();
+    delete screenWorld;
+    delete dialogWorld;
+}
+
+void AppBase::ReleaseResources() {
+    if (gImageManager) gImageManager->ClearImages();
+    if (gDriver) gDriver->removeAllTextures();
+    resourcesAcquired = false;
+}
+
+void AppBase::OnDeactivate() {
+    if (!gSoundManager) return;
+    savedEffectsVolume = gSoundManager->GetEffectsVolume();
+    savedMusicVolume = gSoundManager->GetMusicVolume();
+    gSoundManager->SetEffectsVolume(0.0f);
+    gSoundManager->SetMusicVolume(0.0f);
+}
+
+void AppBase::OnActivate() {
+    PlatformContext* pc = gPlatformContext;
+    // A full-screen display is lost while inactive: ask the next pass to build it again.
+    if (pc && pc->config.fullScreen) {
+        pc->config.fullScreen = 0;
+        pc->fullScreenToggleRequested = true;
+    }
+    if (gSoundManager) {
+        gSoundManager->SetEffectsVolume(savedEffectsVolume);
+        gSoundManager->SetMusicVolume(savedMusicVolume);
+    }
+}
+
+void AppBase::Quit() {
+    running = false;
+    if (gPlatformContext) std::memset(gPlatformContext->keyDown, 0, sizeof gPlatformContext->keyDown);
+    gQuit = true;
+}
+
+bool AppBase::ConsumeKey(int virtualKey) {
+    if (virtualKey < 0 || virtualKey >= 256 || !gPlatformContext) return false;
+    bool down = gPlatformContext->keyDown[virtualKey] != 0;
+    gPlatformContext->keyDown[virtualKey] = 0;
+    return down;
+}
+
+int16_t AppBase::TakeLastKey() {
+    if (!gPlatformContext) return -1;
+    int16_t key = gPlatformContext->lastKey;
+    gPlatformContext->lastKey = -1;
+    return key;
+}
+
+wchar_t AppBase::TakeLastChar() {
+    if (!gPlatformContext) return 0;
+    wchar_t c = gPlatformContext->lastChar;
+    gPlatformContext->lastChar = 0;
+    return c;
+}
+
+bool AppBase::LeftButtonDown() const { return gPlatformContext && gPlatformContext->leftDown; }
+bool AppBase::RightButtonDown() const { return gPlatformContext && gPlatformContext->rightDown; }
+
+void AppBase::StartFade(uint32_t colour, float speed) {
+    fadeOutAlpha = 0.0f;
+    fadeInProgress = 0.0f;
+    fadeColor = colour & 0x00FFFFFFu;
+    fadeSpeed = speed;
+}
+
+bool AppBase::FadeToColor(float dtMs) {
+    fadeDrawPending = true;
+    if (fadeOutAlpha < 255.0f) {
+        fadeOutAlpha += fadeSpeed * dtMs / 1000.0f;
+        if (fadeOutAlpha <= 255.0f) {
+            overlayAlpha = fadeOutAlpha;
+            return true;
+        }
+        fadeOutAlpha = 255.0f;
+    }
+    overlayAlpha = fadeOutAlpha;
+    return false;
+}
+
+bool AppBase::FadeFromColor(float dtMs) {
+    fadeDrawPending = true;
+    bool result = false;
+    if (fadeInProgress < 255.0f) {
+        fadeInProgress += fadeSpeed * dtMs / 1000.0f;
+        result = fadeInProgress <= 255.0f;
+        if (!result) fadeInProgress = 255.0f;
+    }
+    overlayAlpha = static_cast<float>(255 - static_cast<int>(fadeInProgress));
+    return result;
+}
+
+bool AppBase::ToggleFullScreen() {
+    PlatformContext* pc = gPlatformContext;
+    pc->fullScreenToggleRequested = false;
+    ReleaseResources();
+    bool wanted = !pc->config.fullScreen;
+    if (!pc->RecreateDisplay(wanted, pc->config.driverType) &&
+        !pc->RecreateDisplay(!wanted, pc->config.driverType)) {
+        gQuit = true;
+        return false;
+    }
+    framePeriodMs = 1000.0f / pc->refreshRate;
+    if (!resourcesAcquired) {
+        AcquireResources();
+        resourcesAcquired = true;
+    }
+    ApplyCursorVisibility();
+    return true;
+}
+
+void AppBase::BeginRun() {
+    std::memset(fpsRing, 0, sizeof fpsRing);
+    fpsRingIndex = 0;
+    fpsRingCount = 0;
+    running = true;
+    if (!resourcesAcquired) {
+        AcquireResources();
+        resourcesAcquired = true;
+    }
+    ApplyCursorVisibility();
+    Init();
+    float rate = gPlatformContext ? gPlatformContext->refreshRate : 75.0f;
+    if (!(rate > 0.0f)) rate = 75.0f;  // a display that reports no rate still gets a finite period
+    framePeriodMs = 1000.0f / rate;
+    leftClicked = false;
+}
+
+bool AppBase::PassAllowed() const { return !gQuit && gDriver != nullptr && running; }
+
+void AppBase::RunPass() {
+    PlatformContext* pc = gPlatformContext;
+    FrameClock& clock = pc->Clock();
+    pc->wheel = 0.0f;
+    int64_t frameStart = clock.Now();
+    gQuit = gQuit || !pc->WindowAlive();
+    pc->PumpMessages();
+    if (gSoundManager) gSoundManager->Update();  // keeps the music streams fed, paused or not
+
+    bool skip = false;
+    if (pc->WindowActive()) {
+        if (pc->inactive) {
+            pc->inactive = false;
+            OnActivate();
+        }
+        if (pc->fullScreenToggleRequested && !ToggleFullScreen()) {
+            running = false;
+            return;
+        }
+    } else if (!pc->inactive) {
+        pc->inactive = true;
+        OnDeactivate();
+    }
+    if (pc->inactive && !pc->config.fullScreen) {
+        clock.Sleep(10);
+        skip = true;
+    }
+    if (!skip) {
+        if (gDriver->beginScene(true, true, irr::video::SColor(clearColor))) {
+            leftClicked = !pc->leftDown && prevLeftDown;
+            prevLeftDown = pc->leftDown;
+            UpdateFrame();
+            DrawFrame();
+            if (fadeDrawPending && overlayAlpha > 0.0f) {
+                irr::video::SColor colour(static_cast<irr::u32>(overlayAlpha) << 24 | (fadeColor & 0x00FFFFFFu));
+                gDriver->draw2DRectangle(colour, irr::core::recti(0, 0, pc->width, pc->height));
+            }
+            fadeDrawPending = false;
+        }
+        gDriver->endScene();
+        clock.Sleep(1);
+        int64_t frequency = clock.Frequency();
+        if (gTimerAvailable && frequency > 0)
+            clock.SpinUntil(frameStart, static_cast<int64_t>(framePeriodMs * static_cast<float>(frequency) / 1000.0f));
+        if (frequency > 0)
+            lastFrameMs = static_cast<float>(static_cast<double>(clock.Now() - frameStart) * 1000.0 / static_cast<double>(frequency));
+        if (lastFrameMs > 0.0f) {
+            fpsRing[fpsRingIndex] = 1000.0f / lastFrameMs;
+            fpsRingIndex = static_cast<int16_t>((fpsRingIndex + 1) % 20);
+            fpsRingCount = static_cast<int16_t>(std::min(fpsRingCount + 1, 20));
+            float sum = 0.0f;
+            for (int i = 0; i < fpsRingCount; ++i) sum += fpsRing[(fpsRingIndex - 1 - i + 20) % 20];
+            averageFps = sum / static_cast<float>(fpsRingCount);
+        }
+    }
+}
+
+void AppBase::EndRun() {
+    if (resourcesAcquired) ReleaseResources();
+}
+
+void AppBase::Run() {
+    BeginRun();
+    while (PassAllowed()) RunPass();
+    EndRun();
+}

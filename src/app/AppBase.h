@@ -1,0 +1,71 @@
+#pragma once
+// The base of the application: the frame loop with its pacing and 20-frame average step, activation,
+// the full-screen toggle, fades and the input helpers.
+
+#include <cstdint>
+
+class LkScene;
+class GameHost;
+
+class AppBase {
+public:
+    explicit AppBase(GameHost* host);
+    virtual ~AppBase();
+    AppBase(const AppBase&) = delete;
+    AppBase& operator=(const AppBase&) = delete;
+
+    // The frame loop: runs passes until the quit flag is set, the driver is gone or running clears.
+    virtual void Run();
+    virtual void ReleaseResources();
+    virtual void OnDeactivate();
+    virtual void OnActivate();
+    virtual void AcquireResources() {}
+    virtual void ApplyCursorVisibility() {}
+    virtual void DrawFrame() {}
+    virtual void UpdateFrame() {}
+    virtual void Init() {}
+
+    // The loop in pieces, so tests and tools can step it frame by frame.
+    void BeginRun();
+    bool PassAllowed() const;
+    void RunPass();
+    void EndRun();
+
+    void Quit();
+    bool ConsumeKey(int virtualKey);
+    int16_t TakeLastKey();
+    wchar_t TakeLastChar();
+    bool LeftClicked() const { return leftClicked; }
+    bool LeftButtonDown() const;
+    bool RightButtonDown() const;
+
+    void StartFade(uint32_t colour, float speed);
+    bool FadeToColor(float dtMs);
+    bool FadeFromColor(float dtMs);
+
+    // The step every per-frame update receives.
+    float FrameStepMs() const { return 1000.0f / averageFps; }
+
+    bool running = false;
+    float averageFps = 75.0f;
+    float framePeriodMs = 1000.0f / 75.0f;
+    LkScene* screenWorld = nullptr;
+    LkScene* dialogWorld = nullptr;
+    uint32_t clearColor = 0;
+    GameHost* host = nullptr;
+    bool resourcesAcquired = false;
+    bool fadeDrawPending = false;
+    float fadeOutAlpha = 0.0f, fadeInProgress = 0.0f;
+    float overlayAlpha = 0.0f;
+    uint32_t fadeColor = 0;
+    float fadeSpeed = 2.0f;
+    bool leftClicked = false;
+    bool prevLeftDown = false;
+    float lastFrameMs = 0.0f;
+    float fpsRing[20] = {};
+    int16_t fpsRingIndex = 0, fpsRingCount = 0;
+    float savedEffectsVolume = 1.0f, savedMusicVolume = 1.0f;
+
+protected:
+    bool ToggleFullScreen();
+};

@@ -1,0 +1,58 @@
+#include "app/EngineApp.h"
+
+#include "app/EngineGlobals.h"
+#include "app/PlatformContext.h"
+#include "platform/Platform.h"
+#include "scene/LkLanguage.h"
+#include "scene/LkScene.h"
+
+#include <irrlicht.h>
+
+EngineApp* gApp = nullptr;
+
+EngineApp::EngineApp(GameHost* owner) : AppBase(owner) {}
+
+EngineApp::~EngineApp() {
+    if (gDevice) gDevice->getCursorControl()->setVisible(true);
+}
+
+void EngineApp::AcquireResources() {
+    screenWorld->ReloadImages();
+    screenWorld->ReloadFonts();
+    dialogWorld->ReloadImages();
+    dialogWorld->ReloadFonts();
+}
+
+void EngineApp::ApplyCursorVisibility() {
+    if (gDevice) gDevice->getCursorControl()->setVisible(true);
+    // Showing the engine's cursor drops ours from the window.
+    if (gPlatformContext) gPlatformContext->RestoreCursor();
+}
+
+void EngineApp::DrawFrame() {
+    float dtMs = FrameStepMs();
+    screenWorld->UpdateAndDraw(dtMs, dialogMode == 1, dialogMode == 1 || dialogMode == 2);
+    if (dialogMode != 0) dialogWorld->UpdateAndDraw(dtMs, false, false);
+}
+
+void EngineApp::UpdateFrame() { UpdateInput(); }
+
+void EngineApp::UpdateInput() {
+    if (!gPlatformContext) return;
+    mouseDeltaX = 10.0f * static_cast<float>(gPlatformContext->mouseX - previousMouseX);
+    mouseDeltaY = 10.0f * static_cast<float>(gPlatformContext->mouseY - previousMouseY);
+    previousMouseX = gPlatformContext->mouseX;
+    previousMouseY = gPlatformContext->mouseY;
+}
+
+void EngineApp::Init() {
+    if (!dialogWorld->LoadScene("global.xml")) {
+        platform::ShowMessage("Failed loading global scene data", "Alert", false);
+        Quit();
+        return;
+    }
+    if (!LoadLanguage("data/lang.xml")) {
+        platform::ShowMessage("Failed loading language file", "Alert", false);
+        Quit();
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The engine level of the application: both scene worlds are advanced and drawn, global scene data and
+// texts are loaded at start, mouse movement is sampled for the behaviors.
+
+#include "app/AppBase.h"
+
+class EngineApp : public AppBase {
+public:
+    explicit EngineApp(GameHost* host);
+    ~EngineApp() override;
+
+    void AcquireResources() override;
+    void ApplyCursorVisibility() override;
+    void DrawFrame() override;
+    void UpdateFrame() override;
+    void Init() override;
+    virtual void UpdateInput();
+
+    float mouseDeltaX = 0.0f, mouseDeltaY = 0.0f;  // 10 x the mouse movement since the previous frame
+    int32_t previousMouseX = 0, previousMouseY = 0;
+    int32_t dialogIndex = -1;  // the open dialog, -1 when none
+    int32_t dialogMode = 0;    // 0 none, 1 pauses the screen, 2 modal over a running screen, 3 notice
+};
+
+// The application, published while the host exists.
+extern EngineApp* gApp;

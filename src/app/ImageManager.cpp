@@ -1,0 +1,94 @@
+#include "app/ImageManager.h"
+
+#include "app/EngineGlobals.h"
+#include "platform/Platform.h"
+
+#include <irrlicht.h>
+
+ImageManager* gImageManager = nullptr;
+
+namespace {
+
+// Size of the picture itself: the null driver hands out 0 x 0 stand-in textures, so ask the decoder.
+void PictureSize(irr::video::ITexture* texture, const std::string& file, int& width, int& height) {
+    irr::core::dimension2du size = texture->getOriginalSize();
+    if (size.Width == 0 && size.Height == 0 && gDriver) {
+        if (irr::video::IImage* image = gDriver->createImageFromFile(file.c_str())) {
+            size = image->getDimension();
+            image->drop();
+        }
+    }
+    width = static_cast<int>(size.Width);
+    height = static_cast<int>(size.Height);
+}
+
+// Through the file system, so a picture in the pack archive wins over a loose file of the same name
+// (the driver's own lookup by name would prefer the disk).
+irr::video::ITexture* LoadTexture(const std::string& file) {
+    if (!gDevice) return gDriver->getTexture(file.c_str());
+    irr::io::IReadFile* read = gDevice->getFileSystem()->createAndOpenFile(file.c_str());
+    if (!read) return nullptr;
+    irr::video::ITexture* texture = gDriver->getTexture(read);
+    read->drop();
+    return texture;
+}
+
+}  // namespace
+
+ImageManager::~ImageManager() { ClearImages(); }
+
+void ImageManager::ReleaseTexture(irr::video::ITexture* texture) {
+    if (!texture || !gDriver) return;
+    for (const auto& [name, entry] : entries)
+        if (entry.texture == texture) return;  // still shown under another name
+    gDriver->removeTexture(texture);
+}
+
+void ImageManager::RegisterImage(const std::string& file, const std::string& name, int colourKey) {
+    if (!gDriver) return;
+    auto found = entries.find(name);
+    irr::video::ITexture* texture = LoadTexture(file);
+    if (found != entries.end()) {
+        if (!texture) return;  // replacing from a missing file keeps the old picture, silently
+        irr::video::ITexture* old = found->second.texture;
+        found->second.texture = texture;
+        PictureSize(texture, file, found->second.width, found->second.height);
+        if (old != texture) ReleaseTexture(old);
+        current = &found->second;
+    } else {
+        if (!texture) {
+            platform::ShowMessage("Image not found : " + file, "Alert", false);
+            return;
+        }
+        ImageEntry entry;
+        entry.texture = texture;
+        PictureSize(texture, file, entry.width, entry.height);
+        current = &(entries[name] = entry);
+    }
+    if (colourKey != -1 && colourKey != -2)
+        gDriver->makeColorKeyTexture(texture, irr::video::SColor(static_cast<irr::u32>(colourKey)));
+}
+
+const ImageEntry* ImageManager::SelectImage(const std::string& name) {
+    auto found = entries.find(name);
+    current = found == entries.end() ? nullptr : &found->second;
+    return current;
+}
+
+void ImageManager::RemoveImage(const std::string& name) {
+    auto found = entries.find(name);
+    if (found == entries.end()) return;
+    irr::video::ITexture* texture = found->second.texture;
+    entries.erase(found);
+    ReleaseTexture(texture);
+    current = entries.empty() ? nullptr : &entries.begin()->second;
+}
+
+void ImageManager::ClearImages() {
+    while (!entries.empty()) {
+        irr::video::ITexture* texture = entries.begin()->second.texture;
+        entries.erase(entries.begin());
+        ReleaseTexture(texture);
+    }
+    current = nullptr;
+}

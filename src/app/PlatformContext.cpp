@@ -1,0 +1,297 @@
+#include "app/PlatformContext.h"
+
+#include "app/EngineGlobals.h"
+#include "app/ImageManager.h"
+#include "app/PackArchive.h"
+#include "app/SoundManager.h"
+#include "app/SwapControl.h"
+#include "platform/Platform.h"
+
+#include <irrlicht.h>
+
+#include <climits>
+#include <cstring>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+PlatformContext* gPlatformContext = nullptr;
+bool gQuit = false;
+int64_t gCounterFrequency = 0;
+bool gTimerAvailable = false;
+irr::IrrlichtDevice* gDevice = nullptr;
+irr::video::IVideoDriver* gDriver = nullptr;
+bool gDebugDraw = false;
+
+namespace {
+
+const char* const kWindowTitle = "Seravin II";
+constexpr int kAltKey = 18;        // what the game calls Alt, whichever Alt key is held
+constexpr int kLeftAlt = 0xA4;
+constexpr int kRightAlt = 0xA5;
+constexpr int kEngineMenuKey = 0x12;  // the context-menu key arrives under Alt's number on X11
+constexpr int kAppsKey = 0x5D;
+constexpr int kEnter = 13;
+constexpr int kF4 = 115;
+
+class PerformanceClock : public FrameClock {
+public:
+    int64_t Now() override { return platform::CounterNow(); }
+    int64_t Frequency() override { return platform::CounterFrequency(); }
+    void Sleep(unsigned ms) override { platform::SleepMs(ms); }
+    void SpinUntil(int64_t start, int64_t counts) override {
+        while (platform::CounterNow() - start < counts) {
+        }
+    }
+};
+PerformanceClock gPerformanceClock;
+
+irr::video::E_DRIVER_TYPE EngineDriver(int driverType) {
+    switch (driverType) {
+    case 0: return irr::video::EDT_NULL;
+    case 1:
+    case 2: return irr::video::EDT_BURNINGSVIDEO;
+    default: return irr::video::EDT_OPENGL;  // also stands in for Direct3D, which Linux lacks
+    }
+}
+
+// Program resources (the window icon, the arrow cursor) ship beside the executable.
+std::string ResourcePath(const char* name) {
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return std::string("resources/") + name;
+    exe[n] = '\0';
+    std::string folder(exe);
+    folder.erase(folder.find_last_of('/') + 1);
+    return folder + "resources/" + name;
+}
+
+bool LoadPicture(const std::string& path, std::vector<uint32_t>& argb, int& width, int& height) {
+    if (!gDriver || access(path.c_str(), R_OK) != 0) return false;
+    irr::video::IImage* image = gDriver->createImageFromFile(path.c_str());
+    if (!image) return false;
+    width = static_cast<int>(image->getDimension().Width);
+    height = static_cast<int>(image->getDimension().Height);
+    argb.resize(static_cast<size_t>(width) * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            argb[static_cast<size_t>(y) * width + x] = image->getPixel(x, y).color;
+    image->drop();
+    return width > 0 && height > 0;
+}
+
+}  // namespace
+
+PlatformContext::PlatformContext() {
+    gPlatformContext = this;
+    gImageManager = new ImageManager();
+    gSoundManager = new SoundManager();
+}
+
+PlatformContext::~PlatformContext() {
+    ReleaseDisplay();
+    delete gImageManager;
+    gImageManager = nullptr;
+    delete gSoundManager;
+    gSoundManager = nullptr;
+    platform::ShutdownWindowing();
+    if (gPlatformContext == this) gPlatformContext = nullptr;
+}
+
+FrameClock& PlatformContext::Clock() { return clock ? *clock : gPerformanceClock; }
+
+bool PlatformContext::CreateDevice(bool fullScreenFlag, int driverType, int w, int h, int bits) {
+    irr::SIrrlichtCreationParameters params;
+    params.DriverType = EngineDriver(driverType);
+    params.WindowSize = irr::core::dimension2du(static_cast<irr::u32>(w), static_cast<irr::u32>(h));
+    params.Bits = static_cast<irr::u8>(bits);
+    // Full screen is the window manager's state on our window: the engine's own full screen needs
+    // video-mode switching that X servers often lack, and grabs keyboard and pointer.
+    params.Fullscreen = false;
+    params.Stencilbuffer = false;
+    params.Vsync = false;  // requested below, only where the server supports it
+    params.EventReceiver = this;
+    params.LoggingLevel = platform::DebugOutputEnabled() ? irr::ELL_INFORMATION : irr::ELL_NONE;
+    gDevice = irr::createDeviceEx(params);
+    return gDevice != nullptr;
+}
+
+bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
+    bool headless = EngineDriver(driverType) == irr::video::EDT_NULL;
+    // 1. The desktop size, probed once.
+    if (desktopWidth == 0 || desktopHeight == 0) {
+        platform::DesktopInfo desktop;
+        if (platform::QueryDesktop(desktop) && desktop.width > 0 && desktop.height > 0) {
+            desktopWidth = desktop.width;
+            desktopHeight = desktop.height;
+            if (desktop.refreshHz > 0.0f) refreshRate = desktop.refreshHz;
+        } else if (headless) {
+            desktopWidth = 1024;
+            desktopHeight = 768;
+        } else {
+            return false;
+        }
+    }
+    // 2.
+    windowHandle = 0;
+    std::memset(keyDown, 0, sizeof keyDown);
+    altDown[0] = altDown[1] = false;
+    windowClosed = false;
+    // 3. Window size.
+    int w, h;
+    if (fullScreenFlag) {
+        w = desktopWidth;
+        h = desktopHeight;
+    } else if (desktopHeight - 149 > 768) {
+        w = 1024;
+        h = 768;
+    } else {
+        h = desktopHeight - 150;
+        w = static_cast<int>(static_cast<float>(h / 768.0) * 1024.0);
+    }
+    // 4. The device, in 32 then 16 bits; Burning's Video only where OpenGL cannot start at all.
+    if (!headless) platform::InstallXErrorHandler();
+    int used = driverType;
+    if (!CreateDevice(fullScreenFlag, used, w, h, 32) && !CreateDevice(fullScreenFlag, used, w, h, 16)) {
+        if (EngineDriver(used) != irr::video::EDT_OPENGL) return false;
+        used = 2;
+        if (!CreateDevice(fullScreenFlag, used, w, h, 32) && !CreateDevice(fullScreenFlag, used, w, h, 16))
+            return false;
+    }
+    // 5.
+    gDriver = gDevice->getVideoDriver();
+    if (!gDriver) {
+        ReleaseDisplay();
+        return false;
+    }
+    width = w;
+    height = h;
+    uiScale = static_cast<float>(h) / 768.0f;
+    displayRotation = 0.0f;
+    driverUsed = static_cast<int>(gDriver->getDriverType());
+    // 6.
+    deviceReady = true;
+    config.fullScreen = fullScreenFlag ? 1 : 0;
+    config.driverType = static_cast<int16_t>(driverType);
+    gDevice->getCursorControl()->setVisible(true);
+    // 7.
+    gDriver->setTextureCreationFlag(irr::video::ETCF_OPTIMIZED_FOR_QUALITY, true);
+    gDriver->setTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS, false);
+    if (driverUsed == irr::video::EDT_BURNINGSVIDEO)
+        gDriver->setTextureCreationFlag(irr::video::ETCF_ALLOW_NON_POWER_2, true);
+    // 9. Each device has its own file system.
+    MountArchive();
+    // 10, 11.
+    if (!headless) DecorateWindow();
+    if (windowHandle && fullScreenFlag) platform::SetFullScreen(windowHandle, true, w, h);
+    return true;
+}
+
+void PlatformContext::DecorateWindow() {
+    gDevice->setWindowCaption(L"Seravin II");
+    if (driverUsed == irr::video::EDT_OPENGL) {
+        const irr::video::SExposedVideoData& data = gDriver->getExposedVideoData();
+        windowHandle = static_cast<unsigned long>(data.OpenGLLinux.X11Window);
+        EnableVsyncIfSupported(data.OpenGLLinux.X11Display, windowHandle);
+    }
+    if (!windowHandle) {
+        // Software drivers expose no window: find ours by its title once the server has it.
+        gDevice->run();
+        windowHandle = platform::FindWindowByTitle(kWindowTitle);
+    }
+    if (!windowHandle) return;
+    platform::SetWindowTitle(windowHandle, kWindowTitle);
+    platform::SetMessageOwner(windowHandle);
+    std::vector<uint32_t> pixels;
+    int pw = 0, ph = 0;
+    if (LoadPicture(ResourcePath("icon.png"), pixels, pw, ph)) platform::SetWindowIcon(windowHandle, pixels.data(), pw, ph);
+    if (!cursorReady && LoadPicture(ResourcePath("cursor.png"), pixels, pw, ph))
+        cursorReady = platform::CreateArrowCursor(pixels.data(), pw, ph, 0, 0);
+    RestoreCursor();
+}
+
+void PlatformContext::RestoreCursor() {
+    if (windowHandle) platform::RestoreCursor(windowHandle);
+}
+
+void PlatformContext::ReleaseDisplay() {
+    if (gDevice) {
+        gDevice->closeDevice();
+        gDevice->run();
+        gDevice->drop();
+    }
+    gDevice = nullptr;
+    gDriver = nullptr;
+    deviceReady = false;
+    windowHandle = 0;
+    platform::SetMessageOwner(0);
+}
+
+bool PlatformContext::RecreateDisplay(bool fullScreenFlag, int driverType) {
+    ReleaseDisplay();
+    if (!CreateDisplay(fullScreenFlag, driverType)) return false;
+    for (int i = 0; i < 100 && !gDevice->run(); ++i) {
+    }
+    gQuit = false;
+    return true;
+}
+
+bool PlatformContext::WindowAlive() const { return gDevice != nullptr && !windowClosed; }
+
+bool PlatformContext::WindowActive() const {
+    if (activeOverride >= 0) return activeOverride == 1;
+    return gDevice && gDevice->isWindowActive();
+}
+
+void PlatformContext::PumpMessages() {
+    if (gDevice && !gDevice->run()) windowClosed = true;
+    for (int i = 0; i < injectedCount; ++i) OnEvent(injected[i]);
+    injectedCount = 0;
+}
+
+void PlatformContext::InjectEvent(const irr::SEvent& event) {
+    if (injectedCount < kMaxInjected) injected[injectedCount++] = event;
+}
+
+bool PlatformContext::OnEvent(const irr::SEvent& event) {
+    fullScreenToggleRequested = false;
+    switch (event.EventType) {
+    case irr::EET_MOUSE_INPUT_EVENT: {
+        const irr::SEvent::SMouseInput& m = event.MouseInput;
+        switch (m.Event) {
+        case irr::EMIE_LMOUSE_PRESSED_DOWN: leftDown = true; mouseX = static_cast<int16_t>(m.X); mouseY = static_cast<int16_t>(m.Y); break;
+        case irr::EMIE_RMOUSE_PRESSED_DOWN: rightDown = true; mouseX = static_cast<int16_t>(m.X); mouseY = static_cast<int16_t>(m.Y); break;
+        case irr::EMIE_LMOUSE_LEFT_UP: leftDown = false; break;
+        case irr::EMIE_RMOUSE_LEFT_UP: rightDown = false; break;
+        case irr::EMIE_MOUSE_MOVED: mouseX = static_cast<int16_t>(m.X); mouseY = static_cast<int16_t>(m.Y); break;
+        case irr::EMIE_MOUSE_WHEEL: wheel = m.Wheel; break;
+        default: break;
+        }
+        break;
+    }
+    case irr::EET_KEY_INPUT_EVENT: {
+        int code = static_cast<int>(event.KeyInput.Key);
+        if (code == kEngineMenuKey) code = kAppsKey;
+        if (code < 0 || code >= 256) break;
+        bool pressed = event.KeyInput.PressedDown;
+        lastKey = pressed ? static_cast<int16_t>(code) : int16_t(-1);
+        if (pressed) lastChar = event.KeyInput.Char;
+        keyDown[code] = pressed ? 1 : 0;
+        if (code == kLeftAlt || code == kRightAlt) {
+            altDown[code == kRightAlt] = pressed;
+            keyDown[kAltKey] = (altDown[0] || altDown[1]) ? 1 : 0;
+        }
+        if (keyDown[kAltKey] && !pressed) {
+            if (code == kEnter) fullScreenToggleRequested = true;
+            if (code == kF4 && gDevice) gDevice->closeDevice();
+        }
+        break;
+    }
+    case irr::EET_LOG_TEXT_EVENT:
+        platform::DebugOutput(event.LogEvent.Text);
+        break;
+    default:
+        break;
+    }
+    return true;
+}

@@ -1,0 +1,5 @@
+#pragma once
+// Turns on vertical sync for an OpenGL window only where the X server advertises swap control:
+// asking for it anywhere else (a virtual X server, say) kills the process from inside the driver.
+// Returns whether vsync is now on.
+bool EnableVsyncIfSupported(void* x11Display, unsigned long window);

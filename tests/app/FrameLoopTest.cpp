@@ -1,0 +1,255 @@
+#include "app/AppBase.h"
+#include "app/EngineGlobals.h"
+#include "app/HeadlessRunner.h"
+#include "app/SoundManager.h"
+
+#include <gtest/gtest.h>
+#include <irrlicht.h>
+
+namespace {
+
+constexpr int kAlt = 0xA4, kAltRight = 0xA5, kEnter = 13, kF4 = 115;
+
+class CountingApp : public AppBase {
+public:
+    CountingApp() : AppBase(nullptr) {}
+    void UpdateFrame() override { ++updates; steps.push_back(FrameStepMs()); }
+    void Init() override { ++inits; }
+    void AcquireResources() override { ++acquisitions; }
+    void OnActivate() override { ++activations; AppBase::OnActivate(); }
+    void OnDeactivate() override { ++deactivations; AppBase::OnDeactivate(); }
+    int updates = 0, inits = 0, acquisitions = 0, activations = 0, deactivations = 0;
+    std::vector<float> steps;
+};
+
+TEST(WindowSize, DesktopsUpTo917HighGetA4To3WindowBelowTheirHeight) {
+    struct Case { int desktopHeight, width, height; } cases[] = {
+        {1080, 1024, 768}, {918, 1024, 768}, {917, 1022, 767}, {768, 824, 618}, {600, 600, 450}};
+    for (const Case& c : cases) {
+        HeadlessRunner runner(1920, c.desktopHeight);
+        ASSERT_TRUE(runner.Ok());
+        EXPECT_EQ(runner.Context().width, c.width) << c.desktopHeight;
+        EXPECT_EQ(runner.Context().height, c.height) << c.desktopHeight;
+        EXPECT_FLOAT_EQ(runner.Context().uiScale, c.height / 768.0f) << c.desktopHeight;
+        EXPECT_EQ(gDriver->getScreenSize().Height, static_cast<irr::u32>(c.height));
+    }
+}
+
+TEST(WindowSize, FullScreenTakesTheDesktop) {
+    HeadlessRunner runner(1600, 900);
+    ASSERT_TRUE(runner.Context().RecreateDisplay(true, 0));
+    EXPECT_EQ(runner.Context().width, 1600);
+    EXPECT_EQ(runner.Context().height, 900);
+    EXPECT_EQ(runner.Context().config.fullScreen, 1);
+}
+
+TEST(FrameLoop, FirstStepIs75HzThenTheAverageOfTwentyFrames) {
+    HeadlessRunner runner;
+    CountingApp app;
+    runner.Clock().workPerFrameUs = 19000;  // with the 1 ms sleep every frame takes 20 ms
+    runner.Begin(app);
+    EXPECT_EQ(app.inits, 1);
+    EXPECT_EQ(app.acquisitions, 1);
+    ASSERT_TRUE(runner.Step(1));
+    EXPECT_NEAR(app.steps[0], 13.333f, 0.001f);
+    EXPECT_NEAR(app.averageFps, 50.0f, 0.01f);
+    // Twenty frames of 20 ms, then slow frames of 40 ms push the average down one twentieth at a time.
+    runner.Step(19);
+    EXPECT_NEAR(app.averageFps, 50.0f, 0.01f);
+    runner.Clock().workPerFrameUs = 39000;
+    runner.Step(5);
+    EXPECT_NEAR(app.averageFps, (15 * 50.0f + 5 * 25.0f) / 20.0f, 0.01f);
+    EXPECT_EQ(app.fpsRingCount, 20);
+    runner.Step(20);
+    EXPECT_NEAR(app.averageFps, 25.0f, 0.01f);
+    runner.End();
+}
+
+TEST(FrameLoop, FramesAreHeldToTheRefreshPeriod) {
+    HeadlessRunner runner;
+    CountingApp app;
+    runner.Begin(app);
+    runner.Step(3);
+    // 1 ms of sleep, then a wait up to the 75 Hz period.
+    EXPECT_NEAR(app.lastFrameMs, 1000.0f / 75.0f, 0.01f);
+    runner.End();
+}
+
+TEST(FrameLoop, ZeroRefreshRateStillGivesAFinitePeriod) {
+    HeadlessRunner runner;
+    runner.Context().refreshRate = 0.0f;
+    CountingApp app;
+    runner.Begin(app);
+    EXPECT_TRUE(std::isfinite(app.framePeriodMs));
+    EXPECT_GT(app.framePeriodMs, 0.0f);
+    runner.End();
+}
+
+TEST(Fade, CountersFollowTheSpeedAndClamp) {
+    CountingApp app;
+    app.StartFade(0xFF123456u, 510.0f);  // 255 alpha units in half a second
+    EXPECT_EQ(app.fadeColor, 0x123456u);
+    EXPECT_TRUE(app.FadeToColor(250.0f));
+    EXPECT_FLOAT_EQ(app.overlayAlpha, 127.5f);
+    EXPECT_TRUE(app.FadeToColor(250.0f));  // exactly 255 still counts as running
+    EXPECT_FLOAT_EQ(app.overlayAlpha, 255.0f);
+    EXPECT_FALSE(app.FadeToColor(250.0f));
+    EXPECT_FLOAT_EQ(app.overlayAlpha, 255.0f);
+
+    EXPECT_TRUE(app.FadeFromColor(100.0f));
+    EXPECT_FLOAT_EQ(app.overlayAlpha, 255.0f - 51.0f);
+    EXPECT_TRUE(app.FadeFromColor(101.0f));   // 102.51 in: alpha truncated from 152.49
+    EXPECT_FLOAT_EQ(app.overlayAlpha, 153.0f);
+    EXPECT_FALSE(app.FadeFromColor(1000.0f));
+    EXPECT_FLOAT_EQ(app.overlayAlpha, 0.0f);
+    EXPECT_FALSE(app.FadeFromColor(10.0f));   // finished: stays clear
+    EXPECT_FLOAT_EQ(app.overlayAlpha, 0.0f);
+    EXPECT_TRUE(app.fadeDrawPending);
+}
+
+TEST(Input, AltEnterTogglesOnTheReleaseOfEnter) {
+    HeadlessRunner runner;
+    CountingApp app;
+    runner.Begin(app);
+    runner.Step(1);
+    ASSERT_EQ(runner.Context().config.fullScreen, 0);
+
+    runner.Key(kAlt, true);
+    runner.Key(kEnter, true);
+    runner.Step(1);
+    EXPECT_EQ(runner.Context().config.fullScreen, 0) << "the press alone does nothing";
+    runner.Key(kEnter, false);
+    runner.Key(kAlt, false);  // a later event in the same pump clears the request
+    runner.Step(1);
+    EXPECT_EQ(runner.Context().config.fullScreen, 0);
+
+    runner.Key(kAltRight, true);
+    runner.Key(kEnter, true);
+    runner.Key(kEnter, false);
+    runner.Step(1);
+    EXPECT_EQ(runner.Context().config.fullScreen, 1);
+    EXPECT_EQ(runner.Context().width, runner.Context().desktopWidth);
+    EXPECT_EQ(app.acquisitions, 2) << "the new display gets every image again";
+
+    // A new display starts with every key up: Enter alone does nothing until Alt is pressed again.
+    runner.Key(kEnter, true);
+    runner.Key(kEnter, false);
+    runner.Step(1);
+    EXPECT_EQ(runner.Context().config.fullScreen, 1);
+    runner.Key(kAlt, true);
+    runner.Key(kEnter, true);
+    runner.Key(kEnter, false);
+    runner.Step(1);
+    EXPECT_EQ(runner.Context().config.fullScreen, 0);
+    EXPECT_TRUE(runner.Step(2));
+    runner.End();
+}
+
+TEST(Input, AltF4ClosesTheWindowAndEndsTheLoop) {
+    HeadlessRunner runner;
+    CountingApp app;
+    runner.Begin(app);
+    runner.Key(kF4, true);
+    runner.Key(kF4, false);
+    EXPECT_TRUE(runner.Step(2)) << "F4 without Alt is an ordinary key";
+    runner.Key(kAlt, true);
+    runner.Key(kF4, true);
+    runner.Key(kF4, false);
+    runner.Step(3);
+    EXPECT_TRUE(gQuit);
+    EXPECT_FALSE(app.PassAllowed());
+    runner.End();
+}
+
+TEST(Input, KeysAreSeenOnceAndTheLastKeyIsTaken) {
+    HeadlessRunner runner;
+    CountingApp app;
+    runner.Begin(app);
+    runner.Key('A', true, L'a');
+    runner.Step(1);
+    EXPECT_EQ(app.TakeLastKey(), 'A');
+    EXPECT_EQ(app.TakeLastKey(), -1);
+    EXPECT_EQ(app.TakeLastChar(), L'a');
+    EXPECT_TRUE(app.ConsumeKey('A'));
+    EXPECT_FALSE(app.ConsumeKey('A'));
+    EXPECT_FALSE(app.ConsumeKey(300));
+    runner.Key(0xA4, true);
+    runner.Step(1);
+    EXPECT_TRUE(app.ConsumeKey(18)) << "either Alt key counts as Alt";
+    runner.Key(0x12, true);  // the context-menu key, which the engine reports under Alt's number
+    runner.Key(0xA4, false);
+    runner.Step(1);
+    EXPECT_FALSE(app.ConsumeKey(18));
+    app.Quit();
+    EXPECT_FALSE(app.ConsumeKey(0x5D)) << "Quit clears every key";
+    runner.End();
+}
+
+TEST(Input, ClickIsReportedOnceOnRelease) {
+    HeadlessRunner runner;
+    CountingApp app;
+    runner.Begin(app);
+    runner.MouseButton(true, true, 10, 20);
+    runner.Step(1);
+    EXPECT_FALSE(app.LeftClicked());
+    EXPECT_TRUE(app.LeftButtonDown());
+    EXPECT_EQ(runner.Context().mouseX, 10);
+    runner.MouseButton(true, false, 99, 99);
+    runner.Step(1);
+    EXPECT_TRUE(app.LeftClicked());
+    EXPECT_EQ(runner.Context().mouseX, 10) << "releases do not move the mouse";
+    runner.Step(1);
+    EXPECT_FALSE(app.LeftClicked());
+
+    // Game code ending a hold: the next frame reports the click, the physical release nothing.
+    runner.MouseButton(true, true, 5, 5);
+    runner.Step(1);
+    runner.Context().leftDown = false;
+    runner.Step(1);
+    EXPECT_TRUE(app.LeftClicked());
+    runner.MouseButton(true, false, 5, 5);
+    runner.Step(1);
+    EXPECT_FALSE(app.LeftClicked());
+    runner.End();
+}
+
+TEST(Activation, WindowedAndInactiveFreezesAndMutes) {
+    HeadlessRunner runner;
+    CountingApp app;
+    runner.Begin(app);
+    gSoundManager->SetMusicVolume(0.6f);
+    gSoundManager->SetEffectsVolume(0.4f);
+    runner.Step(2);
+    int before = app.updates;
+    runner.SetActive(false);
+    runner.Step(5);
+    EXPECT_EQ(app.updates, before) << "no updates while inactive and windowed";
+    EXPECT_EQ(app.deactivations, 1);
+    EXPECT_FLOAT_EQ(gSoundManager->GetMusicVolume(), 0.0f);
+    runner.SetActive(true);
+    runner.Step(1);
+    EXPECT_EQ(app.activations, 1);
+    EXPECT_EQ(app.updates, before + 1);
+    EXPECT_FLOAT_EQ(gSoundManager->GetMusicVolume(), 0.6f);
+    EXPECT_FLOAT_EQ(gSoundManager->GetEffectsVolume(), 0.4f);
+    runner.End();
+}
+
+TEST(Activation, FullScreenReactivationRebuildsTheDisplay) {
+    HeadlessRunner runner(1280, 1024);
+    ASSERT_TRUE(runner.Context().RecreateDisplay(true, 0));
+    CountingApp app;
+    runner.Begin(app);
+    runner.SetActive(false);
+    int before = app.updates;
+    runner.Step(2);
+    EXPECT_GT(app.updates, before) << "full screen keeps running while inactive";
+    runner.SetActive(true);
+    runner.Step(1);
+    EXPECT_EQ(runner.Context().config.fullScreen, 1);
+    EXPECT_EQ(runner.Context().width, 1280);
+    EXPECT_TRUE(app.resourcesAcquired);
+    runner.End();
+}
+
+}  // namespace

@@ -1,0 +1,114 @@
+#include "app/EngineGlobals.h"
+#include "app/HeadlessRunner.h"
+#include "app/ImageManager.h"
+#include "support/MessageLog.h"
+
+#include <gtest/gtest.h>
+#include <irrlicht.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+class ImageManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(runner.Ok());
+        char pattern[] = "/tmp/seravin-images-XXXXXX";
+        folder = mkdtemp(pattern);
+        WritePicture("red.png", 12, 8, 0xFFFF0000u);
+        WritePicture("blue.png", 4, 4, 0xFF0000FFu);
+        baseline = static_cast<int>(gDriver->getTextureCount());  // the engine's own font texture
+    }
+    void TearDown() override {
+        gImageManager->ClearImages();
+        std::filesystem::remove_all(folder);
+    }
+    void WritePicture(const std::string& name, int w, int h, uint32_t colour) {
+        irr::video::IImage* image = gDriver->createImage(irr::video::ECF_A8R8G8B8, irr::core::dimension2du(w, h));
+        image->fill(irr::video::SColor(colour));
+        ASSERT_TRUE(gDriver->writeImageToFile(image, Path(name).c_str()));
+        image->drop();
+    }
+    std::string Path(const std::string& name) const { return folder + "/" + name; }
+    // Textures held for our images, beyond what the engine keeps for itself.
+    int TextureCount() const { return static_cast<int>(gDriver->getTextureCount()) - baseline; }
+    int baseline = 0;
+
+    HeadlessRunner runner;
+    MessageLog messages;
+    std::string folder;
+};
+
+TEST_F(ImageManagerTest, RegistersWithThePictureSizeAndSelects) {
+    ImageManager& images = *gImageManager;
+    images.RegisterImage(Path("red.png"), "btnok", -1);
+    const ImageEntry* entry = images.SelectImage("btnok");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->width, 12);
+    EXPECT_EQ(entry->height, 8);
+    EXPECT_EQ(images.Current(), entry);
+    EXPECT_EQ(images.SelectImage("BTNOK"), nullptr) << "names are case-sensitive";
+    EXPECT_EQ(images.Current(), nullptr);
+}
+
+TEST_F(ImageManagerTest, SameNameTwiceKeepsOneWorkingTexture) {
+    ImageManager& images = *gImageManager;
+    images.RegisterImage(Path("red.png"), "a", -1);
+    images.RegisterImage(Path("red.png"), "a", -1);
+    EXPECT_EQ(images.Count(), 1u);
+    EXPECT_EQ(TextureCount(), 1);
+    EXPECT_NE(images.SelectImage("a")->texture, nullptr);
+}
+
+TEST_F(ImageManagerTest, NamesFromOneFileShareItsTextureUntilTheLastGoes) {
+    ImageManager& images = *gImageManager;
+    images.RegisterImage(Path("red.png"), "a", -1);
+    images.RegisterImage(Path("red.png"), "b", -1);
+    images.RegisterImage(Path("blue.png"), "c", -1);
+    EXPECT_EQ(images.SelectImage("a")->texture, images.SelectImage("b")->texture);
+    EXPECT_EQ(TextureCount(), 2);
+    images.RemoveImage("a");
+    EXPECT_EQ(TextureCount(), 2) << "b still draws the red texture";
+    ASSERT_NE(images.SelectImage("b"), nullptr);
+    EXPECT_EQ(images.SelectImage("b")->texture, gDriver->getTexture(Path("red.png").c_str()));
+    images.RemoveImage("b");
+    EXPECT_EQ(TextureCount(), 1);
+    EXPECT_EQ(images.Current(), images.SelectImage("c")) << "current falls to the first name";
+    images.RemoveImage("c");
+    EXPECT_EQ(images.Current(), nullptr);
+    EXPECT_EQ(TextureCount(), 0);
+}
+
+TEST_F(ImageManagerTest, ReplacingFromAnotherFileReleasesTheOldTexture) {
+    ImageManager& images = *gImageManager;
+    images.RegisterImage(Path("red.png"), "a", -1);
+    images.RegisterImage(Path("blue.png"), "a", -1);
+    EXPECT_EQ(images.SelectImage("a")->width, 4);
+    EXPECT_EQ(TextureCount(), 1);
+    images.RegisterImage(Path("missing.png"), "a", -1);  // silent, keeps the blue picture
+    EXPECT_EQ(images.SelectImage("a")->width, 4);
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
+TEST_F(ImageManagerTest, MissingFileOnFirstRegistrationIsReported) {
+    gImageManager->RegisterImage("nothere.png", "x", -1);
+    EXPECT_TRUE(messages.Contains("Image not found : nothere.png", "Alert"));
+    EXPECT_FALSE(gImageManager->IsRegistered("x"));
+}
+
+TEST_F(ImageManagerTest, ClearingThenReRegisteringRestoresEveryImage) {
+    ImageManager& images = *gImageManager;
+    images.RegisterImage(Path("red.png"), "a", -1);
+    images.RegisterImage(Path("blue.png"), "b", -1);
+    images.ClearImages();
+    EXPECT_EQ(images.Count(), 0u);
+    EXPECT_EQ(TextureCount(), 0);
+    images.RegisterImage(Path("red.png"), "a", -1);
+    images.RegisterImage(Path("blue.png"), "b", -1);
+    EXPECT_EQ(images.SelectImage("a")->width, 12);
+    EXPECT_EQ(images.SelectImage("b")->width, 4);
+}
+
+}  // namespace

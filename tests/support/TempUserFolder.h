@@ -1,0 +1,21 @@
+#pragma once
+// Points the per-user folder (APPDATA) at a fresh temporary folder for one test, and back afterwards.
+// kNoFolder unsets every variable the folder is taken from, so no per-user file can be named.
+
+#include <string>
+
+class TempUserFolder {
+public:
+    enum Mode { kFresh, kNoFolder };
+    explicit TempUserFolder(Mode mode = kFresh);
+    ~TempUserFolder();
+    TempUserFolder(const TempUserFolder&) = delete;
+    TempUserFolder& operator=(const TempUserFolder&) = delete;
+
+    const std::string& Root() const { return root; }  // what APPDATA names
+
+private:
+    std::string root;
+    struct Saved { const char* name; bool had; std::string value; };
+    Saved saved[3] = {{"APPDATA", false, {}}, {"XDG_DATA_HOME", false, {}}, {"HOME", false, {}}};
+};
