@@ -1,0 +1,177 @@
+// The real game binary under a private X server: it opens its window, Alt+Enter switches between full
+// screen and a window, closing the window ends the game, and config.dat is written.
+
+#include "support/TempUserFolder.h"
+#include "support/XvfbServer.h"
+
+#include <gtest/gtest.h>
+// After the test framework: Xlib's macros (None, Bool) clash with its names.
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+::Window FindNamed(::Display* dpy, ::Window w, const char* title) {
+    char* name = nullptr;
+    if (XFetchName(dpy, w, &name) && name) {
+        bool match = std::string(name) == title;
+        XFree(name);
+        if (match) return w;
+    }
+    ::Window root, parent, *children = nullptr;
+    unsigned count = 0;
+    ::Window found = 0;
+    if (XQueryTree(dpy, w, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i) found = FindNamed(dpy, children[i], title);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+class RunningGame {
+public:
+    RunningGame(const std::string& gameFolder, const std::string& logPath) {
+        pid = fork();
+        if (pid == 0) {
+            if (chdir(gameFolder.c_str()) != 0) _exit(126);
+            FILE* log = fopen(logPath.c_str(), "w");
+            if (log) { dup2(fileno(log), 2); dup2(fileno(log), 1); }
+            setenv("SERAVIN_MESSAGES", "stderr", 1);  // a message box must never wait for a click here
+            setenv("ALSOFT_DRIVERS", "null", 1);
+            std::string binary = std::string(SERAVIN_BINARY_DIR) + "/game/seravin2";
+            execl(binary.c_str(), "seravin2", static_cast<char*>(nullptr));
+            _exit(127);
+        }
+    }
+    ~RunningGame() {
+        if (pid > 0 && !exited) { kill(pid, SIGKILL); waitpid(pid, nullptr, 0); }
+    }
+    // Waits for the process to end; false on a timeout.
+    bool Wait(int seconds, int& status) {
+        for (int i = 0; i < seconds * 20; ++i) {
+            if (waitpid(pid, &status, WNOHANG) == pid) { exited = true; return true; }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    bool Running() { int s; return !exited && waitpid(pid, &s, WNOHANG) == 0; }
+    pid_t pid = -1;
+    bool exited = false;
+};
+
+class GameWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(xvfb.Ok());
+        dpy = XOpenDisplay(xvfb.Display().c_str());
+        ASSERT_NE(dpy, nullptr);
+        char pattern[] = "/tmp/seravin-smoke-XXXXXX";
+        folder = mkdtemp(pattern);
+        fs::copy(std::string(SERAVIN_FIXTURES) + "/smoke", folder, fs::copy_options::recursive);
+        logPath = folder + "/game.log";
+    }
+    void TearDown() override {
+        if (dpy) XCloseDisplay(dpy);
+        fs::remove_all(folder);
+    }
+    ::Window WaitForWindow(int seconds) {
+        for (int i = 0; i < seconds * 20; ++i) {
+            if (::Window w = FindNamed(dpy, DefaultRootWindow(dpy), "Seravin II")) return w;
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return 0;
+    }
+    // Waits until the game's window has the given size (the window is rebuilt on every switch).
+    bool WaitForSize(int width, int height, int seconds) {
+        for (int i = 0; i < seconds * 20; ++i) {
+            if (::Window w = FindNamed(dpy, DefaultRootWindow(dpy), "Seravin II")) {
+                XWindowAttributes a;
+                if (XGetWindowAttributes(dpy, w, &a) && a.width == width && a.height == height && a.map_state == IsViewable)
+                    return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+    void CloseThroughTheWindow(::Window w) {
+        XEvent e{};
+        e.xclient.type = ClientMessage;
+        e.xclient.window = w;
+        e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
+        e.xclient.format = 32;
+        e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
+        e.xclient.data.l[1] = CurrentTime;
+        XSendEvent(dpy, w, False, NoEventMask, &e);
+        XFlush(dpy);
+    }
+    std::string Log() const {
+        std::ifstream in(logPath);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    void Key(const char* keys) {
+        std::string command = "DISPLAY=" + xvfb.Display() + " xdotool key --clearmodifiers " + keys + " >/dev/null 2>&1";
+        ASSERT_EQ(std::system(command.c_str()), 0);
+    }
+
+    XvfbServer xvfb{1280, 1024, true};
+    TempUserFolder user;
+    ::Display* dpy = nullptr;
+    std::string folder, logPath;
+};
+
+TEST_F(GameWindowTest, OpensItsWindowAndWritesTheConfigurationWhenClosed) {
+    RunningGame game(folder, logPath);
+    ::Window w = WaitForWindow(30);
+    ASSERT_NE(w, 0u) << Log();
+    EXPECT_TRUE(WaitForSize(1280, 1024, 20)) << "a first run starts in full screen at desktop size\n" << Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_TRUE(game.Running()) << Log();
+    CloseThroughTheWindow(FindNamed(dpy, DefaultRootWindow(dpy), "Seravin II"));
+    int status = 0;
+    ASSERT_TRUE(game.Wait(30, status)) << "the game did not end after its window was closed";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Log();
+    std::string config = user.Root() + "/larkmoor/seravin2/config.dat";
+    ASSERT_TRUE(fs::exists(config)) << Log();
+    EXPECT_EQ(fs::file_size(config), 24u);
+    EXPECT_EQ(Log().find("Alert"), std::string::npos) << Log();
+}
+
+TEST_F(GameWindowTest, AltEnterSwitchesBetweenWindowAndFullScreen) {
+    // Start windowed: a config.dat from a run that ended in a window.
+    fs::create_directories(user.Root() + "/larkmoor/seravin2");
+    const unsigned char windowed[24] = {0, 0, 4, 0, 1, 1, 0, 0, 100, 0, 0, 0, 100, 0, 0, 0, 2, 0, 1, 0, 2, 0, 0, 0};
+    std::ofstream(user.Root() + "/larkmoor/seravin2/config.dat", std::ios::binary).write(reinterpret_cast<const char*>(windowed), 24);
+
+    RunningGame game(folder, logPath);
+    ASSERT_NE(WaitForWindow(30), 0u) << Log();
+    ASSERT_TRUE(WaitForSize(1024, 768, 20)) << Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Key("alt+Return");
+    EXPECT_TRUE(WaitForSize(1280, 1024, 20)) << Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    Key("alt+Return");
+    EXPECT_TRUE(WaitForSize(1024, 768, 20)) << Log();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Key("alt+F4");
+    int status = 0;
+    ASSERT_TRUE(game.Wait(30, status)) << "Alt+F4 did not end the game\n" << Log();
+    std::ifstream in(user.Root() + "/larkmoor/seravin2/config.dat", std::ios::binary);
+    std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(bytes.size(), 24u);
+    EXPECT_EQ(bytes[0], 0) << "the run ended windowed";
+}
+
+}  // namespace
