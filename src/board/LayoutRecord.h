@@ -1,0 +1,31 @@
+#pragma once
+// One board layout: game mode, move and time allowances and the 17 x 13 cells (3548 bytes in
+// layouts.bin, all fields 32-bit little-endian).
+
+#include "board/LayoutCell.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+
+struct LayoutRecord {
+    static constexpr int kColumns = 17;
+    static constexpr int kRows = 13;
+
+    int32_t gamemode;   // 0 normal, 1 puzzle, 2 dig, 3 move count, 4 cage
+    int32_t count;      // moves allowed in move-count mode; 0: none given
+    int32_t totaltime;  // milliseconds; 0: none given
+    LayoutCell cells[kColumns][kRows];  // column by column, row 0 (the top) first
+
+    LayoutCell& Cell(int column, int row) { return cells[column][row]; }
+    const LayoutCell& Cell(int column, int row) const { return cells[column][row]; }
+};
+
+static_assert(sizeof(LayoutRecord) == 3548);
+static_assert(offsetof(LayoutRecord, gamemode) == 0);
+static_assert(offsetof(LayoutRecord, count) == 4);
+static_assert(offsetof(LayoutRecord, totaltime) == 8);
+static_assert(offsetof(LayoutRecord, cells) == 12);
+static_assert(sizeof(LayoutRecord::cells[0]) == 208);
+// layouts.bin is the table's memory image.
+static_assert(std::endian::native == std::endian::little);

@@ -1,0 +1,23 @@
+#pragma once
+// One line of the hall of fame as it lies in the save file (36 bytes, little-endian).
+
+#include <cstddef>
+#include <cstdint>
+
+struct HallOfFameEntry {
+    static constexpr int kNameSize = 25;  // 24 characters and the terminating zero
+
+    int32_t score;
+    int32_t playerId;  // the creation time of the player who made the score
+    char name[kNameSize];
+    uint8_t reserved[3];
+
+    // Stores the first 24 characters of text, zero-terminated and zero-padded.
+    void SetName(const char* text);
+};
+
+static_assert(sizeof(HallOfFameEntry) == 36);
+static_assert(offsetof(HallOfFameEntry, score) == 0);
+static_assert(offsetof(HallOfFameEntry, playerId) == 4);
+static_assert(offsetof(HallOfFameEntry, name) == 8);
+static_assert(offsetof(HallOfFameEntry, reserved) == 33);

@@ -1,0 +1,62 @@
+#pragma once
+// Everything the game remembers about its players: the current slot, four player records and the hall
+// of fame. The save file "savegame.sav" in the per-user folder is exactly this record (2012 bytes,
+// little-endian, no header).
+
+#include "game/HallOfFameEntry.h"
+#include "game/PlayerRecord.h"
+
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+class ProfileStore {
+public:
+    static constexpr int kPlayerCount = 4;
+    static constexpr int kHallOfFameSize = 10;
+
+    // A fresh store (as after ResetAll).
+    ProfileStore();
+
+    // The current player's slot; null when currentPlayer is negative.
+    PlayerRecord* CurrentRecord();
+    const PlayerRecord* CurrentRecord() const;
+    bool IsCurrentValid() const { return currentPlayer >= 0 && currentPlayer < kPlayerCount; }
+
+    // For index 0..3: makes it current; a given name (first 24 characters) is stored with the time.
+    void SelectPlayer(int index, const char* name = nullptr);
+    void ResetPlayer(int index);
+    // Removes a named player; the later players move up one slot.
+    void DeletePlayer(int index);
+    // Slot 0 current, four empty slots, the default hall of fame.
+    void ResetAll();
+    void UpdateHallOfFame();
+    // Enters a score above every lower or equal one, keeping only the player's best place.
+    void InsertScore(int32_t score, const char* name, int32_t id);
+
+    // The save game of the per-user folder. No file: a fresh store.
+    bool Load();
+    // Records the players' scores in the hall of fame, then writes the per-user save game. False when
+    // nothing could be written; the previous file then stays as it was.
+    bool Save();
+    // Any file loads: a missing one gives a fresh store, anything else is read over a fresh store and
+    // brought into a state the game can run on. False only when the file cannot be opened.
+    bool LoadFrom(const std::string& path);
+    bool SaveTo(const std::string& path);
+
+    int16_t currentPlayer;
+    uint8_t reserved[2];
+    PlayerRecord players[kPlayerCount];
+    HallOfFameEntry hallOfFame[kHallOfFameSize];  // best first
+
+private:
+    void Sanitize();
+};
+
+static_assert(sizeof(ProfileStore) == 2012);
+static_assert(offsetof(ProfileStore, currentPlayer) == 0);
+static_assert(offsetof(ProfileStore, players) == 4);
+static_assert(offsetof(ProfileStore, hallOfFame) == 1652);
+// The save file is the store's memory image.
+static_assert(std::endian::native == std::endian::little);
