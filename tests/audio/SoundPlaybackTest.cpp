@@ -109,7 +109,7 @@ TEST(SoundPlayback, MultipleEffectOverlapsItselfWhileSingleRestarts) {
 }
 
 // The music starts with 0.3 s of 500 Hz and goes on at 1000 Hz, so a restart shows as 500 Hz.
-TEST(SoundPlayback, PlayMusicLeavesAPlayingMusicAloneAndRestartsAfterStopMusic) {
+TEST(SoundPlayback, PlayingAPlayingMusicAgainLeavesItAloneAndStopMusicRewindsIt) {
     if (!InFreshProcess()) return;
     TempFolder folder;
     ASSERT_TRUE(WriteToneFile(folder.File("theme.ogg"), kOgg, {{500, 0.3}, {1000, 2.0}}));
@@ -130,7 +130,11 @@ TEST(SoundPlayback, PlayMusicLeavesAPlayingMusicAloneAndRestartsAfterStopMusic) 
         PlayMusic("theme", -1.0f, true);
         EXPECT_EQ(sound.currentMusic, "theme");
         EXPECT_FLOAT_EQ(sound.GetVolume("theme"), 0.8f);
-        Pump(0.5, tick);
+        // Played again every frame, as the time warning does: it goes on as well.
+        Pump(0.5, [&] {
+            sound.Play("theme", true, -1.0f);
+            sound.Update();
+        });
         stopped = Since(start);
         StopMusic();
         EXPECT_FALSE(sound.IsPlaying("theme"));
