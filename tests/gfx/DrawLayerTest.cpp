@@ -1,0 +1,214 @@
+// The quad renderer on real OpenGL under a private X server, checked pixel by pixel.
+
+#include "DrawTestDevice.h"
+#include "scene/DrawLayer.h"
+
+#include <gtest/gtest.h>
+#include <irrlicht.h>
+
+#include <cmath>
+
+using namespace irr;
+using video::SColor;
+
+namespace {
+
+constexpr float kPi = 3.14159265358979f;
+const SColor kRed(255, 255, 0, 0), kGreen(255, 0, 255, 0), kBlue(255, 0, 0, 255), kWhite(255, 255, 255, 255);
+
+class DrawLayerGlTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(gl.Ok()) << "no OpenGL window on Xvfb"; }
+    DrawTestDevice gl{video::EDT_OPENGL};
+    DrawLayer& layer = DrawLayer::Get();
+};
+
+// A 40 x 40 picture in four 20 x 20 quarters: red top-left, green top-right, blue bottom-left, white
+// bottom-right.
+video::ITexture* QuarterTexture(DrawTestDevice& device) {
+    return device.MakeTexture("quarters", 40, 40, [](int x, int y) {
+        if (y < 20) return x < 20 ? kRed : kGreen;
+        return x < 20 ? kBlue : kWhite;
+    });
+}
+
+// Draws the way a sprite does: a source rectangle scaled about a centre.
+void DrawSprite(video::ITexture* texture, const core::recti& source, core::vector2df centre, core::vector2df scale,
+                float angle, u32 colour = 0xFFFFFFFF, bool flipX = false, bool flipY = false,
+                bool additive = false, bool useTextureAlpha = true) {
+    const float w = source.getWidth() * scale.X, h = source.getHeight() * scale.Y;
+    const core::rectf dest(centre.X - 0.5f * w, centre.Y - 0.5f * h, centre.X + 0.5f * w, centre.Y + 0.5f * h);
+    DrawLayer::Get().DrawQuad(texture, dest, source, dest.getCenter(), angle, colour, useTextureAlpha, additive,
+                              flipX, flipY, false);
+}
+
+TEST_F(DrawLayerGlTest, ScaledSpriteCoversItsRectangleWithItsSourceTexels) {
+    // Inside the source rectangle (10, 20, 50, 40) red, outside green: a wrong source shows green.
+    video::ITexture* texture = gl.MakeTexture("sprite", 64, 64, [](int x, int y) {
+        return (x >= 10 && x < 50 && y >= 20 && y < 40) ? kRed : kGreen;
+    });
+    gl.BeginFrame();
+    DrawSprite(texture, core::recti(10, 20, 50, 40), {100, 100}, {2, 1}, 0.0f);
+    ASSERT_TRUE(gl.EndFrame());
+    // Covers x 60..140 and y 90..110 (exclusive ends).
+    for (auto [x, y] : {std::pair{60, 90}, {139, 90}, {60, 109}, {139, 109}, {100, 100}})
+        EXPECT_TRUE(ColourNear(gl.Pixel(x, y), 255, 0, 0, 0)) << x << ", " << y;
+    for (auto [x, y] : {std::pair{59, 100}, {140, 100}, {100, 89}, {100, 110}})
+        EXPECT_TRUE(ColourNear(gl.Pixel(x, y), 100, 100, 100, 0)) << x << ", " << y;
+}
+
+TEST_F(DrawLayerGlTest, RotationAndFlipsLandTheRightTexels) {
+    video::ITexture* texture = QuarterTexture(gl);
+    struct Case {
+        const char* name;
+        float angle;
+        bool flipX, flipY;
+        SColor topLeft, topRight, bottomLeft, bottomRight;  // what the screen shows in each quarter
+    } cases[] = {
+        {"plain", 0.0f, false, false, kRed, kGreen, kBlue, kWhite},
+        {"flipX", 0.0f, true, false, kGreen, kRed, kWhite, kBlue},
+        {"flipY", 0.0f, false, true, kBlue, kWhite, kRed, kGreen},
+        {"both", 0.0f, true, true, kWhite, kBlue, kGreen, kRed},
+        // Screen angle +90 degrees turns clockwise on a y-down screen: the top-left quarter goes top-right.
+        {"rot90", kPi / 2, false, false, kBlue, kRed, kWhite, kGreen},
+        {"rot-90", -kPi / 2, false, false, kGreen, kWhite, kRed, kBlue},
+        {"rot180+flipX", kPi, true, false, kBlue, kWhite, kRed, kGreen},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gl.BeginFrame();
+        DrawSprite(texture, core::recti(0, 0, 40, 40), {160, 120}, {1, 1}, c.angle, 0xFFFFFFFF, c.flipX, c.flipY);
+        ASSERT_TRUE(gl.EndFrame());
+        auto expect = [&](int x, int y, SColor want) {
+            EXPECT_TRUE(ColourNear(gl.Pixel(x, y), want.getRed(), want.getGreen(), want.getBlue(), 0))
+                << x << ", " << y;
+        };
+        expect(150, 110, c.topLeft);
+        expect(170, 110, c.topRight);
+        expect(150, 130, c.bottomLeft);
+        expect(170, 130, c.bottomRight);
+        expect(160, 95, SColor(255, 100, 100, 100));  // nothing outside the turned square
+    }
+}
+
+TEST_F(DrawLayerGlTest, CornersQuadRotatesAboutTheGivenCentre) {
+    // A 20 x 10 bar whose left end is the centre of rotation, turned by 90 degrees: it hangs downwards.
+    video::ITexture* texture = gl.SolidTexture("bar", kRed);
+    DrawLayer::Corners corners{{{100, 100}, {120, 100}, {120, 110}, {100, 110}}};
+    gl.BeginFrame();
+    layer.DrawQuad(texture, corners, core::recti(0, 0, 16, 16), {100, 100}, kPi / 2, 0xFFFFFFFF, true, false, false,
+                   false, false);
+    ASSERT_TRUE(gl.EndFrame());
+    EXPECT_TRUE(ColourNear(gl.Pixel(95, 115), 255, 0, 0, 0));   // (x, y) -> (100 - dy, 100 + dx)
+    EXPECT_TRUE(ColourNear(gl.Pixel(110, 105), 100, 100, 100, 0));
+}
+
+TEST_F(DrawLayerGlTest, BlendModesOnAKnownBackground) {
+    // Background grey 100. Texels: red opaque, red at half alpha, dim green opaque.
+    video::ITexture* red = gl.SolidTexture("red", kRed);
+    video::ITexture* halfRed = gl.SolidTexture("halfred", SColor(128, 255, 0, 0));
+    video::ITexture* dimGreen = gl.SolidTexture("dimgreen", SColor(255, 0, 100, 0));
+    struct Case {
+        const char* name;
+        video::ITexture* texture;
+        u32 colour;
+        bool additive, useTextureAlpha;
+        int r, g, b;
+    } cases[] = {
+        {"opaque", red, 0xFFFFFFFF, false, true, 255, 0, 0},
+        {"tinted", red, 0xFF80FFFF, false, true, 128, 0, 0},
+        {"texture alpha", halfRed, 0xFFFFFFFF, false, true, 178, 50, 50},
+        {"texture alpha ignored", halfRed, 0xFFFFFFFF, false, false, 255, 0, 0},
+        {"vertex alpha fade", red, 0x40FFFFFF, false, true, 139, 75, 75},
+        {"vertex alpha only", halfRed, 0x40FFFFFF, false, false, 139, 75, 75},
+        {"texture x vertex alpha", halfRed, 0x80FFFFFF, false, true, 139, 75, 75},
+        {"vertex alpha zero", red, 0x00FFFFFF, false, true, 100, 100, 100},
+        {"additive", dimGreen, 0xFFFFFFFF, true, true, 100, 200, 100},
+        {"additive texture alpha", halfRed, 0xFFFFFFFF, true, true, 228, 100, 100},
+        {"additive vertex alpha", dimGreen, 0x80FFFFFF, true, true, 100, 150, 100},
+        {"additive tinted", dimGreen, 0xFFFF80FF, true, true, 100, 150, 100},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gl.BeginFrame();
+        DrawSprite(c.texture, core::recti(0, 0, 16, 16), {50, 50}, {2, 2}, 0.0f, c.colour, false, false, c.additive,
+                   c.useTextureAlpha);
+        ASSERT_TRUE(gl.EndFrame());
+        EXPECT_TRUE(ColourNear(gl.Pixel(50, 50), c.r, c.g, c.b, 2));
+        EXPECT_TRUE(ColourNear(gl.Pixel(10, 10), 100, 100, 100, 0));
+    }
+}
+
+TEST_F(DrawLayerGlTest, SameTextureAndModeGoOutInOneDrawCall) {
+    video::ITexture* a = gl.SolidTexture("a", kRed);
+    video::ITexture* b = gl.SolidTexture("b", kGreen);
+    const core::recti source(0, 0, 16, 16);
+    struct Case {
+        const char* name;
+        int quads;
+        std::function<void(int)> draw;  // draws quad i
+        int drawCalls;
+    } cases[] = {
+        {"one texture", 200, [&](int i) { DrawSprite(a, source, {8.0f + i % 20 * 16, 8.0f + i / 20 * 16}, {1, 1}, 0); }, 1},
+        {"interleaved textures", 10, [&](int i) { DrawSprite(i % 2 ? b : a, source, {8.0f + i * 16, 8}, {1, 1}, 0); }, 10},
+        {"two runs", 10, [&](int i) { DrawSprite(i < 5 ? a : b, source, {8.0f + i * 16, 8}, {1, 1}, 0); }, 2},
+        {"blend mode change", 10,
+         [&](int i) { DrawSprite(a, source, {8.0f + i * 16, 8}, {1, 1}, 0, 0xFFFFFFFF, false, false, i >= 5); }, 2},
+        {"colours and turns share", 10,
+         [&](int i) { DrawSprite(a, source, {8.0f + i * 16, 8}, {1, 1}, i * 0.3f, 0xFF000000u | (i * 0x111111u)); }, 1},
+        {"more than one batch holds", DrawLayer::kMaxQuads + 10,
+         [&](int i) { DrawSprite(a, core::recti(0, 0, 1, 1), {i % 300 + 0.5f, i / 300 + 0.5f}, {1, 1}, 0); }, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        gl.BeginFrame();
+        const u32 before = gl.driver->getPrimitiveCountDrawn();
+        for (int i = 0; i < c.quads; ++i) c.draw(i);
+        layer.Flush();
+        EXPECT_EQ(layer.Stats().quads, c.quads);
+        EXPECT_EQ(layer.Stats().drawCalls, c.drawCalls);
+        EXPECT_EQ(layer.Stats().materialSets, c.drawCalls);
+        ASSERT_TRUE(gl.EndFrame());
+        (void)before;
+    }
+    // The quads really reached the screen.
+    EXPECT_TRUE(ColourNear(gl.Pixel(5, 5), 255, 0, 0, 0));
+}
+
+TEST_F(DrawLayerGlTest, FlushPutsTheQuadsUnderWhatTheDriverDrawsNext) {
+    video::ITexture* red = gl.SolidTexture("red", kRed);
+    gl.BeginFrame();
+    DrawSprite(red, core::recti(0, 0, 16, 16), {50, 50}, {4, 4}, 0.0f);
+    layer.Flush();  // as the frame does before its fade overlay
+    gl.driver->draw2DRectangle(SColor(255, 0, 0, 255), core::recti(40, 40, 60, 60));
+    DrawSprite(red, core::recti(0, 0, 16, 16), {150, 50}, {1, 1}, 0.0f);  // after the overlay: projection is back
+    ASSERT_TRUE(gl.EndFrame());
+    EXPECT_TRUE(ColourNear(gl.Pixel(50, 50), 0, 0, 255, 0));
+    EXPECT_TRUE(ColourNear(gl.Pixel(35, 35), 255, 0, 0, 0));
+    EXPECT_TRUE(ColourNear(gl.Pixel(150, 50), 255, 0, 0, 0));
+}
+
+TEST_F(DrawLayerGlTest, ATextureReleasedWhileItsQuadsWaitIsStillDrawn) {
+    video::ITexture* red = gl.SolidTexture("red", kRed);
+    gl.BeginFrame();
+    DrawSprite(red, core::recti(0, 0, 16, 16), {50, 50}, {1, 1}, 0.0f);
+    gl.driver->removeTexture(red);  // an image dropped during the frame
+    ASSERT_TRUE(gl.EndFrame());
+    EXPECT_TRUE(ColourNear(gl.Pixel(50, 50), 255, 0, 0, 0));
+}
+
+TEST_F(DrawLayerGlTest, NoDriverDrawsNothing) {
+    video::ITexture* red = gl.SolidTexture("red", kRed);
+    gl.BeginFrame();
+    gDriver = nullptr;
+    DrawSprite(red, core::recti(0, 0, 16, 16), {50, 50}, {1, 1}, 0.0f);
+    EXPECT_EQ(layer.PendingQuads(), 0);
+    layer.Flush();
+    gDriver = gl.driver;
+    DrawSprite(nullptr, core::recti(0, 0, 16, 16), {50, 50}, {1, 1}, 0.0f);  // no texture
+    EXPECT_EQ(layer.PendingQuads(), 0);
+    ASSERT_TRUE(gl.EndFrame());
+    EXPECT_TRUE(ColourNear(gl.Pixel(50, 50), 100, 100, 100, 0));
+}
+
+}  // namespace
