@@ -1,9 +1,158 @@
 #include "scene/LkScene.h"
 
-LkScene::LkScene(bool) {}
-LkScene::~LkScene() = default;
-bool LkScene::LoadScene(const char*) { return false; }
-bool LkScene::LoadLevel(int, const char*, bool) { return false; }
-void LkScene::UpdateAndDraw(float, bool, bool) {}
-void LkScene::ReloadImages() {}
-void LkScene::ReloadFonts() {}
+#include "app/EngineApp.h"
+#include "app/EngineGlobals.h"
+#include "app/ImageManager.h"
+#include "app/PlatformContext.h"
+#include "scene/LkCamera.h"
+#include "scene/LkElement.h"
+#include "scene/LkFontElement.h"
+#include "scene/LkLevel.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkMotionBehaviors.h"
+#include "scene/PhysicsWorld.h"
+#include "scene/SceneInput.h"
+
+#include <irrlicht.h>
+
+#include <cstdio>
+
+namespace {
+LkScene* gGlobalSceneOverride = nullptr;
+}
+
+LkScene* GlobalScene() {
+    if (gGlobalSceneOverride) return gGlobalSceneOverride;
+    return gApp ? gApp->dialogWorld : nullptr;
+}
+
+void SetGlobalScene(LkScene* scene) { gGlobalSceneOverride = scene; }
+
+LkScene::LkScene(bool withPhysics) : camera(std::make_unique<LkCamera>(this)) {
+    if (withPhysics) physics = std::make_unique<PhysicsWorld>(this);
+}
+
+LkScene::~LkScene() {
+    // Levels first: their elements take their bodies out of the world.
+    levels.Clear();
+    physics.reset();
+    camera.reset();
+    elements.Clear();
+    sprites.Clear();
+    images.Clear();
+}
+
+void LkScene::ClearScene() {
+    ClearLevels();
+    elements.Clear();
+    images.Clear();
+    sprites.Clear();
+}
+
+void LkScene::ClearLevels() {
+    camera->Reset();
+    levels.Clear();
+    physics = std::make_unique<PhysicsWorld>(this);
+}
+
+void LkScene::ReloadImages() {
+    if (!gImageManager) return;
+    for (const auto& entry : images) {
+        auto* image = static_cast<LkImage*>(entry.second);
+        gImageManager->RegisterImage(image->GetFileName(), image->GetName(), image->GetColorKey());
+    }
+}
+
+void LkScene::ReloadFonts() {
+    for (const auto& entry : elements) {
+        auto* element = static_cast<LkElement*>(entry.second);
+        if (element->GetKind() != kElementFont) continue;
+        auto* font = static_cast<LkFontElement*>(element);
+        if (font->GetSourceImage()) font->SetSourceImage(font->GetSourceImage());
+    }
+}
+
+LkElement* LkScene::FindElement(const std::string& name) const {
+    return static_cast<LkElement*>(elements.FindByName(name));
+}
+
+LkLevel* LkScene::GetCurrentLevel() const { return static_cast<LkLevel*>(levels.First()); }
+
+LkLevelElement* LkScene::FindLevelElement(const std::string& name) const {
+    LkLevel* level = GetCurrentLevel();
+    return level ? level->FindElement(name) : nullptr;
+}
+
+bool LkScene::ConsumeClick(const std::string& name) const {
+    LkLevelElement* element = FindLevelElement(name);
+    return element && element->ConsumeClicked();
+}
+
+Vec2 LkScene::ScreenSize() {
+    if (gDriver) {
+        const irr::core::dimension2du size = gDriver->getScreenSize();
+        if (size.Width > 0 && size.Height > 0) return {static_cast<float>(size.Width), static_cast<float>(size.Height)};
+    }
+    if (gPlatformContext)
+        return {static_cast<float>(gPlatformContext->width), static_cast<float>(gPlatformContext->height)};
+    return {1024.0f, 768.0f};
+}
+
+Vec2 LkScene::WorldToScreen(Vec2 point) const {
+    const Vec2 size = ScreenSize();
+    return {size.x / 2.0f + point.x, size.y / 2.0f - point.y};
+}
+
+Vec2 LkScene::ScreenToWorld(Vec2 point) const {
+    const Vec2 size = ScreenSize();
+    return {point.x - size.x / 2.0f, size.y / 2.0f - point.y};
+}
+
+Vec2 LkScene::GetMousePosition() const {
+    const PointerState pointer = ReadPointer();
+    return camera->ViewToCamera(ScreenToWorld({static_cast<float>(pointer.x), static_cast<float>(pointer.y)}), true);
+}
+
+void LkScene::StepPhysics(float dtMs) {
+    if (physics) physics->Step(dtMs);
+}
+
+void LkScene::UpdateAndDraw(float dtMs, bool paused, bool blocked) {
+    inputBlocked = blocked;
+    LkLevel* level = GetCurrentLevel();
+    if (!level) return;
+    if (!paused) {
+        camera->Update(dtMs);
+        StepPhysics(dtMs);
+    }
+    level->UpdateAndDraw(dtMs, paused);
+    if (gDebugDraw && physics) physics->DrawDebugShapes();
+}
+
+void LkScene::AddBorders(LkLevel* level) {
+    if (!level) return;
+    static const Vec2 corners[5] = {{-512, 384}, {512, 384}, {512, -384}, {-512, -384}, {-512, 384}};
+    for (int i = 0; i < 4; ++i) {
+        char name[16];
+        std::snprintf(name, sizeof name, "_bdr%d", i);
+        // Every level with borders shows the same four segments: make them once per scene data.
+        LkElement* border = FindElement(name);
+        if (!border || border->GetKind() != kElementBase) {
+            border = new LkElement(name);
+            border->SetShapeType(kShapeEdge);
+            border->AddVertex(corners[i]);
+            border->AddVertex(corners[i + 1]);
+            elements.Add(border);
+        }
+
+        auto* element = new LkLevelElement(this, name);
+        element->SetElement(border);
+        element->SetPosition({0.0f, 0.0f});
+        element->AddBehavior(new LkNoTransformBehavior());
+        element->collision = true;
+        element->layer = 0;
+        element->collisionMask = 255;
+        element->dynType = kStaticBody;
+        level->AddElement(element);
+    }
+}

@@ -19,6 +19,11 @@ void CManagedObjectBase::Notify(int event) {
     for (size_t i = 0; i < listeners.size(); ++i) listeners[i]->OnEvent(event, this);
 }
 
+void CManagedObjectBase::RemoveListener(CManagedObjectBase* listener) {
+    for (size_t i = listeners.size(); i-- > 0;)
+        if (listeners[i] == listener) listeners.erase(listeners.begin() + static_cast<long>(i));
+}
+
 int CManagedObjectBase::NextId() { return gNextObjectId; }
 
 std::string CManagedObjectBase::DefaultName(int objectId) {

@@ -23,6 +23,8 @@ public:
 
     // Non-owning; duplicates allowed, nothing is ever removed.
     void AddListener(CManagedObjectBase* listener) { listeners.push_back(listener); }
+    // Drops every entry of the listener (a behavior that dies before the object it listens to).
+    void RemoveListener(CManagedObjectBase* listener);
     // Sends the event to every listener in the order they were added.
     void Notify(int event);
     size_t ListenerCount() const { return listeners.size(); }

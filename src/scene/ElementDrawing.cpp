@@ -1,0 +1,67 @@
+#include "scene/ElementDrawing.h"
+
+#include "app/ImageManager.h"
+#include "scene/DrawLayer.h"
+#include "scene/GlyphLayout.h"
+#include "scene/LkFontElement.h"
+#include "scene/LkSprite.h"
+
+namespace {
+
+irr::video::ITexture* SpriteTexture(const LkSprite* sprite) {
+    if (!sprite || !sprite->GetImage() || !gImageManager) return nullptr;
+    const ImageEntry* entry = gImageManager->SelectImage(sprite->GetImageName());
+    return entry ? entry->texture : nullptr;
+}
+
+irr::core::recti SourceRect(const LkSprite& sprite) {
+    const SpriteRect& r = sprite.GetRect();
+    return irr::core::recti(r.left, r.top, r.right, r.bottom);
+}
+
+}  // namespace
+
+ScreenRect SpriteDestination(const LkSprite& sprite, Vec2 centre, Vec2 scale) {
+    const float w = static_cast<float>(sprite.GetRect().Width()) * scale.x;
+    const float h = static_cast<float>(sprite.GetRect().Height()) * scale.y;
+    ScreenRect rect;
+    rect.left = centre.x - 0.5f * w;
+    rect.top = centre.y - 0.5f * h;
+    rect.right = rect.left + w;
+    rect.bottom = rect.top + h;
+    return rect;
+}
+
+void DrawSprite(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale, uint32_t colour, bool flipX,
+                bool flipY, bool additive, bool useTextureAlpha) {
+    irr::video::ITexture* texture = SpriteTexture(sprite);
+    if (!texture) return;
+    const ScreenRect d = SpriteDestination(*sprite, centre, scale);
+    const irr::core::vector2df middle((d.left + d.right) * 0.5f, (d.top + d.bottom) * 0.5f);
+    DrawLayer::Get().DrawQuad(texture, irr::core::rectf(d.left, d.top, d.right, d.bottom), SourceRect(*sprite),
+                              middle, -rotation, colour, useTextureAlpha, additive, flipX, flipY, false);
+}
+
+void DrawSpriteQuad(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale, uint32_t colour, bool flipX,
+                    bool flipY, bool additive, bool useTextureAlpha, const CornerOffsets& offsets) {
+    irr::video::ITexture* texture = SpriteTexture(sprite);
+    if (!texture) return;
+    const ScreenRect d = SpriteDestination(*sprite, centre, scale);
+    const float xs[4] = {d.left, d.right, d.right, d.left};
+    const float ys[4] = {d.top, d.top, d.bottom, d.bottom};
+    DrawLayer::Corners corners;
+    for (int i = 0; i < 4; ++i) {
+        corners.point[i].X = xs[i] + offsets.value[2 * i] * scale.x;
+        corners.point[i].Y = ys[i] - offsets.value[2 * i + 1] * scale.y;
+    }
+    const irr::core::vector2df middle((d.left + d.right) * 0.5f, (d.top + d.bottom) * 0.5f);
+    DrawLayer::Get().DrawQuad(texture, corners, SourceRect(*sprite), middle, -rotation, colour, useTextureAlpha,
+                              additive, flipX, flipY, false);
+}
+
+void DrawText(const LkFontElement* font, Vec2 anchor, float rotation, Vec2 scale, uint32_t colour,
+              const wchar_t* text, int alignment, bool additive, bool useTextureAlpha) {
+    if (!font || !font->GetFont() || !text) return;
+    DrawTextGlyphs(font->GetFont(), irr::core::vector2df(anchor.x, anchor.y), rotation,
+                   irr::core::vector2df(scale.x, scale.y), colour, text, alignment, additive, useTextureAlpha);
+}

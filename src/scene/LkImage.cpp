@@ -1,0 +1,17 @@
+#include "scene/LkImage.h"
+
+#include "app/ImageManager.h"
+
+void LkImage::SetFileName(const std::string& path) {
+    fileName = path.substr(0, kMaxFileNameLength);
+    for (char& c : fileName)
+        if (c == '\\') c = '/';
+}
+
+LkImageRegistry::~LkImageRegistry() { LkImageRegistry::Clear(); }
+
+void LkImageRegistry::Clear() {
+    if (gImageManager)
+        for (const auto& entry : *this) gImageManager->RemoveImage(entry.second->GetName());
+    LkObjectMap::Clear();
+}

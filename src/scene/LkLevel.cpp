@@ -1,0 +1,38 @@
+#include "scene/LkLevel.h"
+
+#include "platform/Platform.h"
+#include "scene/LkLevelElement.h"
+
+LkLevel::~LkLevel() { LkObjectMap::Clear(); }
+
+void LkLevel::AddElement(LkLevelElement* element) { Add(element); }
+
+LkLevelElement* LkLevel::FindElement(const std::string& name) const {
+    return static_cast<LkLevelElement*>(FindByName(name));
+}
+
+void LkLevel::UpdateAndDraw(float dt, bool paused) {
+    for (auto& list : layers) list.clear();
+    for (const auto& entry : *this) {
+        if (!entry.second) {
+            platform::ShowMessage("Render current level, element not found !", "Alert", false);
+            continue;
+        }
+        auto* element = static_cast<LkLevelElement*>(entry.second);
+        if (element->layer < 0 || element->layer >= LkLevelElement::kLayerCount) continue;
+        layers[element->layer].push_back(element);
+    }
+    removals.clear();
+    for (auto& list : layers) {
+        for (LkLevelElement* element : list) {
+            if (element->pendingDestroy)
+                removals.push_back(element);
+            else if (!paused)
+                element->Update(dt);
+            if (element->delay <= 0.0f) element->Draw();
+        }
+    }
+    // The marked objects themselves: a later element may have taken over the name.
+    for (LkLevelElement* element : removals) RemoveObject(element);
+    removals.clear();
+}

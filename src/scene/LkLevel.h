@@ -1,0 +1,29 @@
+#pragma once
+// The set of things on screen: a registry of level elements (owned), updated and drawn layer by layer.
+
+#include "scene/LkObjectMap.h"
+#include "scene/ManagedObject.h"
+
+#include <string>
+#include <vector>
+
+class LkLevelElement;
+
+class LkLevel : public LkObjectMap, public CManagedObjectBase {
+public:
+    explicit LkLevel(const char* name = nullptr) : CManagedObjectBase(name) {}
+    ~LkLevel() override;
+    const char* GetTypeName() const override { return "LkLevel"; }
+
+    void AddElement(LkLevelElement* element);
+    LkLevelElement* FindElement(const std::string& name) const;
+
+    // One frame: elements sorted by layer (0 first; layers outside 0 to 7 are skipped), in creation
+    // order within a layer; each is updated unless paused and drawn once its delay is over; elements
+    // marked for destruction are removed after the pass.
+    void UpdateAndDraw(float dt, bool paused);
+
+private:
+    std::vector<LkLevelElement*> layers[8];   // reused every frame
+    std::vector<LkLevelElement*> removals;
+};

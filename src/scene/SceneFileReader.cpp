@@ -1,0 +1,315 @@
+// Reading scene description files into an LkScene: images, sprites and elements (LoadScene) and one
+// level with its level elements and behaviors (LoadLevel).
+
+#include "scene/LkAnimElement.h"
+#include "scene/LkButtonBehavior.h"
+#include "scene/LkFadeBehaviors.h"
+#include "scene/LkFontElement.h"
+#include "scene/LkImage.h"
+#include "scene/LkImageElement.h"
+#include "scene/LkLevel.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkMotionBehaviors.h"
+#include "scene/LkMouseBehaviors.h"
+#include "scene/LkParticleElement.h"
+#include "scene/LkScene.h"
+#include "scene/LkSprite.h"
+#include "scene/XmlTree.h"
+#include "platform/Platform.h"
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr size_t kMaxShortName = 29;
+
+Vec2 ReadVector(const XmlNode& node) { return {node.AttributeFloat("x"), node.AttributeFloat("y")}; }
+
+bool ReadBool(const XmlNode& node) { return node.TextInt() != 0; }
+
+std::string ShortName(const std::string& text) { return text.substr(0, kMaxShortName); }
+
+// Each channel modulo 256, as 32-bit ARGB.
+uint32_t ReadColour(const XmlNode& node) {
+    auto channel = [&](const char* name) { return static_cast<uint32_t>(node.AttributeInt(name)) & 0xFFu; };
+    return (channel("a") << 24) | (channel("r") << 16) | (channel("g") << 8) | channel("b");
+}
+
+void ReadShape(const XmlNode& shape, LkElement& element) {
+    const std::string& type = shape.GetAttribute("type");
+    if (SameNameNoCase(type.c_str(), "polygon")) {
+        element.SetShapeType(kShapePolygon);
+        for (const XmlNode* v = shape.FindChild("vertex"); v; v = shape.FindChild("vertex", v))
+            element.AddVertex(ReadVector(*v));  // beyond 20 ignored
+    } else if (SameNameNoCase(type.c_str(), "circle")) {
+        element.SetShapeType(kShapeCircle);
+        for (const XmlNode* r = shape.FindChild("radius"); r; r = shape.FindChild("radius", r))
+            element.SetRadius(r->TextFloat());
+    }
+}
+
+bool ReadParticleSetting(const XmlNode& child, ParticleSettings& settings) {
+    if (child.NameIs("direction")) settings.direction = ReadVector(child);
+    else if (child.NameIs("lifetime")) settings.lifetime = child.TextFloat();
+    else if (child.NameIs("emitterdelay")) settings.emitterDelay = child.TextFloat();
+    else if (child.NameIs("particlesize")) settings.particleSize = child.TextFloat();
+    else if (child.NameIs("emitterangle")) settings.emitterAngle = child.TextFloat();
+    else if (child.NameIs("emitterbox")) settings.emitterBox = ReadVector(child);
+    else if (child.NameIs("emittergravity")) settings.emitterGravity = ReadVector(child);
+    else if (child.NameIs("particlesizevariation")) settings.sizeVariation = child.TextFloat();
+    else if (child.NameIs("particlerotationvariation")) settings.rotationVariation = child.TextFloat();
+    else return false;
+    return true;
+}
+
+// The parameter children of a behavior, read by name (any case).
+struct BehaviorParameters {
+    const XmlNode& node;
+    const XmlNode* Find(const char* name) const { return node.FindChild(name); }
+    float Float(const char* name, float fallback) const {
+        const XmlNode* child = Find(name);
+        return child ? child->TextFloat() : fallback;
+    }
+    int Int(const char* name, int fallback) const {
+        const XmlNode* child = Find(name);
+        return child ? child->TextInt() : fallback;
+    }
+    bool Bool(const char* name, bool fallback) const {
+        const XmlNode* child = Find(name);
+        return child ? child->TextInt() != 0 : fallback;
+    }
+    std::string Text(const char* name) const {
+        const XmlNode* child = Find(name);
+        return child ? child->text : std::string();
+    }
+};
+
+LkBehavior* MakeBehavior(const XmlNode& node) {
+    const std::string& type = node.GetAttribute("type");
+    BehaviorParameters p{node};
+    if (type == "sinusy") return new LkSinusYBehavior(p.Float("range", 20), p.Float("speed", 500), p.Float("phase", 0));
+    if (type == "cosinusx")
+        return new LkCosinusXBehavior(p.Float("range", 20), p.Float("speed", 500), p.Float("phase", 0));
+    if (type == "mousemove") return new LkMouseMoveBehavior(p.Bool("followx", true), p.Bool("followy", true));
+    if (type == "notransform") return new LkNoTransformBehavior();
+    if (type == "mouseoverelement")
+        return new LkMouseOverElementBehavior(ShortName(p.Text("switchelement")), p.Int("animspeed", -1),
+                                              ShortName(p.Text("soundover")));
+    if (type == "mouseovergrow")
+        return new LkMouseOverGrowBehavior(p.Float("growfactor", 1.5f), p.Float("growspeed", 20),
+                                           ShortName(p.Text("soundover")));
+    if (type == "zoomto") return new LkZoomToBehavior(p.Float("targetfactor", 1), p.Float("speed", 20), p.Int("effect", 0));
+    if (type == "fadein") return new LkFadeInBehavior(p.Float("speed", 20), p.Float("delay", 0));
+    if (type == "fadeout") return new LkFadeOutBehavior(p.Float("speed", 20), p.Float("delay", 0), true, false);
+    if (type == "rotate") return new LkRotateBehavior(p.Float("speed", 20));
+    if (type == "button") {
+        std::string hoverSound = p.Text("soundhover");
+        if (hoverSound.empty()) hoverSound = "guimouseover";
+        return new LkButtonBehavior(p.Text("hoverelement"), p.Text("clickedelement"), p.Text("labelcode"),
+                                    p.Text("fontname"), p.Bool("isglobalfont", false), p.Float("offsety", 0),
+                                    p.Float("fadespeed", 20), hoverSound, "guiclick");
+    }
+    if (type == "pendule")
+        return new LkPenduleBehavior(p.Float("anglemax", 20), p.Float("speed", 10),
+                                     {p.Float("offsetx", 0), p.Float("offsety", 0)});
+    return nullptr;
+}
+
+}  // namespace
+
+bool LkScene::LoadScene(const char* path) {
+    if (!path) return false;
+    ClearScene();
+    XmlDocument document;
+    document.LoadFile(path);
+    if (document.ChildCount() == 0) {
+        platform::ShowMessage(std::string("LoadScene : Empty or Not Found ") + path, "Alert", false);
+        return false;
+    }
+    for (const XmlNode* section = document.FirstChild(); section; section = section->NextSibling()) {
+        if (section->NameIs("images")) ReadImages(*section);
+        else if (section->NameIs("sprites")) ReadSprites(*section);
+        else if (section->NameIs("elements")) ReadElements(*section);
+    }
+    ReloadImages();
+    return true;
+}
+
+bool LkScene::LoadLevel(int index, const char* path, bool addBorders) {
+    if (!path) return false;
+    ClearLevels();
+    XmlDocument document;
+    document.LoadFile(path);
+    if (document.ChildCount() == 0) {
+        platform::ShowMessage(std::string("LoadLevel : Empty or Not Found ") + path, "Alert", false);
+        return false;
+    }
+    const XmlNode* section = document.FindChild("levels");
+    if (!section) return false;
+    const XmlNode* chosen = nullptr;
+    int position = 0;
+    for (const XmlNode* node = section->FindChild("level"); node; node = section->FindChild("level", node)) {
+        if (position++ == index) {
+            chosen = node;
+            break;
+        }
+    }
+    if (!chosen) return false;
+    auto* level = new LkLevel(chosen->GetAttribute("name").c_str());
+    levels.Add(level);
+    if (addBorders) AddBorders(level);
+    for (const XmlNode* list = chosen->FindChild("lvlelements"); list; list = chosen->FindChild("lvlelements", list))
+        ReadLevelElements(*list, level);
+    return !levels.Empty();
+}
+
+void LkScene::ReadImages(const XmlNode& section) {
+    for (const XmlNode* node = section.FindChild("image"); node; node = section.FindChild("image", node)) {
+        auto* image = new LkImage(node->GetAttribute("name").c_str());
+        for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
+            if (child->NameIs("filename")) image->SetFileName(child->text);
+            else if (child->NameIs("colorkey")) image->SetColorKey(child->TextInt());
+            else if (child->NameIs("langdep")) image->SetLanguageDependent(true);
+        }
+        images.Add(image);
+    }
+}
+
+void LkScene::ReadSprites(const XmlNode& section) {
+    for (const XmlNode* node = section.FindChild("sprite"); node; node = section.FindChild("sprite", node)) {
+        auto* sprite = new LkSprite(node->GetAttribute("name").c_str());
+        for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
+            if (child->NameIs("sourceimage")) {
+                if (auto* image = static_cast<LkImage*>(images.FindByName(child->text))) sprite->SetImage(image);
+            } else if (child->NameIs("sourcerect")) {
+                SpriteRect rect;
+                rect.left = child->AttributeInt("x");
+                rect.top = child->AttributeInt("y");
+                rect.right = rect.left + child->AttributeInt("width");
+                rect.bottom = rect.top + child->AttributeInt("height");
+                sprite->SetRect(rect);
+            }
+        }
+        sprites.Add(sprite);
+    }
+}
+
+void LkScene::ReadElements(const XmlNode& section) {
+    for (const XmlNode* node = section.FindChild("element"); node; node = section.FindChild("element", node)) {
+        const std::string& type = node->GetAttribute("type");
+        const char* name = node->GetAttribute("name").c_str();
+        LkElement* element = nullptr;
+        if (type == "image") {
+            auto* image = new LkImageElement(name);
+            for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
+                if (child->NameIs("sourcesprite")) {
+                    if (auto* sprite = static_cast<LkSprite*>(sprites.FindByName(child->text))) image->SetSprite(sprite);
+                } else if (child->NameIs("blitmode")) {
+                    image->SetBlitMode(child->TextInt());
+                } else if (child->NameIs("shape")) {
+                    ReadShape(*child, *image);
+                }
+            }
+            element = image;
+        } else if (type == "anim") {
+            auto* anim = new LkAnimElement(name);
+            for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
+                if (child->NameIs("sprites")) {
+                    for (const XmlNode* frame = child->FindChild("sprite"); frame; frame = child->FindChild("sprite", frame))
+                        if (auto* sprite = static_cast<LkSprite*>(sprites.FindByName(frame->text))) anim->AddFrame(sprite);
+                } else if (child->NameIs("blitmode")) {
+                    anim->SetBlitMode(child->TextInt());
+                } else if (child->NameIs("animspeed")) {
+                    anim->SetAnimSpeed(child->TextFloat());
+                } else if (child->NameIs("animtype")) {
+                    anim->SetAnimType(child->TextInt());
+                } else if (child->NameIs("shape")) {
+                    ReadShape(*child, *anim);
+                }
+            }
+            element = anim;
+        } else if (type == "particle") {
+            auto* particle = new LkParticleElement(name);
+            for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
+                if (child->NameIs("sourceelement")) particle->SetSourceName(child->text);
+                else ReadParticleSetting(*child, particle->Settings());
+            }
+            element = particle;
+        } else if (type == "font") {
+            auto* font = new LkFontElement(name);
+            for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
+                if (child->NameIs("sourceimage")) {
+                    if (auto* image = static_cast<LkImage*>(images.FindByName(child->text))) font->SetSourceImage(image);
+                } else if (child->NameIs("spacing")) {
+                    font->SetSpacing(static_cast<int>(child->TextFloat()));
+                }
+            }
+            element = font;
+        }
+        if (element) elements.Add(element);
+    }
+    // Particle sources may be defined after the particle element within the section.
+    for (const auto& entry : elements) {
+        auto* element = static_cast<LkElement*>(entry.second);
+        if (element->GetKind() != kElementParticle) continue;
+        auto* particle = static_cast<LkParticleElement*>(element);
+        if (particle->GetSourceName().empty()) continue;
+        LkElement* source = FindElement(particle->GetSourceName());
+        if (!source)
+            platform::ShowMessage("Could not find particle source element : " + particle->GetSourceName(), "Alert",
+                                  false);
+        particle->SetSource(source);
+    }
+}
+
+void LkScene::ReadLevelElements(const XmlNode& section, LkLevel* level) {
+    for (const XmlNode* node = section.FindChild("lvlelement"); node; node = section.FindChild("lvlelement", node)) {
+        auto* element = new LkLevelElement(this, node->GetAttribute("name").c_str());
+        ReadLevelElement(*node, element);
+        level->AddElement(element);
+    }
+    for (const auto& entry : *level) {
+        auto* element = static_cast<LkLevelElement*>(entry.second);
+        if (element->GetParentName().empty()) continue;
+        LkLevelElement* parent = level->FindElement(element->GetParentName());
+        if (parent && parent != element) element->SetParent(parent, false);
+    }
+}
+
+void LkScene::ReadLevelElement(const XmlNode& node, LkLevelElement* element) {
+    for (const XmlNode* child = node.FirstChild(); child; child = child->NextSibling()) {
+        if (child->NameIs("behaviors")) ReadBehaviors(*child, element);
+        else if (child->NameIs("pos")) element->SetPosition(ReadVector(*child));
+        else if (child->NameIs("scale")) element->SetScale(ReadVector(*child));
+        else if (child->NameIs("rotation")) element->SetRotation(child->TextFloat() * kPi / 180.0f);
+        else if (child->NameIs("layer")) element->layer = child->TextInt();
+        else if (child->NameIs("blitmode")) element->blitMode = child->TextInt();
+        else if (child->NameIs("color")) element->color = ReadColour(*child);
+        else if (child->NameIs("sourceelement")) element->SetElementByName(child->text);
+        else if (child->NameIs("flip")) {
+            element->flipX = child->AttributeInt("x") != 0;
+            element->flipY = child->AttributeInt("y") != 0;
+        } else if (child->NameIs("parent")) element->SetParentName(child->text);
+        else if (child->NameIs("animspeed")) element->animSpeed = child->TextFloat();
+        else if (child->NameIs("animtype")) {
+            element->animType = child->TextInt();
+            element->currentFrame = 0.0f;
+            element->animDirection = 1;
+        } else if (child->NameIs("collision")) element->collision = ReadBool(*child);
+        else if (child->NameIs("gravity")) element->gravity = ReadBool(*child);
+        else if (child->NameIs("fixedrotation")) element->fixedRotation = ReadBool(*child);
+        else if (child->NameIs("dyntype")) element->dynType = child->TextInt();
+        else if (child->NameIs("density")) element->density = child->TextFloat();
+        else if (child->NameIs("friction")) element->friction = child->TextFloat();
+        else if (child->NameIs("restitution")) element->restitution = child->TextFloat();
+        else if (child->NameIs("lineardamping")) element->linearDamping = child->TextFloat();
+        else if (child->NameIs("angulardamping")) element->angularDamping = child->TextFloat();
+        else ReadParticleSetting(*child, element->particles);
+    }
+}
+
+void LkScene::ReadBehaviors(const XmlNode& section, LkLevelElement* element) {
+    for (const XmlNode* node = section.FindChild("behavior"); node; node = section.FindChild("behavior", node))
+        if (LkBehavior* behavior = MakeBehavior(*node)) element->AddBehavior(behavior);
+}

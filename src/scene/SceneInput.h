@@ -1,0 +1,14 @@
+#pragma once
+// What the behaviors read of the mouse: the pointer in window pixels, the left button, and the
+// application's movement since the previous frame (10 x pixels). Tests install their own state.
+
+struct PointerState {
+    int x = 0, y = 0;
+    bool leftDown = false;
+    float deltaX = 0.0f, deltaY = 0.0f;
+};
+
+// The installed state, or the platform context's and the application's values.
+PointerState ReadPointer();
+// Null restores the real input.
+void SetPointerOverride(const PointerState* state);
