@@ -121,8 +121,10 @@ protected:
         std::ifstream in(logPath);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    void Key(const char* keys) {
-        std::string command = "DISPLAY=" + xvfb.Display() + " xdotool key --clearmodifiers " + keys + " >/dev/null 2>&1";
+    // Keys as a player strikes them: Alt held down while Enter (or F4) is pressed and released, Alt let
+    // go a moment later (a release in the same pump as Enter's would cancel the switch).
+    void AltChord(const char* key) {
+        std::string command = "DISPLAY=" + xvfb.Display() + " xdotool keydown Alt_L key " + key + " sleep 0.2 keyup Alt_L >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -159,13 +161,13 @@ TEST_F(GameWindowTest, AltEnterSwitchesBetweenWindowAndFullScreen) {
     ASSERT_NE(WaitForWindow(30), 0u) << Log();
     ASSERT_TRUE(WaitForSize(1024, 768, 20)) << Log();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    Key("alt+Return");
+    AltChord("Return");
     EXPECT_TRUE(WaitForSize(1280, 1024, 20)) << Log();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    Key("alt+Return");
+    AltChord("Return");
     EXPECT_TRUE(WaitForSize(1024, 768, 20)) << Log();
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Key("alt+F4");
+    AltChord("F4");
     int status = 0;
     ASSERT_TRUE(game.Wait(30, status)) << "Alt+F4 did not end the game\n" << Log();
     std::ifstream in(user.Root() + "/larkmoor/seravin2/config.dat", std::ios::binary);
