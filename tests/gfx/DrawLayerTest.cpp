@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 
+#include <X11/Xlib.h>  // after the engine's headers: its macros must not reach them
+
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 using namespace irr;
 using video::SColor;
@@ -195,6 +199,31 @@ TEST_F(DrawLayerGlTest, ATextureReleasedWhileItsQuadsWaitIsStillDrawn) {
     gl.driver->removeTexture(red);  // an image dropped during the frame
     ASSERT_TRUE(gl.EndFrame());
     EXPECT_TRUE(ColourNear(gl.Pixel(50, 50), 255, 0, 0, 0));
+}
+
+TEST_F(DrawLayerGlTest, ProjectionFollowsTheWindowWhenItIsResized) {
+    // As after a switch to full screen: the window grows and the driver's screen size with it.
+    video::ITexture* red = gl.SolidTexture("red", kRed);
+    gl.BeginFrame();
+    ASSERT_TRUE(gl.EndFrame());
+    const video::SExposedVideoData& data = gl.driver->getExposedVideoData();
+    auto* display = static_cast<Display*>(data.OpenGLLinux.X11Display);
+    ASSERT_NE(display, nullptr);
+    XResizeWindow(display, data.OpenGLLinux.X11Window, 400, 300);
+    XFlush(display);
+    for (int i = 0; i < 200 && gl.driver->getScreenSize() != core::dimension2du(400, 300); ++i) {
+        gl.device->run();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    ASSERT_EQ(gl.driver->getScreenSize(), core::dimension2du(400, 300));
+
+    gl.BeginFrame();
+    DrawSprite(red, core::recti(0, 0, 16, 16), {390, 290}, {1.25f, 1.25f}, 0.0f);  // 380..400 x 280..300
+    ASSERT_TRUE(gl.EndFrame());
+    ASSERT_EQ(gl.frame->getDimension(), core::dimension2du(400, 300));
+    EXPECT_TRUE(ColourNear(gl.Pixel(381, 281), 255, 0, 0, 0));
+    EXPECT_TRUE(ColourNear(gl.Pixel(399, 299), 255, 0, 0, 0));
+    EXPECT_TRUE(ColourNear(gl.Pixel(378, 290), 100, 100, 100, 0));
 }
 
 TEST_F(DrawLayerGlTest, NoDriverDrawsNothing) {
