@@ -44,3 +44,40 @@ private:
     irr::video::IVideoDriver* previousDriver = nullptr;
     std::string previousDirectory;
 };
+
+#include "support/MessageLog.h"
+#include "app/ImageManager.h"
+#include "scene/LkScene.h"
+#include "scene/SceneInput.h"
+
+#include <gtest/gtest.h>
+
+// Everything a scene needs in a unit test: the null device, an image manager, recorded message boxes
+// and a pointer the test moves by hand (window pixels of the 1024 x 768 null window).
+class SceneTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_NE(env.device, nullptr);
+        previousImages = gImageManager;
+        gImageManager = &images;
+        SetPointerOverride(&pointer);
+    }
+    void TearDown() override {
+        SetPointerOverride(nullptr);
+        SetGlobalScene(nullptr);
+        gImageManager = previousImages;
+    }
+    // Puts the pointer on a world point (camera reset).
+    void PointAt(float worldX, float worldY) {
+        pointer.x = static_cast<int>(512 + worldX);
+        pointer.y = static_cast<int>(384 - worldY);
+    }
+
+    NullDevice env;
+    ImageManager images;
+    MessageLog messages;
+    PointerState pointer;
+
+private:
+    ImageManager* previousImages = nullptr;
+};
