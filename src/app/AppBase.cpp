@@ -1,9 +1,12 @@
 #include "app/AppBase.h"
 
+#include "app/BackBufferCapture.h"
+
 #include "app/EngineGlobals.h"
 #include "app/ImageManager.h"
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
+#include "scene/DrawLayer.h"
 #include "scene/LkScene.h"
 
 #include <irrlicht.h>
@@ -183,15 +186,21 @@ void AppBase::RunPass() {
     }
     if (!skip) {
         if (gDriver->beginScene(true, true, irr::video::SColor(clearColor))) {
+            DrawLayer::Get().BeginFrame();
             leftClicked = !pc->leftDown && prevLeftDown;
             prevLeftDown = pc->leftDown;
             UpdateFrame();
             DrawFrame();
+            DrawLayer::Get().Flush();  // the overlay goes over every quad of the frame
             if (fadeDrawPending && overlayAlpha > 0.0f) {
                 irr::video::SColor colour(static_cast<irr::u32>(overlayAlpha) << 24 | (fadeColor & 0x00FFFFFFu));
                 gDriver->draw2DRectangle(colour, irr::core::recti(0, 0, pc->width, pc->height));
             }
             fadeDrawPending = false;
+            if (!captureNextFrame.empty()) {
+                SaveBackBuffer(gDriver, captureNextFrame.c_str());
+                captureNextFrame.clear();
+            }
         }
         gDriver->endScene();
         clock.Sleep(1);

@@ -3,6 +3,7 @@
 // the full-screen toggle, fades and the input helpers.
 
 #include <cstdint>
+#include <string>
 
 class LkScene;
 class GameHost;
@@ -65,6 +66,8 @@ public:
     float fpsRing[20] = {};
     int16_t fpsRingIndex = 0, fpsRingCount = 0;
     float savedEffectsVolume = 1.0f, savedMusicVolume = 1.0f;
+    // Tests and tools: the next drawn frame, fade overlay included, is saved to this picture file.
+    std::string captureNextFrame;
 
 protected:
     bool ToggleFullScreen();

@@ -1,0 +1,70 @@
+// The frame on a real OpenGL window under a private X server: display creation, the window's title,
+// the clear colour and the fade overlay in a screenshot read back from the frame.
+
+#include "app/AppBase.h"
+#include "app/EngineGlobals.h"
+#include "app/HeadlessRunner.h"
+#include "app/PlatformContext.h"
+#include "platform/Platform.h"
+#include "support/XvfbServer.h"
+
+#include <gtest/gtest.h>
+#include <irrlicht.h>
+
+#include <cmath>
+#include <filesystem>
+
+namespace {
+
+class FadingApp : public AppBase {
+public:
+    FadingApp() : AppBase(nullptr) { clearColor = 0xFF0000FFu; }  // opaque blue
+    void UpdateFrame() override { FadeToColor(FrameStepMs()); }
+};
+
+irr::video::SColor PixelOf(const std::string& file, int x, int y) {
+    irr::video::IImage* image = gDriver->createImageFromFile(file.c_str());
+    if (!image) return irr::video::SColor(0);
+    irr::video::SColor c = image->getPixel(x, y);
+    image->drop();
+    return c;
+}
+
+TEST(FrameDisplay, OpenGLWindowWithTitleAndFadeOverBlue) {
+    XvfbServer xvfb(1280, 1024);
+    ASSERT_TRUE(xvfb.Ok());
+    PlatformContext context;
+    ASSERT_TRUE(context.CreateDisplay(false, 4)) << "Direct3D is asked for: OpenGL stands in";
+    EXPECT_EQ(context.driverUsed, irr::video::EDT_OPENGL);
+    EXPECT_EQ(context.desktopWidth, 1280);
+    EXPECT_EQ(context.desktopHeight, 1024);
+    EXPECT_EQ(context.width, 1024);
+    EXPECT_EQ(context.height, 768);
+    EXPECT_EQ(context.config.driverType, 4) << "config.dat keeps the number it was asked for";
+    EXPECT_TRUE(std::isfinite(1000.0f / context.refreshRate) && context.refreshRate > 0.0f);
+    EXPECT_NE(context.windowHandle, 0u);
+    EXPECT_EQ(platform::FindWindowByTitle("Seravin II"), context.windowHandle);
+
+    // The frame loop draws into this window: clear to blue, the fade to red half way.
+    context.activeOverride = 1;
+    FixedFrameClock clock;
+    context.clock = &clock;
+    gTimerAvailable = true;
+    FadingApp app;
+    app.StartFade(0xFF0000u, 255.0f);  // 255 alpha units a second
+    app.BeginRun();
+    while (app.fadeOutAlpha < 127.0f && app.PassAllowed()) app.RunPass();
+    std::string shot = std::string(SERAVIN_BINARY_DIR) + "/tests/frame-fade.png";
+    app.captureNextFrame = shot;
+    app.RunPass();
+    app.EndRun();
+    ASSERT_TRUE(std::filesystem::exists(shot));
+    irr::video::SColor c = PixelOf(shot, 512, 384);
+    float a = app.overlayAlpha / 255.0f;
+    EXPECT_NEAR(c.getRed(), 255.0f * a, 3.0f);
+    EXPECT_NEAR(c.getBlue(), 255.0f * (1.0f - a), 3.0f);
+    EXPECT_EQ(c.getGreen(), 0u);
+    context.clock = nullptr;
+}
+
+}  // namespace
