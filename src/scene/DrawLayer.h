@@ -18,11 +18,12 @@
 // texture; alpha blending uses SRC_ALPHA / ONE_MINUS_SRC_ALPHA with alpha = texture alpha (when
 // useTextureAlpha) times vertex alpha; additive uses SRC_ALPHA / ONE with the same alpha.
 // Burning's Video (the software fallback) cannot blend with vertex alpha: alpha-blended quads use
-// EMT_TRANSPARENT_ALPHA_CHANNEL (texture alpha, vertex RGB tint), and a quad whose vertex alpha is below
-// 128 is not drawn at all, so fades become a switch at half way. Additive quads add texture x texture
-// alpha and ignore the vertex colour. Burning's always filters bilinearly and is not pixel exact, and it
-// samples textures whose sides are not powers of two wrongly even when they are loaded at their own size
-// (a 40 x 40 picture came out shifted and mixed), so pictures meant for it need power-of-two sizes.
+// EMT_TRANSPARENT_ALPHA_CHANNEL (texture alpha whatever useTextureAlpha says, vertex RGB tint), and a
+// quad whose vertex alpha is below 128 is not drawn at all, so fades become a switch at half way.
+// Additive quads add texture x texture alpha and ignore the vertex colour. Burning's always filters
+// bilinearly and is not pixel exact, and it samples textures whose sides are not powers of two wrongly
+// even when they are loaded at their own size (a 40 x 40 picture came out shifted and mixed), so
+// pictures meant for it need power-of-two sizes.
 
 #include <irrlicht.h>
 

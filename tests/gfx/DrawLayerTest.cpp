@@ -78,8 +78,11 @@ TEST_F(DrawLayerGlTest, RotationAndFlipsLandTheRightTexels) {
         {"rot-90", -kPi / 2, false, false, kGreen, kWhite, kRed, kBlue},
         {"rot180+flipX", kPi, true, false, kBlue, kWhite, kRed, kGreen},
     };
+    for (bool smooth : {false, true})
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(smooth ? "bilinear" : "nearest");
+        layer.SetSmoothFiltering(smooth);  // the game's default, bilinear, is exact on whole pixels too
         gl.BeginFrame();
         DrawSprite(texture, core::recti(0, 0, 40, 40), {160, 120}, {1, 1}, c.angle, 0xFFFFFFFF, c.flipX, c.flipY);
         ASSERT_TRUE(gl.EndFrame());
