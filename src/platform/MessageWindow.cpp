@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace platform {
@@ -387,18 +388,21 @@ bool RunMessageWindow(const std::string& text, const std::string& caption, bool 
         attributes.border_pixel = palette.Pixel(kButtonBorder);
         attributes.event_mask =
             ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask;
+        // A window the server refused would leave the loop below waiting for ever.
+        std::optional<x11::ErrorTrap> trap(std::in_place, display);
         Window window = XCreateWindow(display, RootWindow(display, screen), x, y, layout.width, layout.height, 1,
                                       CopyFromParent, InputOutput, CopyFromParent,
                                       CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
-        if (window) {
+        GC gc = window ? XCreateGC(display, window, 0, nullptr) : nullptr;
+        if (window && gc) {
             SetProperties(display, window, ownerWindow, caption, layout, x, y);
-            GC gc = XCreateGC(display, window, 0, nullptr);
             XMapRaised(display, window);
-            RunEventLoop(display, window, gc, palette, painter, layout);
-            XFreeGC(display, gc);
-            XDestroyWindow(display, window);
-            shown = true;
+            shown = !trap->Failed();
+            trap.reset();
+            if (shown) RunEventLoop(display, window, gc, palette, painter, layout);
         }
+        if (gc) XFreeGC(display, gc);
+        if (window) XDestroyWindow(display, window);
     }
     XCloseDisplay(display);
     return shown;
