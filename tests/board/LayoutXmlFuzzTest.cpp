@@ -85,7 +85,9 @@ TEST(LayoutXmlFuzz, StrangeDocumentsStayInsideTheTable) {
 
         table->ReadXml(path.c_str());
         StoryTable story;
-        if (story.LoadStory(path.c_str())) ASSERT_TRUE(story.IsAfterStory(story.Count() - 1));
+        if (story.LoadStory(path.c_str())) {
+            ASSERT_TRUE(story.IsAfterStory(story.Count() - 1));
+        }
         ShopTable shop;
         shop.LoadShop(path.c_str());
         messages.Clear();
