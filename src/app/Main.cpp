@@ -3,7 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ConfigRecord.h"
 #include "app/EngineGlobals.h"
-#include "app/GameHost.h"
+#include "game/GameHost.h"
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
 #include "platform/Platform.h"

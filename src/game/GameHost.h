@@ -1,6 +1,8 @@
 #pragma once
 // Owns the application and the players' save data for the whole run.
 
+#include "game/ProfileStore.h"
+
 class PlatformContext;
 class EngineApp;
 
@@ -16,7 +18,12 @@ public:
 
     PlatformContext* platform = nullptr;
     EngineApp* app = nullptr;
+    ProfileStore profiles;
+    bool saveGameLoaded = false;  // a run that never started keeps the save file as it was
 };
+
+// The host, published while it exists.
+extern GameHost* gHost;
 
 // The most derived application class of this build.
 EngineApp* CreateApplication(GameHost* host);
