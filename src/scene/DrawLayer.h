@@ -12,7 +12,8 @@
 // or the quads collected so far would land on top of that drawing.
 //
 // Frame use: driver->beginScene(); DrawLayer::Get().BeginFrame(); ... draws ...; DrawLayer::Get().EndFrame();
-// driver->endScene().
+// driver->endScene(). End the frame before the display is released: collected quads hold their texture.
+// Quads with vertex alpha 0 are left out at once (they would change no pixel).
 //
 // Blend modes. OpenGL: everything is EMT_ONETEXTURE_BLEND with modulate 1x, so the vertex colour tints the
 // texture; alpha blending uses SRC_ALPHA / ONE_MINUS_SRC_ALPHA with alpha = texture alpha (when
@@ -71,7 +72,7 @@ public:
                   bool flipX, bool flipY, bool batch);
 
     // Bilinear texture filtering (on by default: the design space is scaled to the window). Pixel tests and
-    // pixel-art screens turn it off. Takes effect from the next batch.
+    // pixel-art screens turn it off. Applies to the quads sent from then on, collected ones included.
     void SetSmoothFiltering(bool on) { smoothFiltering = on; }
     bool SmoothFiltering() const { return smoothFiltering; }
     // With merging off, every quad is its own batch (one setMaterial and one draw call per quad); only
