@@ -70,7 +70,7 @@ void SendRootMessage(Display* display, Window window, Atom type, long a, long b,
                &event);
 }
 
-// Writes the full-screen state straight into a window the manager does not handle yet (not mapped).
+// Writes the full-screen state straight into a window the manager does not handle yet.
 void SetStateProperty(Display* display, Window window, Atom state, Atom fullScreenAtom, bool fullScreen) {
     std::vector<Atom> states;
     Atom type = None;
@@ -169,13 +169,12 @@ bool SetFullScreen(unsigned long window, bool fullScreen, int width, int height)
         Atom fullScreenAtom = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
         XWindowAttributes attributes{};
         XGetWindowAttributes(display, window, &attributes);
-        if (attributes.map_state == IsUnmapped) {
-            SetStateProperty(display, window, state, fullScreenAtom, fullScreen);
-        } else {
-            const long add = 1, remove = 0, fromApplication = 1;
-            SendRootMessage(display, window, state, fullScreen ? add : remove, static_cast<long>(fullScreenAtom), 0,
-                            fromApplication);
-        }
+        // A window whose map request the manager has not handled yet may miss the message: the manager
+        // then reads the property when it takes the window over.
+        if (attributes.map_state == IsUnmapped) SetStateProperty(display, window, state, fullScreenAtom, fullScreen);
+        const long add = 1, remove = 0, fromApplication = 1;
+        SendRootMessage(display, window, state, fullScreen ? add : remove, static_cast<long>(fullScreenAtom), 0,
+                        fromApplication);
         // The manager handles the state change before this request, so windowed ends at the asked size.
         if (!fullScreen && width > 0 && height > 0) XResizeWindow(display, window, width, height);
     } else if (fullScreen) {

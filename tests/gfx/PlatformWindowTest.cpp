@@ -193,19 +193,28 @@ TEST_F(PlatformWindowWithManager, FullScreenThroughTheManagersStateThenWindowedA
     })) << g.width << "x" << g.height;
 }
 
-TEST_F(PlatformWindowWithManager, WindowNotYetMappedStartsFullScreen) {
-    XSetWindowAttributes attributes{};
-    Window game = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 640, 480, 0, CopyFromParent, InputOutput,
-                                CopyFromParent, 0, &attributes);
-    XSync(display, False);
-    ASSERT_TRUE(platform::SetFullScreen(game, true, 640, 480));
-    EXPECT_TRUE(xtest::HasAtom(display, game, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN"));
-    XMapWindow(display, game);
-    XSync(display, False);
-    EXPECT_TRUE(xtest::WaitUntil([&] {
-        xtest::Geometry g = xtest::RootGeometry(display, game);
-        return g.width == kScreenWidth && g.height == kScreenHeight;
-    }));
+TEST_F(PlatformWindowWithManager, WindowNotYetManagedStartsFullScreen) {
+    // Not mapped at all, and mapped a moment ago (the manager may not have taken it over yet).
+    for (bool mapFirst : {false, true}) {
+        SCOPED_TRACE(mapFirst ? "just mapped" : "not mapped");
+        XSetWindowAttributes attributes{};
+        Window game = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 640, 480, 0, CopyFromParent,
+                                    InputOutput, CopyFromParent, 0, &attributes);
+        if (mapFirst) XMapWindow(display, game);
+        XSync(display, False);
+        ASSERT_TRUE(platform::SetFullScreen(game, true, 640, 480));
+        if (!mapFirst) {
+            EXPECT_TRUE(xtest::HasAtom(display, game, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN"));
+            XMapWindow(display, game);
+            XSync(display, False);
+        }
+        EXPECT_TRUE(xtest::WaitUntil([&] {
+            xtest::Geometry g = xtest::RootGeometry(display, game);
+            return g.width == kScreenWidth && g.height == kScreenHeight;
+        }));
+        XDestroyWindow(display, game);
+        XSync(display, False);
+    }
 }
 
 TEST_F(PlatformWindow, FocusGoesToTheWindowOnABareServer) {
