@@ -1,0 +1,94 @@
+// The quad renderer's batching under the null driver, where the driver only counts what it is sent;
+// runs without a display and under the sanitizers (the pixels are checked in the graphics tests).
+
+#include "app/EngineGlobals.h"
+#include "scene/DrawLayer.h"
+
+#include <gtest/gtest.h>
+#include <irrlicht.h>
+
+using namespace irr;
+
+namespace {
+
+class DrawLayerNullDriverTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        SIrrlichtCreationParameters params;
+        params.DriverType = video::EDT_NULL;
+        params.WindowSize = core::dimension2du(320, 240);
+        params.LoggingLevel = ELL_NONE;
+        device = createDeviceEx(params);
+        ASSERT_NE(device, nullptr);
+        previousDriver = gDriver;
+        gDriver = device->getVideoDriver();
+        video::IImage* image = gDriver->createImage(video::ECF_A8R8G8B8, core::dimension2du(8, 8));
+        image->fill(video::SColor(255, 255, 255, 255));
+        textures[0] = gDriver->addTexture("a", image);
+        textures[1] = gDriver->addTexture("b", image);
+        image->drop();
+    }
+    void TearDown() override {
+        layer.SetMergeQuads(true);
+        layer.BeginFrame();
+        gDriver = previousDriver;
+        if (device) device->drop();
+    }
+    void Quad(int texture, u32 colour = 0xFFFFFFFF) {
+        layer.DrawQuad(textures[texture], core::rectf(0, 0, 8, 8), core::recti(0, 0, 8, 8), {4, 4}, 0.5f, colour, true,
+                       false, false, false, false);
+    }
+
+    IrrlichtDevice* device = nullptr;
+    video::IVideoDriver* previousDriver = nullptr;
+    video::ITexture* textures[2] = {nullptr, nullptr};
+    DrawLayer& layer = DrawLayer::Get();
+};
+
+TEST_F(DrawLayerNullDriverTest, FullBatchesGoOutAndTheRestFollows) {
+    const int quads = 2 * DrawLayer::kMaxQuads + 1;
+    gDriver->beginScene();
+    layer.BeginFrame();
+    for (int i = 0; i < quads; ++i) Quad(0);
+    EXPECT_EQ(layer.PendingQuads(), 1);
+    layer.EndFrame();
+    gDriver->endScene();
+    EXPECT_EQ(layer.Stats().quads, quads);
+    EXPECT_EQ(layer.Stats().drawCalls, 3);
+    EXPECT_EQ(gDriver->getPrimitiveCountDrawn(), static_cast<u32>(2 * quads));
+}
+
+TEST_F(DrawLayerNullDriverTest, MergingOffSendsEveryQuadAlone) {
+    layer.SetMergeQuads(false);
+    gDriver->beginScene();
+    layer.BeginFrame();
+    for (int i = 0; i < 7; ++i) Quad(0);
+    EXPECT_EQ(layer.PendingQuads(), 0);
+    gDriver->endScene();
+    EXPECT_EQ(layer.Stats().drawCalls, 7);
+    EXPECT_EQ(layer.Stats().materialSets, 7);
+}
+
+TEST_F(DrawLayerNullDriverTest, AFrameNeverEndedIsNotCarriedIntoTheNext) {
+    layer.BeginFrame();
+    Quad(0);
+    Quad(1);
+    Quad(1, 0x00FFFFFF);  // invisible: not even collected
+    EXPECT_EQ(layer.PendingQuads(), 1);
+    EXPECT_EQ(layer.Stats().drawCalls, 1);
+    layer.BeginFrame();
+    EXPECT_EQ(layer.PendingQuads(), 0);
+    layer.Flush();
+    EXPECT_EQ(layer.Stats().drawCalls, 0);
+
+    // Quads collected for a driver that has gone are dropped, not sent to its successor.
+    Quad(0);
+    video::IVideoDriver* driver = gDriver;
+    gDriver = nullptr;
+    layer.Flush();
+    gDriver = driver;
+    EXPECT_EQ(layer.PendingQuads(), 0);
+    EXPECT_EQ(layer.Stats().drawCalls, 0);
+}
+
+}  // namespace
