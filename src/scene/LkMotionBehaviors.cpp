@@ -60,6 +60,7 @@ void LkMoveBehavior::DoUpdate(float dt) {
 void LkMoveToBehavior::OnAttach() {
     if (owner) direction = (target - owner->GetPosition()).Normalised();
     acc = 0.0f;
+    reachedX = reachedY = false;
 }
 
 void LkMoveToBehavior::DoUpdate(float dt) {
@@ -67,8 +68,9 @@ void LkMoveToBehavior::DoUpdate(float dt) {
     const float step = acc * dt * acceleration / 800000.0f;
     const Vec2 previous = owner->GetPosition();
     Vec2 p = previous + direction * step;
-    const bool reachedX = (target.x < previous.x && p.x < target.x) || (target.x > previous.x && p.x > target.x);
-    const bool reachedY = (target.y < previous.y && p.y < target.y) || (target.y > previous.y && p.y > target.y);
+    // A reached axis stays on the target while the other one goes on.
+    reachedX = reachedX || (target.x < previous.x && p.x < target.x) || (target.x > previous.x && p.x > target.x);
+    reachedY = reachedY || (target.y < previous.y && p.y < target.y) || (target.y > previous.y && p.y > target.y);
     if (reachedX) p.x = target.x;
     if (reachedY) p.y = target.y;
     owner->SetPosition(p);

@@ -74,6 +74,7 @@ private:
     float acceleration;
     Vec2 direction;
     float acc = 0.0f;
+    bool reachedX = false, reachedY = false;
 };
 
 // Scales toward targetFactor: effect 0 smooth, 1 elastic, 2 elastic with faster damping.
