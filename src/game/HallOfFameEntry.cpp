@@ -3,6 +3,8 @@
 #include <cstring>
 
 void HallOfFameEntry::SetName(const char* text) {
-    std::memset(name, 0, sizeof name);
-    if (text) std::strncpy(name, text, kNameSize - 1);
+    // Copied first: text may be this very field.
+    char copy[kNameSize] = {};
+    if (text) std::strncpy(copy, text, kNameSize - 1);
+    std::memcpy(name, copy, sizeof name);
 }

@@ -84,10 +84,10 @@ void ProfileStore::InsertScore(int32_t score, const char* name, int32_t id) {
     if (place < 0) return;
     if (held != -1 && held < place) return;  // a better place is already held
     if (held == -1) held = kHallOfFameSize - 1;  // the last entry drops out
-    for (int i = held; i > place; --i) hallOfFame[i] = hallOfFame[i - 1];
-    // The name may be a slot's own field, so copy it before writing the entry.
+    // The name may be an entry's own field: copy it before the entries move.
     char nameCopy[HallOfFameEntry::kNameSize] = {};
     if (name) std::strncpy(nameCopy, name, HallOfFameEntry::kNameSize - 1);
+    for (int i = held; i > place; --i) hallOfFame[i] = hallOfFame[i - 1];
     hallOfFame[place].score = score;
     hallOfFame[place].playerId = id;
     hallOfFame[place].SetName(nameCopy);

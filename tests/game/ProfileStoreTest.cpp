@@ -176,6 +176,9 @@ TEST(ProfileStore, SelectAndResetPlayers) {
     EXPECT_NE(store.players[2].creationTime, 0u);
     EXPECT_EQ(store.CurrentRecord(), &store.players[2]);
 
+    store.SelectPlayer(2, store.players[2].name);  // naming a player with his own name keeps it
+    EXPECT_STREQ(store.players[2].name, "Carla");
+
     store.SelectPlayer(4, "Nobody");
     store.SelectPlayer(-1);
     EXPECT_EQ(store.currentPlayer, 2);
