@@ -10,10 +10,10 @@
 
 class NullDevice {
 public:
-    NullDevice() {
+    explicit NullDevice(unsigned width = 1024, unsigned height = 768) {
         irr::SIrrlichtCreationParameters params;
         params.DriverType = irr::video::EDT_NULL;
-        params.WindowSize = irr::core::dimension2d<irr::u32>(1024, 768);
+        params.WindowSize = irr::core::dimension2d<irr::u32>(width, height);
         params.LoggingLevel = irr::ELL_NONE;
         device = irr::createDeviceEx(params);
         previousDevice = gDevice;
