@@ -1,0 +1,44 @@
+#include "Sequencer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "Random.h"
+#include "Reverb.h"
+
+namespace sounds {
+
+Stereo RenderSong(const Song& song) {
+  const size_t length = song.LengthFrames();
+  const size_t total = song.loop ? length : length + SecondsToFrames(song.tailSeconds);
+  Stereo mix(total);
+  Random random(song.name);
+  const double framesPerBeat = song.SecondsPerBeat() * kSampleRate;
+  for (const Part& part : song.parts) {
+    for (const Note& note : part.notes) {
+      const double hz = MidiToHz(note.pitch);
+      const Mono sound = RenderNote(part.instrument, hz, note.length * song.SecondsPerBeat(), random);
+      const size_t at = size_t(std::llround(note.beat * framesPerBeat));
+      if (!song.loop && at >= total) continue;
+      PanInto(mix, sound, song.loop ? at % length : at, part.gain * note.velocity, part.pan, song.loop);
+    }
+  }
+  Reverb room(song.roomSize, song.damping);
+  if (song.loop) {
+    Stereo warmUp = mix;
+    room.Process(warmUp, song.reverbWet);  // one round fills the room as the loop's end leaves it
+  }
+  room.Process(mix, song.reverbWet);
+  // Fade whatever still rings at the very end of a song that does not loop, so it ends in silence.
+  if (!song.loop) {
+    const size_t fade = std::min(total, SecondsToFrames(0.5));
+    for (size_t i = 0; i < fade; ++i) {
+      const float g = float(i) / float(fade);
+      mix.left[total - 1 - i] *= g;
+      mix.right[total - 1 - i] *= g;
+    }
+  }
+  return mix;
+}
+
+}  // namespace sounds
