@@ -1,0 +1,55 @@
+#include "dialogs/AchievementNotice.h"
+
+#include "app/SoundOps.h"
+#include "game/AchievementRecord.h"
+#include "screens/EventCodes.h"
+#include "scene/LevelElementFactory.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkMotionBehaviors.h"
+#include "scene/LkScene.h"
+
+#include <cstring>
+#include <string>
+
+void AchievementNotice::Enter(intptr_t argument) {
+    elapsedMs = 0.0f;
+    previousElapsedMs = 0.0f;
+    finished = false;
+    resultCode = kEventNoticeClosed;
+
+    LkScene* world = DialogWorld();
+    if (const auto* record = reinterpret_cast<const AchievementRecord*>(argument)) {
+        auto addText = [&](const wchar_t* text, const char* font, float y) {
+            if (LkLevelElement* line = CreateTextElement(world, {25.0f, y}, text, font, true)) {
+                line->textAlign = 0;
+                line->layer = 1;
+                AttachToPanel(line);
+            }
+        };
+        addText(record->title, "hobo14", 20.0f);
+        addText(record->description, "tutofontbig", -5.0f);
+        const std::string key(record->key, strnlen(record->key, sizeof record->key));
+        if (LkLevelElement* icon = CreateSpriteElement(world, {-133.0f, 3.0f}, key.c_str(), -1.0f, true)) {
+            icon->layer = 2;
+            AttachToPanel(icon);
+        }
+    }
+    PlaySound("achieve", false, 1.0f);
+    if (LkLevelElement* panel = world->FindLevelElement("interfaceback")) {
+        panel->SetPosition({0.0f, -320.0f});
+        panel->SetScale({0.3f, 0.3f});
+        panel->AddBehavior(new LkZoomToBehavior(1.0f, 40.0f, 2));
+    }
+    FadeInElements();
+    step = kStepOpen;
+}
+
+void AchievementNotice::Update(float dtMs) {
+    GuiDialog::Update(dtMs);
+    if (step == kStepOpen && elapsedMs > kShowMs) {
+        PlaySound("guimove", false, 0.4f);
+        FadeOutElements();
+        step = kStepClosing;
+    }
+    CloseWhenGone();
+}

@@ -1,0 +1,15 @@
+#pragma once
+// Dialog 6: a banner that drops in with an achievement's icon, title and description while the screen
+// goes on playing, and fades away by itself after 4 seconds.
+
+#include "dialogs/GuiDialog.h"
+
+class AchievementNotice : public GuiDialog {
+public:
+    static constexpr float kShowMs = 4000.0f;
+
+    explicit AchievementNotice(GameApp* game) : GuiDialog(game) {}
+    // argument: an AchievementRecord, or null for the bare banner.
+    void Enter(intptr_t argument) override;
+    void Update(float dtMs) override;
+};

@@ -1,0 +1,57 @@
+#include "dialogs/MessageBoxDialog.h"
+
+#include "dialogs/MessageBoxRequest.h"
+#include "scene/LevelElementFactory.h"
+#include "scene/LkButtonBehavior.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
+
+void MessageBoxDialog::Enter(intptr_t argument) {
+    const MessageBoxRequest fallback;
+    const auto* given = reinterpret_cast<const MessageBoxRequest*>(argument);
+    const MessageBoxRequest& request = given ? *given : fallback;
+    okCode = request.okCode;
+    cancelCode = request.cancelCode;
+
+    LkScene* world = DialogWorld();
+    if (LkLevelElement* text = CreateNarrowTextElement(world, {0.0f, 20.0f}, request.text.c_str(), "hobo14", true)) {
+        text->layer = 1;
+        AttachToPanel(text);
+    }
+    for (const char* name : {"btnok", "btncancel"})
+        if (LkLevelElement* button = world->FindLevelElement(name)) button->visible = false;
+
+    if (request.buttons & MessageBoxRequest::kCancelButton) {
+        if (request.buttons & MessageBoxRequest::kOkButton) ShowButton("btnok", -77.0f, -57.0f, request.okLabel);
+        ShowButton("btncancel", 69.0f, -57.0f, request.cancelLabel);
+    } else if (request.buttons & MessageBoxRequest::kOkButton) {
+        ShowButton("btnok", 5.0f, -52.0f, request.okLabel);
+    }
+
+    GuiDialog::Enter(argument);
+    step = kStepOpen;
+}
+
+void MessageBoxDialog::ShowButton(const char* name, float x, float y, const std::string& labelCode) {
+    LkLevelElement* button = DialogWorld()->FindLevelElement(name);
+    if (!button) return;
+    button->visible = true;
+    AttachToPanel(button);
+    button->SetPosition({x, y});
+    button->AddBehavior(new LkButtonBehavior("btnsmall02", "btnsmall03", labelCode, "hobo14", true, -3.0f, 20.0f,
+                                             "guimouseover", "guiclick"));
+}
+
+void MessageBoxDialog::Update(float dtMs) {
+    GuiDialog::Update(dtMs);
+    if (step == kStepOpen) {
+        if (ConsumeClick("btnok", true)) {
+            resultCode = okCode;
+            StartClosing();
+        } else if (ConsumeClick("btncancel", true)) {
+            resultCode = cancelCode;
+            StartClosing();
+        }
+    }
+    CloseWhenGone();
+}

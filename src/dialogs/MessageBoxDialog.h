@@ -1,0 +1,19 @@
+#pragma once
+// Dialog 9: a line of text with an OK button, or OK and Cancel; the button clicked decides the code
+// posted to the screen once the box has faded away.
+
+#include "dialogs/GuiDialog.h"
+
+class MessageBoxDialog : public GuiDialog {
+public:
+    explicit MessageBoxDialog(GameApp* game) : GuiDialog(game) {}
+    // argument: a MessageBoxRequest (null: an empty text with OK).
+    void Enter(intptr_t argument) override;
+    void Update(float dtMs) override;
+
+private:
+    void ShowButton(const char* name, float x, float y, const std::string& labelCode);
+
+    int okCode = 22;
+    int cancelCode = 23;
+};

@@ -1,0 +1,26 @@
+#pragma once
+// Dialog 2: the new player types a name (letters, digits and spaces, at most 15) and picks the timed or
+// the relaxed game; the choice makes the current slot that player and posts 6 to the map.
+
+#include "dialogs/GuiDialog.h"
+
+class NewPlayerDialog : public GuiDialog {
+public:
+    static constexpr int kMaxNameLength = 15;
+
+    explicit NewPlayerDialog(GameApp* game) : GuiDialog(game) {}
+    void Enter(intptr_t argument) override;
+    void Update(float dtMs) override;
+
+    const char* Name() const { return name; }
+
+private:
+    void TypeKey(int key, wchar_t character);
+    void ShowName();
+    void Choose(bool timed);
+
+    char name[kMaxNameLength + 1] = {};
+    int nameLength = 0;
+    int nameTextId = -1;  // looked up by id: the level deletes its elements as they fade out
+    int cursorId = -1;
+};

@@ -1,0 +1,294 @@
+#include "game/GameApp.h"
+
+#include "app/CommandLine.h"
+#include "app/EngineGlobals.h"
+#include "app/PackArchive.h"
+#include "dialogs/AchievementNotice.h"
+#include "dialogs/MessageBoxDialog.h"
+#include "dialogs/NewPlayerDialog.h"
+#include "game/GameHost.h"
+#include "game/GameSoundTable.h"
+#include "game/ProfileStore.h"
+#include "platform/Platform.h"
+#include "screens/DistributorSplashScene.h"
+#include "screens/TitleSplashScene.h"
+#include "scene/LkScene.h"
+
+#include <irrlicht.h>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+void Alert(const char* format, int value) {
+    char text[96];
+    std::snprintf(text, sizeof text, format, value);
+    platform::ShowMessage(text, "Alert", false);
+}
+
+bool InRange(int n, int count) { return n >= 0 && n < count; }
+
+}  // namespace
+
+GameApp* TheGame() { return dynamic_cast<GameApp*>(gApp); }
+
+EngineApp* CreateApplication(GameHost* host) { return new GameApp(host); }
+
+GameApp::GameApp(GameHost* owner) : EngineApp(owner) {
+    clearColor = 0xFF000000u;
+    currentScene = 0;
+    dialogIndex = -1;
+
+    scenes[kSceneTitleSplash] = new TitleSplashScene(this);
+    scenes[13] = new DistributorSplashScene(this, "splashdistri.xml");
+    scenes[14] = new DistributorSplashScene(this, "splashdistri2.xml");
+    scenes[15] = new DistributorSplashScene(this, "splashdistri3.xml");
+    scenes[16] = new DistributorSplashScene(this, "splashdistri4.xml");
+
+    dialogs[kDialogNewPlayer] = new NewPlayerDialog(this);
+    dialogs[kDialogAchievement] = new AchievementNotice(this);
+    dialogs[kDialogMessageBox] = new MessageBoxDialog(this);
+}
+
+GameApp::~GameApp() {
+    for (GameScene*& scene : scenes) {
+        delete scene;
+        scene = nullptr;
+    }
+    for (GuiDialog*& dialog : dialogs) {
+        delete dialog;
+        dialog = nullptr;
+    }
+}
+
+GameScene* GameApp::Scene(int n) const { return InRange(n, kSceneSlotCount) ? scenes[n] : nullptr; }
+
+GuiDialog* GameApp::Dialog(int n) const { return InRange(n, kDialogSlotCount) ? dialogs[n] : nullptr; }
+
+void GameApp::InstallScene(int n, GameScene* scene) {
+    if (!InRange(n, kSceneSlotCount)) {
+        delete scene;
+        return;
+    }
+    delete scenes[n];
+    scenes[n] = scene;
+}
+
+void GameApp::InstallDialog(int n, GuiDialog* dialog) {
+    if (!InRange(n, kDialogSlotCount)) {
+        delete dialog;
+        return;
+    }
+    delete dialogs[n];
+    dialogs[n] = dialog;
+}
+
+ProfileStore* GameApp::Profiles() const { return host ? &host->profiles : nullptr; }
+
+PlayerRecord* GameApp::CurrentPlayer() const {
+    ProfileStore* profiles = Profiles();
+    return profiles ? profiles->CurrentRecord() : nullptr;
+}
+
+const LkStory* GameApp::CurrentStoryEntry() const {
+    const PlayerRecord* player = CurrentPlayer();
+    return story.Entry(player ? player->storyLevel : 0);
+}
+
+bool GameApp::SaveGame() {
+    ProfileStore* profiles = Profiles();
+    return profiles && profiles->Save();
+}
+
+void GameApp::Init() {
+    EngineApp::Init();
+    if (!running) return;  // the global scene data or the texts are missing: the program ends
+
+    story.LoadStory("data/story.xml");
+    shop.LoadShop("data/shop.xml");
+
+    if (PlayerRecord* player = CurrentPlayer()) {
+        if (gOptions.world >= 0) player->world = gOptions.world;
+        if (gOptions.level >= 0) player->storyLevel = gOptions.level;
+    }
+
+    RegisterGameSounds();
+
+    if (!layouts.LoadBinary("data/layouts.bin")) {
+        if (gDevice) gDevice->closeDevice();
+        Quit();
+        return;
+    }
+
+    dialogNotified = false;
+    SetScene(13);
+}
+
+void GameApp::UpdateInput() {
+    EngineApp::UpdateInput();
+    // The title splash and the intro have no pause menu.
+    if (dialogMode == kDialogNone && ConsumeKey(27) && currentScene > kSceneIntro)
+        ShowDialog(kDialogPause, kDialogModal, 0);
+}
+
+void GameApp::UpdateFrame() {
+    UpdateInput();
+
+    const bool modal = dialogMode == kDialogModal || dialogMode == kDialogOverLive;
+    if (modal && !dialogNotified) {
+        PostEvent(kEventModalOpened);
+        dialogNotified = true;
+    } else if (!modal && dialogNotified) {
+        PostEvent(kEventModalClosed);
+        dialogNotified = false;
+    }
+
+    const float dtMs = FrameStepMs();
+    if (dialogMode != kDialogModal && Scene(currentScene)) {
+        if (Scene(currentScene)->finished) OnSceneFinished(Scene(currentScene)->exitCode);
+        // The screen that is current now: a switch gives the new screen its first update this frame.
+        if (GameScene* scene = Scene(currentScene)) scene->Update(dtMs);
+    }
+
+    if (dialogMode != kDialogNone)
+        if (GuiDialog* dialog = Dialog(dialogIndex)) dialog->Update(dtMs);
+}
+
+void GameApp::DrawFrame() {
+    EngineApp::DrawFrame();
+    if (dialogMode != kDialogModal)
+        if (GameScene* scene = Scene(currentScene)) scene->DrawOverlay(FrameStepMs());
+}
+
+void GameApp::OnDeactivate() {
+    EngineApp::OnDeactivate();
+    PostEvent(kEventDeactivated);
+}
+
+void GameApp::OnActivate() {
+    EngineApp::OnActivate();
+    PostEvent(kEventActivated);
+}
+
+void GameApp::SetScene(int n) {
+    currentScene = n;
+    GameScene* scene = Scene(n);
+    if (!scene) {
+        Alert("Scene #%d not implemented !!", n);
+        Quit();
+        return;
+    }
+    if (!scene->Load()) {
+        platform::ShowMessage("Scene not loaded !", "Alert", false);
+        Quit();
+    }
+    scene->Enter(0);
+}
+
+bool GameApp::ShowDialog(int n, int mode, intptr_t argument) {
+    if (dialogMode != kDialogNone) return false;
+    dialogWorld->LoadLevel(n, "global.xml", false);
+    dialogMode = mode;
+    dialogIndex = n;
+    if (GuiDialog* dialog = n != -1 ? Dialog(n) : nullptr)
+        dialog->Enter(argument);
+    else
+        Alert("Gui #%d not implemented !!", n);
+    return true;
+}
+
+void GameApp::PostEvent(int code) {
+    if (GameScene* scene = Scene(currentScene)) scene->OnEvent(code);
+    if (dialogMode != kDialogNone && dialogIndex != -1)
+        if (GuiDialog* dialog = Dialog(dialogIndex)) dialog->OnEvent(code);
+}
+
+int GameApp::SceneForLevel(int level) const {
+    static const struct { const char* type; int scene; } kTypes[] = {
+        {"swap1", 3},   {"swap2", 4},   {"swap3", 5},   {"swap4", 6},   {"swap5", 7},
+        {"hidden1", 8}, {"hidden2", 9}, {"hidden3", 10}, {"hidden4", 11},
+    };
+    const LkStory* entry = story.Entry(level);
+    if (!entry) return -1;
+    for (const auto& type : kTypes)
+        if (entry->levelType == type.type) return type.scene;
+    return -1;
+}
+
+void GameApp::ReportUnknownLevel(int level) { Alert("Could not indentify scene type for level %d", level); }
+
+void GameApp::GoToMapReturning() {
+    SetScene(kSceneMap);
+    if (GameScene* map = Scene(kSceneMap)) map->SetReturning(true);
+}
+
+void GameApp::OnSceneFinished(int exitCode) {
+    SaveGame();
+    switch (exitCode) {
+    case kExitToMap: SetScene(kSceneMap); return;
+    case kExitToIntro: SetScene(kSceneIntro); return;
+    case kExitQuit: Quit(); return;
+    default: break;
+    }
+
+    const PlayerRecord* player = CurrentPlayer();
+    const int level = player ? player->storyLevel : 0;
+    const bool next = exitCode == kExitContinue;
+    const int scene = currentScene;
+
+    if (scene == kSceneTitleSplash) {
+        if (next) SetScene(!player || player->HasEmptyName() ? kSceneIntro : kSceneMap);
+    } else if (scene == kSceneIntro || scene == kSceneEnding) {
+        if (next) SetScene(kSceneMap);
+    } else if (scene >= kSceneSwapFirst && scene <= kSceneSwapLast) {
+        if (next) {
+            EndOfLevel();
+        } else {
+            const int target = SceneForLevel(level);
+            if (target == -1) ReportUnknownLevel(level);
+            else SetScene(target);
+        }
+    } else if (scene >= kSceneHiddenFirst && scene <= kSceneHiddenLast) {
+        if (next) GoToMapReturning();
+    } else if (scene == kSceneMap) {
+        if (next) {
+            const int target = SceneForLevel(level);
+            if (target == -1) ReportUnknownLevel(level);
+            else SetScene(target);
+        }
+    } else if (scene >= kSceneDistributorFirst && scene <= kSceneDistributorLast) {
+        if (next) ShowDistributorOrTitle();
+    }
+}
+
+// A won match-3 level: after the story with no skipped level left, the ending and a new game;
+// otherwise back to the map.
+void GameApp::EndOfLevel() {
+    PlayerRecord* player = CurrentPlayer();
+    const int level = player ? player->storyLevel : 0;
+    if (!player || !story.IsAfterStory(level) || player->deferredCount != 0) {
+        GoToMapReturning();
+        return;
+    }
+    if (ProfileStore* profiles = Profiles()) profiles->UpdateHallOfFame();
+    // Whoever reaches the ending keeps at least 55000 earned, spent money included.
+    const double total = static_cast<double>(player->money) + static_cast<double>(player->moneySpent);
+    if (total < 54000.0) player->money += static_cast<int32_t>(54000.0 - total + 1000.0);
+    player->NewGame();
+    SetScene(kSceneEnding);
+}
+
+void GameApp::ShowDistributorOrTitle() {
+    if (splashCounter < 3) {
+        char picture[40];
+        std::snprintf(picture, sizeof picture, "data/splashdistri%d.jpg", splashCounter + 2);
+        if (FileExists(picture)) {
+            const int next = kSceneDistributorFirst + 1 + splashCounter;
+            splashCounter += 1;
+            SetScene(next);
+            return;
+        }
+    }
+    SetScene(kSceneTitleSplash);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// The game's own sounds, registered with the sound manager when the game starts, in this order. The
+// intro and the ending register their music and voices themselves.
+
+struct GameSound {
+    const char* name;
+    const char* file;
+    int kind;   // 2 streamed, 3 preloaded effect
+    int count;  // 2: the effect may overlap itself
+};
+
+constexpr int kGameSoundCount = 51;
+extern const GameSound kGameSounds[kGameSoundCount];
+
+// Registers every sound of the table; a sound whose file is missing is left out.
+void RegisterGameSounds();

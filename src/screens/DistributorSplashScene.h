@@ -1,0 +1,19 @@
+#pragma once
+// A distributor's picture shown at start-up for 3 seconds between a fade from black and a fade to black.
+
+#include "screens/GameScene.h"
+
+#include <string>
+
+class DistributorSplashScene : public GameScene {
+public:
+    static constexpr float kShowMs = 3000.0f;
+
+    DistributorSplashScene(GameApp* game, const char* sceneFile) : GameScene(game), sceneFile(sceneFile) {}
+    bool Load() override;
+    void Enter(intptr_t argument) override;
+    void Update(float dtMs) override;
+
+private:
+    std::string sceneFile;
+};

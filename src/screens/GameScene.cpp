@@ -1,0 +1,71 @@
+#include "screens/GameScene.h"
+
+#include "app/SoundOps.h"
+#include "game/GameApp.h"
+#include "game/PlayerRecord.h"
+#include "screens/EventCodes.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
+
+bool GameScene::Load() {
+    finished = false;
+    elapsedMs = 0.0f;
+    previousElapsedMs = 0.0f;
+    exitCode = 0;
+    return true;
+}
+
+bool GameScene::LoadSceneFile(const char* file, int level) {
+    LkScene* world = ScreenWorld();
+    if (!world || !world->LoadScene(file)) return false;
+    world->LoadLevel(level, file, true);
+    return true;
+}
+
+void GameScene::Update(float dtMs) {
+    previousElapsedMs = elapsedMs;
+    elapsedMs += dtMs;
+    if (!tutorialPending) return;
+    tutorialDelayMs -= dtMs;
+    if (tutorialDelayMs > 0.0f) return;
+    tutorialDelayMs = 0.0f;
+    tutorialPending = false;
+    if (!game) return;
+    game->ShowDialog(kDialogTutorial, kDialogModal, tutorialBit);
+    // Counted as shown even when another dialog kept the popup from opening.
+    if (PlayerRecord* player = game->CurrentPlayer()) player->tutorialsShown |= tutorialBit;
+}
+
+void GameScene::ScheduleTutorial(int bit, float delayMs) {
+    if (tutorialPending || !game) return;
+    const PlayerRecord* player = game->CurrentPlayer();
+    if (!player || !player->showTutorials) return;
+    if ((bit & ~player->tutorialsShown) == 0) return;
+    tutorialPending = true;
+    tutorialDelayMs = delayMs;
+    tutorialBit = bit;
+}
+
+bool GameScene::IsMouseOver(const std::string& name) {
+    LkScene* world = ScreenWorld();
+    LkLevelElement* element = world ? world->FindLevelElement(name) : nullptr;
+    return element && element->ContainsPoint(world->GetMousePosition());
+}
+
+bool GameScene::ConsumeClick(const std::string& name, bool /*playSound*/) {
+    LkScene* world = ScreenWorld();
+    return world && world->ConsumeClick(name);
+}
+
+bool GameScene::WasClicked(const std::string& name, bool playSound) {
+    if (!game || !game->LeftClicked() || !IsMouseOver(name)) return false;
+    if (playSound) PlaySound("guiclick", false, 0.5f);
+    return true;
+}
+
+bool GameScene::IsHeldOver(const std::string& name) {
+    return game && game->LeftButtonDown() && IsMouseOver(name);
+}
+
+LkScene* GameScene::ScreenWorld() const { return game ? game->screenWorld : nullptr; }
+LkScene* GameScene::DialogWorld() const { return game ? game->dialogWorld : nullptr; }

@@ -1,0 +1,69 @@
+#pragma once
+// The base of every screen and dialog: the contract through which the game application loads, enters,
+// updates and notifies it, a millisecond timeline, a small state number, button helpers that look up
+// elements of the current level by name, and one delayed tutorial popup per player and tutorial.
+// The game application keeps one object per screen and per dialog for the whole run; a visit starts
+// with Load and Enter, so everything a visit needs is set up there.
+
+#include <cstdint>
+#include <string>
+
+class GameApp;
+class LkScene;
+
+class GameScene {
+public:
+    explicit GameScene(GameApp* game) : game(game) {}
+    virtual ~GameScene() = default;
+    GameScene(const GameScene&) = delete;
+    GameScene& operator=(const GameScene&) = delete;
+
+    // Clears finished, the timeline and the exit code. Screens override it to read their scene file
+    // (LoadSceneFile); false when that file cannot be loaded.
+    virtual bool Load();
+    // Screens get 0; dialogs get what their opener passed (a pointer to a request or record, or 0).
+    virtual void Enter(intptr_t argument) = 0;
+    // Advances the timeline and the tutorial delay; derived screens call it first.
+    virtual void Update(float dtMs);
+    virtual void DrawOverlay(float /*dtMs*/) {}
+    virtual void OnEvent(int /*code*/) {}
+    virtual void Finish() { finished = true; }
+    // The named element of the current level is under the mouse (only elements with a body can be).
+    virtual bool IsMouseOver(const std::string& name);
+    // The named element's click flag, cleared on reading, so each click is seen once. The button
+    // behavior plays its own sounds, so playSound is not used here.
+    virtual bool ConsumeClick(const std::string& name, bool playSound);
+    // The map is told after Enter that it is entered on the way back from a level; other screens ignore it.
+    virtual void SetReturning(bool /*returning*/) {}
+
+    int GetStep() const { return step; }
+    void SetStep(int value) { step = value; }
+    // True exactly in the frame in which the timeline passes t.
+    bool CrossedTime(float t) const { return previousElapsedMs <= t && t < elapsedMs; }
+    // The left button was released this frame over the element; "guiclick" when playSound is set.
+    bool WasClicked(const std::string& name, bool playSound);
+    // The left button is held over the element.
+    bool IsHeldOver(const std::string& name);
+    // Opens tutorial popup `bit` after delayMs, once per player: nothing when a tutorial already waits,
+    // when the player switched tutorials off or has seen every bit of it.
+    void ScheduleTutorial(int bit, float delayMs);
+
+    GameApp* Game() const { return game; }
+    LkScene* ScreenWorld() const;
+    LkScene* DialogWorld() const;
+
+    int step = 0;
+    bool finished = false;
+    float elapsedMs = 0.0f;
+    float previousElapsedMs = 0.0f;
+    int exitCode = 0;
+    bool tutorialPending = false;
+    float tutorialDelayMs = 0.0f;
+    int tutorialBit = 0;
+
+protected:
+    // Reads the scene file into the screen world and one of its levels with the screen borders.
+    bool LoadSceneFile(const char* file, int level = 0);
+
+    GameApp* game = nullptr;
+};

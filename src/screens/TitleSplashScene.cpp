@@ -1,0 +1,30 @@
+#include "screens/TitleSplashScene.h"
+
+#include "app/SoundManager.h"
+#include "game/GameApp.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
+
+bool TitleSplashScene::Load() {
+    GameScene::Load();
+    return LoadSceneFile("splash.xml", 0);
+}
+
+void TitleSplashScene::Enter(intptr_t /*argument*/) {
+    game->clearColor = 0xFFFFFFFFu;  // the logo stands on white
+    game->StartFade(0, 300.0f);
+    if (LkLevelElement* logo = ScreenWorld()->FindLevelElement("logo")) logo->SetPosition({0.0f, 50.0f});
+    // Played whatever the effects setting says: it is the title music.
+    if (gSoundManager) gSoundManager->Play("intro", false, 0.4f);
+}
+
+void TitleSplashScene::Update(float dtMs) {
+    GameScene::Update(dtMs);
+    if (CrossedTime(kShowMs)) game->StartFade(0, 300.0f);
+    if (elapsedMs <= kShowMs) {
+        game->FadeFromColor(dtMs);
+    } else if (!game->FadeToColor(dtMs)) {
+        game->clearColor = 0xFF000000u;
+        Finish();
+    }
+}
