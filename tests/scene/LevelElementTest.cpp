@@ -135,10 +135,11 @@ TEST_F(LevelTest, PausedFramesDrawWithoutUpdating) {
 TEST_F(LevelTest, MarkedElementsAreRemovedAfterDrawingAndNewOnesWaitAFrame) {
     LkLevelElement* marked = Make("marked");
     LkLevelElement* twin = Make("marked");  // same name: only the marked object goes
+    const int markedId = marked->GetId();
     marked->pendingDestroy = true;
     twin->AddBehavior(new RecordBehavior);
     Frame();
-    EXPECT_EQ(level->FindById(marked->GetId()), nullptr);
+    EXPECT_EQ(level->FindById(markedId), nullptr);
     EXPECT_EQ(level->FindElement("marked"), twin);
 
     struct Spawner : LkBehavior {
@@ -288,8 +289,9 @@ TEST_F(LevelTest, CreationFunctions) {
     EXPECT_EQ(fading->GetScale(), (Vec2{2, 2}));
     EXPECT_EQ(fading->animSpeed, 25);
     EXPECT_EQ(fading->GetBehaviors()[0]->GetKind(), kBehaviorTimedFade);
+    const int fadingId = fading->GetId();
     for (int i = 0; i < 12; ++i) Frame(10);
-    EXPECT_EQ(level->FindById(fading->GetId()), nullptr);  // life time over
+    EXPECT_EQ(level->FindById(fadingId), nullptr);  // life time over
     LkLevelElement* emitter = CreateEmitter(&scene, {}, "sparks", {-1, 5}, 70, -1);
     EXPECT_EQ(emitter->particles.direction, (Vec2{1, 2}));  // x < 0 keeps the element's direction
     EXPECT_EQ(emitter->particles.lifetime, 70);

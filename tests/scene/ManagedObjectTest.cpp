@@ -65,9 +65,10 @@ TEST(LkObjectMap, FindsByExactNameAndIteratesInCreationOrder) {
         std::vector<CManagedObjectBase*> order;
         for (auto& entry : map) order.push_back(entry.second);
         EXPECT_EQ(order, (std::vector<CManagedObjectBase*>{zed, button}));
+        const int zedId = zed->GetId();
         map.RemoveByName("nothing");
         map.RemoveByName("zed");
-        EXPECT_EQ(deleted.count(zed->GetId() + 0), 1u);
+        EXPECT_EQ(deleted.count(zedId), 1u);
         EXPECT_EQ(map.Count(), 1u);
     }
     EXPECT_EQ(deleted.size(), 2u);
@@ -103,7 +104,7 @@ TEST(LkObjectMap, ReplacedNamesAreDeletedExactlyOnce) {
         map.Add(new Counted("y", &deleted));
         EXPECT_TRUE(map.RemoveObject(y1));  // the older one: the name entry stays with the later
         EXPECT_NE(map.FindByName("y"), nullptr);
-        EXPECT_FALSE(map.RemoveObject(y1 == nullptr ? nullptr : map.FindById(-5)));
+        EXPECT_FALSE(map.RemoveObject(map.FindById(-5)));
     }
     EXPECT_EQ(deleted.size(), 6u);
     for (int id : deleted) EXPECT_EQ(deleted.count(id), 1u);
