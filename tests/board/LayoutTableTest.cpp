@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 
@@ -64,6 +65,25 @@ TEST_F(LayoutTableTest, BinaryCellsLieColumnByColumn) {
                 ExpectCell(record->Cell(c, r), at, at + 1, at + 2, at + 3);
             }
     }
+}
+
+TEST_F(LayoutTableTest, BinaryComesFromThePackArchiveFirst) {
+    // The pack holds the numbered image; a loose file of the same name holds zeros.
+    const std::vector<int32_t> image = NumberedImage(LayoutTable::kFileSize / 4);
+    std::filesystem::create_directory(folder.File("data"));
+    ASSERT_TRUE(WriteBytes(folder.File("data/layouts.bin"), image.data(), LayoutTable::kFileSize));
+    ASSERT_EQ(std::system(("cd '" + folder.path + "' && zip -q data/data.pk data/layouts.bin").c_str()), 0);
+    const std::vector<char> zeros(LayoutTable::kFileSize, 0);
+    ASSERT_TRUE(WriteBytes(folder.File("data/layouts.bin"), zeros.data(), zeros.size()));
+
+    irr::io::IFileSystem* files = engine.device->getFileSystem();
+    const irr::io::path previous = files->getWorkingDirectory();
+    ASSERT_TRUE(files->changeWorkingDirectoryTo(folder.path.c_str()));
+    ASSERT_TRUE(files->addFileArchive("data/data.pk", true, false));
+    const bool loaded = table->LoadBinary();
+    files->changeWorkingDirectoryTo(previous);
+    ASSERT_TRUE(loaded);
+    EXPECT_EQ(table->Record(1)->gamemode, 3548 / 4);
 }
 
 TEST_F(LayoutTableTest, ShortOrMissingBinaryIsAnError) {
