@@ -1,0 +1,112 @@
+// The start-up chain of splash screens run frame by frame: which distributor splashes appear for which
+// pictures, how long each one lasts, and where the title splash leads.
+
+#include "game/ShellTestEnv.h"
+#include "screens/GameScene.h"
+
+#include <map>
+
+namespace {
+
+struct Visit {
+    int scene;
+    float shownMs;  // the screen's timeline when it finished
+};
+
+class SplashScreensTest : public ShellTest {
+protected:
+    // Runs the game until it ends, recording the screens in the order they became current.
+    std::vector<Visit> RunChain(int maxFrames = 3000) {
+        std::vector<Visit> visits{{App().currentScene, 0.0f}};
+        for (int frame = 0; frame < maxFrames; ++frame) {
+            GameScene* scene = App().Scene(visits.back().scene);
+            if (scene && scene->finished && visits.back().shownMs == 0.0f) visits.back().shownMs = scene->elapsedMs;
+            const bool goesOn = runner->Step(1);
+            if (App().currentScene != visits.back().scene) visits.push_back({App().currentScene, 0.0f});
+            if (!goesOn) break;
+        }
+        return visits;
+    }
+    static std::vector<int> Scenes(const std::vector<Visit>& visits) {
+        std::vector<int> scenes;
+        for (const Visit& v : visits) scenes.push_back(v.scene);
+        return scenes;
+    }
+};
+
+TEST_F(SplashScreensTest, DistributorPicturesDecideTheChainThatEndsOnTheTitle) {
+    struct Case {
+        std::initializer_list<int> pictures;
+        std::vector<int> chain;
+    };
+    const Case cases[] = {
+        {{}, {13, 1, 2}},
+        {{2}, {13, 14, 1, 2}},
+        {{2, 3, 4}, {13, 14, 15, 16, 1, 2}},
+        {{3, 4}, {13, 1, 2}},  // the chain stops at the first missing picture
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        PrepareFolder(c.pictures);
+        Start();
+        std::vector<Visit> visits = RunChain();
+        EXPECT_EQ(Scenes(visits), c.chain);
+        // The intro has no screen yet: the program says so and ends.
+        EXPECT_TRUE(messages.Contains("Scene #2 not implemented !!")) << messages.Messages().size();
+        EXPECT_TRUE(gQuit);
+        Stop();
+    }
+}
+
+TEST_F(SplashScreensTest, DistributorShowsThreeSecondsAndTitleFiveThenEachFadesOut) {
+    PrepareFolder({2});
+    Start();
+    const float fadeMs = 255.0f / 300.0f * 1000.0f;
+    std::vector<Visit> visits = RunChain();
+    ASSERT_EQ(Scenes(visits), (std::vector<int>{13, 14, 1, 2}));
+    const float frame = FrameMs();
+    EXPECT_NEAR(visits[0].shownMs, 3000.0f + fadeMs, 2 * frame);
+    EXPECT_NEAR(visits[1].shownMs, 3000.0f + fadeMs, 2 * frame);
+    EXPECT_NEAR(visits[2].shownMs, 5000.0f + fadeMs, 2 * frame);
+}
+
+TEST_F(SplashScreensTest, FadesInFromBlackOnBlackAndTheTitleOnWhite) {
+    PrepareFolder();
+    Start();
+    EXPECT_EQ(App().clearColor, 0xFF000000u);
+    runner->Step(1);
+    EXPECT_GT(App().overlayAlpha, 250.0f) << "the first frame is nearly black";
+    RunUntil([&] { return App().overlayAlpha == 0.0f; }, 100);
+    EXPECT_LT(App().Scene(13)->elapsedMs, 1000.0f) << "fully faded in within the first second";
+    ASSERT_GT(RunUntil([&] { return App().currentScene == 1; }, 400), 0);
+    EXPECT_EQ(App().clearColor, 0xFFFFFFFFu);
+    EXPECT_EQ(App().screenWorld->FindLevelElement("logo")->GetPosition().y, 50.0f);
+    // Half-way through the fade-out the overlay is half black.
+    RunUntil([&] { return App().Scene(1)->elapsedMs > 5000.0f + 425.0f; }, 1000);
+    EXPECT_NEAR(App().overlayAlpha, 127.0f, 8.0f);
+    RunUntil([&] { return App().Scene(1)->finished; }, 200);
+    EXPECT_EQ(App().clearColor, 0xFF000000u);
+}
+
+TEST_F(SplashScreensTest, TitleLeadsToTheIntroWithoutANameAndToTheMapWithOne) {
+    struct Case {
+        const char* name;
+        const char* message;
+    } cases[] = {{"", "Scene #2 not implemented !!"}, {"Anna", "Scene #12 not implemented !!"}};
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        PrepareFolder();
+        Start([&](ProfileStore& profiles) { profiles.SelectPlayer(0, c.name); });
+        App().SetScene(1);
+        ASSERT_GT(RunUntil([&] { return gQuit; }, 1000), 0) << c.name;
+        EXPECT_TRUE(messages.Contains(c.message)) << c.name;
+        EXPECT_EQ(messages.Messages().size(), 1u) << c.name;
+        // The switch saved the game first.
+        EXPECT_TRUE(std::filesystem::exists(user.Root() + "/larkmoor/seravin2/savegame.sav"));
+        Stop();
+    }
+}
+
+}  // namespace
