@@ -53,7 +53,7 @@ public:
     std::function<void()> onUpdate;
 };
 
-// A dialog that only counts its openings.
+// A dialog that counts its openings and records the events it is given.
 class ProbeDialog : public GuiDialog {
 public:
     explicit ProbeDialog(GameApp* game) : GuiDialog(game) {}
@@ -61,7 +61,9 @@ public:
         ++opened;
         GuiDialog::Enter(argument);
     }
+    void OnEvent(int code) override { events.push_back(code); }
     int opened = 0;
+    std::vector<int> events;
 };
 
 class ShellTest : public ::testing::Test {

@@ -1,0 +1,330 @@
+// The game application run frame by frame under the headless runner: start-up, the pause key, one
+// dialog at a time with events 18 and 19, activation events, and the switching table with the end of
+// the story.
+
+#include "game/GameSoundTable.h"
+#include "game/ShellTestEnv.h"
+#include "game/StoryTable.h"
+
+#include <cstring>
+#include <ctime>
+
+namespace {
+
+constexpr int kEscape = 27;
+
+class ShellAppTest : public ShellTest {
+protected:
+    // The game started on the fixture folder with probe screens in the given slots.
+    void StartWithProbes(std::initializer_list<int> slots, const std::function<void(ProfileStore&)>& players = {}) {
+        PrepareFolder();
+        Start(players);
+        for (int n : slots) App().InstallScene(n, new ProbeScreen(&App()));
+    }
+    ProbeScreen* Probe(int n) { return static_cast<ProbeScreen*>(App().Scene(n)); }
+};
+
+TEST_F(ShellAppTest, StartsOnTheFirstDistributorSplashWithTheGameData) {
+    PrepareFolder();
+    gOptions.world = 3;
+    gOptions.level = 2;
+    Start([](ProfileStore& profiles) { profiles.SelectPlayer(1, "Anna"); });
+    EXPECT_EQ(App().currentScene, 13);
+    EXPECT_EQ(App().dialogIndex, -1);
+    EXPECT_EQ(App().dialogMode, 0);
+    EXPECT_EQ(App().clearColor, 0xFF000000u);
+    EXPECT_EQ(App().Story().Count(), 5) << "four fixture levels and the after-story entry";
+    EXPECT_TRUE(App().Story().IsAfterStory(4));
+    const PlayerRecord& anna = host->profiles.players[1];
+    EXPECT_EQ(anna.world, 3);
+    EXPECT_EQ(anna.storyLevel, 2);
+    EXPECT_EQ(host->profiles.players[0].world, 0) << "only the current player takes the options";
+    EXPECT_EQ(App().CurrentStoryEntry(), App().Story().Entry(2));
+    EXPECT_TRUE(messages.Messages().empty());
+    EXPECT_TRUE(runner->Step(5));
+}
+
+TEST_F(ShellAppTest, StartUpFailuresEndTheGame) {
+    struct Case {
+        const char* removed;  // a file of the game folder taken away
+        const char* message;  // null: the game ends silently
+        int scene;            // the screen number left current
+    } cases[] = {
+        {"data/layouts.bin", nullptr, 0},
+        {"splashdistri.xml", "Scene not loaded !", 13},
+        {"global.xml", "Failed loading global scene data", 0},
+        {"data/story.xml", nullptr, 13},  // not needed to start: the table stays with its after-story entry
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        PrepareFolder();
+        std::filesystem::remove(folder().File(c.removed));
+        Start();
+        EXPECT_EQ(App().currentScene, c.scene) << c.removed;
+        if (c.message) {
+            EXPECT_TRUE(messages.Contains(c.message)) << c.removed;
+            EXPECT_FALSE(runner->Step(1)) << c.removed;
+        } else if (c.scene == 0) {
+            EXPECT_TRUE(messages.Messages().empty()) << c.removed;
+            EXPECT_FALSE(runner->Step(1)) << c.removed;
+        } else {
+            EXPECT_TRUE(runner->Step(1)) << c.removed;
+        }
+        Stop();
+    }
+}
+
+TEST_F(ShellAppTest, EscapeOpensThePauseMenuOnceOnlyPastTheIntroAndWithoutADialog) {
+    StartWithProbes({2, 12, 17});
+    auto* pause = new ProbeDialog(&App());
+    App().InstallDialog(0, pause);
+    for (int scene : {13, 1, 2, 12, 17}) {
+        App().SetScene(scene);
+        pause->opened = 0;
+        runner->Key(kEscape, true, 27);
+        runner->Step(4);  // held down over several frames: still one press
+        runner->Key(kEscape, false, 27);
+        runner->Step(1);
+        EXPECT_EQ(pause->opened, scene > 2 ? 1 : 0) << scene;
+        if (pause->opened) {
+            EXPECT_EQ(App().dialogMode, 1) << scene;
+            EXPECT_EQ(App().dialogIndex, 0) << scene;
+        }
+        App().dialogMode = 0;
+        App().dialogIndex = -1;
+    }
+    // With a dialog open the key is left alone.
+    App().SetScene(12);
+    pause->opened = 0;
+    ASSERT_TRUE(App().ShowDialog(6, 3, 0));
+    Type(kEscape, 27);
+    EXPECT_EQ(pause->opened, 0);
+    EXPECT_EQ(App().dialogIndex, 6);
+}
+
+TEST_F(ShellAppTest, OneDialogAtATimeAndEmptySlotsSaySo) {
+    StartWithProbes({12});
+    App().SetScene(12);
+    ASSERT_TRUE(App().ShowDialog(9, 2, 0));
+    EXPECT_FALSE(App().ShowDialog(6, 3, 0));
+    EXPECT_EQ(App().dialogIndex, 9);
+    EXPECT_EQ(App().dialogMode, 2);
+    EXPECT_TRUE(messages.Messages().empty());
+
+    App().dialogMode = 0;
+    ASSERT_TRUE(App().ShowDialog(4, 2, 0));
+    EXPECT_TRUE(messages.Contains("Gui #4 not implemented !!"));
+    EXPECT_EQ(App().dialogIndex, 4) << "mode and number stay set";
+    EXPECT_EQ(App().dialogMode, 2);
+    EXPECT_TRUE(runner->Step(2)) << "an empty dialog slot does not end the game";
+}
+
+TEST_F(ShellAppTest, EventsGoToTheScreenThenTheOpenDialog) {
+    StartWithProbes({12});
+    App().SetScene(12);
+    auto* dialog = new ProbeDialog(&App());
+    App().InstallDialog(3, dialog);
+    App().PostEvent(10);
+    ASSERT_TRUE(App().ShowDialog(3, 3, 0));
+    App().PostEvent(11);
+    EXPECT_EQ(Probe(12)->events, (std::vector<int>{10, 11}));
+    EXPECT_EQ(dialog->events, (std::vector<int>{11}));
+}
+
+TEST_F(ShellAppTest, ModalDialogsAreFramedByEvents18And19AndFreezeOnlyInMode1) {
+    struct Case {
+        int mode;
+        std::vector<int> events;
+        bool screenRuns;
+    } cases[] = {
+        {1, {18, 0, 19}, false},
+        {2, {18, 0, 19}, true},
+        {3, {0}, true},
+    };
+    StartWithProbes({12});
+    App().SetScene(12);
+    for (const Case& c : cases) {
+        ProbeScreen* map = Probe(12);
+        map->events.clear();
+        ASSERT_TRUE(App().ShowDialog(6, c.mode, 0));  // the achievement notice closes by itself
+        const int before = map->updates;
+        runner->Step(10);
+        EXPECT_EQ(map->updates > before, c.screenRuns) << c.mode;
+        ASSERT_GT(RunUntil([&] { return App().dialogMode == 0; }, 1000), 0) << c.mode;
+        runner->Step(2);
+        EXPECT_EQ(map->events, c.events) << c.mode;
+    }
+}
+
+TEST_F(ShellAppTest, AFinishedScreenWaitsWhileAModalDialogIsOpen) {
+    StartWithProbes({2, 12});
+    App().SetScene(2);
+    ASSERT_TRUE(App().ShowDialog(6, 1, 0));
+    Probe(2)->exitCode = 0;
+    Probe(2)->Finish();
+    runner->Step(100);
+    EXPECT_EQ(App().currentScene, 2);
+    EXPECT_EQ(Probe(12)->loads, 0);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == 12; }, 1000), 0);
+    EXPECT_EQ(App().dialogMode, 0);
+    EXPECT_EQ(Probe(12)->loads, 1);
+    EXPECT_EQ(Probe(12)->enters, (std::vector<intptr_t>{0}));
+}
+
+TEST_F(ShellAppTest, SwitchingGivesTheNewScreenItsFirstUpdateInTheSameFrame) {
+    StartWithProbes({2, 12});
+    App().SetScene(2);
+    runner->Step(1);
+    Probe(2)->Finish();
+    runner->Step(1);
+    EXPECT_EQ(App().currentScene, 12);
+    EXPECT_EQ(Probe(12)->updates, 1);
+}
+
+TEST_F(ShellAppTest, WindowFocusIsPostedAsEvents24And25) {
+    StartWithProbes({12});
+    App().SetScene(12);
+    runner->SetActive(false);
+    runner->Step(3);
+    runner->SetActive(true);
+    runner->Step(1);
+    EXPECT_EQ(Probe(12)->events, (std::vector<int>{24, 25}));
+}
+
+TEST_F(ShellAppTest, ExitCodesAndScreensChooseTheSuccessor) {
+    struct Case {
+        int from;
+        int exitCode;
+        int storyLevel;
+        int to;               // the screen current afterwards
+        const char* message;  // the one message box, if any
+    } cases[] = {
+        {8, 2, 0, 12, nullptr},   {8, 3, 0, 2, nullptr},    {12, 0, 0, 3, nullptr},  // swap1
+        {12, 0, 1, 9, nullptr},                                                         // hidden2
+        {12, 0, 2, 12, "Could not indentify scene type for level 2"},                   // "Swap3": case matters
+        {12, 0, 9, 12, "Could not indentify scene type for level 9"},                   // no such entry
+        {3, 4, 3, 7, nullptr},    {5, 4, 2, 5, "Could not indentify scene type for level 2"},
+        {9, 0, 0, 12, nullptr},   {9, 4, 0, 9, nullptr},    {2, 0, 0, 12, nullptr},
+        {2, 4, 0, 2, nullptr},    {17, 0, 0, 12, nullptr},  {12, 4, 0, 12, nullptr},
+        {13, 2, 0, 12, nullptr},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        StartWithProbes({2, 3, 5, 7, 9, 12, 17}, [&](ProfileStore& profiles) {
+            profiles.SelectPlayer(0, "Anna");
+            profiles.players[0].storyLevel = c.storyLevel;
+        });
+        App().currentScene = c.from;
+        App().OnSceneFinished(c.exitCode);
+        EXPECT_EQ(App().currentScene, c.to) << c.from << " " << c.exitCode;
+        if (c.message) {
+            EXPECT_TRUE(messages.Contains(c.message)) << c.from << " " << c.exitCode;
+        } else {
+            EXPECT_TRUE(messages.Messages().empty()) << c.from << " " << c.exitCode;
+        }
+        if (c.to == 12 && c.from >= 8 && c.from <= 11 && c.exitCode == 0) {
+            EXPECT_TRUE(Probe(12)->returning) << "back from a hidden-object level";
+        }
+        Stop();
+    }
+}
+
+TEST_F(ShellAppTest, ExitCode1QuitsAndEveryFinishSavesTheGame) {
+    StartWithProbes({12});
+    const std::string save = user.Root() + "/larkmoor/seravin2/savegame.sav";
+    EXPECT_FALSE(std::filesystem::exists(save));
+    App().SetScene(12);
+    App().OnSceneFinished(1);
+    EXPECT_TRUE(gQuit);
+    EXPECT_TRUE(std::filesystem::exists(save));
+}
+
+TEST_F(ShellAppTest, AWonLevelAfterTheStoryWithNothingDeferredEndsTheGameWithMoneyToppedUp) {
+    struct Case {
+        int storyLevel;
+        int deferred;
+        int money, moneySpent;
+        int to;
+        int moneyAfter;
+    } cases[] = {
+        {4, 0, 1000, 2000, 17, 53000},    // money and spent money make 55000
+        {4, 0, 30000, 23999, 17, 31001},  // just under 54000
+        {4, 0, 50000, 5000, 17, 50000},   // enough already
+        {4, 1, 1000, 2000, 12, 1000},     // a skipped level is still to be played
+        {3, 0, 1000, 2000, 12, 1000},     // the story goes on
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        StartWithProbes({3, 12, 17}, [&](ProfileStore& profiles) {
+            profiles.SelectPlayer(2, "Anna");
+            PlayerRecord& anna = profiles.players[2];
+            anna.storyLevel = c.storyLevel;
+            anna.deferredCount = c.deferred;
+            anna.deferred[0] = c.deferred ? 7 : -1;
+            anna.money = c.money;
+            anna.moneySpent = c.moneySpent;
+            anna.score = 987654;
+            anna.gamesCompleted = 1;
+            anna.world = 2;
+        });
+        App().SetScene(3);
+        const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
+        App().OnSceneFinished(0);
+        const PlayerRecord& anna = host->profiles.players[2];
+        EXPECT_EQ(App().currentScene, c.to) << c.money;
+        EXPECT_EQ(anna.money, c.moneyAfter) << c.money;
+        if (c.to == 17) {
+            EXPECT_EQ(anna.gamesCompleted, 2);
+            EXPECT_EQ(anna.storyLevel, 0);
+            EXPECT_EQ(anna.world, 0);
+            EXPECT_EQ(anna.score, 0);
+            EXPECT_GE(anna.creationTime, before);
+            EXPECT_EQ(host->profiles.hallOfFame[0].score, 987654) << "the score made it into the hall of fame";
+            EXPECT_STREQ(host->profiles.hallOfFame[0].name, "Anna");
+        } else {
+            EXPECT_EQ(anna.storyLevel, c.storyLevel);
+            EXPECT_TRUE(Probe(12)->returning);
+        }
+        Stop();
+    }
+}
+
+TEST_F(ShellAppTest, SceneForLevelReadsTheStoryEntryType) {
+    StartWithProbes({});
+    EXPECT_EQ(App().SceneForLevel(0), 3);
+    EXPECT_EQ(App().SceneForLevel(1), 9);
+    EXPECT_EQ(App().SceneForLevel(2), -1) << "Swap3";
+    EXPECT_EQ(App().SceneForLevel(3), 7);
+    EXPECT_EQ(App().SceneForLevel(4), 7) << "after the story the skipped levels come back on swap screen 5";
+    EXPECT_EQ(App().SceneForLevel(-1), -1);
+    EXPECT_EQ(App().SceneForLevel(5), -1);
+}
+
+TEST(GameSoundTable, FiftyOneSoundsWithTheirExceptions) {
+    ASSERT_EQ(kGameSoundCount, 51);
+    EXPECT_STREQ(kGameSounds[0].name, "musichidden");
+    EXPECT_STREQ(kGameSounds[50].name, "excellent");
+    int streamed = 0, overlapping = 0;
+    for (const GameSound& sound : kGameSounds) {
+        const std::string name = sound.name;
+        if (name == "fall") {
+            EXPECT_STREQ(sound.file, "data/sounds/item_fall.ogg");
+        } else if (name == "warning") {
+            EXPECT_STREQ(sound.file, "data/sounds/warning.wav");
+        } else {
+            EXPECT_EQ(sound.file, "data/sounds/" + name + ".ogg");
+        }
+        streamed += sound.kind == 2;
+        overlapping += sound.count == 2;
+        if (sound.kind == 2) {
+            EXPECT_EQ(sound.count, 1) << name;
+        }
+    }
+    EXPECT_EQ(streamed, 7) << "six musics and the warning";
+    EXPECT_EQ(overlapping, 4) << "fall, match, freeluminos, exploglace";
+}
+
+}  // namespace
