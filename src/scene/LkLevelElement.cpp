@@ -17,6 +17,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cmath>
 #include <cstdlib>
 
 LkLevelElement::LkLevelElement(LkScene* owningScene, const char* name)
@@ -388,7 +389,12 @@ void LkLevelElement::AdvanceAnimation(float dt) {
         Notify(kEventAnimationWrapped);
         if (element != shown) return;  // a listener switched the element: it restarted the animation
         if (animType == kAnimLoop) {
-            f -= n;
+            const float next = f - n;
+            if (!(next < f)) {  // too far ahead for single wraps (absurd speeds): wrap at once
+                f = std::fmod(f, n);
+                break;
+            }
+            f = next;
             continue;
         }
         if (animType == kAnimPingPong) {
@@ -405,7 +411,7 @@ void LkLevelElement::AdvanceAnimation(float dt) {
         f = old;
         animDirection = -animDirection;
     }
-    currentFrame = f;
+    currentFrame = std::isfinite(f) ? f : 0.0f;
 }
 
 void LkLevelElement::EmitParticles(float dt) {

@@ -204,7 +204,8 @@ INSTANTIATE_TEST_SUITE_P(
                       AnimCase{3, 3.9f, 10, 50, 3.0f, 1, false, 1},    // once stops on the last frame
                       AnimCase{0, 3.9f, 10, 50, 3.0f, 1, false, 1},    // type 0 stops on the last frame too
                       AnimCase{7, 2.0f, 1000, 5000, 3.0f, 1, false, 1},  // so does any other type, at once
-                      AnimCase{1, 1.0f, 10, 50, 1.5f, 0, true, 1}));   // plain advance
+                      AnimCase{1, 1.0f, 10, 50, 1.5f, 0, true, 1},     // plain advance
+                      AnimCase{1, 0.0f, 1e30f, 50, 0.0f, 1, true, 1}));  // an absurd speed wraps without hanging
 
 TEST_F(LevelTest, PingPongRunsBackAndTurnsAtTheStart) {
     auto* anim = new LkAnimElement("four");
