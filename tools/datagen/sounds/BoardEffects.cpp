@@ -250,7 +250,7 @@ Mono NoMoreMoves(Random& r) {
 Mono Thunder(Random& r) {
   // A thunderclap: a sharp crack, then a long rumble rolling away.
   const double length = 3.6;
-  Mono s = FilteredNoise(Shape::HighPass, 0.3, Constant(1500.0), 0.7, Struck(0.002, 0.25), r);
+  Mono s = FilteredNoise(Shape::HighPass, 0.3, Constant(1500.0), 0.7, Struck(0.006, 0.25), r);
   Random roll(r.Next());
   Mono rumble(SecondsToFrames(length), 0.0f);
   Biquad low(Biquad::Shape::LowPass, 220.0, 0.8);

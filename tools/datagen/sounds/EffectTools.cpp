@@ -86,7 +86,7 @@ void Finish(Mono& sound) {
   sound.resize(std::min(sound.size(), end + SecondsToFrames(0.01)));
   FadeOut(sound, 0.01);
   // Start from silence too: a sound that begins mid-wave would click.
-  const size_t rise = std::min<size_t>(sound.size(), 32);
+  const size_t rise = std::min<size_t>(sound.size(), SecondsToFrames(0.002));
   for (size_t i = 0; i < rise; ++i) sound[i] *= float(i) / float(rise);
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <mutex>
 #include <numeric>
@@ -11,6 +12,7 @@
 
 #include "EffectTools.h"
 #include "Filters.h"
+#include "Random.h"
 
 extern "C" cst_voice* register_cmu_us_rms(const char* voxdir);
 
@@ -79,6 +81,9 @@ bool SpeakNarration(const std::string& text, double maxSeconds, Mono& speech) {
   }
   for (double stretch = 1.18; stretch >= 0.9; stretch -= 0.04) {
     feat_set_float(storyteller->features, "duration_stretch", float(stretch));
+    // The synthesizer draws its breath noise from the C library's generator: seed it from the line, so a voice
+    // comes out the same whatever was spoken before it.
+    std::srand(unsigned(HashName(text)));
     cst_wave* wave = flite_text_to_wave(text.c_str(), storyteller);
     if (!wave) return false;
     Mono voice = Resample(wave->samples, wave->num_samples, wave->sample_rate);

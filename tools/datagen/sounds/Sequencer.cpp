@@ -17,7 +17,10 @@ Stereo RenderSong(const Song& song) {
   for (const Part& part : song.parts) {
     for (const Note& note : part.notes) {
       const double hz = MidiToHz(note.pitch);
-      const Mono sound = RenderNote(part.instrument, hz, note.length * song.SecondsPerBeat(), random);
+      Mono sound = RenderNote(part.instrument, hz, note.length * song.SecondsPerBeat(), random);
+      // Every note eases in over two milliseconds: no onset clicks, and none at a loop's seam either.
+      const size_t rise = std::min(sound.size(), SecondsToFrames(0.002));
+      for (size_t i = 0; i < rise; ++i) sound[i] *= float(i) / float(rise);
       const size_t at = size_t(std::llround(note.beat * framesPerBeat));
       if (!song.loop && at >= total) continue;
       PanInto(mix, sound, song.loop ? at % length : at, part.gain * note.velocity, part.pan, song.loop);
@@ -29,8 +32,14 @@ Stereo RenderSong(const Song& song) {
     room.Process(warmUp, song.reverbWet);  // one round fills the room as the loop's end leaves it
   }
   room.Process(mix, song.reverbWet);
-  // Fade whatever still rings at the very end of a song that does not loop, so it ends in silence.
+  // A song that does not loop starts from silence and fades whatever still rings at its very end.
   if (!song.loop) {
+    const size_t rise = std::min(total, SecondsToFrames(0.005));
+    for (size_t i = 0; i < rise; ++i) {
+      const float g = float(i) / float(rise);
+      mix.left[i] *= g;
+      mix.right[i] *= g;
+    }
     const size_t fade = std::min(total, SecondsToFrames(0.5));
     for (size_t i = 0; i < fade; ++i) {
       const float g = float(i) / float(fade);

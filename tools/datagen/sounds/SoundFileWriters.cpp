@@ -127,7 +127,7 @@ Bytes EncodeWav16(const Mono& samples) {
   Bytes out;
   auto put32 = [&out](uint32_t v) { for (int i = 0; i < 4; ++i) out.push_back(uint8_t(v >> (8 * i))); };
   auto put16 = [&out](uint16_t v) { out.push_back(uint8_t(v)); out.push_back(uint8_t(v >> 8)); };
-  auto tag = [&out](const char* t) { out.insert(out.end(), t, t + 4); };
+  auto tag = [&out](const char* t) { for (int i = 0; i < 4; ++i) out.push_back(uint8_t(t[i])); };
   const uint32_t dataBytes = uint32_t(samples.size() * 2);
   tag("RIFF"); put32(36 + dataBytes); tag("WAVE");
   tag("fmt "); put32(16); put16(1); put16(1); put32(kSampleRate); put32(kSampleRate * 2); put16(2); put16(16);
