@@ -1,0 +1,137 @@
+// The generated default data set, checked by the data checker through the game's own loaders, and the
+// checker itself shown to catch broken data; the generator shown to give the same bytes twice.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kBuild = SERAVIN_BINARY_DIR;
+const std::string kDatagen = kBuild + "/tools/datagen/datagen";
+const std::string kDatacheck = kBuild + "/tools/datacheck/datacheck";
+const std::string kStage = kBuild + "/datagen-stage";
+
+struct ProcessResult {
+    int status = -1;
+    std::string output;
+};
+
+ProcessResult Execute(const std::string& command) {
+    ProcessResult run;
+    FILE* pipe = popen(("ASAN_OPTIONS=detect_leaks=0 " + command + " 2>&1").c_str(), "r");
+    if (!pipe) return run;
+    std::array<char, 4096> buffer;
+    size_t n;
+    while ((n = fread(buffer.data(), 1, buffer.size(), pipe)) > 0) run.output.append(buffer.data(), n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+std::string ReadAll(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const fs::path& path, const std::string& text) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << text;
+}
+
+bool Replace(std::string& text, const std::string& from, const std::string& to) {
+    const size_t at = text.find(from);
+    if (at == std::string::npos) return false;
+    text.replace(at, from.size(), to);
+    return true;
+}
+
+class DataCheckTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!fs::exists(kStage + "/global.xml") || !fs::exists(kBuild + "/game/data/data.pk"))
+            GTEST_SKIP() << "no generated data set (build the gamedata target)";
+        temporary = fs::temp_directory_path() / ("seravin-datacheck-" + std::to_string(getpid()));
+        fs::remove_all(temporary);
+        fs::create_directories(temporary);
+    }
+    void TearDown() override {
+        if (!temporary.empty()) fs::remove_all(temporary);
+    }
+    fs::path temporary;
+};
+
+}  // namespace
+
+TEST_F(DataCheckTest, GeneratedDataHasNoProblem) {
+    const ProcessResult run = Execute(kDatacheck + " " + kBuild + "/game");
+    EXPECT_EQ(run.status, 0) << run.output;
+    EXPECT_NE(run.output.find("datacheck: 0 problems"), std::string::npos) << run.output;
+}
+
+TEST_F(DataCheckTest, ReportsBrokenData) {
+    // A copy of the generated files with one fault of each kind, packed the way the build packs.
+    const fs::path stage = temporary / "stage", game = temporary / "game";
+    fs::copy(kStage, stage, fs::copy_options::recursive);
+    std::string global = ReadAll(stage / "global.xml");
+    ASSERT_TRUE(Replace(global, "<lvlelement name=\"btnquit\">", "<lvlelement name=\"btnleave\">"));
+    ASSERT_TRUE(Replace(global, "<element type=\"image\" name=\"moneyico\">", "<element type=\"image\" name=\"coinicon\">"));
+    ASSERT_TRUE(Replace(global, "<hoverelement>slot02</hoverelement>", "<hoverelement>slot99</hoverelement>"));
+    ASSERT_TRUE(Replace(global, "<filename>data/gfx/gui.png</filename>", "<filename>data/gfx/nothing.png</filename>"));
+    // btnok of the message box gets a behavior the game adds itself; the options' bar loses its shape.
+    ASSERT_TRUE(Replace(global, "<lvlelement name=\"btncancel\"><pos x=\"69\" y=\"-57\"/><layer>1</layer><sourceelement>btnsmall01</sourceelement>",
+                        "<lvlelement name=\"btncancel\"><pos x=\"69\" y=\"-57\"/><layer>1</layer><sourceelement>btnsmall01</sourceelement>"
+                        "<behaviors><behavior type=\"button\"><hoverelement>btnsmall02</hoverelement></behavior></behaviors>"));
+    ASSERT_TRUE(Replace(global, "<lvlelement name=\"slidebar1\">", "<lvlelement name=\"slidebar1\"><dyntype>-1</dyntype>"));
+    WriteAll(stage / "global.xml", global);
+    std::string lang = ReadAll(stage / "data/lang.xml");
+    ASSERT_TRUE(Replace(lang, "<text code=\"chalcount3\">Moves left: %d</text>", "<text code=\"chalcount3\">Moves left</text>"));
+    ASSERT_TRUE(Replace(lang, "<text code=\"pause\">", "<text code=\"paused\">"));
+    WriteAll(stage / "data/lang.xml", lang);
+    ASSERT_EQ(Execute(kDatagen + " pack " + stage.string() + " " + game.string()).status, 0);
+
+    const ProcessResult run = Execute(kDatacheck + " " + game.string());
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> expected = {
+        "global.xml level 0: no level element \"btnquit\"",
+        "global.xml: no element \"moneyico\" for the game to create",
+        "global.xml level 3: button \"item1\" has no hover element \"slot99\"",
+        "global.xml: alert \"Image not found : data/gfx/nothing.png\"",
+        "global.xml level 9: level element \"btncancel\" must not have a button behavior in the file",
+        "global.xml level 1: level element \"slidebar1\" is clicked but has no body with a shape",
+        "data/lang.xml: \"chalcount3\" is formatted with \"d\" but its text has \"\"",
+        "data/lang.xml: no text for \"pause\"",
+    };
+    for (const std::string& line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST_F(DataCheckTest, GeneratorGivesTheSameBytesTwice) {
+    const fs::path first = temporary / "first", second = temporary / "second";
+    const std::string sources = std::string(SERAVIN_SOURCE_DIR) + "/tools/datagen";
+    ASSERT_EQ(Execute(kDatagen + " generate " + first.string() + " " + sources).status, 0);
+    ASSERT_EQ(Execute(kDatagen + " generate " + second.string() + " " + sources).status, 0);
+    int files = 0;
+    for (const auto& entry : fs::recursive_directory_iterator(first)) {
+        if (!entry.is_regular_file()) continue;
+        const fs::path other = second / fs::relative(entry.path(), first);
+        EXPECT_EQ(ReadAll(entry.path()), ReadAll(other)) << other;
+        ++files;
+    }
+    EXPECT_GT(files, 10);
+    // Packing the same files gives the same archive.
+    ASSERT_EQ(Execute(kDatagen + " pack " + first.string() + " " + (temporary / "a").string()).status, 0);
+    ASSERT_EQ(Execute(kDatagen + " pack " + second.string() + " " + (temporary / "b").string()).status, 0);
+    const std::string pack = ReadAll(temporary / "a/data/data.pk");
+    EXPECT_GT(pack.size(), 100000u);
+    EXPECT_EQ(pack, ReadAll(temporary / "b/data/data.pk"));
+}

@@ -1,0 +1,414 @@
+#include "DataChecker.h"
+
+#include "DataNames.h"
+
+#include "app/EngineGlobals.h"
+#include "app/ImageManager.h"
+#include "app/PackArchive.h"
+#include "board/LayoutTable.h"
+#include "game/LkShopItem.h"
+#include "game/LkStory.h"
+#include "game/ShopTable.h"
+#include "game/StoryTable.h"
+#include "scene/LkAnimElement.h"
+#include "scene/LkElement.h"
+#include "scene/LkFontElement.h"
+#include "scene/LkImage.h"
+#include "scene/LkImageElement.h"
+#include "scene/LkLanguage.h"
+#include "scene/LkLevel.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkParticleElement.h"
+#include "scene/LkScene.h"
+#include "scene/LkSprite.h"
+#include "scene/XmlTree.h"
+
+#include <cstring>
+#include <filesystem>
+#include <set>
+
+namespace {
+
+bool IsUndefined(const char* text) { return !text || std::strcmp(text, "undefined") == 0; }
+
+// What an element lacks to show something, or "" when it shows.
+std::string WhyNothingShows(const LkElement* element) {
+    if (!element) return "no element";
+    switch (element->GetKind()) {
+        case kElementImage: {
+            const LkSprite* sprite = static_cast<const LkImageElement*>(element)->GetSprite();
+            if (!sprite) return "no sprite";
+            if (!sprite->GetImage()) return "its sprite has no image";
+            const SpriteRect& r = sprite->GetRect();
+            if (r.right <= r.left || r.bottom <= r.top) return "its sprite is empty";
+            if (gImageManager && !gImageManager->IsRegistered(sprite->GetImageName()))
+                return "its picture is not loaded";
+            return "";
+        }
+        case kElementAnim: {
+            const auto* anim = static_cast<const LkAnimElement*>(element);
+            if (anim->GetFrameCount() == 0) return "no frames";
+            for (int i = 0; i < anim->GetFrameCount(); ++i)
+                if (!anim->GetFrame(i)->GetImage()) return "a frame has no image";
+            return "";
+        }
+        case kElementParticle:
+            return static_cast<const LkParticleElement*>(element)->GetSource() ? "" : "no particle source";
+        case kElementFont:
+            return static_cast<const LkFontElement*>(element)->GetFont() ? "" : "no font";
+        default:
+            return "";
+    }
+}
+
+// The lvlelement nodes of level `index` of a scene file, by name.
+std::map<std::string, const XmlNode*> LevelNodes(const XmlNode& root, int index) {
+    std::map<std::string, const XmlNode*> nodes;
+    const XmlNode* levels = root.FindChild("levels");
+    if (!levels) return nodes;
+    int n = 0;
+    for (const XmlNode* level = levels->FirstChild(); level; level = level->NextSibling()) {
+        if (!level->NameIs("level")) continue;
+        if (n++ != index) continue;
+        for (const XmlNode* list = level->FirstChild(); list; list = list->NextSibling()) {
+            if (!list->NameIs("lvlelements")) continue;
+            for (const XmlNode* e = list->FirstChild(); e; e = e->NextSibling())
+                if (e->NameIs("lvlelement")) nodes[e->GetAttribute("name")] = e;
+        }
+    }
+    return nodes;
+}
+
+std::vector<const XmlNode*> ButtonBehaviors(const XmlNode* lvlelement) {
+    std::vector<const XmlNode*> found;
+    if (!lvlelement) return found;
+    for (const XmlNode* list = lvlelement->FirstChild(); list; list = list->NextSibling()) {
+        if (!list->NameIs("behaviors")) continue;
+        for (const XmlNode* b = list->FirstChild(); b; b = b->NextSibling())
+            if (b->NameIs("behavior") && b->GetAttribute("type") == "button") found.push_back(b);
+    }
+    return found;
+}
+
+std::string Param(const XmlNode* behavior, const char* name) {
+    const XmlNode* p = behavior->FindChild(name);
+    return p ? p->text : std::string();
+}
+
+// The printf conversions of a text, in order ("d", "s", ...); "%%" is a plain percent sign.
+std::string Conversions(const std::string& text) {
+    std::string found;
+    for (size_t i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != '%') continue;
+        size_t j = i + 1;
+        if (text[j] == '%') {
+            i = j;
+            continue;
+        }
+        while (j < text.size() && std::strchr("0123456789.-+ #l", text[j])) ++j;
+        if (j < text.size() && std::isalpha(static_cast<unsigned char>(text[j]))) {
+            found += text[j];
+            i = j;
+        }
+    }
+    return found;
+}
+
+// Story texts hold %PLAYER%, %MONEY% and %ITEM%, which the game replaces itself.
+bool IsStoryPlaceholderOnly(const std::string& text) {
+    std::string rest = text;
+    for (const char* p : {"%PLAYER%", "%MONEY%", "%ITEM%"})
+        for (size_t at; (at = rest.find(p)) != std::string::npos;) rest.erase(at, std::strlen(p));
+    return rest.find('%') == std::string::npos;
+}
+
+}  // namespace
+
+void DataChecker::Problem(const std::string& where, const std::string& what) {
+    problems.push_back(where + ": " + what);
+}
+
+void DataChecker::Alert(const std::string& text) {
+    Problem(loading.empty() ? "(start-up)" : loading, "alert \"" + text + "\"");
+}
+
+bool DataChecker::HasText(const std::string& code) const { return !IsUndefined(GetTextNarrow(code.c_str())); }
+
+int DataChecker::Run() {
+    loading = "data/lang.xml";
+    if (!LoadLanguage("data/lang.xml")) Problem("data/lang.xml", "cannot be read");
+    loading.clear();
+    CheckLanguage();
+
+    // Files in table order; global.xml first, since screens and dialogs take fonts from it.
+    std::vector<std::string> order;
+    std::map<std::string, std::vector<const SceneFileNames*>> byFile;
+    for (const SceneFileNames& entry : SceneFileTable()) {
+        if (!byFile.count(entry.file)) order.push_back(entry.file);
+        byFile[entry.file].push_back(&entry);
+    }
+    for (const std::string& file : order) CheckSceneFile(file, byFile[file]);
+    for (const auto& [code, where] : labelCodes)
+        if (!HasText(code)) Problem(where, "button label code \"" + code + "\" is not in data/lang.xml");
+    CheckStory();
+    CheckShop();
+    CheckLayouts();
+    CheckSounds();
+    return static_cast<int>(problems.size());
+}
+
+void DataChecker::CheckLanguage() {
+    for (const TextCode& code : TextCodeTable()) {
+        const char* text = GetTextNarrow(code.code);
+        if (IsUndefined(text)) {
+            Problem("data/lang.xml", std::string("no text for \"") + code.code + "\"");
+            continue;
+        }
+        if (Conversions(text) != code.arguments)
+            Problem("data/lang.xml", std::string("\"") + code.code + "\" is formatted with \"" + code.arguments +
+                                         "\" but its text has \"" + Conversions(text) + "\"");
+    }
+}
+
+namespace {
+LkScene* gGlobal = nullptr;  // global.xml, kept loaded for the fonts screens take from it
+}
+
+void DataChecker::CheckSceneFile(const std::string& file, const std::vector<const SceneFileNames*>& entries) {
+    if (!FileExists(file)) {
+        // Distributor pictures 2 to 4 are optional: their screens exist only with their pictures.
+        const bool optional = file.rfind("splashdistri", 0) == 0 && file != "splashdistri.xml";
+        const std::string picture = "data/" + file.substr(0, file.size() - 4) + ".jpg";
+        if (optional && !FileExists(picture)) return;
+        if (complete || optional) Problem(file, "missing");
+        else missing.push_back(file);
+        return;
+    }
+    XmlDocument document;
+    document.LoadFile(file.c_str());
+    const bool isGlobal = file == "global.xml";
+    LkScene* scene = isGlobal ? new LkScene(false) : new LkScene(true);
+    if (isGlobal) {
+        gGlobal = scene;
+        SetGlobalScene(scene);
+    }
+    loading = file;
+    scene->LoadScene(file.c_str());
+    loading.clear();
+    CheckRegistry(file, *scene);
+    std::set<const ElementName*> checkedLists;
+    for (const SceneFileNames* entry : entries) {
+        if (entry->created && checkedLists.insert(entry->created).second) {
+            for (const ElementName* e = entry->created; e->name; ++e) {
+                LkElement* element = scene->FindElement(e->name);
+                if (!element) {
+                    Problem(file, std::string("no element \"") + e->name + "\" for the game to create");
+                    continue;
+                }
+                if (e->need == kFont && element->GetKind() != kElementFont)
+                    Problem(file, std::string("element \"") + e->name + "\" must be a font");
+                if (e->need == kParticle && element->GetKind() != kElementParticle)
+                    Problem(file, std::string("element \"") + e->name + "\" must be a particle emitter");
+            }
+        }
+        CheckLevel(file, *scene, document, *entry);
+    }
+    if (!isGlobal) delete scene;
+}
+
+void DataChecker::CheckRegistry(const std::string& file, LkScene& scene) {
+    for (const auto& [id, object] : scene.Elements()) {
+        const auto* element = static_cast<const LkElement*>(object);
+        if (element->GetKind() == kElementBase) continue;  // screen borders
+        const std::string why = WhyNothingShows(element);
+        if (!why.empty()) Problem(file, "element \"" + std::string(object->GetName()) + "\" shows nothing: " + why);
+    }
+}
+
+void DataChecker::CheckLevel(const std::string& file, LkScene& scene, const XmlNode& root,
+                             const SceneFileNames& names) {
+    const bool isGlobal = file == "global.xml";
+    const std::string where = file + " level " + std::to_string(names.level);
+    loading = where;
+    const bool loaded = scene.LoadLevel(names.level, file.c_str(), !isGlobal);
+    loading.clear();
+    if (!loaded) {
+        Problem(where, "cannot be loaded");
+        return;
+    }
+    LkLevel* level = scene.GetCurrentLevel();
+    if (!level) return;
+    const std::map<std::string, const XmlNode*> nodes = LevelNodes(root, names.level);
+    std::map<std::string, const LevelElementName*> expected;
+    for (size_t i = 0; i < names.elements.count; ++i) expected[names.elements.names[i].name] = &names.elements.names[i];
+
+    for (const auto& [name, expect] : expected)
+        if (!level->FindElement(name)) Problem(where, "no level element \"" + name + "\"");
+
+    for (const auto& [id, object] : *level) {
+        auto* e = static_cast<LkLevelElement*>(object);
+        const std::string name = object->GetName();
+        if (name.rfind("_bdr", 0) == 0) continue;
+        auto nodeIt = nodes.find(name);
+        // Pictures that behaviors add while loading (a button's hover image) are checked through
+        // the behavior's own parameters below.
+        if (nodeIt == nodes.end()) continue;
+        const XmlNode* node = nodeIt->second;
+        const std::string why = WhyNothingShows(e->GetElement());
+        if (!why.empty()) Problem(where, "level element \"" + name + "\" shows nothing: " + why);
+        if (e->layer < 0 || e->layer > 7) Problem(where, "level element \"" + name + "\" is on layer " + std::to_string(e->layer));
+        if (!e->GetParent()) {
+            const XmlNode* parent = node->FindChild("parent");
+            if (parent && !parent->text.empty())
+                Problem(where, "level element \"" + name + "\" has no parent \"" + parent->text + "\"");
+        }
+        const std::vector<const XmlNode*> buttons = ButtonBehaviors(node);
+        for (const XmlNode* b : buttons) {
+            const std::string hover = Param(b, "hoverelement"), pressed = Param(b, "clickedelement");
+            const std::string label = Param(b, "labelcode"), font = Param(b, "fontname");
+            const bool globalFont = ParseInt(Param(b, "isglobalfont")) != 0;
+            if (!scene.FindElement(hover)) Problem(where, "button \"" + name + "\" has no hover element \"" + hover + "\"");
+            if (!pressed.empty() && !scene.FindElement(pressed))
+                Problem(where, "button \"" + name + "\" has no pressed element \"" + pressed + "\"");
+            if (!label.empty()) {
+                labelCodes.emplace(label, where);
+                LkScene* fonts = globalFont ? gGlobal : &scene;
+                LkElement* f = fonts ? fonts->FindElement(font) : nullptr;
+                if (!f || f->GetKind() != kElementFont)
+                    Problem(where, "button \"" + name + "\" has no label font \"" + font + "\"");
+            }
+        }
+        auto expectIt = expected.find(name);
+        if (expectIt == expected.end()) continue;
+        const LevelElementName& expect = *expectIt->second;
+        if (expect.needsBody) {
+            const LkElement* element = e->GetElement();
+            const bool shaped = element && element->GetShapeType() == 1 && element->GetVertexCount() >= 3;
+            if (e->dynType == kNoBody || !shaped)
+                Problem(where, "level element \"" + name + "\" is clicked but has no body with a shape");
+        }
+        if (expect.button == kButtonInFile && buttons.empty())
+            Problem(where, "level element \"" + name + "\" needs a button behavior in the file");
+        if ((expect.button == kButtonByCode || expect.button == kNoButton) && !buttons.empty())
+            Problem(where, "level element \"" + name + "\" must not have a button behavior in the file");
+    }
+}
+
+void DataChecker::CheckStory() {
+    const char* file = "data/story.xml";
+    if (!FileExists(file)) {
+        Problem(file, "missing");
+        return;
+    }
+    XmlDocument document;
+    document.LoadFile(file);
+    for (const XmlNode* level = document.FirstChild(); level; level = level->NextSibling()) {
+        const XmlNode* story = level->FindChild("story");
+        for (const XmlNode* t = story ? story->FirstChild() : nullptr; t; t = t->NextSibling()) {
+            if (!HasText(t->text)) Problem(file, "story text code \"" + t->text + "\" is not in data/lang.xml");
+            else if (!IsStoryPlaceholderOnly(GetTextNarrow(t->text.c_str())))
+                Problem(file, "story text \"" + t->text + "\" holds a % the game does not replace");
+        }
+    }
+    StoryTable table;
+    loading = file;
+    table.LoadStory(file);
+    loading.clear();
+    const int entries = table.Count() - 1;  // without the after-story entry
+    if (entries < 1) Problem(file, "has no levels");
+    for (int i = 0; i < entries; ++i) {
+        const LkStory* s = table.Entry(i);
+        const std::string where = std::string(file) + " entry " + std::to_string(i);
+        const std::string& type = s->levelType;
+        const bool swap = type.size() == 5 && type.rfind("swap", 0) == 0 && type[4] >= '1' && type[4] <= '5';
+        const bool hidden = type.size() == 7 && type.rfind("hidden", 0) == 0 && type[6] >= '1' && type[6] <= '4';
+        if (!swap && !hidden) Problem(where, "unknown level type \"" + type + "\"");
+        if (swap && (s->layout < 0 || s->layout >= LayoutTable::kRecordCount))
+            Problem(where, "board layout " + std::to_string(s->layout) + " does not exist");
+        if (hidden && (s->layout < 0 || s->layout > 2))
+            Problem(where, "picture " + std::to_string(s->layout) + " does not exist");
+    }
+    if (entries >= 1 && table.Entry(entries - 1)->levelType.rfind("swap", 0) != 0)
+        Problem(file, "the last level must be a board level");
+    if (entries >= 2 && table.Entry(1)->storyTexts.size() < 2)
+        Problem(file, "entry 1 needs the two lines that ask for the first purchase");
+}
+
+void DataChecker::CheckShop() {
+    const char* file = "data/shop.xml";
+    ShopTable table;
+    loading = file;
+    const bool loaded = table.LoadShop(file);
+    loading.clear();
+    if (!loaded) {
+        Problem(file, "cannot be read");
+        return;
+    }
+    if (table.Count() != 28) Problem(file, "has " + std::to_string(table.Count()) + " items instead of 28");
+    // Icons and decorations live on the map: checked once the map is in the data.
+    LkScene* map = nullptr;
+    if (FileExists("map.xml")) {
+        map = new LkScene(true);
+        loading = "map.xml";
+        map->LoadScene("map.xml");
+        map->LoadLevel(0, "map.xml", true);
+        loading.clear();
+    }
+    for (int i = 0; i < table.Count(); ++i) {
+        const LkShopItem* item = table.Item(i);
+        const std::string where = std::string(file) + " item " + std::to_string(i);
+        if (!HasText(item->desc)) Problem(where, "description code \"" + item->desc + "\" is not in data/lang.xml");
+        if (i == 0 && item->price > 110) Problem(where, "the first item must cost at most 110");
+        if (!map) continue;
+        if (!map->Images().FindByName(item->icon) && !(gGlobal && gGlobal->Images().FindByName(item->icon)))
+            Problem(where, "icon image \"" + item->icon + "\" is not in map.xml or global.xml");
+        for (const auto* list : {&item->showElements, &item->hideElements})
+            for (const std::string& name : *list)
+                if (!map->FindLevelElement(name)) Problem(where, "map.xml has no level element \"" + name + "\"");
+    }
+    delete map;
+}
+
+void DataChecker::CheckLayouts() {
+    const char* file = "data/layouts.bin";
+    LayoutTable table;
+    if (!table.LoadBinary(file)) {
+        Problem(file, "missing or shorter than 300 layouts");
+        return;
+    }
+    for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
+        const LayoutRecord& r = *table.Record(i);
+        const std::string where = std::string(file) + " layout " + std::to_string(i);
+        if (r.gamemode < 0 || r.gamemode > 4) {
+            Problem(where, "unknown game mode " + std::to_string(r.gamemode));
+            continue;
+        }
+        int goals = 0, statues = 0, playable = 0;
+        for (int c = 0; c < LayoutRecord::kColumns; ++c)
+            for (int row = 0; row < LayoutRecord::kRows; ++row) {
+                const LayoutCell& cell = r.Cell(c, row);
+                if (cell.back < 0 || cell.back > 6) Problem(where, "unknown back code " + std::to_string(cell.back));
+                const bool middleKnown = (cell.middle >= -1 && cell.middle <= 5) || (cell.middle >= 10 && cell.middle <= 17);
+                if (!middleKnown) Problem(where, "unknown middle code " + std::to_string(cell.middle));
+                if (cell.front < 0 || cell.front > 7) Problem(where, "unknown front code " + std::to_string(cell.front));
+                if (cell.back == 2 || cell.back == 3) ++goals;
+                if (cell.middle == 17) ++statues;
+                if (cell.back != 0) ++playable;
+            }
+        if (!playable) Problem(where, "has no cell");
+        if ((r.gamemode == 0 || r.gamemode == 3 || r.gamemode == 4) && !goals)
+            Problem(where, "has nothing to clear, so it is won at once");
+        if (r.gamemode == 2 && !statues) Problem(where, "is a dig board without a statue");
+    }
+}
+
+void DataChecker::CheckSounds() {
+    // Sounds are read from the disk, never from the pack.
+    if (!std::filesystem::is_directory("data/sounds")) {
+        if (complete) Problem("data/sounds", "missing");
+        else missing.push_back("data/sounds/");
+        return;
+    }
+    for (const SoundName& s : SoundTable())
+        if (!std::filesystem::exists(s.file)) Problem(s.file, std::string("missing (sound \"") + s.name + "\")");
+}

@@ -1,0 +1,46 @@
+#pragma once
+// Checks a data folder as the game would read it (the pack data/data.pk first, then the folder),
+// file by file, against the table of names the game looks up (DataNames.h).
+
+#include <map>
+#include <string>
+#include <vector>
+
+class LkScene;
+class XmlNode;
+struct SceneFileNames;
+
+class DataChecker {
+public:
+    // complete: files of the table that are not in the data yet count as problems; otherwise they
+    // are listed as not made yet.
+    explicit DataChecker(bool complete) : complete(complete) {}
+
+    // Runs every check; the working folder must be the game's folder and the engine's null device
+    // must be set up. Returns the number of problems.
+    int Run();
+
+    // "file: problem" lines, in the order found.
+    const std::vector<std::string>& Problems() const { return problems; }
+    const std::vector<std::string>& Missing() const { return missing; }
+
+    // Called by the message recorder while a file is loading.
+    void Alert(const std::string& text);
+
+private:
+    void Problem(const std::string& where, const std::string& what);
+    void CheckLanguage();
+    void CheckSceneFile(const std::string& file, const std::vector<const SceneFileNames*>& entries);
+    void CheckRegistry(const std::string& file, LkScene& scene);
+    void CheckLevel(const std::string& file, LkScene& scene, const XmlNode& root, const SceneFileNames& names);
+    void CheckStory();
+    void CheckShop();
+    void CheckLayouts();
+    void CheckSounds();
+    bool HasText(const std::string& code) const;
+
+    bool complete;
+    std::string loading;  // the file whose loading raises alerts
+    std::vector<std::string> problems, missing;
+    std::map<std::string, std::string> labelCodes;  // button label codes seen, with where
+};

@@ -1,0 +1,59 @@
+#pragma once
+// The table of names the game's code looks up in its data files: per scene file, the level elements
+// it finds (and whether they are clicked, which needs a body and a shape, and who gives them their
+// button behavior), the elements it creates at run time from the file's registry; the fixed language
+// codes with the printf arguments they are formatted with; the sounds and the fonts.
+
+#include <cstddef>
+#include <vector>
+
+enum ButtonRule {
+    kNotAButton,     // not clicked through a behavior
+    kButtonInFile,   // the file must give it a button behavior (the code reads its click flag)
+    kButtonByCode,   // the code attaches the behavior itself: the file must not
+    kNoButton,       // hit-tested by the code, which plays its own click: no file button behavior
+};
+
+struct LevelElementName {
+    const char* name;
+    bool needsBody;
+    ButtonRule button;
+};
+
+struct LevelElementList {
+    const LevelElementName* names = nullptr;
+    size_t count = 0;
+};
+
+enum ElementNeed { kAnyShown, kParticle, kFont };
+
+struct ElementName {
+    const char* name;  // null ends a list
+    ElementNeed need;
+};
+
+struct SceneFileNames {
+    const char* file;
+    int level;                   // the level the code loads (dialogs: their number in global.xml)
+    LevelElementList elements;   // level elements of that level
+    const ElementName* created;  // elements created at run time from the file's registry
+};
+
+struct TextCode {
+    const char* code;
+    const char* arguments;  // printf conversions in order: "d" for %d, "s" for %s
+};
+
+struct SoundName {
+    const char* name;
+    const char* file;
+};
+
+struct FontName {
+    const char* name;
+};
+
+const std::vector<SceneFileNames>& SceneFileTable();
+const std::vector<TextCode>& TextCodeTable();
+const std::vector<SoundName>& SoundTable();
+const std::vector<FontName>& FontTable();

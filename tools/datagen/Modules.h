@@ -1,0 +1,15 @@
+#pragma once
+// The generator's modules, one per kind of data. Each writes its files into the data tree and reports
+// failure by returning false. `sources` is the generator's source folder (for the text tables).
+
+#include <string>
+
+class DataTree;
+
+bool WriteFonts(DataTree& tree);
+bool WriteGlobalScene(DataTree& tree);
+bool WriteLanguage(DataTree& tree, const std::string& sources);
+bool WriteSplashes(DataTree& tree);
+bool WriteProgramResources(DataTree& tree);
+bool WriteLayouts(DataTree& tree);
+bool WriteStoryAndShop(DataTree& tree);

@@ -1,0 +1,52 @@
+#include "common/TextArt.h"
+
+#include "common/Effects.h"
+
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
+void DrawTitle(Picture& picture, const std::string& text, double cx, double baseline, const TitleStyle& style) {
+    FT_Library library;
+    if (FT_Init_FreeType(&library) != 0) return;
+    FT_Face face;
+    if (FT_New_Face(library, style.face.c_str(), 0, &face) != 0) {
+        FT_Done_FreeType(library);
+        return;
+    }
+    cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+    Picture letters(picture.Width(), picture.Height());
+    cairo_t* cr = letters.Cr();
+    cairo_set_font_face(cr, cairoFace);
+    cairo_set_font_size(cr, style.size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, text.c_str(), &extents);
+    cairo_move_to(cr, cx - extents.x_advance / 2, baseline);
+    cairo_text_path(cr, text.c_str());
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgba(cr, style.outline.r, style.outline.g, style.outline.b, 1);
+    cairo_set_line_width(cr, style.outlineWidth * 2);
+    cairo_stroke_preserve(cr);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, baseline - style.size * 0.75, 0, baseline + style.size * 0.1);
+    cairo_pattern_add_color_stop_rgba(p, 0, style.top.r, style.top.g, style.top.b, 1);
+    cairo_pattern_add_color_stop_rgba(p, 0.5, (style.top.r + style.bottom.r) / 2, (style.top.g + style.bottom.g) / 2,
+                                      (style.top.b + style.bottom.b) / 2, 1);
+    cairo_pattern_add_color_stop_rgba(p, 1, style.bottom.r, style.bottom.g, style.bottom.b, 1);
+    cairo_set_source(cr, p);
+    cairo_fill(cr);
+    cairo_pattern_destroy(p);
+    // A highlight along the upper edges of the letters.
+    cairo_move_to(cr, cx - extents.x_advance / 2, baseline);
+    cairo_text_path(cr, text.c_str());
+    cairo_clip(cr);
+    cairo_move_to(cr, cx - extents.x_advance / 2 - 2, baseline - 3);
+    cairo_text_path(cr, text.c_str());
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.0);
+    cairo_new_path(cr);
+    cairo_reset_clip(cr);
+    PaintShadow(picture, letters, 4, 6, 5, Rgba{0.1, 0.04, 0.0, 0.55});
+    picture.Paste(letters, 0, 0);
+    cairo_font_face_destroy(cairoFace);
+    FT_Done_Face(face);
+    FT_Done_FreeType(library);
+}

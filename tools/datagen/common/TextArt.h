@@ -1,0 +1,18 @@
+#pragma once
+// Large display lettering drawn with cairo from a FreeType face: titles and logos, filled with a
+// gradient, outlined and given a soft shadow.
+
+#include "common/Picture.h"
+
+#include <string>
+
+struct TitleStyle {
+    std::string face;
+    double size = 100;
+    Rgba top = Hex("#fff6c8"), bottom = Hex("#e89a28");
+    Rgba outline = Hex("#3a1d0c");
+    double outlineWidth = 6;
+};
+
+// Draws `text` centred at (cx, baseline) on the picture.
+void DrawTitle(Picture& picture, const std::string& text, double cx, double baseline, const TitleStyle& style);

@@ -1,0 +1,19 @@
+#pragma once
+// Small pictures of the shared scene: the ten achievement medallions, rank stars, the money coin,
+// the sparkle burst and the tutorial illustrations.
+
+#include "common/Picture.h"
+
+#include <string>
+#include <vector>
+
+class Atlas;
+
+// The achievement keys, in category order.
+const std::vector<std::string>& AchievementKeys();
+
+// Adds "achieve<key>" medallions, "achievestar", "achievestarback", "moneyico", the sparkle frames
+// "sparkle1".."sparkle4" and the tutorial pictures ("tutotile", "tutoarrow", "tutohidden1".."4",
+// "tutospell1".."4", "tutomoney1".."6", "tutoearth").
+void AddIcons(Atlas& atlas);
+Picture CoinPicture(int size, double turn);

@@ -1,0 +1,26 @@
+#pragma once
+// The 300 board layouts: a board shape, a game mode with its goal cells and obstacles, moves and
+// time. Layout i is made from its own seed, so changing one kind of board leaves the others alone.
+
+#include <array>
+#include <string>
+
+struct BoardCell {
+    int back = 0, middle = -1, front = 0, frontunder = 0;
+};
+
+struct BoardLayout {
+    static constexpr int kColumns = 17, kRows = 13;
+    int gamemode = 0;
+    int count = 0;      // moves (mode 3), 0 for the game's default
+    int totaltime = 0;  // seconds
+    std::array<std::array<BoardCell, kRows>, kColumns> cells{};  // [column][row], row 0 at the top
+    BoardCell& At(int column, int row) { return cells[column][row]; }
+    const BoardCell& At(int column, int row) const { return cells[column][row]; }
+};
+
+constexpr int kLayoutCount = 300;
+
+// Game mode of each story board: index -> mode, with the features the story's tutorials show.
+BoardLayout MakeLayout(int index);
+std::string LayoutsXml();

@@ -1,0 +1,76 @@
+// data/story.xml and data/shop.xml: the order of the levels with the magician's story, and the 28
+// shop items with what each one restores on the map. Their texts are in texts/story-en.tsv and
+// texts/shop-en.tsv.
+#include "Modules.h"
+#include "common/DataTree.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+struct StoryEntry {
+    const char* levelType;
+    int layout;  // board index (swap levels) or picture 0..2 (hidden-object levels)
+    int money;   // reward per object found (hidden-object levels)
+    int texts;   // story00_1 .. storyNN_<texts>
+};
+
+// Entry 1 is where the shop opens: its last two texts ask for the first purchase (the game drops
+// them once it is made). Entries 1-3 and 7 teach the board; the last entry is a board level.
+const StoryEntry kStory[] = {
+    {"hidden1", 0, 10, 3}, {"swap1", 1, 10, 5}, {"swap1", 2, 10, 2}, {"swap2", 3, 10, 2},
+    {"swap2", 4, 10, 2},   {"swap3", 5, 10, 2}, {"swap3", 6, 10, 2}, {"swap1", 7, 10, 2},
+    {"swap4", 8, 10, 2},   {"hidden2", 0, 12, 2}, {"swap2", 10, 10, 2}, {"swap4", 11, 10, 1},
+    {"hidden3", 0, 12, 2}, {"swap5", 12, 10, 2}, {"swap3", 13, 10, 1}, {"hidden4", 0, 14, 2},
+    {"swap1", 14, 10, 1},  {"hidden1", 1, 14, 1}, {"swap2", 15, 10, 1}, {"swap5", 16, 10, 2},
+    {"hidden2", 1, 15, 1}, {"swap3", 17, 10, 1}, {"hidden3", 1, 15, 1}, {"swap4", 18, 10, 1},
+    {"hidden4", 1, 16, 1}, {"swap5", 19, 10, 2}, {"hidden1", 2, 18, 1}, {"swap1", 20, 10, 1},
+    {"hidden2", 2, 18, 1}, {"swap5", 21, 10, 3},
+};
+
+struct ShopItem {
+    int price;
+    std::vector<const char*> show, hide;
+};
+
+// Map elements: "shop<NN>" appears when item NN is bought; some items also clear a ruin away.
+std::vector<ShopItem> Items() {
+    std::vector<ShopItem> items;
+    for (int i = 0; i < 28; ++i) {
+        ShopItem item;
+        item.price = i == 0 ? 100 : 150 + 25 * i;  // the first costs what the game tops the purse up to
+        items.push_back(item);
+    }
+    return items;
+}
+
+std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+
+}  // namespace
+
+bool WriteStoryAndShop(DataTree& tree) {
+    std::string story = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<story>\n";
+    int index = 0;
+    for (const StoryEntry& e : kStory) {
+        story += "  <level><leveltype>" + std::string(e.levelType) + "</leveltype><layout>" +
+                 std::to_string(e.layout) + "</layout><money>" + std::to_string(e.money) + "</money><story>";
+        for (int t = 1; t <= e.texts; ++t) story += "<text>story" + TwoDigits(index) + "_" + std::to_string(t) + "</text>";
+        story += "</story></level>\n";
+        ++index;
+    }
+    story += "</story>\n";
+
+    std::string shop = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<shop>\n";
+    const std::vector<ShopItem> items = Items();
+    for (size_t i = 0; i < items.size(); ++i) {
+        const std::string n = TwoDigits(static_cast<int>(i));
+        shop += "  <item><desc>shopdesc" + n + "</desc><price>" + std::to_string(items[i].price) +
+                "</price><icon>icoshop" + n + "</icon><show><element>shop" + n + "</element></show>";
+        // Every fourth item rebuilds something that stood in ruins.
+        if (i % 4 == 0) shop += "<hide><element>ruin" + n + "</element></hide>";
+        shop += "</item>\n";
+    }
+    shop += "</shop>\n";
+    return tree.WriteText("data/story.xml", story) && tree.WriteText("data/shop.xml", shop);
+}
