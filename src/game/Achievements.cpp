@@ -58,7 +58,7 @@ void FormatWithInteger(wchar_t* out, int outSize, const wchar_t* format, long lo
             p += 2;
             continue;
         }
-        // %[flags][width]d, i or u; anything else stays as written.
+        // %[flags][width][length]d, i or u; anything else stays as written.
         const wchar_t* q = p + 1;
         std::string spec = "%";
         while (*q && std::wcschr(L"-+ 0#", *q)) spec += static_cast<char>(*q++);
@@ -67,6 +67,7 @@ void FormatWithInteger(wchar_t* out, int outSize, const wchar_t* format, long lo
             spec += static_cast<char>(*q++);
             ++widthDigits;
         }
+        while (*q == L'l' || *q == L'h') ++q;  // any length: the value is printed whole
         if (*q == L'd' || *q == L'i' || *q == L'u') {
             spec += "lld";
             char number[160];

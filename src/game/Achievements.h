@@ -26,6 +26,6 @@ void BuildAchievement(int category, int rank, AchievementRecord& record);
 // flag is not set: builds its record, sets the flag and returns true. False when nothing is due.
 bool CheckAchievements(PlayerRecord& player, AchievementRecord& record);
 // Writes format into out (at most outSize - 1 characters, always terminated) with every integer
-// conversion (%d, %i, %u with flags and width) showing value and %% showing %; any other conversion is
+// conversion (%d, %i, %u with flags, width and length) showing value and %% showing %; any other conversion is
 // copied as written, so a text from the language file can never read a missing argument.
 void FormatWithInteger(wchar_t* out, int outSize, const wchar_t* format, long long value);

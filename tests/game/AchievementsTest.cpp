@@ -119,6 +119,8 @@ TEST(FormatWithInteger, KeepsWithinTheField) {
     EXPECT_STREQ(out, L"123456 ");
     FormatWithInteger(out, 8, L"%05d", 42);
     EXPECT_STREQ(out, L"00042");
+    FormatWithInteger(out, 8, L"%ld/%hu", 7);
+    EXPECT_STREQ(out, L"7/7");
     FormatWithInteger(out, 8, L"100%", 1);
     EXPECT_STREQ(out, L"100%");
     FormatWithInteger(out, 8, nullptr, 1);
