@@ -1,0 +1,56 @@
+#pragma once
+// Dialogs opened by the real game application over a probe map screen, in the fixture game folder.
+
+#include "game/ShellTestEnv.h"
+#include "scene/LkBehavior.h"
+#include "scene/LkButtonBehavior.h"
+
+#include <string>
+
+class DialogTest : public ShellTest {
+protected:
+    void SetUp() override {
+        ShellTest::SetUp();
+        PrepareFolder();
+    }
+    // The game past its start, with a probe on the map screen, which is current.
+    void StartOnMap(const std::function<void(ProfileStore&)>& players = {}) {
+        Start(players);
+        map = new ProbeScreen(&App());
+        App().InstallScene(12, map);
+        App().SetScene(12);
+    }
+    LkLevelElement* Element(const std::string& name) { return App().dialogWorld->FindLevelElement(name); }
+    size_t ElementCount() {
+        LkLevel* level = App().dialogWorld->GetCurrentLevel();
+        return level ? level->Count() : 0;
+    }
+    // The dialog level's element that shows this text, or null.
+    LkLevelElement* ElementWithText(const std::wstring& text) {
+        LkLevel* level = App().dialogWorld->GetCurrentLevel();
+        if (!level) return nullptr;
+        for (const auto& entry : *level) {
+            auto* element = static_cast<LkLevelElement*>(entry.second);
+            if (element->GetText() && text == element->GetText()) return element;
+        }
+        return nullptr;
+    }
+    static LkButtonBehavior* ButtonOf(LkLevelElement* element) {
+        if (!element) return nullptr;
+        for (LkBehavior* behavior : element->GetBehaviors())
+            if (behavior->GetKind() == kBehaviorButton) return static_cast<LkButtonBehavior*>(behavior);
+        return nullptr;
+    }
+    // Frames until the map has received `code`, or -1.
+    int FramesUntilEvent(int code, int maxFrames) {
+        return RunUntil([&] {
+            for (int e : map->events)
+                if (e == code) return true;
+            return false;
+        }, maxFrames);
+    }
+    // Frames of the opening: the fade-in and the panel's zoom are over.
+    void LetItOpen() { runner->Step(80); }
+
+    ProbeScreen* map = nullptr;
+};

@@ -1,0 +1,104 @@
+// The message box (dialog 9) over a probe map: its text and buttons, and its answer, which reaches the
+// screen only once the box has faded away.
+
+#include "dialogs/DialogTestEnv.h"
+#include "dialogs/MessageBoxRequest.h"
+
+namespace {
+
+using MessageBoxTest = DialogTest;
+
+TEST_F(MessageBoxTest, OneButtonSitsInTheMiddleAndTwoSideBySide) {
+    struct Case {
+        int buttons;
+        Vec2 ok;
+        bool cancelShown;
+        Vec2 cancel;
+    } cases[] = {
+        {MessageBoxRequest::kOkButton, {5, -52}, false, {200, -300}},
+        {MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton, {-77, -57}, true, {69, -57}},
+    };
+    StartOnMap();
+    for (const Case& c : cases) {
+        MessageBoxRequest request;
+        request.text = "Leave the game?";
+        request.buttons = c.buttons;
+        ASSERT_TRUE(App().ShowDialog(9, 1, reinterpret_cast<intptr_t>(&request)));
+        LkLevelElement* panel = Element("interfaceback");
+        LkLevelElement* ok = Element("btnok");
+        LkLevelElement* cancel = Element("btncancel");
+        ASSERT_TRUE(panel && ok && cancel);
+        EXPECT_TRUE(ok->visible);
+        EXPECT_EQ(ok->GetParent(), panel);
+        EXPECT_EQ(ok->GetPosition().x, c.ok.x);
+        EXPECT_EQ(ok->GetPosition().y, c.ok.y);
+        EXPECT_EQ(cancel->visible, c.cancelShown);
+        EXPECT_EQ(cancel->GetPosition().x, c.cancel.x);
+        EXPECT_EQ(cancel->GetPosition().y, c.cancel.y);
+        EXPECT_EQ(ButtonOf(cancel) != nullptr, c.cancelShown);
+        ASSERT_NE(ButtonOf(ok), nullptr);
+        ASSERT_NE(ButtonOf(ok)->Label(), nullptr);
+        EXPECT_STREQ(ButtonOf(ok)->Label()->GetText(), L"OK");
+        LkLevelElement* text = ElementWithText(L"Leave the game?");
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetParent(), panel);
+        EXPECT_EQ(text->GetPosition().y, 20.0f);
+        EXPECT_EQ(text->layer, 1);
+        App().dialogMode = 0;
+    }
+}
+
+TEST_F(MessageBoxTest, TheAnswerIsPostedOnlyAfterTheFadeOut) {
+    struct Case {
+        int mode;
+        Vec2 click;
+        int expected;
+        std::vector<int> events;
+    } cases[] = {
+        {1, {-77, -57}, 1000, {18, 1000, 19}},
+        {2, {69, -57}, 1001, {18, 1001, 19}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        StartOnMap();
+        MessageBoxRequest request;
+        request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
+        request.okCode = 1000;
+        request.cancelCode = 1001;
+        ASSERT_TRUE(App().ShowDialog(9, c.mode, reinterpret_cast<intptr_t>(&request)));
+        LetItOpen();
+        const size_t shown = ElementCount();
+        ClickWorld(c.click.x, c.click.y);
+        runner->Step(1);
+        EXPECT_EQ(App().Dialog(9)->GetStep(), 4) << "closing after the click";
+        EXPECT_EQ(App().dialogMode, c.mode) << "still open while it fades";
+        EXPECT_EQ(ElementCount(), shown);
+        const int frames = FramesUntilEvent(c.expected, 300);
+        ASSERT_GT(frames, 0) << c.expected;
+        // The elements fade for 5000 / 8 ms before they are deleted.
+        EXPECT_GE(frames * FrameMs(), 625.0f - 4 * FrameMs()) << c.expected;
+        EXPECT_EQ(ElementCount(), 0u);
+        EXPECT_EQ(App().dialogMode, 0);
+        EXPECT_TRUE(App().Dialog(9)->finished);
+        runner->Step(1);
+        EXPECT_EQ(map->events, c.events);
+        Stop();
+    }
+}
+
+TEST_F(MessageBoxTest, AClickBesideTheButtonsAnswersNothing) {
+    StartOnMap();
+    MessageBoxRequest request;
+    ASSERT_TRUE(App().ShowDialog(9, 2, reinterpret_cast<intptr_t>(&request)));
+    LetItOpen();
+    ClickWorld(150, -52);
+    ClickWorld(-77, -57);  // where OK would stand with a Cancel button
+    runner->Step(100);
+    EXPECT_EQ(App().Dialog(9)->GetStep(), 2);
+    EXPECT_EQ(map->events, (std::vector<int>{18}));
+    ClickWorld(5, -52);
+    ASSERT_GT(FramesUntilEvent(22, 300), 0) << "the default OK code";
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+// The name entry and game-mode dialog (dialog 2): typed keys make the name, the two mode buttons store
+// the player and answer 6 to the screen.
+
+#include "dialogs/DialogTestEnv.h"
+#include "dialogs/NewPlayerDialog.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr int kBackspace = 8;
+
+class NewPlayerDialogTest : public DialogTest {
+protected:
+    void Open(const std::function<void(ProfileStore&)>& players = {}) {
+        StartOnMap(players);
+        ASSERT_TRUE(App().ShowDialog(2, 2, 0));
+        LetItOpen();
+    }
+    NewPlayerDialog& Dialog() { return *static_cast<NewPlayerDialog*>(App().Dialog(2)); }
+    void TypeText(const char* text) {
+        for (const char* c = text; *c; ++c) {
+            const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
+            Type(upper, static_cast<wchar_t>(*c));
+        }
+    }
+};
+
+TEST_F(NewPlayerDialogTest, TypedLettersMakeACapitalisedName) {
+    Open();
+    EXPECT_NE(ElementWithText(L"Your name"), nullptr);
+    TypeText("anna");
+    EXPECT_STREQ(Dialog().Name(), "Anna");
+    LkLevelElement* text = ElementWithText(L"Anna");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->GetParent(), Element("interfaceback"));
+    ASSERT_EQ(text->GetChildren().size(), 1u);
+    LkLevelElement* cursor = text->GetChildren()[0];
+    EXPECT_GT(text->GetTextWidth(), 0);
+    EXPECT_FLOAT_EQ(cursor->GetPosition().x, text->GetTextWidth() / 2.0f + 10.0f);
+
+    Type(kBackspace, 8);
+    EXPECT_STREQ(Dialog().Name(), "Ann");
+    TypeText("A");  // upper or lower, a later letter is small
+    EXPECT_STREQ(Dialog().Name(), "Anna");
+    Type(' ', ' ');
+    Type('2', '2');
+    Type(0xBD, '-');     // not a letter, digit or space
+    Type(0x70, 0);       // F1 carries no character
+    Type(0xDE, L'\xe9');  // é
+    EXPECT_STREQ(Dialog().Name(), "Anna 2");
+    for (int i = 0; i < 8; ++i) Type(kBackspace, 8);
+    EXPECT_STREQ(Dialog().Name(), "");
+    TypeText("b");
+    EXPECT_STREQ(Dialog().Name(), "B") << "the first letter again";
+}
+
+TEST_F(NewPlayerDialogTest, TheNameStopsAtFifteenCharacters) {
+    Open();
+    TypeText("abcdefghijklmnopqrst");
+    EXPECT_STREQ(Dialog().Name(), "Abcdefghijklmno");
+    ASSERT_NE(ElementWithText(L"Abcdefghijklmno"), nullptr);
+}
+
+TEST_F(NewPlayerDialogTest, TheModeButtonsWaitForAName) {
+    Open();
+    ClickWorld(-100, -100);
+    ClickWorld(100, -100);
+    runner->Step(60);
+    EXPECT_EQ(Dialog().GetStep(), 2);
+    EXPECT_EQ(App().dialogMode, 2);
+    EXPECT_EQ(map->events, (std::vector<int>{18}));
+    EXPECT_TRUE(host->profiles.players[0].HasEmptyName());
+}
+
+TEST_F(NewPlayerDialogTest, ChoosingAModeStoresThePlayerAndAnswers6) {
+    struct Case {
+        Vec2 button;
+        uint8_t timedMode;
+        int current;  // the save game's current player
+        int slot;     // where the new player goes
+    } cases[] = {
+        {{-100, -100}, 1, 2, 2},
+        {{100, -100}, 0, 0, 0},
+        {{-100, -100}, 1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        PrepareFolder();
+        Open([&](ProfileStore& profiles) {
+            profiles.currentPlayer = static_cast<int16_t>(c.current);
+            for (PlayerRecord& player : profiles.players) player.timedMode = 1 - c.timedMode;
+        });
+        TypeText("anna");
+        const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
+        ClickWorld(c.button.x, c.button.y);
+        ASSERT_GT(FramesUntilEvent(6, 300), 0) << c.slot;
+        const ProfileStore& profiles = host->profiles;
+        EXPECT_EQ(profiles.currentPlayer, c.slot);
+        EXPECT_STREQ(profiles.players[c.slot].name, "Anna");
+        EXPECT_EQ(profiles.players[c.slot].timedMode, c.timedMode);
+        EXPECT_GE(profiles.players[c.slot].creationTime, before);
+        EXPECT_LE(profiles.players[c.slot].creationTime, static_cast<uint32_t>(std::time(nullptr)));
+        EXPECT_EQ(App().dialogMode, 0);
+        Stop();
+    }
+}
+
+}  // namespace
