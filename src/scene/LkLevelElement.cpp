@@ -17,8 +17,13 @@
 
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
+
+namespace {
+float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
+}  // namespace
 
 LkLevelElement::LkLevelElement(LkScene* owningScene, const char* name)
     : CManagedObjectBase(name), scene(owningScene) {}
@@ -245,12 +250,14 @@ void LkLevelElement::CreateBody() {
     const float worldRotation = GetWorldRotation();
     b2BodyDef def;
     def.type = static_cast<b2BodyType>(dynType);
-    def.position.Set(worldPosition.x / kPixelsPerMetre, worldPosition.y / kPixelsPerMetre);
-    def.angle = worldRotation;
-    def.linearVelocity.Set(linearVelocity.x, linearVelocity.y);
-    def.angularVelocity = angularVelocity;
-    def.linearDamping = linearDamping;
-    def.angularDamping = angularDamping;
+    def.position.Set(Finite(worldPosition.x) / kPixelsPerMetre, Finite(worldPosition.y) / kPixelsPerMetre);
+    def.angle = Finite(worldRotation);
+    def.linearVelocity.Set(Finite(linearVelocity.x), Finite(linearVelocity.y));
+    def.angularVelocity = Finite(angularVelocity);
+    // The physics library stops the program on negative damping or non-finite values: scene files
+    // must not be able to do that.
+    def.linearDamping = std::max(Finite(linearDamping), 0.0f);
+    def.angularDamping = std::max(Finite(angularDamping), 0.0f);
     def.allowSleep = true;
     def.awake = true;
     def.fixedRotation = fixedRotation;
@@ -273,7 +280,7 @@ void LkLevelElement::DestroyBody() {
 
 void LkLevelElement::RebuildFixture() {
     if (!body || !element || !HasWorldBody() || body->GetWorld()->IsLocked()) return;
-    const float sx = scale.x / kPixelsPerMetre, sy = scale.y / kPixelsPerMetre;
+    const float sx = Finite(scale.x) / kPixelsPerMetre, sy = Finite(scale.y) / kPixelsPerMetre;
     b2PolygonShape polygon;
     b2CircleShape circle;
     b2EdgeShape edge;
@@ -289,13 +296,13 @@ void LkLevelElement::RebuildFixture() {
         const bool reverse = flipX != flipY;  // one mirror reverses the winding: take the points backwards
         for (int i = 0; i < count; ++i) {
             const Vec2 v = element->GetVertex(reverse ? count - 1 - i : i);
-            points[i].Set((flipX ? -v.x : v.x) * sx, (flipY ? -v.y : v.y) * sy);
+            points[i].Set(Finite(flipX ? -v.x : v.x) * sx, Finite(flipY ? -v.y : v.y) * sy);
         }
         MakeConvexPolygon(points, count, polygon);
         break;
     }
     case kShapeCircle:
-        circle.m_radius = std::fabs(element->GetRadius() * sx);
+        circle.m_radius = std::fabs(Finite(element->GetRadius()) * sx);
         shape = &circle;
         break;
     case kShapeEdge: {
@@ -304,7 +311,7 @@ void LkLevelElement::RebuildFixture() {
             return;
         }
         const Vec2 a = element->GetVertex(0), b = element->GetVertex(1);
-        edge.SetTwoSided(b2Vec2(a.x * sx, a.y * sy), b2Vec2(b.x * sx, b.y * sy));
+        edge.SetTwoSided(b2Vec2(Finite(a.x) * sx, Finite(a.y) * sy), b2Vec2(Finite(b.x) * sx, Finite(b.y) * sy));
         shape = &edge;
         break;
     }

@@ -273,3 +273,20 @@ TEST_F(PhysicsTest, ClearLevelsStartsANewWorld) {
     ASSERT_TRUE(global.LoadLevel(1, "scene.xml", false));
     EXPECT_NE(global.GetPhysics(), nullptr);  // dialogs need bodies for their hit tests
 }
+
+TEST_F(PhysicsTest, SettingsTheLibraryWouldRejectDoNotStopTheGame) {
+    LkLevelElement* e = CreateBodyElement(&scene, {0, 0}, "redbox", true, -1);
+    e->linearDamping = -1;
+    e->angularDamping = -0.5f;
+    e->density = -2;
+    e->friction = -1;
+    LkLevelElement* lost = CreateBodyElement(&scene, {0, 0}, "redbox", true, -1);
+    lost->SetLinearVelocity({NAN, 1});
+    LkLevelElement* odd = WithShape(Polygon("nanpoly", {{NAN, 0}, {10, 0}, {0, 10}, {INFINITY, 5}}), {50, 0});
+    odd->SetScale({NAN, 1});
+    Frames(2);
+    ASSERT_NE(e->GetBody(), nullptr);
+    EXPECT_EQ(e->GetBody()->GetLinearDamping(), 0.0f);
+    EXPECT_NE(lost->GetBody(), nullptr);
+    EXPECT_NE(odd->GetBody()->GetFixtureList(), nullptr);
+}
