@@ -4,6 +4,7 @@
 #include "dialogs/DialogTestEnv.h"
 #include "game/AchievementRecord.h"
 
+#include <algorithm>
 #include <cstring>
 #include <cwchar>
 
@@ -19,7 +20,7 @@ AchievementRecord Record(const char* key) {
     return record;
 }
 
-TEST_F(AchievementNoticeTest, ShowsTitleDescriptionAndIconOnTheDroppingBanner) {
+TEST_P(AchievementNoticeTest, ShowsTitleDescriptionAndIconOnTheDroppingBanner) {
     StartOnMap();
     const AchievementRecord record = Record("achievescore");
     ASSERT_TRUE(App().ShowDialog(6, 3, reinterpret_cast<intptr_t>(&record)));
@@ -34,13 +35,18 @@ TEST_F(AchievementNoticeTest, ShowsTitleDescriptionAndIconOnTheDroppingBanner) {
     EXPECT_EQ(title->GetPosition().x, 25.0f);
     EXPECT_EQ(title->GetPosition().y, 20.0f);
     EXPECT_EQ(description->GetPosition().y, -5.0f);
-    EXPECT_EQ(ElementCount(), 4u) << "banner, two lines and the icon";
+    EXPECT_TRUE(std::any_of(App().dialogWorld->GetCurrentLevel()->begin(), App().dialogWorld->GetCurrentLevel()->end(),
+                            [&](const auto& entry) {
+                                auto* element = static_cast<LkLevelElement*>(entry.second);
+                                return element->GetParent() == panel && element->layer == 2 && element->GetElement();
+                            }))
+        << "the icon";
     runner->Step(60);
     EXPECT_NEAR(panel->GetScale().x, 1.0f, 0.1f) << "the banner has grown to its size";
     EXPECT_EQ(map->updates, 60) << "the screen plays on below";
 }
 
-TEST_F(AchievementNoticeTest, ClosesByItselfAfterFourSecondsAndItsFadeWithEvent0) {
+TEST_P(AchievementNoticeTest, ClosesByItselfAfterFourSecondsAndItsFadeWithEvent0) {
     // An icon that global.xml lacks shows nothing; the notice must still go away.
     for (const char* key : {"achievescore", "achievemissing"}) {
         TearDown();
@@ -57,5 +63,7 @@ TEST_F(AchievementNoticeTest, ClosesByItselfAfterFourSecondsAndItsFadeWithEvent0
         Stop();
     }
 }
+
+DIALOG_TESTS_ON_BOTH_DATA_SETS(AchievementNoticeTest);
 
 }  // namespace

@@ -1,14 +1,18 @@
 #pragma once
-// Dialogs opened by the real game application over a probe map screen, in the fixture game folder.
+// Dialogs opened by the real game application over a probe map screen, in the fixture game folder and
+// again in the generated default data (skipped until it has been made). Code-made elements are found
+// by name, so the tests hold whatever the data places where.
 
 #include "game/ShellTestEnv.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkButtonBehavior.h"
+#include "scene/LkLanguage.h"
 
 #include <string>
 
-class DialogTest : public ShellTest {
+class DialogTest : public ShellTest, public ::testing::WithParamInterface<bool> {
 protected:
+    DialogTest() { onDefaultData = GetParam(); }
     void SetUp() override {
         ShellTest::SetUp();
         PrepareFolder();
@@ -54,3 +58,10 @@ protected:
 
     ProbeScreen* map = nullptr;
 };
+
+inline std::string DataSetName(const ::testing::TestParamInfo<bool>& info) {
+    return info.param ? "DefaultData" : "Fixtures";
+}
+
+#define DIALOG_TESTS_ON_BOTH_DATA_SETS(suite) \
+    INSTANTIATE_TEST_SUITE_P(Data, suite, ::testing::Values(false, true), DataSetName)

@@ -8,14 +8,14 @@ namespace {
 
 using MessageBoxTest = DialogTest;
 
-TEST_F(MessageBoxTest, OneButtonSitsInTheMiddleAndTwoSideBySide) {
+TEST_P(MessageBoxTest, OneButtonSitsInTheMiddleAndTwoSideBySide) {
     struct Case {
         int buttons;
         Vec2 ok;
         bool cancelShown;
         Vec2 cancel;
     } cases[] = {
-        {MessageBoxRequest::kOkButton, {5, -52}, false, {200, -300}},
+        {MessageBoxRequest::kOkButton, {5, -52}, false, {}},
         {MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton, {-77, -57}, true, {69, -57}},
     };
     StartOnMap();
@@ -33,12 +33,15 @@ TEST_F(MessageBoxTest, OneButtonSitsInTheMiddleAndTwoSideBySide) {
         EXPECT_EQ(ok->GetPosition().x, c.ok.x);
         EXPECT_EQ(ok->GetPosition().y, c.ok.y);
         EXPECT_EQ(cancel->visible, c.cancelShown);
-        EXPECT_EQ(cancel->GetPosition().x, c.cancel.x);
-        EXPECT_EQ(cancel->GetPosition().y, c.cancel.y);
+        if (c.cancelShown) {
+            EXPECT_EQ(cancel->GetParent(), panel);
+            EXPECT_EQ(cancel->GetPosition().x, c.cancel.x);
+            EXPECT_EQ(cancel->GetPosition().y, c.cancel.y);
+        }
         EXPECT_EQ(ButtonOf(cancel) != nullptr, c.cancelShown);
         ASSERT_NE(ButtonOf(ok), nullptr);
         ASSERT_NE(ButtonOf(ok)->Label(), nullptr);
-        EXPECT_STREQ(ButtonOf(ok)->Label()->GetText(), L"OK");
+        EXPECT_STREQ(ButtonOf(ok)->Label()->GetText(), GetText("ok"));
         LkLevelElement* text = ElementWithText(L"Leave the game?");
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->GetParent(), panel);
@@ -48,15 +51,15 @@ TEST_F(MessageBoxTest, OneButtonSitsInTheMiddleAndTwoSideBySide) {
     }
 }
 
-TEST_F(MessageBoxTest, TheAnswerIsPostedOnlyAfterTheFadeOut) {
+TEST_P(MessageBoxTest, TheAnswerIsPostedOnlyAfterTheFadeOut) {
     struct Case {
         int mode;
-        Vec2 click;
+        const char* button;
         int expected;
         std::vector<int> events;
     } cases[] = {
-        {1, {-77, -57}, 1000, {18, 1000, 19}},
-        {2, {69, -57}, 1001, {18, 1001, 19}},
+        {1, "btnok", 1000, {18, 1000, 19}},
+        {2, "btncancel", 1001, {18, 1001, 19}},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -69,7 +72,7 @@ TEST_F(MessageBoxTest, TheAnswerIsPostedOnlyAfterTheFadeOut) {
         ASSERT_TRUE(App().ShowDialog(9, c.mode, reinterpret_cast<intptr_t>(&request)));
         LetItOpen();
         const size_t shown = ElementCount();
-        ClickWorld(c.click.x, c.click.y);
+        ClickDialogElement(c.button);
         runner->Step(1);
         EXPECT_EQ(App().Dialog(9)->GetStep(), 4) << "closing after the click";
         EXPECT_EQ(App().dialogMode, c.mode) << "still open while it fades";
@@ -87,7 +90,7 @@ TEST_F(MessageBoxTest, TheAnswerIsPostedOnlyAfterTheFadeOut) {
     }
 }
 
-TEST_F(MessageBoxTest, AClickBesideTheButtonsAnswersNothing) {
+TEST_P(MessageBoxTest, AClickBesideTheButtonsAnswersNothing) {
     StartOnMap();
     MessageBoxRequest request;
     ASSERT_TRUE(App().ShowDialog(9, 2, reinterpret_cast<intptr_t>(&request)));
@@ -97,8 +100,10 @@ TEST_F(MessageBoxTest, AClickBesideTheButtonsAnswersNothing) {
     runner->Step(100);
     EXPECT_EQ(App().Dialog(9)->GetStep(), 2);
     EXPECT_EQ(map->events, (std::vector<int>{18}));
-    ClickWorld(5, -52);
+    ClickDialogElement("btnok");
     ASSERT_GT(FramesUntilEvent(22, 300), 0) << "the default OK code";
 }
+
+DIALOG_TESTS_ON_BOTH_DATA_SETS(MessageBoxTest);
 
 }  // namespace

@@ -26,9 +26,9 @@ protected:
     }
 };
 
-TEST_F(NewPlayerDialogTest, TypedLettersMakeACapitalisedName) {
+TEST_P(NewPlayerDialogTest, TypedLettersMakeACapitalisedName) {
     Open();
-    EXPECT_NE(ElementWithText(L"Your name"), nullptr);
+    EXPECT_NE(ElementWithText(GetText("entername")), nullptr);
     TypeText("anna");
     EXPECT_STREQ(Dialog().Name(), "Anna");
     LkLevelElement* text = ElementWithText(L"Anna");
@@ -55,17 +55,17 @@ TEST_F(NewPlayerDialogTest, TypedLettersMakeACapitalisedName) {
     EXPECT_STREQ(Dialog().Name(), "B") << "the first letter again";
 }
 
-TEST_F(NewPlayerDialogTest, TheNameStopsAtFifteenCharacters) {
+TEST_P(NewPlayerDialogTest, TheNameStopsAtFifteenCharacters) {
     Open();
     TypeText("abcdefghijklmnopqrst");
     EXPECT_STREQ(Dialog().Name(), "Abcdefghijklmno");
     ASSERT_NE(ElementWithText(L"Abcdefghijklmno"), nullptr);
 }
 
-TEST_F(NewPlayerDialogTest, TheModeButtonsWaitForAName) {
+TEST_P(NewPlayerDialogTest, TheModeButtonsWaitForAName) {
     Open();
-    ClickWorld(-100, -100);
-    ClickWorld(100, -100);
+    ClickDialogElement("btnTimed");
+    ClickDialogElement("btnRelaxe");
     runner->Step(60);
     EXPECT_EQ(Dialog().GetStep(), 2);
     EXPECT_EQ(App().dialogMode, 2);
@@ -73,16 +73,16 @@ TEST_F(NewPlayerDialogTest, TheModeButtonsWaitForAName) {
     EXPECT_TRUE(host->profiles.players[0].HasEmptyName());
 }
 
-TEST_F(NewPlayerDialogTest, ChoosingAModeStoresThePlayerAndAnswers6) {
+TEST_P(NewPlayerDialogTest, ChoosingAModeStoresThePlayerAndAnswers6) {
     struct Case {
-        Vec2 button;
+        const char* button;
         uint8_t timedMode;
         int current;  // the save game's current player
         int slot;     // where the new player goes
     } cases[] = {
-        {{-100, -100}, 1, 2, 2},
-        {{100, -100}, 0, 0, 0},
-        {{-100, -100}, 1, -1, 0},
+        {"btnTimed", 1, 2, 2},
+        {"btnRelaxe", 0, 0, 0},
+        {"btnTimed", 1, -1, 0},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -94,7 +94,7 @@ TEST_F(NewPlayerDialogTest, ChoosingAModeStoresThePlayerAndAnswers6) {
         });
         TypeText("anna");
         const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
-        ClickWorld(c.button.x, c.button.y);
+        ClickDialogElement(c.button);
         ASSERT_GT(FramesUntilEvent(6, 300), 0) << c.slot;
         const ProfileStore& profiles = host->profiles;
         EXPECT_EQ(profiles.currentPlayer, c.slot);
@@ -106,5 +106,7 @@ TEST_F(NewPlayerDialogTest, ChoosingAModeStoresThePlayerAndAnswers6) {
         Stop();
     }
 }
+
+DIALOG_TESTS_ON_BOTH_DATA_SETS(NewPlayerDialogTest);
 
 }  // namespace

@@ -69,15 +69,27 @@ public:
 class ShellTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folderHolder = std::make_unique<ScratchFolder>();
         messages.Clear();
-        ASSERT_FALSE(folder().path.empty());
-        std::filesystem::copy(SERAVIN_FIXTURES "/shell", folder().path, std::filesystem::copy_options::recursive);
-        char buffer[4096];
-        if (getcwd(buffer, sizeof buffer)) previousDirectory = buffer;
-        ASSERT_EQ(chdir(folder().path.c_str()), 0);
         savedOptions = gOptions;
         gOptions = CommandLineOptions{};
+        char buffer[4096];
+        if (getcwd(buffer, sizeof buffer)) previousDirectory = buffer;
+        if (onDefaultData) {
+            if (!HasDefaultData()) GTEST_SKIP() << "the default data has not been generated";
+            ASSERT_EQ(chdir(DefaultDataFolder().c_str()), 0);
+            return;
+        }
+        folderHolder = std::make_unique<ScratchFolder>();
+        ASSERT_FALSE(folder().path.empty());
+        std::filesystem::copy(SERAVIN_FIXTURES "/shell", folder().path, std::filesystem::copy_options::recursive);
+        ASSERT_EQ(chdir(folder().path.c_str()), 0);
+    }
+
+    // The build's game folder, where the generator writes the default data.
+    static std::string DefaultDataFolder() { return SERAVIN_BINARY_DIR "/game"; }
+    static bool HasDefaultData() {
+        return std::filesystem::exists(DefaultDataFolder() + "/data/layouts.bin") &&
+               std::filesystem::exists(DefaultDataFolder() + "/data/data.pk");
     }
     void TearDown() override {
         Stop();
@@ -88,7 +100,9 @@ protected:
     }
 
     // The game folder: a zeroed layouts file and data/splashdistri<n>.jpg for each n given.
+    // The default data is used as it is.
     void PrepareFolder(std::initializer_list<int> pictures = {}, bool withLayouts = true) {
+        if (onDefaultData) return;
         if (withLayouts) {
             ASSERT_TRUE(LayoutTable().WriteBinary(folder().File("data/layouts.bin").c_str()));
         }
@@ -132,6 +146,13 @@ protected:
         runner->Step(1);
         runner->Step(1);
     }
+    // A click on the middle of a level element of the dialog world.
+    void ClickDialogElement(const std::string& name) {
+        LkLevelElement* element = App().dialogWorld->FindLevelElement(name);
+        ASSERT_NE(element, nullptr) << name;
+        const Vec2 at = element->GetWorldPosition();
+        ClickWorld(at.x, at.y);
+    }
     void PointAtWorld(float x, float y) { runner->MouseMove(static_cast<int>(512.0f + x), static_cast<int>(384.0f - y)); }
     float FrameMs() { return App().FrameStepMs(); }
 
@@ -139,6 +160,7 @@ protected:
     ScratchFolder& folder() { return *folderHolder; }
 
     std::unique_ptr<ScratchFolder> folderHolder;
+    bool onDefaultData = false;  // run in the build's default data instead of the fixture folder
     TempUserFolder user;
     MessageLog messages;
     std::unique_ptr<HeadlessRunner> runner;
