@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <memory>
 
 namespace {
@@ -64,6 +65,8 @@ TEST(LayoutXmlFuzz, StrangeDocumentsStayInsideTheTable) {
     MessageLog messages;
     ScratchFolder folder;
     const std::string path = folder.File("layouts.xml");
+    // Should a reader crash, the input that did it is left in this file.
+    std::printf("fuzz input: %s\n", path.c_str());
 
     std::vector<std::string> seeds;
     for (const char* fixture : {"/board/layouts.xml", "/board/oversize-cells.xml", "/board/bad-width.xml",
