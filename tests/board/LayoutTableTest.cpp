@@ -176,11 +176,15 @@ TEST_F(LayoutTableTest, LayoutsPastTheTableAreIgnored) {
     EXPECT_EQ(table->Record(299)->gamemode, 4);
 }
 
-TEST_F(LayoutTableTest, HugeTimeIsHeldAtTheLargestMilliseconds) {
+TEST_F(LayoutTableTest, UnlistedCellsKeepTheirValuesAndHugeTimesAreHeld) {
+    table->Record(0)->Cell(5, 5).back = 9;
     ASSERT_TRUE(WriteText(folder.File("time.xml"),
-                          "<l><layout width='17' height='13' totaltime='2147483647'/>"
+                          "<l><layout width='17' height='13' totaltime='2147483647'>"
+                          "<rows><row><cell><back>4</back></cell></row></rows></layout>"
                           "<layout width='17' height='13' totaltime='-2147483647'/></l>"));
     EXPECT_TRUE(table->ReadXml(folder.File("time.xml").c_str()));
+    ExpectCell(table->Record(0)->Cell(0, 0), 4, -1, 0, 0);
+    EXPECT_EQ(table->Record(0)->Cell(5, 5).back, 9);
     EXPECT_EQ(table->Record(0)->totaltime, 2147483647);
     EXPECT_EQ(table->Record(1)->totaltime, -2147483647 - 1);
 }
