@@ -88,8 +88,7 @@ protected:
     // The build's game folder, where the generator writes the default data.
     static std::string DefaultDataFolder() { return SERAVIN_BINARY_DIR "/game"; }
     static bool HasDefaultData() {
-        return std::filesystem::exists(DefaultDataFolder() + "/data/layouts.bin") &&
-               std::filesystem::exists(DefaultDataFolder() + "/data/data.pk");
+        return std::filesystem::exists(DefaultDataFolder() + "/data/data.pk");
     }
     void TearDown() override {
         Stop();
