@@ -89,8 +89,8 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
     ASSERT_TRUE(Replace(global, "<hoverelement>slot02</hoverelement>", "<hoverelement>slot99</hoverelement>"));
     ASSERT_TRUE(Replace(global, "<filename>data/gfx/gui.png</filename>", "<filename>data/gfx/nothing.png</filename>"));
     // btnok of the message box gets a behavior the game adds itself; the options' bar loses its shape.
-    ASSERT_TRUE(Replace(global, "<lvlelement name=\"btncancel\"><pos x=\"69\" y=\"-57\"/><layer>1</layer><sourceelement>btnsmall01</sourceelement>",
-                        "<lvlelement name=\"btncancel\"><pos x=\"69\" y=\"-57\"/><layer>1</layer><sourceelement>btnsmall01</sourceelement>"
+    ASSERT_TRUE(Replace(global, "<lvlelement name=\"btncancel\"><pos x=\"69\" y=\"-900\"/><layer>1</layer><sourceelement>btnsmall01</sourceelement>",
+                        "<lvlelement name=\"btncancel\"><pos x=\"69\" y=\"-900\"/><layer>1</layer><sourceelement>btnsmall01</sourceelement>"
                         "<behaviors><behavior type=\"button\"><hoverelement>btnsmall02</hoverelement></behavior></behaviors>"));
     ASSERT_TRUE(Replace(global, "<lvlelement name=\"slidebar1\">", "<lvlelement name=\"slidebar1\"><dyntype>-1</dyntype>"));
     WriteAll(stage / "global.xml", global);

@@ -1,5 +1,5 @@
 // The names the game looks up in its data, file by file: what the data checker verifies. Later data
-// modules add their files and names here.
+// modules add their files and names here. Hidden-object files hold three pictures: levels 0, 1 and 2.
 #include "DataNames.h"
 
 namespace {
@@ -1097,9 +1097,17 @@ const std::vector<SceneFileNames>& SceneFileTable() {
         {"swap4.xml", 0, List(kScreenSwap4), kScreenSwap4Runtime},
         {"swap5.xml", 0, List(kScreenSwap5), kScreenSwap5Runtime},
         {"hidden1.xml", 0, List(kScreenHidden1), kScreenHidden1Runtime},
+        {"hidden1.xml", 1, List(kScreenHidden1), kScreenHidden1Runtime},
+        {"hidden1.xml", 2, List(kScreenHidden1), kScreenHidden1Runtime},
         {"hidden2.xml", 0, List(kScreenHidden2), kScreenHidden2Runtime},
+        {"hidden2.xml", 1, List(kScreenHidden2), kScreenHidden2Runtime},
+        {"hidden2.xml", 2, List(kScreenHidden2), kScreenHidden2Runtime},
         {"hidden3.xml", 0, List(kScreenHidden3), kScreenHidden3Runtime},
+        {"hidden3.xml", 1, List(kScreenHidden3), kScreenHidden3Runtime},
+        {"hidden3.xml", 2, List(kScreenHidden3), kScreenHidden3Runtime},
         {"hidden4.xml", 0, List(kScreenHidden4), kScreenHidden4Runtime},
+        {"hidden4.xml", 1, List(kScreenHidden4), kScreenHidden4Runtime},
+        {"hidden4.xml", 2, List(kScreenHidden4), kScreenHidden4Runtime},
     };
     return table;
 }

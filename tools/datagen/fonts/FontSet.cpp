@@ -26,7 +26,7 @@ std::vector<FontEntry> Fonts() {
     FontStyle hobo{kDisplayFace, 19, Hex("#ffffff"), Hex("#fff1d6"), Hex("#3a1d0c"), 2.0, 1.5, 0.5, 1};
     fonts.push_back({"hobo14", hobo});
     // Dialog titles: the same face, larger, in gold.
-    FontStyle title{kDisplayFace, 30, Hex("#fff6c8"), Hex("#f0b440"), Hex("#3a1d0c"), 2.5, 2.0, 0.55, 2};
+    FontStyle title{kDisplayFace, 26, Hex("#fff6c8"), Hex("#f0b440"), Hex("#3a1d0c"), 2.5, 2.0, 0.55, 2};
     fonts.push_back({"guifont", title});
     // The glow drawn behind a recap value: a warm halo the size of the title face.
     FontStyle aura = title;

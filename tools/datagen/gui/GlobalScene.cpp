@@ -104,8 +104,8 @@ void DeclareElements(SceneFile& scene, const Atlas& gui, const Atlas& panels) {
     ParticleSettings fireflies;
     fireflies.source = "spark";
     fireflies.directionX = 0;
-    fireflies.directionY = 2.5;
-    fireflies.lifetime = 900;
+    fireflies.directionY = 1.6;
+    fireflies.lifetime = 350;
     fireflies.emitterDelay = 180;
     fireflies.particleSize = 0.7;
     fireflies.emitterAngle = 70;
@@ -223,22 +223,23 @@ void OptionsDialog(SceneFile& scene) {
 
 void NewPlayerDialog(SceneFile& scene) {
     Level& level = scene.AddLevel("newplayer");
-    Panel(level, "panelname");
-    Deco(level, "interfacemiddle", "parchment", 0, 14, 1);
-    Deco(level, "interfacebackleft", "panelwing", -298, 0, 1);
-    Deco(level, "interfacebackright", "panelwing", 298, 0, 1);
-    level.Add("editname", "namefield").At(0, -2).Layer(1).Parent("interfaceback");
-    FileButton(level, "btnTimed", "btnwide", -125, -88, "timed");
-    FileButton(level, "btnRelaxe", "btnwide", 125, -88, "relaxed");
-    // The magician leans over the panel's upper left corner, assembled from his portrait's parts.
-    const double s = 0.55, mx = -330, my = 150;
+    // Behind the panel (same layer, written first): the wings, and the magician leaning over the
+    // panel's upper left corner, assembled from his portrait's parts.
+    Deco(level, "interfacebackleft", "panelwing", -298, 0, 0);
+    Deco(level, "interfacebackright", "panelwing", 298, 0, 0);
+    const double s = 0.7, mx = -200, my = 192;
     struct Piece { const char* source; double x, y; };
     const Piece pieces[] = {{"magicianback", 0, 0}, {"magicianbarb", 2, -88}, {"magmoustleft", -15, -10},
                             {"magmoustright", 25, -10}, {"magnoze", 4, 24},    {"maglunettes", -2, 39},
                             {"magmaskhat", 0, 58}};
     for (int i = 0; i < 7; ++i)
-        Deco(level, "mag" + std::to_string(i + 1), pieces[i].source, mx + pieces[i].x * s, my + pieces[i].y * s, 2)
+        Deco(level, "mag" + std::to_string(i + 1), pieces[i].source, mx + pieces[i].x * s, my + pieces[i].y * s, 0)
             .Scale(s);
+    Panel(level, "panelname");
+    Deco(level, "interfacemiddle", "parchment", 0, 14, 1);
+    level.Add("editname", "namefield").At(0, -2).Layer(1).Parent("interfaceback");
+    FileButton(level, "btnTimed", "btnwide", -125, -88, "timed");
+    FileButton(level, "btnRelaxe", "btnwide", 125, -88, "relaxed");
 }
 
 void PlayersDialog(SceneFile& scene) {
@@ -259,7 +260,7 @@ void SwapRecapDialog(SceneFile& scene) {
     Panel(level, "panelrecap");
     FileButton(level, "btnok", "btnwide", 0, -166, "ok");
     Leaves(level, 2, 440, 440);
-    Lantern(level, 168, 150);
+    Lantern(level, -178, 150);
 }
 
 void HiddenRecapDialog(SceneFile& scene) {
@@ -289,7 +290,10 @@ void TrophiesDialog(SceneFile& scene) {
         const double x = i < 5 ? -215 : 215;
         const double y = 110 - 85.0 * (i % 5);
         Deco(level, "elem" + keys[i], "trophyrow", x, y, 1);
+        Deco(level, "medal" + keys[i], "achieve" + keys[i], x - 165, y, 2).Scale(0.8);
     }
+    Lantern(level, -400, 290);
+    Leaves(level, 4, 900, 720);
     FileButton(level, "btnok", "btnwide", 0, -308, "ok");
 }
 
@@ -298,7 +302,9 @@ void MessageDialog(SceneFile& scene) {
     Panel(level, "panelmessage");
     // The game gives these two their button behavior itself.
     level.Add("btnok", "btnsmall01").At(5, -52).Layer(1).Parent("interfaceback");
-    level.Add("btncancel", "btnsmall01").At(69, -57).Layer(1).Parent("interfaceback");
+    // Cancel rests off the screen: the game brings it in only when the box has one, and a hidden
+    // element is still hit-tested.
+    level.Add("btncancel", "btnsmall01").At(69, -900).Layer(1).Parent("interfaceback");
 }
 
 }  // namespace

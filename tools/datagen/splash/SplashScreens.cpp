@@ -110,12 +110,13 @@ Picture TitleLogo() {
     const int w = 820, h = 300;
     Picture p(w, h);
     cairo_t* cr = p.Cr();
-    // A soft golden halo behind the letters.
-    cairo_pattern_t* halo = cairo_pattern_create_radial(w / 2.0, h * 0.55, 20, w / 2.0, h * 0.55, w * 0.45);
+    // A soft golden halo behind the letters, faded out before the picture's edges.
+    cairo_save(cr);
+    cairo_translate(cr, w / 2.0, h * 0.5);
+    cairo_scale(cr, 0.95 * w / h, 1);
+    cairo_pattern_t* halo = cairo_pattern_create_radial(0, 0, 5, 0, 0, h * 0.48);
     cairo_pattern_add_color_stop_rgba(halo, 0, 1, 0.9, 0.5, 0.55);
     cairo_pattern_add_color_stop_rgba(halo, 1, 1, 0.85, 0.4, 0);
-    cairo_save(cr);
-    cairo_scale(cr, 1, 0.55);
     cairo_set_source(cr, halo);
     cairo_paint(cr);
     cairo_restore(cr);
@@ -127,7 +128,7 @@ Picture TitleLogo() {
     for (int i = 0; i < 9; ++i) {
         const double x = rng.Range(60, w - 60), y = rng.Range(30, h - 40), r = rng.Range(7, 16);
         StarPath(cr, x, y, r, r * 0.18, 4);
-        cairo_set_source_rgba(cr, 1, 1, 0.9, 0.9);
+        cairo_set_source_rgba(cr, 0.85, 0.55, 0.1, 0.9);
         cairo_fill(cr);
     }
     TitleStyle sub{kBodyFace, 30, Hex("#fff4d8"), Hex("#f0c070"), Hex("#3a1d0c"), 3};
