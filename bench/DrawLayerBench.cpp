@@ -2,7 +2,7 @@
 // On OpenGL under a private Xvfb (started here) when Xvfb and GL are available, and always under the null
 // driver, where only the CPU side (vertex building, batching decisions) is measured.
 
-#include "../tests/support/XvfbServer.cpp"  // the tests' private X server, not otherwise linked here
+#include "support/XvfbServer.h"
 #include "app/EngineGlobals.h"
 #include "scene/DrawLayer.h"
 

@@ -183,6 +183,8 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     MountArchive();
     // 10, 11.
     if (!headless) DecorateWindow();
+    awaitingFirstFocus = !headless;
+    firstFocusDeadline = platform::CounterNow() + platform::CounterFrequency() * 2;  // two seconds
     if (windowHandle && fullScreenFlag) platform::SetFullScreen(windowHandle, true, w, h);
     return true;
 }
@@ -238,9 +240,15 @@ bool PlatformContext::RecreateDisplay(bool fullScreenFlag, int driverType) {
 
 bool PlatformContext::WindowAlive() const { return gDevice != nullptr && !windowClosed; }
 
-bool PlatformContext::WindowActive() const {
+bool PlatformContext::WindowActive() {
     if (activeOverride >= 0) return activeOverride == 1;
-    return gDevice && gDevice->isWindowActive();
+    if (!gDevice) return false;
+    bool active = gDevice->isWindowActive();
+    if (awaitingFirstFocus) {
+        if (active || platform::CounterNow() > firstFocusDeadline) awaitingFirstFocus = false;
+        else return true;
+    }
+    return active;
 }
 
 void PlatformContext::PumpMessages() {

@@ -37,7 +37,7 @@ public:
     void RestoreCursor();
     // The window still exists (false once it was closed or Alt+F4 was pressed).
     bool WindowAlive() const;
-    bool WindowActive() const;
+    bool WindowActive();
     // Lets the engine pump the window messages; events reach OnEvent, injected ones after the engine's.
     void PumpMessages();
     // Tests and tools: an input event delivered at the next pump, as if it came from the window.
@@ -79,6 +79,11 @@ private:
     irr::SEvent injected[kMaxInjected];
     int injectedCount = 0;
     bool windowClosed = false;
+    // A new window gets the focus a moment after it appears; until then it counts as active, as a
+    // window that is active from its creation would (otherwise re-creating a full-screen display would
+    // lose the focus, and its regaining would re-create the display again, without end).
+    bool awaitingFirstFocus = false;
+    int64_t firstFocusDeadline = 0;
 };
 
 extern PlatformContext* gPlatformContext;

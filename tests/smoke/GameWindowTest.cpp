@@ -1,5 +1,5 @@
-// The real game binary under a private X server: it opens its window, Alt+Enter switches between full
-// screen and a window, closing the window ends the game, and config.dat is written.
+// The real game binary, on the generated data, under a private X server: it opens its window, Alt+Enter
+// switches between full screen and a window, closing the window ends the game, and config.dat is written.
 
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
@@ -78,9 +78,10 @@ protected:
         ASSERT_TRUE(xvfb.Ok());
         dpy = XOpenDisplay(xvfb.Display().c_str());
         ASSERT_NE(dpy, nullptr);
+        // Windows come and go while the tree is walked: a vanished one is no reason to stop.
+        XSetErrorHandler([](::Display*, XErrorEvent*) { return 0; });
         char pattern[] = "/tmp/seravin-smoke-XXXXXX";
         folder = mkdtemp(pattern);
-        fs::copy(std::string(SERAVIN_FIXTURES) + "/smoke", folder, fs::copy_options::recursive);
         logPath = folder + "/game.log";
     }
     void TearDown() override {
@@ -122,9 +123,13 @@ protected:
         return {std::istreambuf_iterator<char>(in), {}};
     }
     // Keys as a player strikes them: Alt held down while Enter (or F4) is pressed and released, Alt let
-    // go a moment later (a release in the same pump as Enter's would cancel the switch).
+    // go a moment later (a release in the same pump as Enter's would cancel the switch). The keys go to
+    // the active window, as they do for a player.
     void AltChord(const char* key) {
-        std::string command = "DISPLAY=" + xvfb.Display() + " xdotool keydown Alt_L key " + key + " sleep 0.2 keyup Alt_L >/dev/null 2>&1";
+        ::Window w = FindNamed(dpy, DefaultRootWindow(dpy), "Seravin II");
+        ASSERT_NE(w, 0u);
+        std::string command = "DISPLAY=" + xvfb.Display() + " xdotool windowactivate --sync " + std::to_string(w) +
+                              " keydown Alt_L key " + key + " sleep 0.2 keyup Alt_L >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
@@ -132,10 +137,12 @@ protected:
     TempUserFolder user;
     ::Display* dpy = nullptr;
     std::string folder, logPath;
+    // The game runs where the build puts it, on the data the build generated.
+    std::string gameFolder = std::string(SERAVIN_BINARY_DIR) + "/game";
 };
 
 TEST_F(GameWindowTest, OpensItsWindowAndWritesTheConfigurationWhenClosed) {
-    RunningGame game(folder, logPath);
+    RunningGame game(gameFolder, logPath);
     ::Window w = WaitForWindow(30);
     ASSERT_NE(w, 0u) << Log();
     EXPECT_TRUE(WaitForSize(1280, 1024, 20)) << "a first run starts in full screen at desktop size\n" << Log();
@@ -157,7 +164,7 @@ TEST_F(GameWindowTest, AltEnterSwitchesBetweenWindowAndFullScreen) {
     const unsigned char windowed[24] = {0, 0, 4, 0, 1, 1, 0, 0, 100, 0, 0, 0, 100, 0, 0, 0, 2, 0, 1, 0, 2, 0, 0, 0};
     std::ofstream(user.Root() + "/larkmoor/seravin2/config.dat", std::ios::binary).write(reinterpret_cast<const char*>(windowed), 24);
 
-    RunningGame game(folder, logPath);
+    RunningGame game(gameFolder, logPath);
     ASSERT_NE(WaitForWindow(30), 0u) << Log();
     ASSERT_TRUE(WaitForSize(1024, 768, 20)) << Log();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));

@@ -73,19 +73,32 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager) {
     if (withWindowManager) {
         const char* wm[] = {"openbox", "--sm-disable", nullptr};
         windowManagerPid = Spawn(wm, -1);
-        // Wait until the window manager has claimed the screen.
+        // The manager announces itself before it takes over the screen, and a window mapped before then
+        // is never managed: wait until a probe window gets framed (reparented) by it.
         if (::Display* dpy = XOpenDisplay(display.c_str())) {
-            Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
-            for (int i = 0; i < 500; ++i) {
-                Atom type; int format; unsigned long count, after; unsigned char* data = nullptr;
-                if (XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False, AnyPropertyType,
-                                       &type, &format, &count, &after, &data) == Success && data) {
-                    XFree(data);
-                    if (count > 0) break;
+            ::Window root = DefaultRootWindow(dpy);
+            XSetWindowAttributes attributes{};
+            ::Window probe = XCreateWindow(dpy, root, 0, 0, 16, 16, 0, CopyFromParent, InputOutput, CopyFromParent, 0,
+                                           &attributes);
+            bool managed = false;
+            for (int attempt = 0; attempt < 100 && !managed; ++attempt) {
+                XUnmapWindow(dpy, probe);
+                XMapWindow(dpy, probe);
+                XSync(dpy, False);
+                for (int i = 0; i < 10 && !managed; ++i) {
+                    ::Window rootReturn = 0, parent = 0, *children = nullptr;
+                    unsigned count = 0;
+                    if (XQueryTree(dpy, probe, &rootReturn, &parent, &children, &count)) {
+                        if (children) XFree(children);
+                        managed = parent != root;
+                    }
+                    if (!managed) usleep(10000);
                 }
-                usleep(10000);
             }
+            XDestroyWindow(dpy, probe);
+            XSync(dpy, False);
             XCloseDisplay(dpy);
+            usleep(100000);  // let the manager forget the probe before the test's windows arrive
         }
     }
     ok = true;
