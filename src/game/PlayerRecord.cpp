@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <ctime>
+#include <limits>
 
 void PlayerRecord::Reset() {
     std::memset(this, 0, sizeof *this);
@@ -22,7 +23,7 @@ void PlayerRecord::SetName(const char* text) {
 }
 
 void PlayerRecord::NewGame() {
-    gamesCompleted += 1;
+    if (gamesCompleted < std::numeric_limits<int32_t>::max()) gamesCompleted += 1;
     storyLevel = 0;
     world = 0;
     score = 0;
@@ -33,7 +34,7 @@ void PlayerRecord::NewGame() {
 }
 
 void PlayerRecord::AdvanceStoryLevel(const StoryTable& story) {
-    if (!story.IsAfterStory(storyLevel)) storyLevel += 1;
+    if (!story.IsAfterStory(storyLevel) && storyLevel < std::numeric_limits<int32_t>::max()) storyLevel += 1;
 }
 
 void PlayerRecord::AddDeferred(const StoryTable& story, int32_t layout) {

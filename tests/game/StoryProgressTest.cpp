@@ -89,4 +89,12 @@ TEST_F(StoryProgressTest, NewGameStartsTheStoryAgain) {
     EXPECT_EQ(player.deferredCount, 0);
     EXPECT_EQ(player.deferred[0], -1);
     EXPECT_NE(player.creationTime, 0u);
+
+    // Values at their limits (from a foreign save file) do not wrap.
+    player.gamesCompleted = 2147483647;
+    player.NewGame();
+    EXPECT_EQ(player.gamesCompleted, 2147483647);
+    player.storyLevel = 2147483647;
+    player.AdvanceStoryLevel(story);
+    EXPECT_EQ(player.storyLevel, 2147483647);
 }
