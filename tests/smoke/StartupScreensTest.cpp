@@ -10,6 +10,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -64,6 +65,8 @@ std::vector<Shown> PicturesShown(const std::vector<Sample>& samples) {
         inPicture = true;
         shown.back().to = s.seconds;
     }
+    // A frame or two of the old picture may show as the game closes after its last fade.
+    std::erase_if(shown, [](const Shown& p) { return p.to - p.from < 0.3; });
     for (Shown& picture : shown)
         for (const Sample& s : samples)
             if (s.seconds >= (picture.from + picture.to) / 2) {
