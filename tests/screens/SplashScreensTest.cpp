@@ -1,6 +1,7 @@
 // The start-up chain of splash screens run frame by frame: which distributor splashes appear for which
 // pictures, how long each one lasts, and where the title splash leads.
 
+#include "app/PackArchive.h"
 #include "game/ShellTestEnv.h"
 #include "screens/GameScene.h"
 
@@ -107,6 +108,22 @@ TEST_F(SplashScreensTest, TitleLeadsToTheIntroWithoutANameAndToTheMapWithOne) {
         EXPECT_TRUE(std::filesystem::exists(user.Root() + "/larkmoor/seravin2/savegame.sav"));
         Stop();
     }
+}
+
+class DefaultDataSplashTest : public SplashScreensTest {
+protected:
+    DefaultDataSplashTest() { onDefaultData = true; }
+};
+
+TEST_F(DefaultDataSplashTest, RunsItsDistributorChainAndTheTitleUpToTheIntrosSlot) {
+    Start();
+    std::vector<int> chain{13};
+    for (int n = 2; n <= 4 && FileExists("data/splashdistri" + std::to_string(n) + ".jpg"); ++n) chain.push_back(12 + n);
+    chain.push_back(1);
+    chain.push_back(2);
+    EXPECT_EQ(Scenes(RunChain()), chain);
+    EXPECT_TRUE(messages.Contains("Scene #2 not implemented !!"));
+    for (const auto& m : messages.Messages()) EXPECT_EQ(m.text, "Scene #2 not implemented !!") << "nothing else to report";
 }
 
 }  // namespace
