@@ -135,11 +135,13 @@ void GameApp::UpdateInput() {
 void GameApp::UpdateFrame() {
     UpdateInput();
 
-    const bool modal = dialogMode == kDialogModal || dialogMode == kDialogOverLive;
-    if (modal && !dialogNotified) {
+    // Asked again after the first event: a screen may close the dialog on hearing of it.
+    auto modal = [this] { return dialogMode == kDialogModal || dialogMode == kDialogOverLive; };
+    if (modal() && !dialogNotified) {
         PostEvent(kEventModalOpened);
         dialogNotified = true;
-    } else if (!modal && dialogNotified) {
+    }
+    if (!modal() && dialogNotified) {
         PostEvent(kEventModalClosed);
         dialogNotified = false;
     }
