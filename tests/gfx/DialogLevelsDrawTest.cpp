@@ -19,6 +19,7 @@
 #include <irrlicht.h>
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -92,41 +93,82 @@ void Place(LkScene& scene, LkLevelElement* element, float x, float y, const char
     element->SetPosition({x, y});
 }
 
+class DialogLevelsDraw : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::filesystem::exists(kGame + "/data/data.pk")) GTEST_SKIP() << "no generated data set";
+        if (!xvfb.Ok()) GTEST_SKIP() << "no X server";
+        irr::SIrrlichtCreationParameters params;
+        params.DriverType = irr::video::EDT_OPENGL;
+        params.WindowSize = irr::core::dimension2du(1024, 768);
+        params.Bits = 32;
+        params.Vsync = false;
+        params.LoggingLevel = irr::ELL_NONE;
+        device = irr::createDeviceEx(params);
+        if (!device) GTEST_SKIP() << "no OpenGL display";
+        driver = device->getVideoDriver();
+        driver->setTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS, false);
+        driver->setTextureCreationFlag(irr::video::ETCF_ALLOW_NON_POWER_2, true);
+        driver->setTextureCreationFlag(irr::video::ETCF_ALWAYS_32_BIT, true);
+        device->run();
+        gDevice = device;
+        gDriver = driver;
+        gImageManager = &images;
+        device->getFileSystem()->changeWorkingDirectoryTo(kGame.c_str());
+        ASSERT_TRUE(MountArchive());
+        gAlerts.clear();
+        platform::SetMessageRecorder(&RecordAlert, nullptr);
+        ClearLanguage();
+        ASSERT_TRUE(LoadLanguage("data/lang.xml"));
+        std::filesystem::create_directories(folder);
+        world = std::make_unique<LkScene>(false);
+        SetGlobalScene(world.get());
+        ASSERT_TRUE(world->LoadScene("global.xml"));
+    }
+    void TearDown() override {
+        if (!device) return;
+        world.reset();
+        SetGlobalScene(nullptr);
+        EXPECT_TRUE(gAlerts.empty()) << gAlerts.front();
+        platform::SetMessageRecorder(nullptr, nullptr);
+        ClearLanguage();
+        DrawLayer::Get().BeginFrame();
+        gImageManager = nullptr;
+        gDriver = nullptr;
+        gDevice = nullptr;
+        device->closeDevice();
+        device->run();
+        device->drop();
+    }
+    // Draws `frames` frames of 25 ms and returns the last one (to be dropped by the caller).
+    irr::video::IImage* Draw(int frames) {
+        irr::video::IImage* frame = nullptr;
+        for (int i = 0; i < frames; ++i) {
+            driver->beginScene(true, true, kBackground);
+            DrawLayer::Get().BeginFrame();
+            world->UpdateAndDraw(25.0f, false, false);
+            DrawLayer::Get().EndFrame();
+            if (i == frames - 1) frame = CaptureBackBuffer(driver);
+            driver->endScene();
+        }
+        return frame;
+    }
+
+    const irr::video::SColor kBackground{255, 60, 90, 120};
+    const std::string folder = SERAVIN_BINARY_DIR "/dialog-levels";
+    XvfbServer xvfb;
+    irr::IrrlichtDevice* device = nullptr;
+    irr::video::IVideoDriver* driver = nullptr;
+    ImageManager images;
+    std::unique_ptr<LkScene> world;
+};
+
 }  // namespace
 
-TEST(DialogLevelsDraw, EveryDialogShowsItsPanel) {
-    if (!std::filesystem::exists(kGame + "/data/data.pk")) GTEST_SKIP() << "no generated data set";
-    XvfbServer xvfb;
-    if (!xvfb.Ok()) GTEST_SKIP() << "no X server";
-    irr::SIrrlichtCreationParameters params;
-    params.DriverType = irr::video::EDT_OPENGL;
-    params.WindowSize = irr::core::dimension2du(1024, 768);
-    params.Bits = 32;
-    params.Vsync = false;
-    params.LoggingLevel = irr::ELL_NONE;
-    irr::IrrlichtDevice* device = irr::createDeviceEx(params);
-    if (!device) GTEST_SKIP() << "no OpenGL display";
-    irr::video::IVideoDriver* driver = device->getVideoDriver();
-    driver->setTextureCreationFlag(irr::video::ETCF_CREATE_MIP_MAPS, false);
-    driver->setTextureCreationFlag(irr::video::ETCF_ALLOW_NON_POWER_2, true);
-    driver->setTextureCreationFlag(irr::video::ETCF_ALWAYS_32_BIT, true);
-    device->run();
-    gDevice = device;
-    gDriver = driver;
-    ImageManager images;
-    gImageManager = &images;
-    device->getFileSystem()->changeWorkingDirectoryTo(kGame.c_str());
-    ASSERT_TRUE(MountArchive());
-    platform::SetMessageRecorder(&RecordAlert, nullptr);
-    ClearLanguage();
-    ASSERT_TRUE(LoadLanguage("data/lang.xml"));
-    const std::string folder = SERAVIN_BINARY_DIR "/dialog-levels";
-    std::filesystem::create_directories(folder);
+TEST_F(DialogLevelsDraw, EveryDialogShowsItsPanel) {
     {
-        LkScene world(false);
-        SetGlobalScene(&world);
-        ASSERT_TRUE(world.LoadScene("global.xml"));
-        const irr::video::SColor background(255, 60, 90, 120);
+        LkScene& world = *this->world;
+        const irr::video::SColor background = kBackground;
         for (int dialog = 0; dialog < 10; ++dialog) {
             SCOPED_TRACE("dialog " + std::to_string(dialog));
             ASSERT_TRUE(world.LoadLevel(dialog, "global.xml", false));
@@ -149,15 +191,7 @@ TEST(DialogLevelsDraw, EveryDialogShowsItsPanel) {
                 ASSERT_NE(e, nullptr) << p.element;
                 Place(world, e, p.x, p.y, p.on, 2);
             }
-            irr::video::IImage* frame = nullptr;
-            for (int i = 0; i < 40; ++i) {
-                driver->beginScene(true, true, background);
-                DrawLayer::Get().BeginFrame();
-                world.UpdateAndDraw(25.0f, false, false);
-                DrawLayer::Get().EndFrame();
-                if (i == 39) frame = CaptureBackBuffer(driver);
-                driver->endScene();
-            }
+            irr::video::IImage* frame = Draw(40);
             ASSERT_NE(frame, nullptr);
             driver->writeImageToFile(frame, (folder + "/dialog" + std::to_string(dialog) + ".png").c_str());
             // The panel covers the centre of the screen (the notice: its banner near the bottom).
@@ -167,17 +201,52 @@ TEST(DialogLevelsDraw, EveryDialogShowsItsPanel) {
             EXPECT_GE(differing, 18);
             frame->drop();
         }
-        world.ClearScene();
-        SetGlobalScene(nullptr);
     }
-    EXPECT_TRUE(gAlerts.empty()) << gAlerts.front();
-    platform::SetMessageRecorder(nullptr, nullptr);
-    ClearLanguage();
-    DrawLayer::Get().BeginFrame();
-    gImageManager = nullptr;
-    gDriver = nullptr;
-    gDevice = nullptr;
-    device->closeDevice();
-    device->run();
-    device->drop();
+}
+
+TEST_F(DialogLevelsDraw, SpeechBoxPartsMakeOnePicture) {
+    // The speech box's parts at their offsets from the portrait, as the game places them.
+    ASSERT_TRUE(world->LoadLevel(9, "global.xml", false));  // any level to draw in
+    struct Part { const char* name; float x, y, sx; };
+    const Part parts[] = {{"magicianback", 0, 0, 1},    {"magguicenter", 380, 0, 1.5}, {"magguiright", 672.5f, -1.5f, 1},
+                          {"magicianbarb", 2, -88, 1},  {"magbouche", 3, -10, 1},      {"magmoustleft", -15, -10, 1},
+                          {"magmoustright", 25, -10, 1}, {"maglunettes", -2, 39, 1},   {"magnoze", 4, 24, 1},
+                          {"magsourcilleft", -16, 55, 1}, {"magsourcilright", 16, 55, 1}, {"magmaskhat", 0, 58, 1},
+                          {"magbutton", 380, -60, 1}};
+    const Vec2 portrait{-350, 240};
+    LkLevelElement* back = nullptr;
+    for (const Part& p : parts) {
+        LkLevelElement* e = CreateSpriteElement(world.get(), {0, 0}, p.name, -1, false);
+        ASSERT_NE(e, nullptr) << p.name;
+        e->layer = 7;
+        e->SetScale({p.sx, 1});
+        if (!back) {
+            back = e;
+            e->SetPosition(portrait);
+        } else {
+            e->SetParent(back, false);
+            e->SetPosition({p.x, p.y});
+        }
+    }
+    const char* lines[] = {"story01_1", "story01_2", "story01_3"};
+    for (int k = 0; k < 3; ++k) {
+        LkLevelElement* e = CreateNarrowTextElement(world.get(), {0, 0}, GetTextNarrow(lines[k]), "hobo14", false);
+        e->layer = 7;
+        e->SetParent(back, false);
+        e->SetPosition({380, 35.0f - 22 * k});
+    }
+    LkLevelElement* label = CreateNarrowTextElement(world.get(), {0, 0}, GetTextNarrow("next"), "hobo14", false);
+    label->layer = 7;
+    label->SetParent(back, false);
+    label->SetPosition({380, -60});
+    irr::video::IImage* frame = Draw(3);
+    ASSERT_NE(frame, nullptr);
+    driver->writeImageToFile(frame, (folder + "/speechbox.png").c_str());
+    // The stretched centre and the right end meet without a gap: along the bubble's middle row the
+    // picture runs unbroken from the tail to the rounded end.
+    const int row = 384 - 240 + 20;
+    int gaps = 0;
+    for (int x = 512 - 350 + 140; x < 512 - 350 + 670; x += 3) gaps += frame->getPixel(x, row) == kBackground;
+    EXPECT_EQ(gaps, 0);
+    frame->drop();
 }

@@ -16,6 +16,27 @@ void Atlas::Add(const std::string& name, Picture&& picture) {
     pictures[name] = std::make_unique<Picture>(std::move(picture));
 }
 
+// Repeats each picture's edge pixels into its padding: smooth filtering at a sprite's border then
+// blends the sprite with itself, not with the transparent neighbourhood, so pieces that meet (the
+// speech bubble's parts) show no seam.
+void Atlas::Extrude(Picture& texture) const {
+    uint32_t* px = texture.Pixels();
+    const int W = texture.Width(), H = texture.Height();
+    for (const auto& [name, r] : rects) {
+        for (int y = r.y; y < r.y + r.height; ++y)
+            for (int k = 1; k <= padding; ++k) {
+                if (r.x - k >= 0) px[y * W + r.x - k] = px[y * W + r.x];
+                if (r.x + r.width - 1 + k < W) px[y * W + r.x + r.width - 1 + k] = px[y * W + r.x + r.width - 1];
+            }
+        for (int x = std::max(0, r.x - padding); x < std::min(W, r.x + r.width + padding); ++x)
+            for (int k = 1; k <= padding; ++k) {
+                if (r.y - k >= 0) px[(r.y - k) * W + x] = px[r.y * W + x];
+                if (r.y + r.height - 1 + k < H) px[(r.y + r.height - 1 + k) * W + x] = px[(r.y + r.height - 1) * W + x];
+            }
+    }
+    texture.MarkDirty();
+}
+
 bool Atlas::Write(DataTree& tree, const std::string& file, SceneFile& scene, const std::string& imageName) {
     std::vector<std::string> order;
     for (const auto& [name, picture] : pictures) order.push_back(name);
@@ -47,6 +68,7 @@ bool Atlas::Write(DataTree& tree, const std::string& file, SceneFile& scene, con
         const AtlasRect& r = rects[name];
         texture.Paste(*pictures[name], r.x, r.y);
     }
+    Extrude(texture);
     scene.Image(imageName, file);
     for (const std::string& name : order) {
         const AtlasRect& r = rects[name];

@@ -32,6 +32,8 @@ public:
     int PackedHeight() const { return packedHeight; }
 
 private:
+    void Extrude(Picture& texture) const;
+
     int width, padding;
     int packedHeight = 0;
     std::map<std::string, std::unique_ptr<Picture>> pictures;

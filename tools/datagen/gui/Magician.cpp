@@ -319,65 +319,63 @@ Picture Eyelid(double ex) {
     return std::move(p.picture);
 }
 
-// The speech bubble: a centre piece the game stretches by 1.5 sideways (with the tail towards the
-// magician) and a right end that closes it.
-Picture BubbleCentre(int w, int h) {
-    Picture p(w, h);
-    cairo_t* cr = p.Cr();
-    const double top = 8, bottom = h - 10;
-    cairo_move_to(cr, w + 1, top);
-    cairo_line_to(cr, 30, top);
-    cairo_curve_to(cr, 12, top, 8, top + 10, 8, top + 30);
-    cairo_line_to(cr, 8, h * 0.52);
-    cairo_line_to(cr, 0, h * 0.62);  // tail
-    cairo_line_to(cr, 8, h * 0.66);
-    cairo_line_to(cr, 8, bottom - 30);
-    cairo_curve_to(cr, 8, bottom - 10, 12, bottom, 30, bottom);
-    cairo_line_to(cr, w + 1, bottom);
+// The speech bubble, a deep night blue with a gold rim so that the white lines read well: a centre
+// piece the game stretches by 1.5 sideways (its left end carries the tail towards the magician) and a
+// narrow right end that closes it. The lines are centred on the centre piece, so the bubble is made
+// nearly symmetric around it.
+void BubblePath(cairo_t* cr, double left, double right, double top, double bottom, bool tail, bool roundLeft,
+                bool roundRight) {
+    const double r = 22;
+    cairo_new_path(cr);
+    if (roundRight) {
+        cairo_move_to(cr, right - r, top);
+        cairo_arc(cr, right - r, top + r, r, -M_PI / 2, 0);
+        cairo_arc(cr, right - r, bottom - r, r, 0, M_PI / 2);
+    } else {
+        cairo_move_to(cr, right, top);
+        cairo_line_to(cr, right, bottom);
+    }
+    if (roundLeft) {
+        cairo_arc(cr, left + r, bottom - r, r, M_PI / 2, M_PI);
+        if (tail) {
+            const double h = bottom - top;
+            cairo_line_to(cr, left, top + h * 0.62);
+            cairo_line_to(cr, left - 10, top + h * 0.56);
+            cairo_line_to(cr, left, top + h * 0.46);
+        }
+        cairo_arc(cr, left + r, top + r, r, M_PI, 3 * M_PI / 2);
+    } else {
+        cairo_line_to(cr, left, bottom);
+        cairo_line_to(cr, left, top);
+    }
     cairo_close_path(cr);
-    VerticalGradient(cr, top, bottom, Hex("#fff8e6"), Hex("#f0dcb0"));
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, kInk.r, kInk.g, kInk.b, 1);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    // A warm inner border.
-    cairo_move_to(cr, w + 1, top + 6);
-    cairo_line_to(cr, 32, top + 6);
-    cairo_move_to(cr, w + 1, bottom - 6);
-    cairo_line_to(cr, 32, bottom - 6);
-    cairo_set_source_rgba(cr, 0.75, 0.5, 0.2, 0.6);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    return p;
 }
 
-Picture BubbleRight(int w, int h) {
+Picture BubblePiece(int w, int h, bool centre) {
     Picture p(w, h);
     cairo_t* cr = p.Cr();
-    const double top = 8, bottom = h - 10, right = w - 8;
-    cairo_move_to(cr, -1, top);
-    cairo_line_to(cr, right - 30, top);
-    cairo_curve_to(cr, right - 8, top, right, top + 10, right, top + 30);
-    cairo_line_to(cr, right, bottom - 30);
-    cairo_curve_to(cr, right, bottom - 10, right - 8, bottom, right - 30, bottom);
-    cairo_line_to(cr, -1, bottom);
-    cairo_close_path(cr);
-    VerticalGradient(cr, top, bottom, Hex("#fff8e6"), Hex("#f0dcb0"));
+    // The game puts the right end 1.5 px lower than the centre: it is drawn 1.5 px higher to meet it.
+    const double lift = centre ? 0 : 1.5;
+    const double top = 6 - lift, bottom = h - 8 - lift;
+    // The centre's right edge and the end's left edge run past the picture so the seam shows no rim.
+    const double left = centre ? 12 : -2, right = centre ? w + 2 : w - 4;
+    BubblePath(cr, left, right, top, bottom, centre, centre, !centre);
+    VerticalGradient(cr, top, bottom, Hex("#3c3478"), Hex("#1c1440"));
     cairo_fill_preserve(cr);
     cairo_set_source_rgba(cr, kInk.r, kInk.g, kInk.b, 1);
-    cairo_set_line_width(cr, 2.5);
-    cairo_stroke(cr);
-    cairo_move_to(cr, -1, top + 6);
-    cairo_line_to(cr, right - 30, top + 6);
-    cairo_move_to(cr, -1, bottom - 6);
-    cairo_line_to(cr, right - 30, bottom - 6);
-    cairo_set_source_rgba(cr, 0.75, 0.5, 0.2, 0.6);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
-    // A little star in the corner.
-    StarPath(cr, right - 22, bottom - 22, 8, 3.4, 5);
-    BallGradient(cr, right - 22, bottom - 22, 8, Hex("#fff6c0"), Hex("#e0a030"), Hex("#7a4a10"));
-    cairo_fill(cr);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke_preserve(cr);
+    GoldStroke(cr, top, bottom, 2.2);
+    cairo_new_path(cr);
+    // A faint starry glow inside, the same on both pieces' rows so the seam does not show.
+    Rng rng = Rng::ForName(centre ? "bubble stars centre" : "bubble stars end");
+    const int stars = centre ? 14 : 1;
+    for (int i = 0; i < stars; ++i) {
+        const double x = rng.Range(left + 24, right - 12), y = rng.Range(top + 10, bottom - 10);
+        CirclePath(cr, x, y, rng.Range(0.6, 1.4));
+        cairo_set_source_rgba(cr, 1, 0.95, 0.8, rng.Range(0.25, 0.6));
+        cairo_fill(cr);
+    }
     return p;
 }
 
@@ -397,9 +395,9 @@ void AddMagicianParts(Atlas& atlas) {
     atlas.Add("magsourcilright", Eyebrow(false));
     atlas.Add("mageyeleft", Eyelid(-12));
     atlas.Add("mageyeright", Eyelid(14));
-    // 0.75 x 300 + 0.5 x 135 = 292.5: the stretched centre meets the right end without a gap.
-    atlas.Add("magguicenter", BubbleCentre(300, 170));
-    atlas.Add("magguiright", BubbleRight(135, 170));
+    // 0.75 x 370 + 0.5 x 30 = 292.5: the stretched centre meets the right end without a gap.
+    atlas.Add("magguicenter", BubblePiece(370, 170, true));
+    atlas.Add("magguiright", BubblePiece(30, 170, false));
     const ButtonLook green{Hex("#8cc060"), Hex("#3a7424"), true};
     atlas.Add("magbutton", ButtonPicture(130, 38, ButtonState::Normal, green, 11));
     atlas.Add("magbuttonover", ButtonPicture(130, 38, ButtonState::Hover, green, 11));
