@@ -8,16 +8,15 @@ bool DistributorSplashScene::Load() {
 }
 
 void DistributorSplashScene::Enter(intptr_t /*argument*/) {
-    game->clearColor = 0xFF000000u;
-    game->StartFade(0, 300.0f);
+    BeginScreenFade(kOpaqueBlack, kFadeSpeed);
 }
 
 void DistributorSplashScene::Update(float dtMs) {
     GameScene::Update(dtMs);
     if (elapsedMs <= kShowMs) {
-        game->FadeFromColor(dtMs);
-    } else if (!game->FadeToColor(dtMs)) {
-        game->clearColor = 0xFF000000u;
+        StepFadeIn(dtMs);
+    } else if (!StepFadeOut(dtMs)) {
+        game->clearColor = kOpaqueBlack;
         Finish();
     }
 }

@@ -67,5 +67,15 @@ bool GameScene::IsHeldOver(const std::string& name) {
     return game && game->LeftButtonDown() && IsMouseOver(name);
 }
 
+void GameScene::BeginScreenFade(uint32_t clearColour, float speed) {
+    if (!game) return;
+    game->clearColor = clearColour;
+    game->StartFade(0, speed);
+}
+
+bool GameScene::StepFadeIn(float dtMs) { return game && game->FadeFromColor(dtMs); }
+
+bool GameScene::StepFadeOut(float dtMs) { return game && game->FadeToColor(dtMs); }
+
 LkScene* GameScene::ScreenWorld() const { return game ? game->screenWorld : nullptr; }
 LkScene* GameScene::DialogWorld() const { return game ? game->dialogWorld : nullptr; }

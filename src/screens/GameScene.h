@@ -13,6 +13,10 @@ class LkScene;
 
 class GameScene {
 public:
+    static constexpr uint32_t kOpaqueBlack = 0xFF000000u;
+    static constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
+    static constexpr float kFadeSpeed = 300.0f;  // alpha units per second: a full fade takes 0.85 s
+
     explicit GameScene(GameApp* game) : game(game) {}
     virtual ~GameScene() = default;
     GameScene(const GameScene&) = delete;
@@ -47,6 +51,13 @@ public:
     // Opens tutorial popup `bit` after delayMs, once per player: nothing when a tutorial already waits,
     // when the player switched tutorials off or has seen every bit of it.
     void ScheduleTutorial(int bit, float delayMs);
+
+    // The screens' fade: in Enter the back buffer's clear colour is set and a black overlay put up,
+    // which Update lifts with StepFadeIn while it returns true; leaving, StepFadeOut lays it down again
+    // and returns false once the screen is black.
+    void BeginScreenFade(uint32_t clearColour = kOpaqueBlack, float speed = kFadeSpeed);
+    bool StepFadeIn(float dtMs);
+    bool StepFadeOut(float dtMs);
 
     GameApp* Game() const { return game; }
     LkScene* ScreenWorld() const;

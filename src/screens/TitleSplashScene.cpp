@@ -11,8 +11,7 @@ bool TitleSplashScene::Load() {
 }
 
 void TitleSplashScene::Enter(intptr_t /*argument*/) {
-    game->clearColor = 0xFFFFFFFFu;  // the logo stands on white
-    game->StartFade(0, 300.0f);
+    BeginScreenFade(kOpaqueWhite, kFadeSpeed);  // the logo stands on white
     if (LkLevelElement* logo = ScreenWorld()->FindLevelElement("logo")) logo->SetPosition({0.0f, 50.0f});
     // Played whatever the effects setting says: it is the title music.
     if (gSoundManager) gSoundManager->Play("intro", false, 0.4f);
@@ -20,11 +19,11 @@ void TitleSplashScene::Enter(intptr_t /*argument*/) {
 
 void TitleSplashScene::Update(float dtMs) {
     GameScene::Update(dtMs);
-    if (CrossedTime(kShowMs)) game->StartFade(0, 300.0f);
+    if (CrossedTime(kShowMs)) game->StartFade(0, kFadeSpeed);
     if (elapsedMs <= kShowMs) {
-        game->FadeFromColor(dtMs);
-    } else if (!game->FadeToColor(dtMs)) {
-        game->clearColor = 0xFF000000u;
+        StepFadeIn(dtMs);
+    } else if (!StepFadeOut(dtMs)) {
+        game->clearColor = kOpaqueBlack;
         Finish();
     }
 }
