@@ -148,9 +148,10 @@ TEST_F(ShellAppTest, ModalDialogsAreFramedByEvents18And19AndFreezeOnlyInMode1) {
         ProbeScreen* map = Probe(12);
         map->events.clear();
         ASSERT_TRUE(App().ShowDialog(6, c.mode, 0));  // the achievement notice closes by itself
-        const int before = map->updates;
+        const int before = map->updates, overlaysBefore = map->overlays;
         runner->Step(10);
         EXPECT_EQ(map->updates > before, c.screenRuns) << c.mode;
+        EXPECT_EQ(map->overlays > overlaysBefore, c.screenRuns) << c.mode;
         ASSERT_GT(RunUntil([&] { return App().dialogMode == 0; }, 1000), 0) << c.mode;
         runner->Step(2);
         EXPECT_EQ(map->events, c.events) << c.mode;

@@ -42,11 +42,12 @@ public:
         ++updates;
         if (onUpdate) onUpdate();
     }
+    void DrawOverlay(float /*dtMs*/) override { ++overlays; }
     void OnEvent(int code) override { events.push_back(code); }
     void SetReturning(bool value) override { returning = value; }
 
     std::string sceneFile;
-    int loads = 0, updates = 0;
+    int loads = 0, updates = 0, overlays = 0;
     std::vector<intptr_t> enters;
     std::vector<int> events;
     bool returning = false;
