@@ -174,6 +174,7 @@ const ElementName kGlobalElements[] = {
     {"tutospell4", kAnyShown},
     {"tutomoney", kAnyShown},
     {"tutoearth", kAnyShown},
+    {"stars", kAnyShown},
     {nullptr, kAnyShown},
 };
 const ElementName kScreenSplashdistriRuntime[] = {

@@ -135,6 +135,8 @@ void DeclareElements(SceneFile& scene, const Atlas& gui, const Atlas& panels) {
     image("achievestar", "achievestar");
     image("achievestarback", "achievestarback");
     image("moneyico", "moneyico");
+    // The found-object flash of the hidden-object screens, also kept here in case they look it up globally.
+    image("stars", "stars");
     scene.AnimElement("sparkle", {"sparkle1", "sparkle2", "sparkle3", "sparkle4"}, 12, 3, 2);
     image("tutotile", "tutotile");
     image("tutoearth", "tutoearth");

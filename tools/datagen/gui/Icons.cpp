@@ -343,6 +343,28 @@ Picture SpellOrb(int size, int variant) {
     return WithShadow(shape);
 }
 
+// A ring of gold stars around a soft glow: the flash of a found object.
+Picture StarsFlash(int size) {
+    Picture p(size, size);
+    cairo_t* cr = p.Cr();
+    const double c = size / 2.0;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, 0, c, c, c * 0.7);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.95, 0.7, 0.7);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.8, 0.3, 0);
+    cairo_set_source(cr, glow);
+    cairo_paint(cr);
+    cairo_pattern_destroy(glow);
+    for (int i = 0; i < 7; ++i) {
+        const double a = i * 2 * M_PI / 7;
+        const double x = c + std::cos(a) * c * 0.68, y = c + std::sin(a) * c * 0.68, r = c * (i % 2 ? 0.16 : 0.22);
+        StarPath(cr, x, y, r, r * 0.45, 5, a);
+        BallGradient(cr, x, y, r, Hex("#fffbe0"), Hex("#ffc830"), Hex("#b06a00"));
+        cairo_fill_preserve(cr);
+        Ink(cr, 1.0);
+    }
+    return p;
+}
+
 }  // namespace
 
 Picture CoinPicture(int size, double turn) {
@@ -383,6 +405,7 @@ void AddIcons(Atlas& atlas) {
     atlas.Add("achievestar", RankStar(20, true));
     atlas.Add("achievestarback", RankStar(20, false));
     atlas.Add("moneyico", CoinPicture(32, 0));
+    atlas.Add("stars", StarsFlash(96));
     for (int f = 0; f < 4; ++f) atlas.Add("sparkle" + std::to_string(f + 1), SparkleFrame(40, f));
     atlas.Add("tutotile", FloorTile(56, false));
     atlas.Add("tutoearth", FloorTile(56, true));

@@ -14,6 +14,6 @@ const std::vector<std::string>& AchievementKeys();
 
 // Adds "achieve<key>" medallions, "achievestar", "achievestarback", "moneyico", the sparkle frames
 // "sparkle1".."sparkle4" and the tutorial pictures ("tutotile", "tutoarrow", "tutohidden1".."4",
-// "tutospell1".."4", "tutomoney1".."6", "tutoearth").
+// "tutospell1".."4", "tutomoney1".."6", "tutoearth") and the found-object flash "stars".
 void AddIcons(Atlas& atlas);
 Picture CoinPicture(int size, double turn);

@@ -63,9 +63,12 @@ void Obstacles(BoardLayout& layout, Rng& rng, double share) {
 }
 
 void Specials(BoardLayout& layout, Rng& rng, int count) {
-    for (int i = 0; i < count; ++i) {
+    for (int placed = 0, tries = 0; placed < count && tries < 400; ++tries) {
         const int c = rng.Int(1, 15), r = rng.Int(3, 12);
-        if (Playable(layout, c, r) && layout.At(c, r).middle == -1) layout.At(c, r).middle = 10 + rng.Int(0, 6);
+        if (Playable(layout, c, r) && layout.At(c, r).middle == -1 && layout.At(c, r).front == 0) {
+            layout.At(c, r).middle = 10 + (placed + rng.Int(0, 6)) % 7;
+            ++placed;
+        }
     }
 }
 
