@@ -97,6 +97,7 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
     std::string lang = ReadAll(stage / "data/lang.xml");
     ASSERT_TRUE(Replace(lang, "<text code=\"chalcount3\">Moves left: %d</text>", "<text code=\"chalcount3\">Moves left</text>"));
     ASSERT_TRUE(Replace(lang, "<text code=\"pause\">", "<text code=\"paused\">"));
+    ASSERT_TRUE(Replace(lang, "<text code=\"yes\">Yes</text>", "<text code=\"yes\">Yes, with all my heart</text>"));
     WriteAll(stage / "data/lang.xml", lang);
     ASSERT_EQ(Execute(kDatagen + " pack " + stage.string() + " " + game.string()).status, 0);
 
@@ -111,6 +112,7 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
         "global.xml level 1: level element \"slidebar1\" is clicked but has no body with a shape",
         "data/lang.xml: \"chalcount3\" is formatted with \"d\" but its text has \"\"",
         "data/lang.xml: no text for \"pause\"",
+        "data/lang.xml: \"yes\" is ",  // ... px wide in hobo14, its place holds 105
     };
     for (const std::string& line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }

@@ -24,6 +24,7 @@
 #include "scene/XmlTree.h"
 
 #include <cstring>
+#include <irrlicht.h>
 #include <filesystem>
 #include <set>
 
@@ -148,6 +149,7 @@ int DataChecker::Run() {
         byFile[entry.file].push_back(&entry);
     }
     for (const std::string& file : order) CheckSceneFile(file, byFile[file]);
+    CheckTextWidths();
     for (const auto& [code, where] : labelCodes)
         if (!HasText(code)) Problem(where, "button label code \"" + code + "\" is not in data/lang.xml");
     CheckStory();
@@ -172,6 +174,54 @@ void DataChecker::CheckLanguage() {
 
 namespace {
 LkScene* gGlobal = nullptr;  // global.xml, kept loaded for the fonts screens take from it
+}
+
+// Texts as the player sees them: printf arguments filled with wide values, story placeholders with a
+// long name.
+std::wstring ShownText(const std::string& text) {
+    std::string shown;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text.compare(i, 8, "%PLAYER%") == 0) { shown += "Maximilian"; i += 7; continue; }
+        if (text.compare(i, 7, "%MONEY%") == 0) { shown += "12500"; i += 6; continue; }
+        if (text.compare(i, 6, "%ITEM%") == 0) { shown += "28"; i += 5; continue; }
+        if (text[i] == '%' && i + 1 < text.size()) {
+            if (text[i + 1] == 'd') { shown += "100000"; ++i; continue; }
+            if (text[i + 1] == 's') { shown += "Maximilian"; ++i; continue; }
+            if (text[i + 1] == '%') { shown += '%'; ++i; continue; }
+        }
+        shown += text[i];
+    }
+    std::wstring wide;
+    for (unsigned char c : shown) wide += static_cast<wchar_t>(c);
+    return wide;
+}
+
+bool CodeMatches(const std::string& pattern, const std::string& code) {
+    const size_t star = pattern.find('*');
+    if (star == std::string::npos) return pattern == code;
+    const std::string head = pattern.substr(0, star), tail = pattern.substr(star + 1);
+    return code.size() >= head.size() + tail.size() && code.compare(0, head.size(), head) == 0 &&
+           code.compare(code.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+void DataChecker::CheckTextWidths() {
+    if (!gGlobal) return;
+    // Every code of the language file, matched against the table of rooms.
+    XmlDocument document;
+    document.LoadFile("data/lang.xml");
+    for (const XmlNode* t = document.FirstChild(); t; t = t->NextSibling()) {
+        const std::string code = t->GetAttribute("code");
+        for (const TextRoom& room : TextRoomTable()) {
+            if (!CodeMatches(room.code, code)) continue;
+            auto* font = static_cast<LkFontElement*>(gGlobal->FindElement(room.font));
+            if (!font || font->GetKind() != kElementFont || !font->GetFont()) break;
+            const int width = static_cast<int>(font->GetFont()->getDimension(ShownText(t->text).c_str()).Width);
+            if (width > room.width)
+                Problem("data/lang.xml", "\"" + code + "\" is " + std::to_string(width) + " px wide in " + room.font +
+                                             ", its place holds " + std::to_string(room.width));
+            break;
+        }
+    }
 }
 
 void DataChecker::CheckSceneFile(const std::string& file, const std::vector<const SceneFileNames*>& entries) {

@@ -30,6 +30,7 @@ public:
 private:
     void Problem(const std::string& where, const std::string& what);
     void CheckLanguage();
+    void CheckTextWidths();
     void CheckSceneFile(const std::string& file, const std::vector<const SceneFileNames*>& entries);
     void CheckRegistry(const std::string& file, LkScene& scene);
     void CheckLevel(const std::string& file, LkScene& scene, const XmlNode& root, const SceneFileNames& names);

@@ -1352,3 +1352,42 @@ const std::vector<FontName>& FontTable() {
     };
     return table;
 }
+
+// Widths follow the dialogs' layout in global.xml (tools/datagen/gui/GlobalScene.cpp): the room
+// between a text's anchor and the panel's edge or the next thing on its line.
+const std::vector<TextRoom>& TextRoomTable() {
+    static const std::vector<TextRoom> table = {
+        // Titles.
+        {"pause", "guifont", 340}, {"options", "guifont", 340}, {"players", "guifont", 340},
+        {"tutorial", "guifont", 340}, {"entername", "guifont", 380}, {"congratulations", "guifont", 340},
+        // Options: volume labels end where the bars start; check box labels end at the frame.
+        {"music", "hobo14", 125}, {"son", "hobo14", 125},
+        {"fullscreen", "hobo14", 320}, {"dontshowhint", "hobo14", 190}, {"timemode", "hobo14", 320},
+        // Player slots and the confirm panel.
+        {"newplayer", "hobo14", 280}, {"freeslot", "hobo14", 280},
+        {"newplayermsg", "hobo14", 360}, {"currentplayermsg", "hobo14", 360}, {"deleteplayermsg", "hobo14", 360},
+        // Message boxes.
+        {"timeup", "hobo14", 410}, {"counterend", "hobo14", 410}, {"puzzlefailed", "hobo14", 410},
+        {"skipchallenge", "hobo14", 410}, {"restartlevel", "hobo14", 410}, {"quitconfirm", "hobo14", 410},
+        {"buyfirstitem", "hobo14", 410},
+        // Button labels on their plates.
+        {"ok", "hobo14", 105}, {"cancel", "hobo14", 105}, {"yes", "hobo14", 105}, {"menu", "hobo14", 105},
+        {"next", "hobo14", 115}, {"finished", "hobo14", 115}, {"delete", "hobo14", 115},
+        {"resume", "hobo14", 205}, {"mainmenu", "hobo14", 205}, {"quit", "hobo14", 205},
+        {"timed", "hobo14", 205}, {"relaxed", "hobo14", 205},
+        // Notice (title and description beside the medallion) and trophies rows.
+        {"achieve*title", "hobo14", 300}, {"achieve*desc", "tutofontbig", 300}, {"achieve*todo", "tutofontbig", 360},
+        {"trophycomplete", "tutofontbig", 360}, {"hiscores", "hobo14", 400},
+        // Tutorial lines from their left margin to the panel's edge.
+        {"tutomatch3-*", "tutofontbig", 350}, {"tutohidden-*", "tutofontbig", 380}, {"tutobonus-*", "tutofontbig", 350},
+        {"tutopiece-*", "tutofontbig", 390}, {"tutocage-*", "tutofontbig", 400}, {"tutopuzzle-*", "tutofontbig", 400},
+        {"tutodeterreobj-*", "tutofontbig", 400}, {"tutocount-*", "tutofontbig", 400}, {"tutoearth-*", "tutofontbig", 350},
+        // Recap labels end where the values begin.
+        {"recap*", "guifont", 150},
+        // The challenge speech box is the smallest bubble (scale 0.6); story lines are told at 0.8.
+        {"chal*", "hobo14", 340}, {"story*", "hobo14", 460},
+        // Cut-scene subtitles across the screen.
+        {"introtxt*", "cooper20", 980}, {"endingtxt*", "cooper20", 980},
+    };
+    return table;
+}

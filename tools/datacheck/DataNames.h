@@ -57,3 +57,13 @@ const std::vector<SceneFileNames>& SceneFileTable();
 const std::vector<TextCode>& TextCodeTable();
 const std::vector<SoundName>& SoundTable();
 const std::vector<FontName>& FontTable();
+
+// How wide a text may be where the game draws it, in pixels of its font at scale 1. A code ending in
+// '*' stands for every code that starts with the rest.
+struct TextRoom {
+    const char* code;
+    const char* font;
+    int width;
+};
+
+const std::vector<TextRoom>& TextRoomTable();
