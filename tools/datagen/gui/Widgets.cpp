@@ -322,36 +322,52 @@ void DrawBerry(cairo_t* cr, double x, double y, double r, const Rgba& colour) {
 }  // namespace
 
 Picture LeafPicture(int variant) {
-    const int W = 96, H = 80;
+    // A spray along a curved twig: leaves alternating on both sides, the largest near the middle.
+    const int W = 140, H = 104;
     Picture shape(W, H);
     cairo_t* cr = shape.Cr();
     Rng rng = Rng::ForName("leaf" + std::to_string(variant));
     Rgba light = Hex("#8cc850"), dark = Hex("#2e6a1c");
     if (variant == 5) light = Hex("#f0a030"), dark = Hex("#a03a10");
     if (variant == 6) light = Hex("#6aa848"), dark = Hex("#1e4a1a");
-    // Stem.
-    cairo_set_source_rgb(cr, 0.3, 0.2, 0.08);
-    cairo_set_line_width(cr, 2.2);
-    cairo_move_to(cr, 8, H * 0.55);
-    cairo_curve_to(cr, 30, H * 0.45, 55, H * 0.6, 80, H * 0.45);
+    auto twig = [&](double t, double& x, double& y) {
+        x = 10 + t * 118;
+        y = H * 0.56 - std::sin(t * 3.0) * 10;
+    };
+    cairo_set_source_rgb(cr, 0.32, 0.2, 0.08);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    for (int i = 0; i <= 20; ++i) {
+        double x, y;
+        twig(i / 20.0, x, y);
+        if (i == 0) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+    }
+    cairo_set_line_width(cr, 3.0);
     cairo_stroke(cr);
-    const int count = variant == 3 ? 5 : 4;
+    const int count = variant == 3 ? 7 : 6;
     for (int i = 0; i < count; ++i) {
-        const double t = 0.15 + i * 0.75 / count;
-        const double sx = 8 + t * 72, sy = H * (0.55 - 0.1 * std::sin(t * 3));
+        const double t = 0.1 + i * 0.82 / count;
+        double x, y;
+        twig(t, x, y);
         const double side = (i % 2) ? 1 : -1;
-        const double angle = side * rng.Range(0.6, 1.1) - 0.3 + (variant == 2 ? 0.3 : 0);
-        DrawLeaf(cr, sx, sy, angle, rng.Range(24, 34), rng.Range(13, 17),
+        const double angle = side * rng.Range(0.7, 1.15) - 0.35 + (variant == 2 ? 0.25 : 0);
+        const double size = 1.0 - std::fabs(t - 0.5) * 0.6;
+        DrawLeaf(cr, x, y, angle, rng.Range(34, 44) * size, rng.Range(17, 21) * size,
                  Mix(light, dark, rng.Range(0, 0.3)), dark);
     }
-    DrawLeaf(cr, 78, H * 0.46, -0.15, 16, 10, light, dark);
-    if (variant == 4) {
-        for (int i = 0; i < 3; ++i) DrawBerry(cr, 40 + i * 7, H * 0.62 + (i % 2) * 6, 5, Hex("#d02828"));
+    double tx, ty;
+    twig(1.0, tx, ty);
+    DrawLeaf(cr, tx - 4, ty, -0.2, 22, 13, light, dark);
+    double bx, by;
+    twig(0.45, bx, by);
+    if (variant == 4)
+        for (int i = 0; i < 4; ++i) DrawBerry(cr, bx - 6 + i * 7, by + 10 + (i % 2) * 6, 5.5, Hex("#d02828"));
+    if (variant == 6)
+        for (int i = 0; i < 5; ++i) DrawBerry(cr, bx + 10 + (i % 3) * 7, by + 8 + (i / 3) * 7, 4.5, Hex("#3a4aa8"));
+    if (variant == 1) {
+        DrawBerry(cr, bx - 12, by + 12, 5, Hex("#e04a20"));
+        DrawBerry(cr, bx - 4, by + 15, 4.5, Hex("#e04a20"));
     }
-    if (variant == 6) {
-        for (int i = 0; i < 4; ++i) DrawBerry(cr, 52 + (i % 2) * 7, H * 0.58 + (i / 2) * 7, 4, Hex("#3a4aa8"));
-    }
-    if (variant == 1) DrawBerry(cr, 30, H * 0.66, 4.5, Hex("#e04a20"));
     Picture result(W, H);
     PaintShadow(result, shape, 2, 3, 2, Rgba{0.05, 0.02, 0, 0.5});
     result.Paste(shape, 0, 0);
