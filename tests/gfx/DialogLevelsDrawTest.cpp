@@ -66,6 +66,9 @@ const std::vector<std::vector<Text>> kTexts = {
      {"trophycomplete", "tutofontbig", 20, 0, 0, "elemcombo"}},
     {{"quitconfirm", "hobo14", 0, 20, 0, "interfaceback"}, {"ok", "hobo14", 0, -3, 0, "btnok"},
      {"cancel", "hobo14", 0, -3, 0, "btncancel"}},
+    // Shot 10: the players dialog asking its confirm question.
+    {{"players", "guifont", 0, 188, 0, "interfaceback"}, {"deleteplayermsg", "hobo14", 0, 17, 0, "confirm"},
+     {"ok", "hobo14", 90, -60, 0, "confirm"}, {"cancel", "hobo14", -90, -60, 0, "confirm"}},
 };
 
 // Pictures the dialogs add at run time, placed on a level element.
@@ -80,6 +83,8 @@ const Picture kPictures[] = {
     {7, "tutotile", -150, 40, "interfaceback"}, {7, "checked", 0, 0, "showhint"}, {4, "moneyico", 120, -72, "interfaceback"},
     {8, "achievestar", -40, -18, "elemscore"}, {8, "achievestar", -18, -18, "elemscore"}, {8, "achievestarback", 4, -18, "elemscore"},
     {2, "cursor", 40, 0, "interfaceback"},
+    {10, "interfacesmall", 0, 0, "interfaceback"}, {10, "btnsmall01", 90, -57, "interfaceback"},
+    {10, "btnnormal01", -90, -57, "interfaceback"},
 };
 
 std::vector<std::string> gAlerts;
@@ -169,7 +174,8 @@ TEST_F(DialogLevelsDraw, EveryDialogShowsItsPanel) {
     {
         LkScene& world = *this->world;
         const irr::video::SColor background = kBackground;
-        for (int dialog = 0; dialog < 10; ++dialog) {
+        for (int shot = 0; shot < 11; ++shot) {
+            const int dialog = shot == 10 ? 3 : shot;
             SCOPED_TRACE("dialog " + std::to_string(dialog));
             ASSERT_TRUE(world.LoadLevel(dialog, "global.xml", false));
             if (dialog == 6) world.FindLevelElement("interfaceback")->SetPosition({0, -320});
@@ -177,7 +183,13 @@ TEST_F(DialogLevelsDraw, EveryDialogShowsItsPanel) {
                 world.FindLevelElement("btnok")->SetPosition({-77, -57});
                 world.FindLevelElement("btncancel")->SetPosition({69, -57});
             }
-            for (const Text& t : kTexts[dialog]) {
+            std::vector<Text> texts = kTexts[shot];
+            // The confirm panel's texts go on the panel picture, made below.
+            std::vector<Text> onConfirm;
+            for (auto it = texts.begin(); it != texts.end();)
+                if (std::string(it->on) == "confirm") { onConfirm.push_back(*it); it = texts.erase(it); }
+                else ++it;
+            for (const Text& t : texts) {
                 const std::string text = t.code[0] == '=' ? std::string(t.code + 1) : GetTextNarrow(t.code);
                 EXPECT_NE(text, "undefined") << t.code;
                 LkLevelElement* e = CreateNarrowTextElement(&world, {0, 0}, text.c_str(), t.font, false);
@@ -186,14 +198,20 @@ TEST_F(DialogLevelsDraw, EveryDialogShowsItsPanel) {
                 Place(world, e, t.x, t.y, t.on, 3);
             }
             for (const Picture& p : kPictures) {
-                if (p.dialog != dialog) continue;
+                if (p.dialog != shot) continue;
                 LkLevelElement* e = CreateSpriteElement(&world, {0, 0}, p.element, -1, false);
                 ASSERT_NE(e, nullptr) << p.element;
-                Place(world, e, p.x, p.y, p.on, 2);
+                Place(world, e, p.x, p.y, p.on, shot == 10 ? 7 : 2);
+            }
+            for (const Text& t : onConfirm) {
+                LkLevelElement* e = CreateNarrowTextElement(&world, {0, 0}, GetTextNarrow(t.code), t.font, false);
+                ASSERT_NE(e, nullptr);
+                Place(world, e, t.x, t.y, "interfaceback", 7);
             }
             irr::video::IImage* frame = Draw(40);
             ASSERT_NE(frame, nullptr);
-            driver->writeImageToFile(frame, (folder + "/dialog" + std::to_string(dialog) + ".png").c_str());
+            const std::string name = shot == 10 ? "dialog3-confirm" : "dialog" + std::to_string(dialog);
+            driver->writeImageToFile(frame, (folder + "/" + name + ".png").c_str());
             // The panel covers the centre of the screen (the notice: its banner near the bottom).
             const int y = dialog == 6 ? 384 + 320 : 384 - 10;
             int differing = 0;

@@ -53,6 +53,8 @@ void AddPictures(Atlas& gui, Atlas& panels) {
         PanelStyle style;
         style.frameWidth = p.frame;
         style.radius = p.frame + 6;
+        // The confirm panel sits over a panel: darker walnut so that it stands out.
+        if (std::string(p.name) == "interfacesmall") style.innerTone = {Hex("#a8703e"), Hex("#6a3e1c"), 0.07, 1.8};
         panels.Add(p.name, WoodPanel(p.w, p.h, kPanelMargin, style, Rng::HashName(p.name)));
     }
     for (const ButtonSize& b : kButtons)
