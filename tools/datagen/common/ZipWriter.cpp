@@ -1,5 +1,7 @@
 #include "common/ZipWriter.h"
 
+#include <array>
+
 namespace {
 
 void Put16(std::vector<uint8_t>& out, uint32_t v) {
@@ -18,16 +20,15 @@ constexpr uint32_t kDosDate = (0 << 9) | (1 << 5) | 1;
 }  // namespace
 
 uint32_t Crc32(const uint8_t* bytes, size_t count) {
-    static uint32_t table[256];
-    static bool ready = false;
-    if (!ready) {
+    static const std::array<uint32_t, 256> table = [] {
+        std::array<uint32_t, 256> t{};
         for (uint32_t i = 0; i < 256; ++i) {
             uint32_t c = i;
             for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-            table[i] = c;
+            t[i] = c;
         }
-        ready = true;
-    }
+        return t;
+    }();
     uint32_t crc = 0xFFFFFFFFu;
     for (size_t i = 0; i < count; ++i) crc = table[(crc ^ bytes[i]) & 255] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;

@@ -79,11 +79,9 @@ bool WriteFonts(DataTree& tree) {
 }
 
 void DeclareFonts(SceneFile& scene, const std::string& imagePrefix, const std::vector<std::string>& names) {
-    static std::map<std::string, int> spacing;
-    if (spacing.empty())
-        for (const FontEntry& f : Fonts()) {
-            spacing[f.name] = -2 * FontCellPadding(f.style);
-        }
+    // Modules run on two threads: the table is built here each time, which costs nothing.
+    std::map<std::string, int> spacing;
+    for (const FontEntry& f : Fonts()) spacing[f.name] = -2 * FontCellPadding(f.style);
     for (const std::string& name : names) {
         scene.Image(imagePrefix + name, "data/fonts/" + name + ".png");
         // Outline and shadow overlap the neighbour a little so letters sit as close as the face wants.
