@@ -87,17 +87,3 @@ void ApplyRelief(Picture& picture, const Plane& height, double strength, double 
     }
     picture.MarkDirty();
 }
-
-void Darken(Picture& picture, const Plane& factor) {
-    uint32_t* pixels = picture.Pixels();
-    for (size_t i = 0; i < factor.values.size(); ++i) {
-        uint32_t& p = pixels[i];
-        const uint32_t a = p >> 24;
-        const double f = std::clamp(static_cast<double>(factor.values[i]), 0.0, 2.0);
-        auto channel = [&](int shift) {
-            return static_cast<uint32_t>(std::clamp(((p >> shift) & 255) * f, 0.0, static_cast<double>(a)));
-        };
-        p = (a << 24) | (channel(16) << 16) | (channel(8) << 8) | channel(0);
-    }
-    picture.MarkDirty();
-}

@@ -24,5 +24,3 @@ void PaintShadow(Picture& target, Picture& shape, double dx, double dy, int radi
 // Lights the picture from the upper left as if `height` (in pixels of relief) were its surface:
 // raised parts catch light on their upper-left slopes and fall into shade on the others.
 void ApplyRelief(Picture& picture, const Plane& height, double strength, double shine);
-// Multiplies every pixel's colour (not its alpha) by `factor` plus `noise` scaled fine grain.
-void Darken(Picture& picture, const Plane& factor);

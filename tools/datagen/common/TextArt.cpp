@@ -35,15 +35,6 @@ void DrawTitle(Picture& picture, const std::string& text, double cx, double base
     cairo_set_source(cr, p);
     cairo_fill(cr);
     cairo_pattern_destroy(p);
-    // A highlight along the upper edges of the letters.
-    cairo_move_to(cr, cx - extents.x_advance / 2, baseline);
-    cairo_text_path(cr, text.c_str());
-    cairo_clip(cr);
-    cairo_move_to(cr, cx - extents.x_advance / 2 - 2, baseline - 3);
-    cairo_text_path(cr, text.c_str());
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.0);
-    cairo_new_path(cr);
-    cairo_reset_clip(cr);
     PaintShadow(picture, letters, 4, 6, 5, Rgba{0.1, 0.04, 0.0, 0.55});
     picture.Paste(letters, 0, 0);
     cairo_font_face_destroy(cairoFace);

@@ -46,8 +46,6 @@ Picture WoodPanel(int w, int h, int margin, const PanelStyle& style, uint64_t se
     Plane height(W, H);
     Plane frameSoft = outerMask;
     Blur(frameSoft, std::max(2, style.frameWidth / 5));
-    Plane innerSoft = innerMask;
-    Blur(innerSoft, 3);
     Plane innerShade = innerMask;
     Blur(innerShade, 7);
     for (int y = 0; y < H; ++y) {
@@ -83,7 +81,7 @@ Picture WoodPanel(int w, int h, int margin, const PanelStyle& style, uint64_t se
                 const double groove = std::fabs(d - fw * 0.5);
                 double hgt = 6.0 * frameSoft.At(x, y);
                 if (groove < 2.5) hgt -= (2.5 - groove) * 1.2;
-                height.At(x, y) = static_cast<float>(hgt + (1 - innerSoft.At(x, y)) * 0.0);
+                height.At(x, y) = static_cast<float>(hgt);
             }
             pixels[static_cast<size_t>(y) * W + x] = Pack(colour, o);
         }

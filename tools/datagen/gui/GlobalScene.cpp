@@ -80,7 +80,7 @@ void AddPictures(Atlas& gui, Atlas& panels) {
     AddIcons(gui);
 }
 
-void DeclareElements(SceneFile& scene, const Atlas& gui, const Atlas& panels) {
+void DeclareElements(SceneFile& scene) {
     auto image = [&](const std::string& name, const std::string& sprite) { scene.ImageElement(name, sprite); };
     for (const PanelSize& p : kPanels) image(p.name, p.name);
     image("parchment", "parchment");
@@ -149,8 +149,6 @@ void DeclareElements(SceneFile& scene, const Atlas& gui, const Atlas& panels) {
     scene.AnimElement("tutomoney", {"tutomoney1", "tutomoney2", "tutomoney3", "tutomoney4", "tutomoney5",
                                     "tutomoney6", "tutomoney5", "tutomoney4", "tutomoney3", "tutomoney2"},
                       12, 1);
-    (void)gui;
-    (void)panels;
 }
 
 // Helpers for the dialog levels.
@@ -320,7 +318,7 @@ bool WriteGlobalScene(DataTree& tree) {
     bool ok = gui.Write(tree, "data/gfx/gui.png", scene, "gui");
     ok &= panels.Write(tree, "data/gfx/panels.png", scene, "guipanels");
     DeclareFonts(scene, "global_", FontNames());
-    DeclareElements(scene, gui, panels);
+    DeclareElements(scene);
     PauseDialog(scene);
     OptionsDialog(scene);
     NewPlayerDialog(scene);
