@@ -12,6 +12,7 @@
 
 #include "EffectTools.h"
 #include "Filters.h"
+#include "PitchShift.h"
 #include "Random.h"
 
 extern "C" cst_voice* register_cmu_us_rms(const char* voxdir);
@@ -20,12 +21,16 @@ namespace sounds {
 
 namespace {
 
+// The storyteller speaks about two semitones below the voice's own pitch, and slower (the stretch below).
+constexpr double kStorytellerPitch = 0.88;
+
 std::mutex synthesizerLock;
 cst_voice* storyteller = nullptr;
 
 // Band-limited resampling by a windowed sinc, for the synthesizer's 16 kHz output. The rates are in a whole
 // ratio, so the kernel of every output phase is computed once.
-Mono Resample(const short* samples, int count, int fromRate) {
+Mono Resample(const Mono& samples, int fromRate) {
+  const int count = int(samples.size());
   const int common = std::gcd(kSampleRate, fromRate);
   const int up = kSampleRate / common, down = fromRate / common;
   const double cutoff = 0.95 * std::min(1.0, double(up) / down);  // of the input's Nyquist
@@ -48,7 +53,7 @@ Mono Resample(const short* samples, int count, int fromRate) {
       const int i = centre - half + 1 + k;
       if (i >= 0 && i < count) sum += samples[i] * kernel[k];
     }
-    out[n] = float(sum / 32768.0);
+    out[n] = float(sum);
   }
   return out;
 }
@@ -75,9 +80,6 @@ bool SpeakNarration(const std::string& text, double maxSeconds, Mono& speech) {
     flite_init();
     storyteller = register_cmu_us_rms(nullptr);
     if (!storyteller) return false;
-    // Lower and calmer than the voice's own reading, with the lively pitch range of a tale told aloud.
-    feat_set_float(storyteller->features, "int_f0_target_mean", 92.0f);
-    feat_set_float(storyteller->features, "int_f0_target_stddev", 22.0f);
   }
   for (double stretch = 1.18; stretch >= 0.9; stretch -= 0.04) {
     feat_set_float(storyteller->features, "duration_stretch", float(stretch));
@@ -86,8 +88,12 @@ bool SpeakNarration(const std::string& text, double maxSeconds, Mono& speech) {
     std::srand(unsigned(HashName(text)));
     cst_wave* wave = flite_text_to_wave(text.c_str(), storyteller);
     if (!wave) return false;
-    Mono voice = Resample(wave->samples, wave->num_samples, wave->sample_rate);
+    Mono spoken(size_t(wave->num_samples));
+    for (size_t i = 0; i < spoken.size(); ++i) spoken[i] = wave->samples[i] / 32768.0f;
+    const int rate = wave->sample_rate;
     delete_wave(wave);
+    // This voice ignores the synthesizer's pitch settings, so the storyteller's deeper pitch is made here.
+    Mono voice = Resample(LowerPitch(spoken, rate, kStorytellerPitch), rate);
     // A breath of silence before the first word; the end is trimmed to the last sound.
     Mono padded(SecondsToFrames(0.05), 0.0f);
     padded.insert(padded.end(), voice.begin(), voice.end());

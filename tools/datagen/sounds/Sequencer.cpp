@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Filters.h"
 #include "Random.h"
 #include "Reverb.h"
 
@@ -25,6 +26,14 @@ Stereo RenderSong(const Song& song) {
       if (!song.loop && at >= total) continue;
       PanInto(mix, sound, song.loop ? at % length : at, part.gain * note.velocity, part.pan, song.loop);
     }
+  }
+  for (Mono* channel : {&mix.left, &mix.right}) {
+    Biquad presence(Biquad::Shape::Peak, 3000.0, 0.6, song.presenceDb);
+    if (song.loop) {  // run once round the loop first, so the filter starts the loop in the state it ends it
+      Mono warm = *channel;
+      presence.Run(warm);
+    }
+    presence.Run(*channel);
   }
   Reverb room(song.roomSize, song.damping);
   if (song.loop) {

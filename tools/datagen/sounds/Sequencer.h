@@ -32,6 +32,7 @@ struct Song {
   double tailSeconds = 3.0;  // how long a song that does not loop rings after its last bar
   double roomSize = 0.6, damping = 0.4;
   float reverbWet = 0.25f;
+  double presenceDb = 4.0;  // lift around 3 kHz, so the tunes and the attacks sparkle over the warm voices
   std::vector<Part> parts;
 
   double SecondsPerBeat() const { return 60.0 / bpm; }

@@ -98,7 +98,7 @@ double CategoryLoudnessDb(SoundCategory category) {
   switch (category) {
     case SoundCategory::Effect: return -16.0;
     case SoundCategory::Music: return -17.0;
-    case SoundCategory::Voice: return -16.0;
+    case SoundCategory::Voice: return -18.0;  // speech peaks high: a lower level keeps the limiter off the words
   }
   return -16.0;
 }
