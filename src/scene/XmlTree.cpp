@@ -1,11 +1,13 @@
 #include "scene/XmlTree.h"
 
 #include "app/EngineGlobals.h"
+#include "scene/XmlReaderGuard.h"
 
 #include <irrlicht.h>
 #include <strings.h>
 
 #include <cstdlib>
+#include <vector>
 
 bool SameNameNoCase(const char* a, const char* b) { return strcasecmp(a, b) == 0; }
 
@@ -62,7 +64,18 @@ bool XmlDocument::LoadFile(const char* path, irr::io::IFileSystem* fileSystem) {
     if (!path) return false;
     if (!fileSystem && gDevice) fileSystem = gDevice->getFileSystem();
     if (!fileSystem) return false;
-    irr::io::IXMLReaderUTF8* reader = fileSystem->createXMLReaderUTF8(irr::io::path(path));
+    // The whole file is checked before the engine's reader walks it (see XmlReaderGuard.h).
+    irr::io::IReadFile* file = fileSystem->createAndOpenFile(irr::io::path(path));
+    if (!file) return false;
+    std::vector<char> bytes(static_cast<size_t>(file->getSize() > 0 ? file->getSize() : 0));
+    bool complete = bytes.empty() || file->read(bytes.data(), bytes.size()) == static_cast<irr::s32>(bytes.size());
+    irr::io::path fileName = file->getFileName();
+    file->drop();
+    if (!complete || !XmlReaderCanRead(bytes.data(), bytes.size())) return false;
+    irr::io::IReadFile* memory = fileSystem->createMemoryReadFile(bytes.data(), static_cast<irr::s32>(bytes.size()), fileName, false);
+    if (!memory) return false;
+    irr::io::IXMLReaderUTF8* reader = fileSystem->createXMLReaderUTF8(memory);
+    memory->drop();
     if (!reader) return false;
 
     XmlNode* cursor = this;
