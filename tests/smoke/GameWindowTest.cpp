@@ -129,7 +129,7 @@ protected:
         ::Window w = FindNamed(dpy, DefaultRootWindow(dpy), "Seravin II");
         ASSERT_NE(w, 0u);
         std::string command = "DISPLAY=" + xvfb.Display() + " xdotool windowactivate --sync " + std::to_string(w) +
-                              " keydown Alt_L key " + key + " sleep 0.2 keyup Alt_L >/dev/null 2>&1";
+                              " keydown Alt_L key " + key + " sleep 1 keyup Alt_L >/dev/null 2>&1";
         ASSERT_EQ(std::system(command.c_str()), 0);
     }
 
