@@ -251,6 +251,7 @@ Mono Thunder(Random& r) {
   // A thunderclap: a sharp crack, then a long rumble rolling away.
   const double length = 3.6;
   Mono s = FilteredNoise(Shape::HighPass, 0.3, Constant(1500.0), 0.7, Struck(0.006, 0.25), r);
+  Gain(s, 0.4f);  // the crack is sharp, not loud: the rumble carries the weight
   Random roll(r.Next());
   Mono rumble(SecondsToFrames(length), 0.0f);
   Biquad low(Biquad::Shape::LowPass, 220.0, 0.8);
@@ -260,9 +261,13 @@ Mono Thunder(Random& r) {
     const float swell = wobble.LowPass(roll.Noise() * 3.0f);
     rumble[n] = low.Process(r.Noise()) * float(Strike(t, 0.08, length) * (0.6 + std::fabs(swell)));
   }
-  Place(s, rumble, 0.03, 2.5f);
-  Saturate(s, 1.5f);
-  Room(s, 0.85, 0.35f, 1.0);
+  // The rumble is driven a little for weight, then kept low so it rolls rather than hisses.
+  Gain(rumble, 2.5f);
+  Saturate(rumble, 1.5f);
+  LowPass(rumble, 450.0);
+  Place(s, rumble, 0.03);
+  Reverb room(0.85, 0.9);
+  room.ProcessMono(s, 0.3f, 1.0);
   Finish(s);
   return s;
 }
