@@ -1,7 +1,7 @@
 #include "board/LayoutTable.h"
 
 #include "../support/MessageLog.h"
-#include "game/GameTestEnv.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 

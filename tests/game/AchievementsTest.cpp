@@ -1,7 +1,7 @@
 #include "game/Achievements.h"
 #include "game/PlayerRecord.h"
 
-#include "game/GameTestEnv.h"
+#include "support/TestEnv.h"
 #include "scene/LkLanguage.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "game/ProfileStore.h"
 
-#include "game/GameTestEnv.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "game/StoryTable.h"
 
 #include "game/FuzzInput.h"
-#include "game/GameTestEnv.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 

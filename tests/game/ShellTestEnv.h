@@ -9,7 +9,7 @@
 #include "dialogs/GuiDialog.h"
 #include "game/GameApp.h"
 #include "game/GameHost.h"
-#include "game/GameTestEnv.h"
+#include "support/TestEnv.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"

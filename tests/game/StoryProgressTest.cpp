@@ -1,7 +1,7 @@
 #include "game/PlayerRecord.h"
 #include "game/StoryTable.h"
 
-#include "game/GameTestEnv.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 

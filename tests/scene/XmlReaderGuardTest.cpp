@@ -5,8 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 namespace {
@@ -14,18 +12,13 @@ namespace {
 // A null device for its file system and a scratch folder for the files.
 class ScratchFiles {
 public:
-    ScratchFiles() {
-        char pattern[] = "/tmp/seravin-xml-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    ~ScratchFiles() { std::filesystem::remove_all(folder); }
     std::string WriteFile(const std::string& name, const std::string& text) {
-        std::string path = folder + "/" + name;
-        std::ofstream(path, std::ios::binary) << text;
+        std::string path = folder.File(name);
+        WriteText(path, text);
         return path;
     }
-    NullDevice device;
-    std::string folder;
+    NullEngine device;
+    ScratchFolder folder;
 };
 
 bool CanRead(const std::string& text) { return XmlReaderCanRead(text.data(), text.size()); }

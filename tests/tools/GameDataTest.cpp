@@ -5,7 +5,7 @@
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
 
-#include "game/GameTestEnv.h"
+#include "support/TestEnv.h"
 #include "scene/LkLanguage.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #pragma once
-// Shared by the game, board and tool tests: a null engine device set as the global device while it
-// lives (the loaders read through its file system), and a scratch folder removed afterwards.
+// Shared by the unit tests: a null engine device set as the global device while it lives (the loaders
+// read through its file system), a scratch folder removed afterwards, and small file helpers.
 
 #include "app/EngineGlobals.h"
 
@@ -16,9 +16,10 @@
 
 class NullEngine {
 public:
-    NullEngine() {
+    explicit NullEngine(unsigned width = 1024, unsigned height = 768) {
         irr::SIrrlichtCreationParameters params;
         params.DriverType = irr::video::EDT_NULL;
+        params.WindowSize = irr::core::dimension2d<irr::u32>(width, height);
         params.LoggingLevel = irr::ELL_NONE;
         device = irr::createDeviceEx(params);
         previousDevice = gDevice;
