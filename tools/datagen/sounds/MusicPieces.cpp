@@ -20,13 +20,13 @@ Song Map() {
   const Progression chords = {0, 5, 3, 4, 0, 2, 3, 4, 5, 3, 0, 4, 1, 4, 0, 0};
   Part pad = NewPart(Instrument::Pad, 0.16f, 0.0f);
   AddChords(pad, key, chords, 4, 0, s.bars, -7, 1.0f);
-  Part harp = NewPart(Instrument::Harp, 0.34f, -0.35f);
+  Part harp = NewPart(Instrument::Harp, 0.6f, -0.35f);
   AddArpeggio(harp, key, chords, 4, 0, s.bars, -7, {0, 1, 2, 3, 4, 3, 2, 1}, 0.5, 1.0);
   Part bass = NewPart(Instrument::Bass, 0.3f, 0.05f);
   AddBass(bass, key, chords, 4, 0, s.bars, -14, {{0, 0}, {2.5, 2}}, 1.4);
-  Part flute = NewPart(Instrument::Flute, 0.4f, 0.2f);
+  Part flute = NewPart(Instrument::Flute, 0.24f, 0.2f);
   AddMelody(flute, key, chords, 4, 0, "AABAACBA", 4, 2, 11, "map", 0.35);
-  Part shaker = NewPart(Instrument::Shaker, 0.05f, 0.4f);
+  Part shaker = NewPart(Instrument::Shaker, 0.5f, 0.4f);
   AddDrums(shaker, "..x...x.", 0.5, 4, 8, 24);
   s.parts = {pad, harp, bass, flute, shaker};
   return s;
@@ -46,15 +46,15 @@ Song Swap() {
   AddArpeggio(marimba, key, chords, 4, 0, s.bars, -7, {0, 2, 1, 3, 0, 2, 1, 2}, 0.5, 0.5);
   Part bass = NewPart(Instrument::Bass, 0.3f, 0.0f);
   AddBass(bass, key, chords, 4, 0, s.bars, -14, {{0, 0}, {1.5, 0}, {2, 2}, {3, 1}}, 0.8);
-  Part bells = NewPart(Instrument::Glocken, 0.36f, 0.25f);
+  Part bells = NewPart(Instrument::Glocken, 0.5f, 0.25f);
   AddMelody(bells, key, chords, 4, 0, "AABAAABACCDCAABA", 3, 4, 13, "swap", 0.75);
   Part pad = NewPart(Instrument::Pad, 0.08f, 0.0f);
   AddChords(pad, key, chords, 4, 0, s.bars, -7);
-  Part kick = NewPart(Instrument::Kick, 0.3f, 0.0f);
+  Part kick = NewPart(Instrument::Kick, 0.45f, 0.0f);
   AddDrums(kick, "X.......x.......", 0.25, 4, 0, s.bars);
-  Part rim = NewPart(Instrument::Rim, 0.18f, 0.15f);
+  Part rim = NewPart(Instrument::Rim, 0.35f, 0.15f);
   AddDrums(rim, "....X.......X..x", 0.25, 4, 0, s.bars);
-  Part shaker = NewPart(Instrument::Shaker, 0.07f, -0.4f);
+  Part shaker = NewPart(Instrument::Shaker, 0.15f, -0.4f);
   AddDrums(shaker, "x.X.x.X.x.X.x.X.", 0.25, 4, 0, s.bars);
   s.parts = {marimba, bass, bells, pad, kick, rim, shaker};
   return s;
@@ -70,19 +70,19 @@ Song Swap2() {
   s.reverbWet = 0.22f;
   const Key key = MajorKey(62);  // D
   const Progression chords = {0, 3, 5, 4, 0, 3, 1, 4};
-  Part pizz = NewPart(Instrument::Pizzicato, 0.42f, -0.35f);
+  Part pizz = NewPart(Instrument::Pizzicato, 0.8f, -0.35f);
   AddArpeggio(pizz, key, chords, 4, 0, s.bars, 0, {0, 1, 2, 1, 3, 1, 2, 1}, 0.5, 0.4);
-  Part harp = NewPart(Instrument::Harp, 0.16f, 0.4f);
+  Part harp = NewPart(Instrument::Harp, 0.35f, 0.4f);
   AddArpeggio(harp, key, chords, 4, 0, s.bars, -7, {0, -99, 2, -99}, 1.0, 1.5);
-  Part bass = NewPart(Instrument::Bass, 0.3f, 0.0f);
+  Part bass = NewPart(Instrument::Bass, 0.22f, 0.0f);
   AddBass(bass, key, chords, 4, 0, s.bars, -14, {{0, 0}, {1, 2}, {2, 0}, {3, 2}, {3.5, 1}}, 0.45);
   Part celesta = NewPart(Instrument::Celesta, 0.42f, 0.15f);
   AddMelody(celesta, key, chords, 4, 0, "ABABCCDBABAB", 4, 5, 14, "swap2", 0.6);
-  Part kick = NewPart(Instrument::Kick, 0.28f, 0.0f);
+  Part kick = NewPart(Instrument::Kick, 0.4f, 0.0f);
   AddDrums(kick, "X.......X.......", 0.25, 4, 0, s.bars);
-  Part brush = NewPart(Instrument::Brush, 0.22f, 0.1f);
+  Part brush = NewPart(Instrument::Brush, 0.4f, 0.1f);
   AddDrums(brush, "....X.......X...", 0.25, 4, 0, s.bars);
-  Part shaker = NewPart(Instrument::Shaker, 0.06f, 0.45f);
+  Part shaker = NewPart(Instrument::Shaker, 0.15f, 0.45f);
   AddDrums(shaker, "xxXxxxXxxxXxxxXx", 0.25, 4, 0, s.bars);
   s.parts = {pizz, harp, bass, celesta, kick, brush, shaker};
   return s;
@@ -98,10 +98,10 @@ Song Challenge() {
   s.reverbWet = 0.2f;
   const Key key = HarmonicMinorKey(64);  // E minor with its raised seventh
   const Progression chords = {0, 0, 5, 4, 0, 3, 4, 4};
-  Part pulse = NewPart(Instrument::Bass, 0.3f, 0.0f);
+  Part pulse = NewPart(Instrument::Bass, 0.24f, 0.0f);
   AddBass(pulse, key, chords, 4, 0, s.bars, -14,
           {{0, 0}, {0.5, 0}, {1, 0}, {1.5, 3}, {2, 0}, {2.5, 0}, {3, 2}, {3.5, 0}}, 0.35);
-  Part pizz = NewPart(Instrument::Pizzicato, 0.42f, -0.4f);
+  Part pizz = NewPart(Instrument::Pizzicato, 0.6f, -0.4f);
   AddArpeggio(pizz, key, chords, 4, 0, s.bars, -7, {0, 2, 3, 2}, 0.5, 0.3);
   Part strings = NewPart(Instrument::Strings, 0.12f, 0.3f);
   AddChords(strings, key, chords, 4, 0, s.bars, -7);
@@ -115,9 +115,9 @@ Song Challenge() {
   }
   Part kick = NewPart(Instrument::Kick, 0.28f, 0.0f);
   AddDrums(kick, "X.....x.X.....x.", 0.25, 4, 0, s.bars);
-  Part brush = NewPart(Instrument::Brush, 0.2f, 0.2f);
+  Part brush = NewPart(Instrument::Brush, 0.4f, 0.2f);
   AddDrums(brush, "....X..x....X...", 0.25, 4, 0, s.bars);
-  Part shaker = NewPart(Instrument::Shaker, 0.07f, -0.3f);
+  Part shaker = NewPart(Instrument::Shaker, 0.15f, -0.3f);
   AddDrums(shaker, "xXxXxXxXxXxXxXxX", 0.25, 4, 0, s.bars);
   s.parts = {pulse, pizz, strings, brass, timpani, kick, brush, shaker};
   return s;
@@ -134,13 +134,13 @@ Song Hidden() {
   s.reverbWet = 0.42f;
   const Key key = DorianKey(62);  // D dorian
   const Progression chords = {0, 3, 0, 6, 0, 3, 4, 0};
-  Part pad = NewPart(Instrument::Pad, 0.2f, 0.0f);
+  Part pad = NewPart(Instrument::Pad, 0.16f, 0.0f);
   AddChords(pad, key, chords, 4, 0, s.bars, -7);
-  Part choir = NewPart(Instrument::Choir, 0.08f, -0.2f);
+  Part choir = NewPart(Instrument::Choir, 0.16f, -0.2f);
   AddChords(choir, key, chords, 4, 0, s.bars, 0, 0.8f);
-  Part harp = NewPart(Instrument::Harp, 0.22f, -0.45f);
+  Part harp = NewPart(Instrument::Harp, 0.4f, -0.45f);
   AddArpeggio(harp, key, chords, 4, 0, s.bars, -7, {0, 2, 4, 3}, 1.0, 2.0);
-  Part celesta = NewPart(Instrument::Celesta, 0.38f, 0.35f);
+  Part celesta = NewPart(Instrument::Celesta, 0.6f, 0.35f);
   AddMelody(celesta, key, chords, 4, 0, "ABACAB", 4, 4, 12, "hidden", 0.15);
   Part bass = NewPart(Instrument::Bass, 0.22f, 0.0f);
   AddBass(bass, key, chords, 4, 0, s.bars, -14, {{0, 0}}, 3.5);
@@ -168,11 +168,11 @@ Song Intro() {
   strings.notes.push_back({26 * 4.0, 3.5, key.Pitch(-7), 1.0f});
   strings.notes.push_back({26 * 4.0, 3.5, key.Pitch(-5), 1.0f});
   strings.notes.push_back({26 * 4.0, 3.5, key.Pitch(-3), 1.0f});
-  Part harp = NewPart(Instrument::Harp, 0.26f, -0.4f);
+  Part harp = NewPart(Instrument::Harp, 0.45f, -0.4f);
   AddArpeggio(harp, key, chords, 4, 0, 16, -7, {0, 1, 2, 3, 4, 3, 2, 1}, 0.5, 1.0);
   Part flute = NewPart(Instrument::Flute, 0.28f, 0.25f);
   AddMelody(flute, key, chords, 4, 4, "AB", 4, 2, 11, "intro-flute", 0.3);
-  Part choir = NewPart(Instrument::Choir, 0.12f, 0.2f);
+  Part choir = NewPart(Instrument::Choir, 0.25f, 0.2f);
   AddChords(choir, key, chords, 4, 12, 15, 0);
   Part brass = NewPart(Instrument::Brass, 0.25f, 0.1f);
   AddMelody(brass, key, chords, 4, 12, "A", 4, -2, 7, "intro-brass", 0.3);
@@ -208,10 +208,10 @@ Song Ending() {
   const Progression chords = {0, 3, 5, 4, 0, 3, 1, 4, 0};
   Part strings = NewPart(Instrument::Strings, 0.14f, 0.0f);
   AddChords(strings, key, chords, 4, 0, 9, -7);
-  Part harp = NewPart(Instrument::Harp, 0.3f, -0.35f);
+  Part harp = NewPart(Instrument::Harp, 0.5f, -0.35f);
   AddArpeggio(harp, key, chords, 4, 0, 8, -7, {0, 1, 2, 3, 4, 3, 2, 1}, 0.5, 1.0);
   harp.notes.push_back({32.0, 3.0, key.Pitch(0), 1.0f});
-  Part flute = NewPart(Instrument::Flute, 0.3f, 0.25f);
+  Part flute = NewPart(Instrument::Flute, 0.2f, 0.25f);
   AddMelody(flute, key, chords, 4, 0, "AB", 4, 2, 11, "ending", 0.3);
   flute.notes.push_back({32.0, 3.5, key.Pitch(7), 0.9f});
   Part bass = NewPart(Instrument::Bass, 0.28f, 0.0f);
