@@ -218,6 +218,68 @@ TEST(SoundSet, NarrationHasEverySubtitleOnOneShortLine) {
   EXPECT_EQ(texts.size(), codes.size());
 }
 
+// Zero crossings per second over the part of a sound within 20 dB of its peak: for a chime, twice its pitch.
+double CrossingsPerSecond(const std::vector<float>& x) {
+  float peak = 0.0f;
+  for (float v : x) peak = std::max(peak, std::fabs(v));
+  size_t end = x.size();
+  while (end > 0 && std::fabs(x[end - 1]) < peak * 0.1f) --end;
+  int crossings = 0;
+  for (size_t n = 1; n < end; ++n) crossings += (x[n - 1] < 0.0f) != (x[n] < 0.0f);
+  return crossings * 44100.0 / double(std::max<size_t>(end, 1));
+}
+
+TEST(SoundSet, CascadeChimesClimbWithEachCascade) {
+  double previous = 0.0;
+  for (const char* file : {"matchauto.ogg", "matchauto2.ogg", "matchauto3.ogg", "matchauto4.ogg"}) {
+    Decoded d;
+    ASSERT_TRUE(Decode(kSoundDir + "/" + file, d));
+    const double rate = CrossingsPerSecond(d.channels[0]);
+    EXPECT_GT(rate, previous * 1.05) << file << " is not higher than the cascade before it";
+    previous = rate;
+  }
+}
+
+// Median pitch of the voiced 40 ms frames, by autocorrelation on the sound taken down to 11 kHz.
+double MedianPitchHz(const std::vector<float>& x) {
+  std::vector<float> low(x.size() / 4);
+  for (size_t i = 0; i < low.size(); ++i) low[i] = (x[4 * i] + x[4 * i + 1] + x[4 * i + 2] + x[4 * i + 3]) * 0.25f;
+  const int rate = 44100 / 4, window = rate / 25, shortest = rate / 300, longest = rate / 60;
+  std::vector<double> pitches;
+  for (size_t start = 0; start + size_t(window + longest) < low.size(); start += size_t(window / 2)) {
+    double bestScore = 0.6, energy = 0.0;
+    int bestLag = 0;
+    for (int i = 0; i < window; ++i) energy += double(low[start + i]) * low[start + i];
+    if (energy / window < 1e-5) continue;
+    for (int lag = shortest; lag <= longest; ++lag) {
+      double c = 0.0, e1 = 0.0, e2 = 0.0;
+      for (int i = 0; i < window; ++i) {
+        c += double(low[start + i]) * low[start + i + lag];
+        e1 += double(low[start + i]) * low[start + i];
+        e2 += double(low[start + i + lag]) * low[start + i + lag];
+      }
+      const double score = c / std::sqrt(e1 * e2 + 1e-20);
+      if (score > bestScore) { bestScore = score; bestLag = lag; }
+    }
+    if (bestLag) pitches.push_back(double(rate) / bestLag);
+  }
+  if (pitches.empty()) return 0.0;
+  std::nth_element(pitches.begin(), pitches.begin() + long(pitches.size() / 2), pitches.end());
+  return pitches[pitches.size() / 2];
+}
+
+TEST(SoundSet, TheStorytellerSpeaksLow) {
+  // Mostly voiced speech at a deep man's pitch, below the synthesizer voice's own (about 100 Hz).
+  for (const ExpectedSound& s : Expected()) {
+    if (s.kind != Kind::Voice) continue;
+    Decoded d;
+    ASSERT_TRUE(Decode(kSoundDir + "/" + FileOf(s), d));
+    const double pitch = MedianPitchHz(d.channels[0]);
+    EXPECT_GT(pitch, 70.0) << s.name;
+    EXPECT_LT(pitch, 96.0) << s.name;
+  }
+}
+
 std::vector<char> ReadBytes(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   return std::vector<char>(std::istreambuf_iterator<char>(in), {});
