@@ -3,6 +3,7 @@
 // again on a few sounds to show that the same sources give the same bytes.
 #include <gtest/gtest.h>
 #include <sndfile.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -288,7 +289,8 @@ std::vector<char> ReadBytes(const std::string& path) {
 TEST(SoundSet, TheSameSourcesGiveTheSameBytes) {
   const std::string generator = SERAVIN_BINARY_DIR "/tools/datagen/sounds/datagen_sounds";
   ASSERT_TRUE(std::filesystem::exists(generator)) << generator;
-  const std::filesystem::path again = std::filesystem::temp_directory_path() / "seravin-sounds-again";
+  const std::filesystem::path again =
+      std::filesystem::temp_directory_path() / ("seravin-sounds-again-" + std::to_string(::getpid()));
   std::filesystem::remove_all(again);
   std::filesystem::create_directories(again);
   const std::string command = "ASAN_OPTIONS=detect_leaks=0 '" + generator + "' '" + again.string() + "' '" +
