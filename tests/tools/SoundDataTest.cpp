@@ -12,6 +12,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,15 @@ const std::vector<ExpectedSound>& Expected() {
 }
 
 std::string FileOf(const ExpectedSound& s) { return s.file ? s.file : std::string(s.name) + ".ogg"; }
+
+void PrintTo(const ExpectedSound& s, std::ostream* os) { *os << s.name; }
+
+std::vector<ExpectedSound> Loops() {
+  std::vector<ExpectedSound> loops;
+  for (const ExpectedSound& s : Expected())
+    if (s.kind == Kind::Loop) loops.push_back(s);
+  return loops;
+}
 
 struct Decoded {
   SF_INFO info{};
@@ -140,9 +150,13 @@ TEST_P(SoundFiles, DecodesWithTheExpectedFormatLengthAndLevel) {
   }
 }
 
-TEST_P(SoundFiles, LoopsRunFromTheirEndIntoTheirStartWithoutAJumpOrGap) {
+INSTANTIATE_TEST_SUITE_P(Generated, SoundFiles, testing::ValuesIn(Expected()),
+                         [](const testing::TestParamInfo<ExpectedSound>& info) { return std::string(info.param.name); });
+
+class LoopFiles : public testing::TestWithParam<ExpectedSound> {};
+
+TEST_P(LoopFiles, RunFromTheirEndIntoTheirStartWithoutAJumpOrGap) {
   const ExpectedSound& s = GetParam();
-  if (s.kind != Kind::Loop) GTEST_SKIP() << "not a loop";
   Decoded d;
   ASSERT_TRUE(Decode(kSoundDir + "/" + FileOf(s), d));
   for (const auto& x : d.channels) {
@@ -164,7 +178,7 @@ TEST_P(SoundFiles, LoopsRunFromTheirEndIntoTheirStartWithoutAJumpOrGap) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Generated, SoundFiles, testing::ValuesIn(Expected()),
+INSTANTIATE_TEST_SUITE_P(Generated, LoopFiles, testing::ValuesIn(Loops()),
                          [](const testing::TestParamInfo<ExpectedSound>& info) { return std::string(info.param.name); });
 
 TEST(SoundSet, HoldsExactlyTheGamesSounds) {
