@@ -26,7 +26,7 @@ using Progression = std::vector<int>;
 // The chord of the bar at `beat`.
 int ChordAt(const Progression& progression, int beatsPerBar, double beat);
 
-// Triads held for each bar, voiced around `octaveStep` (a scale step), `lengthBars` long from `startBar`.
+// Triads held for each bar, voiced around `octaveStep` (a scale step), for `bars` bars from `startBar`.
 void AddChords(Part& part, const Key& key, const Progression& progression, int beatsPerBar, int startBar, int bars,
                int octaveStep, float velocity = 1.0f);
 
