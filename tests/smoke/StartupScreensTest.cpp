@@ -33,6 +33,9 @@ struct Sample {
     double seconds;  // since the game was started
     int r, g, b;
     bool Dark() const { return r < 24 && g < 24 && b < 24; }
+    // The studio's dusk sky and the title's warm paper, the two pictures the start shows.
+    bool DuskSky() const { return b > 110 && b > g + 30; }
+    bool WarmPaper() const { return r > 190 && g > 160 && b > 100 && r > b + 20; }
 };
 
 Sample SampleAt(::Display* dpy, int x, int y, double seconds) {
@@ -161,6 +164,8 @@ TEST_F(StartupScreensTest, DistributorThenTitleThenTheIntrosSlot) {
     // 3 s and 5 s, each with its fades (0.85 s in, 0.85 s out), read from outside with some slack.
     EXPECT_NEAR(shown[0].to - shown[0].from, 3.0 + 1.7, 1.5) << Describe(shown);
     EXPECT_NEAR(shown[1].to - shown[1].from, 5.0 + 1.7, 1.5) << Describe(shown);
+    EXPECT_TRUE(shown[0].middle.DuskSky()) << "the studio's picture first\n" << Describe(shown);
+    EXPECT_TRUE(shown[1].middle.WarmPaper()) << "then the title\n" << Describe(shown);
     const std::string log = Log();
     EXPECT_NE(log.find("Scene #2 not implemented !!"), std::string::npos) << log;
     EXPECT_EQ(log.find("Scene not loaded"), std::string::npos) << log;
