@@ -4,6 +4,8 @@
 #include "app/EngineGlobals.h"
 #include "scene/DrawLayer.h"
 
+#include "support/TestEnv.h"
+
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 
@@ -14,14 +16,7 @@ namespace {
 class DrawLayerNullDriverTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SIrrlichtCreationParameters params;
-        params.DriverType = video::EDT_NULL;
-        params.WindowSize = core::dimension2du(320, 240);
-        params.LoggingLevel = ELL_NONE;
-        device = createDeviceEx(params);
-        ASSERT_NE(device, nullptr);
-        previousDriver = gDriver;
-        gDriver = device->getVideoDriver();
+        ASSERT_NE(engine.device, nullptr);
         video::IImage* image = gDriver->createImage(video::ECF_A8R8G8B8, core::dimension2du(8, 8));
         image->fill(video::SColor(255, 255, 255, 255));
         textures[0] = gDriver->addTexture("a", image);
@@ -31,16 +26,13 @@ protected:
     void TearDown() override {
         layer.SetMergeQuads(true);
         layer.BeginFrame();
-        gDriver = previousDriver;
-        if (device) device->drop();
     }
     void Quad(int texture, u32 colour = 0xFFFFFFFF) {
         layer.DrawQuad(textures[texture], core::rectf(0, 0, 8, 8), core::recti(0, 0, 8, 8), {4, 4}, 0.5f, colour, true,
                        false, false, false, false);
     }
 
-    IrrlichtDevice* device = nullptr;
-    video::IVideoDriver* previousDriver = nullptr;
+    NullEngine engine{320, 240};
     video::ITexture* textures[2] = {nullptr, nullptr};
     DrawLayer& layer = DrawLayer::Get();
 };

@@ -5,6 +5,8 @@
 #include "scene/DrawLayer.h"
 #include "scene/GlyphLayout.h"
 
+#include "support/TestEnv.h"
+
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 
@@ -18,14 +20,7 @@ namespace {
 class GlyphLayoutTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        SIrrlichtCreationParameters params;
-        params.DriverType = video::EDT_NULL;
-        params.WindowSize = core::dimension2du(320, 240);
-        params.LoggingLevel = ELL_NONE;
-        device = createDeviceEx(params);
-        ASSERT_NE(device, nullptr);
-        previousDriver = gDriver;
-        gDriver = device->getVideoDriver();
+        ASSERT_NE(engine.device, nullptr);
         // One file per test: test cases may run side by side.
         const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         picture = std::string(SERAVIN_BINARY_DIR "/tests/glyphlayout-") + name + ".png";
@@ -33,13 +28,11 @@ protected:
     }
     void TearDown() override {
         DrawLayer::Get().BeginFrame();  // forget anything left for this driver
-        gDriver = previousDriver;
-        if (device) device->drop();
         std::remove(picture.c_str());
         for (const std::string& file : extraFiles) std::remove(file.c_str());
     }
 
-    gui::IGUIFont* ImageFont() { return device->getGUIEnvironment()->getFont(picture.c_str()); }
+    gui::IGUIFont* ImageFont() { return engine.device->getGUIEnvironment()->getFont(picture.c_str()); }
 
     // An XML bitmap font over the same picture whose glyphs carry underhang and overhang.
     gui::IGUIFont* XmlFont(const char* glyphLines) {
@@ -53,11 +46,10 @@ protected:
                           "<Texture index=\"0\" filename=\"%s\" hasAlpha=\"true\" />\n%s</font>\n",
                      texture.c_str(), glyphLines);
         std::fclose(out);
-        return device->getGUIEnvironment()->getFont(file.c_str());
+        return engine.device->getGUIEnvironment()->getFont(file.c_str());
     }
 
-    IrrlichtDevice* device = nullptr;
-    video::IVideoDriver* previousDriver = nullptr;
+    NullEngine engine{320, 240};
     std::string picture;
     std::vector<std::string> extraFiles;
 };
