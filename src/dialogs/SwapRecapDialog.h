@@ -1,0 +1,34 @@
+#pragma once
+// Dialog 4: the recap of a won match-3 level, opened by its screen over the running board. It credits
+// the level's points (matches and tiles, or the challenge bonus) and its money to the player, counts
+// them up line by line, and answers 15 when the player goes on.
+
+#include "dialogs/RecapDialog.h"
+
+class SwapRecapDialog : public RecapDialog {
+public:
+    static constexpr uint32_t kValueColour = 0xFFFFFF00u;       // yellow
+    static constexpr uint32_t kEmphasisedColour = 0xFFFFB4FFu;  // the new score and the money
+    static constexpr int kPointsPerMatch = 100;
+    static constexpr int kPointsPerTile = 50;
+    static constexpr int kChallengeBonus = 1000;
+
+    explicit SwapRecapDialog(GameApp* game) : RecapDialog(game) {}
+    // argument: the match-3 screen (a GameScene that is a RecapSource); 0: the current screen.
+    void Enter(intptr_t argument) override;
+    void Update(float dtMs) override;
+
+    int ScoreBefore() const { return scoreBefore; }
+    int ScoreAfter() const { return scoreAfter; }
+    int Money() const { return money; }
+
+private:
+    bool IsChallenge() const { return gameMode != 0; }
+    // Puts the level's points and money on the player's record.
+    void Credit();
+    void ShowLine(int line);
+
+    int scoreBefore = 0;
+    int scoreAfter = 0;
+    int money = 0;
+};

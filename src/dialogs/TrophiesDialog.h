@@ -1,0 +1,27 @@
+#pragma once
+// Dialog 8, opened from the map: the five best scores of the hall of fame and, for each achievement
+// category, its title, a star for each rank reached and what the next rank asks for. Any click, OK or
+// Escape closes it with code 2.
+
+#include "dialogs/GuiDialog.h"
+
+struct PlayerRecord;
+
+class TrophiesDialog : public GuiDialog {
+public:
+    static constexpr int kScoresShown = 5;
+
+    explicit TrophiesDialog(GameApp* game) : GuiDialog(game) {}
+    void Enter(intptr_t argument) override;
+    void Update(float dtMs) override;
+
+    // The row anchors of the categories, in category order.
+    static const char* const kCategoryElements[];
+
+private:
+    void ShowHallOfFame();
+    void ShowCategory(int category);
+};
+
+// How many ranks of a category the player has reached: the highest unlocked rank + 1, 0 when none.
+int RanksReached(const PlayerRecord* player, int category);

@@ -1,0 +1,17 @@
+#pragma once
+// The statistics of the level being played: kept by the match-3 and hidden-object screens, filled by
+// the board or the hidden-object search during play, and read by the level recaps.
+
+#include <cstdint>
+
+struct LevelStats {
+    int64_t clockMark = 0;    // calendar time in seconds from which the running play time is counted
+    int32_t playSeconds = 0;  // play time in whole seconds accumulated so far
+    int32_t matches = 0;      // matches made in this level (100 points each in the recap)
+    int32_t tiles = 0;        // tiles destroyed in this level (50 points each in the recap)
+    int32_t hintsUsed = 0;    // hints used (hidden-object levels only)
+    float timeLeftMs = 0.0f;  // time left on the level's time gauge when the level ended
+
+    // A level starts: the play clock runs from now, every count back to 0.
+    void Reset(int64_t now) { *this = LevelStats{now}; }
+};
