@@ -4,8 +4,11 @@
 #include "app/EngineGlobals.h"
 #include "app/PackArchive.h"
 #include "dialogs/AchievementNotice.h"
+#include "dialogs/HiddenRecapDialog.h"
 #include "dialogs/MessageBoxDialog.h"
 #include "dialogs/NewPlayerDialog.h"
+#include "dialogs/SwapRecapDialog.h"
+#include "dialogs/TrophiesDialog.h"
 #include "game/GameHost.h"
 #include "game/GameSoundTable.h"
 #include "game/ProfileStore.h"
@@ -47,7 +50,10 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner) {
     scenes[16] = new DistributorSplashScene(this, "splashdistri4.xml");
 
     dialogs[kDialogNewPlayer] = new NewPlayerDialog(this);
+    dialogs[kDialogSwapRecap] = new SwapRecapDialog(this);
+    dialogs[kDialogHiddenRecap] = new HiddenRecapDialog(this);
     dialogs[kDialogAchievement] = new AchievementNotice(this);
+    dialogs[kDialogTrophies] = new TrophiesDialog(this);
     dialogs[kDialogMessageBox] = new MessageBoxDialog(this);
 }
 
