@@ -1,0 +1,284 @@
+// The level recaps (dialogs 4 and 5) over a level screen: what they credit to the player and when,
+// the lines they count up in their rows and colours, the camera's thump at the last line, and the
+// answer (15 or 16) posted once OK was clicked and the recap has faded away.
+
+#include "dialogs/HiddenRecapDialog.h"
+#include "dialogs/RecapTestEnv.h"
+#include "dialogs/SwapRecapDialog.h"
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+using RecapDialogTest = RecapTest;
+
+struct ExpectedLine {
+    std::wstring text;
+    float atMs;
+    int row;
+    uint32_t colour;
+    float x = 120.0f;
+};
+
+struct ExpectedLabel {
+    const char* code;
+    int row;
+};
+
+float RowY(int row) { return 120.0f - 32.0f * static_cast<float>(row); }
+
+// What a run of the counting-up saw: the recap's clock when each line appeared, and the camera.
+struct LineWatch {
+    std::map<std::wstring, float> shownAt;
+    float answerAt = -1.0f;
+    std::vector<float> cameraScales;  // each new camera scale from the last line on
+};
+
+TEST_P(RecapDialogTest, LevelRecapCreditsThePointsAndMoneyAndCountsThemUp) {
+    struct Case {
+        const char* name;
+        int gameMode;
+        LevelStats stats;
+        bool screenGiven;  // else the recap finds the current screen itself
+        int score, money, challenges;
+        std::vector<ExpectedLabel> labels;
+        std::vector<ExpectedLine> lines;
+        float answerAtMs;
+    };
+    const uint32_t yellow = 0xFFFFFF00u, emphasised = 0xFFFFB4FFu;
+    LevelStats normal;
+    normal.matches = 12;
+    normal.tiles = 30;
+    normal.timeLeftMs = 20400.0f;
+    normal.playSeconds = 3725;
+    LevelStats challenge;
+    challenge.matches = 7;
+    challenge.tiles = 9;
+    challenge.timeLeftMs = 0.0f;
+    challenge.playSeconds = 59;
+    const Case cases[] = {
+        {"normal", 0, normal, true, 5000 + 12 * 100 + 30 * 50, 40 + 120, 0,
+         {{"recapscore", 0}, {"recaptiles", 1}, {"recapmatches", 2}, {"recaptotal", 3}, {"recapyourtime", 5},
+          {"recapmoney", 6}},
+         {{L"5000", 1000, 0, yellow},
+          {L"+30 X 50", 1500, 1, yellow},
+          {L"+12 X 100", 2000, 2, yellow},
+          {L"7700", 2500, 3, emphasised},
+          {L"1:02:05", 3000, 5, yellow},
+          {L"+120", 4000, 6, emphasised, 90.0f}},
+         4500},
+        {"challenge", 3, challenge, false, 6000, 140, 1,
+         {{"recapscore", 0}, {"recapchallenge", 1}, {"recaptotal", 2}, {"recapyourtime", 4}, {"recapmoney", 5}},
+         {{L"5000", 1000, 0, yellow},
+          {L"+1000", 1500, 1, yellow},
+          {L"6000", 2000, 2, emphasised},
+          {L"0:00:59", 2500, 4, yellow},
+          {L"+100", 3000, 5, emphasised, 90.0f}},
+         4000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StartOnLevel();
+        level->stats = c.stats;
+        level->gameMode = c.gameMode;
+        ASSERT_TRUE(App().ShowDialog(4, 2, c.screenGiven ? ScreenArgument(level) : 0));
+        auto* recap = static_cast<SwapRecapDialog*>(App().Dialog(4));
+        LkLevelElement* panel = Element("interfaceback");
+        ASSERT_NE(panel, nullptr);
+
+        for (const ExpectedLabel& label : c.labels) {
+            LkLevelElement* text = ElementWithText(GetText(label.code));
+            ASSERT_NE(text, nullptr) << label.code;
+            EXPECT_EQ(text->GetPosition().x, -145.0f) << label.code;
+            EXPECT_EQ(text->GetPosition().y, RowY(label.row)) << label.code;
+            EXPECT_EQ(text->textAlign, 1) << label.code;
+            EXPECT_EQ(text->GetParent(), panel) << label.code;
+        }
+        ASSERT_NE(ElementWithText(GetText("congratulations")), nullptr);
+        if (LkLevelElement* ok = Element("btnok")) {
+            EXPECT_EQ(ok->GetParent(), panel);
+        }
+
+        // Credited at the first frame, before any line is shown.
+        runner->Step(1);
+        EXPECT_EQ(Anna().score, c.score);
+        EXPECT_EQ(Anna().money, c.money);
+        EXPECT_EQ(Anna().challenges, c.challenges);
+        EXPECT_EQ(recap->GameMode(), c.gameMode);
+
+        LineWatch watch;
+        LkCamera* camera = App().dialogWorld->GetCamera();
+        for (int frame = 0; frame < 600 && recap->GetStep() == 2; ++frame) {
+            runner->Step(1);
+            for (const ExpectedLine& line : c.lines)
+                if (!watch.shownAt.count(line.text) && ValueLine(line.text)) watch.shownAt[line.text] = recap->ClockMs();
+            if (watch.shownAt.count(c.lines.back().text) &&
+                (watch.cameraScales.empty() || watch.cameraScales.back() != camera->GetScale().x))
+                watch.cameraScales.push_back(camera->GetScale().x);
+        }
+        ASSERT_EQ(recap->GetStep(), 3);
+        watch.answerAt = recap->ClockMs();
+        EXPECT_GE(watch.answerAt, c.answerAtMs);
+        EXPECT_LT(watch.answerAt, c.answerAtMs + FrameMs() + 0.01f);
+        runner->Step(40);  // the last fade-ins end
+
+        for (const ExpectedLine& line : c.lines) {
+            SCOPED_TRACE(std::string(line.text.begin(), line.text.end()));
+            ASSERT_TRUE(watch.shownAt.count(line.text));
+            EXPECT_GE(watch.shownAt[line.text], line.atMs);
+            EXPECT_LT(watch.shownAt[line.text], line.atMs + FrameMs() + 0.01f);
+            LkLevelElement* value = ValueLine(line.text);
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->GetPosition().x, line.x);
+            EXPECT_EQ(value->GetPosition().y, RowY(line.row));
+            EXPECT_EQ(value->layer, 1);
+            EXPECT_EQ(value->color, line.colour);
+        }
+        // The money icon stands right of the money, in its row.
+        const auto icons = Showing("moneyico");
+        ASSERT_EQ(icons.size(), 1u);
+        EXPECT_EQ(icons[0]->GetPosition().x, 120.0f);
+        EXPECT_EQ(icons[0]->GetPosition().y, RowY(c.lines.back().row));
+        // Three beats of the view, each weaker, when the money appears; then it is still.
+        EXPECT_EQ(watch.cameraScales, (std::vector<float>{1.04f, 1.0f, 1.02f, 1.0f, 1.01f, 1.0f}));
+        EXPECT_TRUE(camera->GetBehaviors().empty());
+        EXPECT_EQ(camera->GetScale().x, 1.0f);
+
+        ClickDialogElement("btnok");
+        ASSERT_GT(FramesUntilEvent(15, 300), 0);
+        EXPECT_EQ(App().dialogMode, 0);
+        EXPECT_EQ(ElementCount(), 0u);
+        runner->Step(1);
+        EXPECT_EQ(level->events, (std::vector<int>{18, 15, 19}));
+        EXPECT_EQ(Anna().score, c.score) << "credited once";
+        Stop();
+    }
+}
+
+TEST_P(RecapDialogTest, LevelRecapWaitsForItsLinesBeforeOkCounts) {
+    StartOnLevel();
+    ASSERT_TRUE(App().ShowDialog(4, 2, ScreenArgument(level)));
+    auto* recap = App().Dialog(4);
+    runner->Step(static_cast<int>(2000.0f / FrameMs()));
+    ASSERT_EQ(recap->GetStep(), 2);
+    ClickWorld(300.0f, -300.0f);  // beside everything
+    runner->Step(200);
+    EXPECT_EQ(recap->GetStep(), 3);
+    EXPECT_EQ(App().dialogMode, 2) << "open until OK";
+    EXPECT_EQ(level->events, (std::vector<int>{18}));
+}
+
+TEST_P(RecapDialogTest, LevelRecapWithoutLevelStatisticsPaysTheBareMoney) {
+    // A screen that keeps no statistics: nothing but the base amount of money.
+    StartOnMap([](ProfileStore& profiles) {
+        profiles.SelectPlayer(0, "Anna");
+        profiles.players[0].score = 5000;
+    });
+    ASSERT_TRUE(App().ShowDialog(4, 2, reinterpret_cast<intptr_t>(static_cast<GameScene*>(map))));
+    runner->Step(static_cast<int>(5000.0f / FrameMs()));
+    EXPECT_EQ(host->profiles.players[0].score, 5000);
+    EXPECT_EQ(host->profiles.players[0].money, 100);
+    ASSERT_EQ(App().Dialog(4)->GetStep(), 3);
+    ClickDialogElement("btnok");
+    EXPECT_GT(FramesUntilEvent(15, 300), 0);
+}
+
+TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
+    struct Case {
+        const char* name;
+        int playSeconds, hintsUsed;
+        std::vector<ExpectedLine> lines;
+        int score;
+    };
+    const uint32_t green = 0xFF64FF00u, orange = 0xFFFF6400u;
+    const Case cases[] = {
+        // Slower than three minutes: no time bonus; no hint: 500.
+        {"slow, no hint", 200, 0,
+         {{L"5000", 1000, 0, green},
+          {L"0:03:20", 1500, 1, green},
+          {L"+0", 2000, 2, green},
+          {L"+500", 2500, 3, green},
+          {L"5500", 3500, 5, green}},
+         5500},
+        // 85 seconds to spare pay 850; two hints cost 1000, shown with their minus sign in orange.
+        {"quick, two hints", 95, 2,
+         {{L"5000", 1000, 0, green},
+          {L"0:01:35", 1500, 1, green},
+          {L"+850", 2000, 2, green},
+          {L"-1000", 2500, 3, orange},
+          {L"4850", 3500, 5, green}},
+         4850},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        StartOnLevel();
+        level->stats.playSeconds = c.playSeconds;
+        level->stats.hintsUsed = c.hintsUsed;
+        ASSERT_TRUE(App().ShowDialog(5, 2, ScreenArgument(level)));
+        auto* recap = static_cast<HiddenRecapDialog*>(App().Dialog(5));
+        LkLevelElement* panel = Element("interfaceback");
+        LkLevelElement* ok = Element("btnok");
+        ASSERT_TRUE(panel && ok);
+        EXPECT_EQ(ok->GetParent(), panel);
+        LkLevelElement* okLabel = ElementWithText(GetText("ok"));
+        ASSERT_NE(okLabel, nullptr);
+        EXPECT_EQ(okLabel->GetParent(), ok);
+        const std::pair<const char*, int> labels[] = {{"recapscore", 0}, {"recapyourtime", 1}, {"recaptime", 2},
+                                                      {"recaphint", 3},  {"recaptotal", 5}};
+        for (const auto& [code, row] : labels) {
+            LkLevelElement* text = ElementWithText(GetText(code));
+            ASSERT_NE(text, nullptr) << code;
+            EXPECT_EQ(text->GetPosition().x, -145.0f) << code;
+            EXPECT_EQ(text->GetPosition().y, RowY(row)) << code;
+        }
+
+        std::map<std::wstring, float> shownAt;
+        int scoreWhenFirstLineShown = -1;
+        for (int frame = 0; frame < 600 && recap->GetStep() == 2; ++frame) {
+            if (!shownAt.count(c.lines[0].text)) {
+                EXPECT_EQ(Anna().score, 5000) << "paid with the first line";
+            }
+            runner->Step(1);
+            for (const ExpectedLine& line : c.lines)
+                if (!shownAt.count(line.text) && ValueLine(line.text)) {
+                    shownAt[line.text] = recap->ClockMs();
+                    if (&line == &c.lines[0]) scoreWhenFirstLineShown = Anna().score;
+                }
+        }
+        ASSERT_EQ(recap->GetStep(), 3);
+        EXPECT_GE(recap->ClockMs(), 4000.0f);
+        EXPECT_LT(recap->ClockMs(), 4000.0f + FrameMs() + 0.01f);
+        EXPECT_EQ(scoreWhenFirstLineShown, c.score);
+        runner->Step(40);
+        for (const ExpectedLine& line : c.lines) {
+            SCOPED_TRACE(std::string(line.text.begin(), line.text.end()));
+            ASSERT_TRUE(shownAt.count(line.text));
+            EXPECT_GE(shownAt[line.text], line.atMs);
+            EXPECT_LT(shownAt[line.text], line.atMs + FrameMs() + 0.01f);
+            LkLevelElement* value = ValueLine(line.text);
+            ASSERT_NE(value, nullptr);
+            EXPECT_EQ(value->GetPosition().x, 120.0f);
+            EXPECT_EQ(value->GetPosition().y, RowY(line.row));
+            EXPECT_EQ(value->color, line.colour);
+        }
+        EXPECT_TRUE(Showing("moneyico").empty());
+
+        ClickDialogElement("btnok");
+        ASSERT_GT(FramesUntilEvent(16, 300), 0);
+        EXPECT_EQ(App().dialogMode, 0);
+        runner->Step(1);
+        EXPECT_EQ(level->events, (std::vector<int>{18, 16, 19}));
+        EXPECT_EQ(Anna().score, c.score);
+        EXPECT_EQ(Anna().money, 40) << "the hidden-object recap pays no money";
+        Stop();
+    }
+}
+
+DIALOG_TESTS_ON_BOTH_DATA_SETS(RecapDialogTest);
+
+}  // namespace
