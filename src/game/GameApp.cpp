@@ -7,6 +7,8 @@
 #include "dialogs/HiddenRecapDialog.h"
 #include "dialogs/MessageBoxDialog.h"
 #include "dialogs/NewPlayerDialog.h"
+#include "dialogs/OptionsDialog.h"
+#include "dialogs/PauseDialog.h"
 #include "dialogs/SwapRecapDialog.h"
 #include "dialogs/TrophiesDialog.h"
 #include "game/GameHost.h"
@@ -49,6 +51,8 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner) {
     scenes[15] = new DistributorSplashScene(this, "splashdistri3.xml");
     scenes[16] = new DistributorSplashScene(this, "splashdistri4.xml");
 
+    dialogs[kDialogPause] = new PauseDialog(this);
+    dialogs[kDialogOptions] = new OptionsDialog(this);
     dialogs[kDialogNewPlayer] = new NewPlayerDialog(this);
     dialogs[kDialogSwapRecap] = new SwapRecapDialog(this);
     dialogs[kDialogHiddenRecap] = new HiddenRecapDialog(this);

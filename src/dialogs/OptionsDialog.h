@@ -1,0 +1,24 @@
+#pragma once
+// Dialog 1, the options: the music and sound volumes and full-screen mode of the configuration, and
+// two options of the current player, tutorials shown and the timed game. Changes take effect at once;
+// OK, Enter or Escape close it with 8.
+
+#include "dialogs/DialogCheckBox.h"
+#include "dialogs/GuiDialog.h"
+#include "dialogs/VolumeSlider.h"
+
+class OptionsDialog : public GuiDialog {
+public:
+    explicit OptionsDialog(GameApp* game) : GuiDialog(game) {}
+    void Enter(intptr_t argument) override;
+    void Update(float dtMs) override;
+
+private:
+    void DragSliders();
+    void ToggleOptions();
+    void ShowMarks();
+    void Answer();
+
+    VolumeSlider music, sound;
+    DialogCheckBox fullScreenBox, tutorialBox, timedBox;
+};

@@ -1,0 +1,46 @@
+#include "dialogs/PauseDialog.h"
+
+#include "dialogs/PanelDecorations.h"
+#include "game/GameApp.h"
+#include "scene/LevelElementFactory.h"
+#include "scene/LkLanguage.h"
+#include "scene/LkLevelElement.h"
+#include "screens/EventCodes.h"
+
+namespace {
+
+constexpr int kEscape = 27;
+
+}  // namespace
+
+void PauseDialog::Enter(intptr_t argument) {
+    LkScene* world = DialogWorld();
+    if (LkLevelElement* title = CreateTextElement(world, {0.0f, 188.0f}, GetText("pause"), "guifont", true)) {
+        title->layer = 1;
+        AttachToPanel(title);
+    }
+    HangLantern(world);
+    AttachToPanelKeepingPlace(world, {"btnresume", "btnoptions", "btnmainmenu", "btnquit", "feuil1", "feuil2",
+                                      "feuil3", "lenterne", "clou"});
+
+    GuiDialog::Enter(argument);
+    step = kStepOpen;
+    game->PostEvent(kEventDialogOpened);
+}
+
+void PauseDialog::Update(float dtMs) {
+    GuiDialog::Update(dtMs);
+    if (step == kStepOpen) {
+        if (game->ConsumeKey(kEscape)) Answer(kEventResume);
+        else if (ConsumeClick("btnresume", true)) Answer(kEventResume);
+        else if (ConsumeClick("btnoptions", true)) Answer(kEventOpenOptions);
+        else if (ConsumeClick("btnmainmenu", true)) Answer(kEventToMap);
+        else if (ConsumeClick("btnquit", true)) Answer(kEventQuit);
+    }
+    CloseWhenGone();
+}
+
+void PauseDialog::Answer(int code) {
+    resultCode = code;
+    StartClosing();
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Dialog 0, the pause menu: resume (also Escape), options, back to the map or quit. It tells the screen
+// that it has opened (5) and answers with the chosen event once it has faded away: 2 resume, 4 options,
+// 3 main menu, 1 quit.
+
+#include "dialogs/GuiDialog.h"
+
+class PauseDialog : public GuiDialog {
+public:
+    explicit PauseDialog(GameApp* game) : GuiDialog(game) {}
+    void Enter(intptr_t argument) override;
+    void Update(float dtMs) override;
+
+private:
+    void Answer(int code);
+};

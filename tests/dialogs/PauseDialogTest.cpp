@@ -1,0 +1,143 @@
+// The pause menu (dialog 0): opened by Escape over a frozen screen, it says so with 5, hangs its
+// decorations on the panel and answers the chosen event only once it has faded away.
+
+#include "dialogs/PauseOptionsTestEnv.h"
+#include "screens/EventCodes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int kEscape = 27;
+
+// A screen that opens the options when the pause menu asks for them, as the game's screens do.
+class OptionsOpeningScreen : public ProbeScreen {
+public:
+    using ProbeScreen::ProbeScreen;
+    void OnEvent(int code) override {
+        ProbeScreen::OnEvent(code);
+        if (code == kEventOpenOptions) game->ShowDialog(kDialogOptions, kDialogModal, 0);
+    }
+};
+
+using PauseDialogTest = PauseOptionsTest;
+
+TEST_P(PauseDialogTest, EscapeOpensItOverTheFrozenScreenWithItsDecorationsOnThePanel) {
+    StartOnMap();
+    runner->Step(5);
+    const int updates = map->updates;
+    Type(kEscape, 0);
+    ASSERT_EQ(App().dialogMode, kDialogModal);
+    ASSERT_EQ(App().dialogIndex, kDialogPause);
+    EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepOpen) << "the Escape that opened it is used up";
+    EXPECT_EQ(map->events, (std::vector<int>{kEventDialogOpened, kEventModalOpened}));
+    EXPECT_EQ(map->updates, updates) << "the screen is frozen";
+
+    LkLevelElement* panel = Element("interfaceback");
+    ASSERT_NE(panel, nullptr);
+    LkLevelElement* title = ElementWithText(GetText("pause"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ(title->GetParent(), panel);
+    EXPECT_EQ(title->GetPosition().x, 0.0f);
+    EXPECT_EQ(title->GetPosition().y, 188.0f);
+    EXPECT_EQ(title->layer, 1);
+    for (const char* name : {"btnresume", "btnoptions", "btnmainmenu", "btnquit", "feuil1", "feuil2", "feuil3",
+                             "lenterne", "clou"}) {
+        ASSERT_NE(Element(name), nullptr) << name;
+        EXPECT_EQ(Element(name)->GetParent(), panel) << name;
+    }
+    LkLevelElement* lantern = Element("lenterne");
+    for (const char* name : {"lenternelight", "guiparticle"}) {
+        LkLevelElement* element = Element(name);
+        ASSERT_NE(element, nullptr) << name;
+        EXPECT_EQ(element->GetParent(), lantern) << name;
+        EXPECT_EQ(std::count(panel->GetChildren().begin(), panel->GetChildren().end(), element), 0)
+            << name << " left the panel it hung on";
+    }
+    EXPECT_TRUE(HasBehavior(Element("guiparticle"), kBehaviorCosinusX));
+    EXPECT_TRUE(HasBehavior(Element("guiparticle"), kBehaviorSinusY));
+    // The fireflies drift around the lantern, never far from it.
+    const int frozen = map->updates;
+    for (int frame = 0; frame < 60; ++frame) {
+        runner->Step(1);
+        const Vec2 offset = Element("guiparticle")->GetPosition();
+        ASSERT_LE(std::abs(offset.x), 40.01f);
+        ASSERT_LE(std::abs(offset.y), 30.01f);
+    }
+    EXPECT_EQ(map->updates, frozen);
+}
+
+TEST_P(PauseDialogTest, EachChoiceIsAnsweredAfterTheFadeOut) {
+    struct Case {
+        const char* button;  // null: Escape
+        int code;
+    } cases[] = {
+        {"btnresume", kEventResume}, {"btnoptions", kEventOpenOptions}, {"btnmainmenu", kEventToMap},
+        {"btnquit", kEventQuit},     {nullptr, kEventResume},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.button ? c.button : "Escape";
+        TearDown();
+        SetUp();
+        StartOnMap();
+        ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+        LetItOpen();
+        if (c.button) {
+            ClickDialogElement(c.button);
+            runner->Step(1);  // the button behavior reports the click after the frame's update
+        } else {
+            Type(kEscape, 0);
+        }
+        EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepClosing) << what;
+        EXPECT_EQ(App().dialogMode, kDialogModal) << what << ": still open while it fades";
+        const int frames = FramesUntilEvent(c.code, 300);
+        ASSERT_GT(frames, 0) << what;
+        // Every element fades for 5000 / 8 ms before it is deleted.
+        EXPECT_GE(frames * FrameMs(), 625.0f - 4 * FrameMs()) << what;
+        EXPECT_EQ(ElementCount(), 0u) << what;
+        EXPECT_EQ(App().dialogMode, kDialogNone) << what;
+        runner->Step(1);
+        EXPECT_EQ(map->events, (std::vector<int>{kEventDialogOpened, kEventModalOpened, c.code, kEventModalClosed}))
+            << what;
+        Stop();
+    }
+}
+
+TEST_P(PauseDialogTest, ClicksBesideTheButtonsAnswerNothing) {
+    StartOnMap();
+    ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+    LetItOpen();
+    ClickWorld(400, 300);
+    ClickWorld(-400, -300);
+    runner->Step(100);
+    EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepOpen);
+    EXPECT_EQ(App().dialogMode, kDialogModal);
+}
+
+TEST_P(PauseDialogTest, TheOptionsButtonLeadsToTheOptionsAndBack) {
+    Start();
+    auto* screen = new OptionsOpeningScreen(&App());
+    map = screen;
+    App().InstallScene(kSceneMap, screen);
+    App().SetScene(kSceneMap);
+    ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+    LetItOpen();
+    ClickDialogElement("btnoptions");
+    ASSERT_GT(FramesUntilEvent(kEventOpenOptions, 300), 0);
+    EXPECT_EQ(App().dialogIndex, kDialogOptions);
+    EXPECT_EQ(App().dialogMode, kDialogModal);
+    ASSERT_NE(ElementWithText(GetText("options")), nullptr);
+    LetItOpen();
+    ClickDialogElement("btnok");
+    ASSERT_GT(FramesUntilEvent(kEventOptionsClosed, 300), 0);
+    runner->Step(1);
+    EXPECT_EQ(App().dialogMode, kDialogNone);
+    // One modal stretch from the pause to the end of the options: the screen stayed frozen throughout.
+    EXPECT_EQ(map->events, (std::vector<int>{kEventDialogOpened, kEventModalOpened, kEventOpenOptions,
+                                             kEventOptionsClosed, kEventModalClosed}));
+}
+
+DIALOG_TESTS_ON_BOTH_DATA_SETS(PauseDialogTest);
+
+}  // namespace
