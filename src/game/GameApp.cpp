@@ -9,8 +9,10 @@
 #include "dialogs/NewPlayerDialog.h"
 #include "dialogs/OptionsDialog.h"
 #include "dialogs/PauseDialog.h"
+#include "dialogs/PlayersDialog.h"
 #include "dialogs/SwapRecapDialog.h"
 #include "dialogs/TrophiesDialog.h"
+#include "dialogs/TutorialDialog.h"
 #include "game/GameHost.h"
 #include "game/GameSoundTable.h"
 #include "game/ProfileStore.h"
@@ -54,9 +56,11 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner) {
     dialogs[kDialogPause] = new PauseDialog(this);
     dialogs[kDialogOptions] = new OptionsDialog(this);
     dialogs[kDialogNewPlayer] = new NewPlayerDialog(this);
+    dialogs[kDialogPlayers] = new PlayersDialog(this);
     dialogs[kDialogSwapRecap] = new SwapRecapDialog(this);
     dialogs[kDialogHiddenRecap] = new HiddenRecapDialog(this);
     dialogs[kDialogAchievement] = new AchievementNotice(this);
+    dialogs[kDialogTutorial] = new TutorialDialog(this);
     dialogs[kDialogTrophies] = new TrophiesDialog(this);
     dialogs[kDialogMessageBox] = new MessageBoxDialog(this);
 }

@@ -1,0 +1,211 @@
+#include "dialogs/PlayersDialog.h"
+
+#include "game/GameApp.h"
+#include "game/ProfileStore.h"
+#include "screens/EventCodes.h"
+#include "scene/LevelElementFactory.h"
+#include "scene/LkLanguage.h"
+#include "scene/LkLevel.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkMotionBehaviors.h"
+#include "scene/LkScene.h"
+
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr int kEscape = 27;
+const char* const kSlotNames[PlayersDialog::kSlotCount] = {"item1", "item2", "item3", "item4"};
+
+LkLevelElement* FindById(LkScene* world, int id) {
+    LkLevel* level = world && id >= 0 ? world->GetCurrentLevel() : nullptr;
+    return level ? static_cast<LkLevelElement*>(level->FindById(id)) : nullptr;
+}
+
+// Moves the element from the parent it has to newParent. It leaves its old parent first, so that it
+// sits in one parent's list of children only.
+void Reparent(LkLevelElement* element, LkLevelElement* newParent, bool keepPlace) {
+    if (!element || !newParent || element->GetParent() == newParent) return;
+    if (element->GetParent()) element->DetachFromParent();
+    element->SetParent(newParent, keepPlace);
+}
+
+// Hangs the element on the panel where it stands (the level file usually did so already).
+void AttachKeepingPlace(LkLevelElement* element, LkLevelElement* panel) { Reparent(element, panel, true); }
+
+// The lantern's glow and fireflies sit on the lantern; the fireflies drift on a slow loop.
+void HangLantern(LkScene* world, LkLevelElement* panel) {
+    LkLevelElement* lantern = world->FindLevelElement("lenterne");
+    if (!lantern) return;
+    AttachKeepingPlace(lantern, panel);
+    if (LkLevelElement* light = world->FindLevelElement("lenternelight")) {
+        Reparent(light, lantern, false);
+        light->SetPosition({0.0f, 0.0f});
+    }
+    if (LkLevelElement* particles = world->FindLevelElement("guiparticle")) {
+        Reparent(particles, lantern, false);
+        particles->SetPosition({0.0f, 0.0f});
+        particles->AddBehavior(new LkCosinusXBehavior(40.0f, 1000.0f, 0.0f));
+        particles->AddBehavior(new LkSinusYBehavior(30.0f, 5000.0f, 0.0f));
+    }
+}
+
+}  // namespace
+
+void PlayersDialog::Enter(intptr_t argument) {
+    confirm.Reset();
+    pendingSlot = 0;
+    for (int& id : slotTextIds) id = -1;
+
+    LkScene* world = DialogWorld();
+    LkLevelElement* panel = world->FindLevelElement("interfaceback");
+    if (LkLevelElement* title = CreateTextElement(world, {0.0f, 188.0f}, GetText("players"), "guifont", true)) {
+        title->layer = 1;
+        AttachToPanel(title);
+    }
+    AttachKeepingPlace(world->FindLevelElement("frame"), panel);
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        LkLevelElement* item = world->FindLevelElement(kSlotNames[slot]);
+        if (!item) continue;
+        AttachKeepingPlace(item, panel);
+        if (LkLevelElement* label = CreateTextElement(world, {0.0f, -3.0f}, L"", "hobo14", true)) {
+            label->textAlign = 0;
+            label->layer = 2;
+            label->SetParent(item, false);
+            label->SetPosition({0.0f, -3.0f});
+            slotTextIds[slot] = label->GetId();
+        }
+    }
+    HangLantern(world, panel);
+    for (const char* name : {"btnok", "btncancel", "btndelete", "lenterne", "clou", "feuil1", "feuil2", "feuil3",
+                             "feuil4"})
+        AttachKeepingPlace(world->FindLevelElement(name), panel);
+
+    const ProfileStore* profiles = game->Profiles();
+    selectedSlot = profiles && profiles->IsCurrentValid() ? profiles->currentPlayer : 0;
+    ShowLabels();
+
+    GuiDialog::Enter(argument);
+    step = kStepOpen;
+}
+
+void PlayersDialog::Update(float dtMs) {
+    GuiDialog::Update(dtMs);
+    if (step == kStepOpen) HandleInput();
+    CloseWhenGone();
+}
+
+void PlayersDialog::HandleInput() {
+    LkScene* world = DialogWorld();
+    if (confirm.IsShown(world)) {
+        confirm.Update(world);
+        // A key typed while the panel asks must not close the dialog once the panel has gone.
+        game->TakeLastKey();
+        return;
+    }
+    int answer = ConfirmPanel::kNoAnswer, question = 0;
+    if (confirm.TakeAnswer(world, answer, question)) {
+        // Clicks made on the panel also fell on the dialog's buttons below it.
+        ClearClicks();
+        OnAnswer(answer, question);
+        if (step != kStepOpen || confirm.IsShown(world)) return;
+    }
+    if (game->TakeLastKey() == kEscape) {
+        resultCode = kEventPlayersClosed;
+        StartClosing();
+        return;
+    }
+    for (int slot = 0; slot < kSlotCount; ++slot)
+        if (ConsumeClick(kSlotNames[slot], true)) {
+            ClickSlot(slot);
+            if (confirm.IsShown(world)) return;
+        }
+    ProfileStore* profiles = game->Profiles();
+    if (ConsumeClick("btnok", true)) {
+        if (profiles && profiles->currentPlayer != selectedSlot) profiles->SelectPlayer(selectedSlot);
+        resultCode = kEventPlayerChanged;
+        StartClosing();
+    } else if (ConsumeClick("btncancel", true)) {
+        resultCode = kEventPlayersClosed;
+        StartClosing();
+    } else if (ConsumeClick("btndelete", true)) {
+        ClickDelete();
+    }
+}
+
+void PlayersDialog::OnAnswer(int answer, int question) {
+    if (answer != ConfirmPanel::kAnswerOk) return;
+    ProfileStore* profiles = game->Profiles();
+    if (!profiles) return;
+    if (question == kAskDelete) {
+        DeleteSelected();
+    } else if (question == kAskNewPlayer) {
+        selectedSlot = pendingSlot;
+        ShowLabels();
+        if (profiles->currentPlayer == selectedSlot) return;
+        profiles->ResetPlayer(selectedSlot);
+        profiles->SelectPlayer(selectedSlot);
+        resultCode = kEventPlayerCreated;
+        StartClosing();
+    }
+}
+
+void PlayersDialog::ClickSlot(int slot) {
+    const ProfileStore* profiles = game->Profiles();
+    if (!profiles) return;
+    if (!profiles->players[slot].HasEmptyName()) {
+        selectedSlot = slot;
+        ShowLabels();
+    } else if (slot == 0 || !profiles->players[slot - 1].HasEmptyName()) {
+        pendingSlot = slot;
+        confirm.Show(DialogWorld(), GetText("newplayermsg"), true, kAskNewPlayer);
+    }
+}
+
+void PlayersDialog::ClickDelete() {
+    const ProfileStore* profiles = game->Profiles();
+    if (!profiles) return;
+    if (selectedSlot == profiles->currentPlayer)
+        confirm.Show(DialogWorld(), GetText("currentplayermsg"), false, kInformation);
+    else if (!profiles->players[selectedSlot].HasEmptyName())
+        confirm.Show(DialogWorld(), GetText("deleteplayermsg"), true, kAskDelete);
+}
+
+void PlayersDialog::DeleteSelected() {
+    ProfileStore* profiles = game->Profiles();
+    const int current = profiles->currentPlayer;
+    const bool currentNamed = profiles->IsCurrentValid() && !profiles->players[current].HasEmptyName();
+    const bool deletedNamed = !profiles->players[selectedSlot].HasEmptyName();
+    profiles->DeletePlayer(selectedSlot);
+    // The players after the deleted one have moved up a slot: the current player moves with them, so
+    // deleting somebody else never makes another player current.
+    if (currentNamed && deletedNamed && selectedSlot < current) profiles->currentPlayer = static_cast<int16_t>(current - 1);
+    selectedSlot = profiles->IsCurrentValid() ? profiles->currentPlayer : 0;
+    ShowLabels();
+}
+
+void PlayersDialog::ShowLabels() {
+    const ProfileStore* profiles = game->Profiles();
+    LkScene* world = DialogWorld();
+    bool freeSlotNamed = false;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+        LkLevelElement* label = FindById(world, slotTextIds[slot]);
+        if (!label) continue;
+        const PlayerRecord* player = profiles ? &profiles->players[slot] : nullptr;
+        if (player && !player->HasEmptyName()) {
+            const std::string name(player->name, strnlen(player->name, PlayerRecord::kNameSize));
+            label->SetTextNarrow(name.c_str());
+        } else {
+            label->SetText(GetText(freeSlotNamed ? "freeslot" : "newplayer"));
+            freeSlotNamed = true;
+        }
+        label->color = slot == selectedSlot ? kSelectedColour : kOpaqueWhite;
+    }
+}
+
+void PlayersDialog::ClearClicks() {
+    LkScene* world = DialogWorld();
+    for (const char* name : kSlotNames) world->ConsumeClick(name);
+    for (const char* name : {"btnok", "btncancel", "btndelete"}) world->ConsumeClick(name);
+}

@@ -1,0 +1,168 @@
+// The tutorial popup (dialog 7): its lines and picture for each tutorial, the check box that switches
+// tutorials off for the player, closing by OK or Escape, and how a screen's scheduled tutorial opens it
+// once per player while the screen below stands still.
+
+#include "dialogs/PlayersTutorialTestEnv.h"
+
+namespace {
+
+constexpr int kEscape = 27;
+
+class TutorialDialogTest : public PlayersTutorialTest {
+protected:
+    PlayerRecord& Anna() { return host->profiles.players[0]; }
+    void StartWithAnna() {
+        StartOnMap([](ProfileStore& profiles) {
+            profiles.players[0].SetName("Anna");
+            profiles.currentPlayer = 0;
+        });
+    }
+    void Open(int bit) {
+        StartWithAnna();
+        ASSERT_TRUE(App().ShowDialog(7, 1, bit));
+        LetItOpen();
+    }
+    void Click(const std::string& name) {
+        ClickDialogElement(name);
+        runner->Step(1);
+    }
+    LkLevelElement* Mark() {
+        LkLevelElement* box = Element("showhint");
+        if (!box) return nullptr;
+        for (LkLevelElement* child : box->GetChildren())
+            if (child->GetElement() && child->GetElement()->GetName() == "checked") return child;
+        return nullptr;
+    }
+};
+
+TEST_P(TutorialDialogTest, EachTutorialShowsItsLinesAndPicture) {
+    struct Case {
+        int bit;
+        const char* prefix;
+        int lines;
+        float x;
+        float y[5];
+        const char* picture;
+        Vec2 at;
+    } cases[] = {
+        {1, "tutomatch3", 5, -90, {75, 50, 25, 0, -25}, "tutotile", {-150, 40}},
+        {128, "tutocount", 4, -140, {75, 50, 25, 0}, "achievechallenge", {-180, 40}},
+    };
+    for (const Case& c : cases) {
+        Stop();
+        TearDown();
+        SetUp();
+        Open(c.bit);
+        LkLevelElement* panel = Element("interfaceback");
+        LkLevelElement* title = ElementWithText(GetText("tutorial"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->GetParent(), panel);
+        EXPECT_TRUE(Near(title->GetPosition(), 0, 100));
+        for (int i = 0; i < c.lines; ++i) {
+            const std::string code = std::string(c.prefix) + "-" + std::to_string(i + 1);
+            LkLevelElement* line = ChildWithText(panel, GetText(code.c_str()));
+            ASSERT_NE(line, nullptr) << code;
+            EXPECT_TRUE(Near(line->GetPosition(), c.x, c.y[i])) << code;
+            EXPECT_EQ(line->textAlign, 1);
+            EXPECT_EQ(line->GetElement()->GetName(), "tutofontbig");
+        }
+        LkLevelElement* picture = MadeFrom(c.picture);
+        ASSERT_NE(picture, nullptr) << c.picture;
+        EXPECT_EQ(picture->GetParent(), panel);
+        EXPECT_TRUE(Near(picture->GetPosition(), c.at.x, c.at.y)) << c.picture;
+        // Posted while it opens, before the application tells the screen that a dialog is up.
+        EXPECT_EQ(map->events, (std::vector<int>{5, 18}));
+        if (c.bit != 1) continue;
+        // The first tutorial's arrows swing over the tile, turned against each other.
+        for (const char* name : {"tutoarrow1", "tutoarrow2"}) {
+            LkLevelElement* arrow = MadeFrom(name);
+            ASSERT_NE(arrow, nullptr) << name;
+            EXPECT_FLOAT_EQ(arrow->GetRotation(), name[9] == '1' ? -kPi / 2 : kPi / 2);
+            bool swings = false;
+            for (LkBehavior* behavior : arrow->GetBehaviors()) swings |= behavior->GetKind() == kBehaviorCosinusX;
+            EXPECT_TRUE(swings) << name;
+        }
+    }
+}
+
+TEST_P(TutorialDialogTest, AnUnknownBitShowsTheTitleAndTheCheckBoxOnly) {
+    StartWithAnna();
+    ASSERT_TRUE(App().ShowDialog(7, 1, 0));
+    const size_t bare = ElementCount();
+    App().dialogMode = 0;
+    ASSERT_TRUE(App().ShowDialog(7, 1, 512));
+    EXPECT_EQ(ElementCount(), bare);
+    EXPECT_NE(ElementWithText(GetText("tutorial")), nullptr);
+    EXPECT_NE(Mark(), nullptr);
+}
+
+TEST_P(TutorialDialogTest, TheCheckBoxSwitchesThePlayersTutorialsOffAndOn) {
+    Open(1);
+    ASSERT_NE(Mark(), nullptr);
+    EXPECT_NE(ChildWithText(Element("showhint"), GetText("dontshowhint")), nullptr);
+    EXPECT_TRUE(Mark()->visible);
+    Click("showhint");
+    EXPECT_EQ(Anna().showTutorials, 0);
+    runner->Step(1);
+    EXPECT_FALSE(Mark()->visible);
+    Click("showhint");
+    EXPECT_EQ(Anna().showTutorials, 1);
+    runner->Step(1);
+    EXPECT_TRUE(Mark()->visible);
+    EXPECT_EQ(App().Dialog(7)->GetStep(), 2) << "the box does not close the popup";
+}
+
+TEST_P(TutorialDialogTest, OkOrEscapeCloseItWithAnswer2) {
+    for (bool escape : {false, true}) {
+        Stop();
+        TearDown();
+        SetUp();
+        Open(2);
+        if (escape) Type(kEscape, 0);
+        else Click("btnok");
+        ASSERT_GT(FramesUntilEvent(2, 300), 0) << escape;
+        runner->Step(1);
+        EXPECT_EQ(map->events, (std::vector<int>{5, 18, 2, 19})) << escape;
+        EXPECT_EQ(App().dialogMode, 0);
+        EXPECT_EQ(ElementCount(), 0u);
+    }
+}
+
+TEST_P(TutorialDialogTest, AScheduledTutorialFreezesTheScreenAndComesOncePerPlayer) {
+    StartWithAnna();
+    map->ScheduleTutorial(1, 200.0f);
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == 7; }, 100), 0);
+    EXPECT_EQ(App().dialogMode, 1);
+    EXPECT_EQ(Anna().tutorialsShown, 1);
+    runner->Step(2);
+    const int updates = map->updates;
+    runner->Step(60);
+    EXPECT_EQ(map->updates, updates) << "the screen stands still under the popup";
+
+    // Unticked in the first tutorial: no other tutorial for this player.
+    Click("showhint");
+    Click("btnok");
+    ASSERT_GT(FramesUntilEvent(19, 300), 0);
+    EXPECT_GT(map->updates, updates) << "the screen runs again";
+    map->ScheduleTutorial(8, 10.0f);
+    EXPECT_FALSE(map->tutorialPending);
+    Anna().showTutorials = 1;  // switched back on in the options
+    map->ScheduleTutorial(1, 10.0f);
+    EXPECT_FALSE(map->tutorialPending) << "seen already";
+    map->ScheduleTutorial(8, 10.0f);
+    EXPECT_TRUE(map->tutorialPending);
+}
+
+TEST_P(TutorialDialogTest, ATutorialKeptOutByAnotherDialogCountsAsShown) {
+    StartWithAnna();
+    map->ScheduleTutorial(4, 50.0f);
+    ASSERT_TRUE(App().ShowDialog(3, 2, 0));
+    runner->Step(20);
+    EXPECT_FALSE(map->tutorialPending);
+    EXPECT_EQ(App().dialogIndex, 3) << "the players dialog stays";
+    EXPECT_EQ(Anna().tutorialsShown, 4);
+}
+
+DIALOG_TESTS_ON_BOTH_DATA_SETS(TutorialDialogTest);
+
+}  // namespace
