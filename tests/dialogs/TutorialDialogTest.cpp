@@ -85,6 +85,31 @@ TEST_P(TutorialDialogTest, EachTutorialShowsItsLinesAndPicture) {
     }
 }
 
+TEST_P(TutorialDialogTest, TheFourSpellsShowOneAfterTheOtherEachTurnedAQuarterFurther) {
+    Open(4);
+    std::vector<LkLevelElement*> spells;
+    for (int i = 1; i <= 4; ++i) {
+        spells.push_back(MadeFrom("tutospell" + std::to_string(i)));
+        ASSERT_NE(spells.back(), nullptr) << i;
+        EXPECT_TRUE(Near(spells.back()->GetPosition(), -150, 25));
+        EXPECT_FLOAT_EQ(spells.back()->GetRotation(), kPi / 2 * (i - 1));
+    }
+    std::vector<int> shownInTurn;
+    for (int frame = 0; frame < 200; ++frame) {
+        int shown = -1, count = 0;
+        for (int i = 0; i < 4; ++i)
+            if (spells[i]->visible) {
+                shown = i;
+                ++count;
+            }
+        ASSERT_EQ(count, 1) << "one spell at a time";
+        if (shownInTurn.empty() || shownInTurn.back() != shown) shownInTurn.push_back(shown);
+        runner->Step(1);
+    }
+    EXPECT_GE(shownInTurn.size(), 5u);
+    for (size_t i = 1; i < shownInTurn.size(); ++i) EXPECT_EQ(shownInTurn[i], (shownInTurn[i - 1] + 1) % 4);
+}
+
 TEST_P(TutorialDialogTest, AnUnknownBitShowsTheTitleAndTheCheckBoxOnly) {
     StartWithAnna();
     ASSERT_TRUE(App().ShowDialog(7, 1, 0));
