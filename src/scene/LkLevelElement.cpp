@@ -127,6 +127,13 @@ void LkLevelElement::AddChild(LkLevelElement* child) {
 
 void LkLevelElement::SetParent(LkLevelElement* newParent, bool keepOffset) {
     if (!newParent || newParent == this) return;
+    // Moving to another parent takes the element off the old one's list, or that parent would later
+    // try to detach a child that is no longer its own, again and again.
+    if (parent && parent != newParent) {
+        auto& siblings = parent->children;
+        for (size_t i = siblings.size(); i-- > 0;)
+            if (siblings[i] == this) siblings.erase(siblings.begin() + static_cast<long>(i));
+    }
     parent = newParent;
     newParent->AddChild(this);
     if (keepOffset) position = position - newParent->GetPosition();

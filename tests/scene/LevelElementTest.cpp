@@ -101,6 +101,21 @@ TEST_F(LevelTest, ChildFollowsItsRotatedScaledParent) {
     EXPECT_EQ(other->GetWorldRotation(), 0.0f);
 }
 
+TEST_F(LevelTest, MovingToAnotherParentLeavesTheOldOne) {
+    LkLevelElement* panel = Make("panel");
+    LkLevelElement* lantern = Make("lantern");
+    LkLevelElement* firefly = Make("firefly");
+    firefly->SetPosition({5, 6});
+    firefly->SetParent(panel, false);
+    firefly->SetParent(lantern, false);  // local position kept, as for any new parent
+    EXPECT_EQ(firefly->GetParent(), lantern);
+    EXPECT_EQ(firefly->GetPosition(), (Vec2{5, 6}));
+    EXPECT_TRUE(panel->GetChildren().empty());
+    ASSERT_EQ(lantern->GetChildren().size(), 1u);
+    level->RemoveByName("panel");  // used to loop for ever detaching the child it had lost
+    EXPECT_EQ(firefly->GetParent(), lantern);
+}
+
 TEST_F(LevelTest, LayersOrderTheFrameAndLayersOutsideAreSkipped) {
     const char* names[] = {"late", "top", "early", "hidden", "second"};
     const int layers[] = {5, 7, 0, 9, 0};
