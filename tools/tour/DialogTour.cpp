@@ -1,0 +1,234 @@
+#include "DialogTour.h"
+
+#include "TourScreen.h"
+
+#include "app/PlatformContext.h"
+#include "dialogs/GuiDialog.h"
+#include "game/Achievements.h"
+#include "game/GameApp.h"
+#include "game/ProfileStore.h"
+#include "scene/LkBehavior.h"
+#include "scene/LkLanguage.h"
+#include "scene/LkLevel.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
+
+#include <irrlicht.h>
+
+#include <cstdio>
+#include <cwchar>
+#include <filesystem>
+
+namespace {
+
+// The ten dialogs in the modes their openers use.
+const DialogTour::Stop kStops[] = {
+    {kDialogPause, "pause menu", kDialogModal, 0.0f},
+    {kDialogOptions, "options", kDialogOverLive, 0.0f},
+    {kDialogNewPlayer, "new player", kDialogOverLive, 0.0f},
+    {kDialogPlayers, "player selection", kDialogOverLive, 0.0f},
+    {kDialogSwapRecap, "level recap", kDialogOverLive, 5500.0f},   // its last line comes at 4 s
+    {kDialogHiddenRecap, "hidden-object recap", kDialogOverLive, 5000.0f},
+    {kDialogAchievement, "achievement notice", kDialogNotice, 0.0f},
+    {kDialogTutorial, "tutorial", kDialogModal, 0.0f},
+    {kDialogTrophies, "trophies", kDialogOverLive, 0.0f},
+    {kDialogMessageBox, "message box", kDialogModal, 0.0f},
+};
+
+constexpr float kOpeningLimitMs = 10000.0f;
+constexpr float kClosingLimitMs = 6000.0f;
+constexpr int kTutorialMatch3 = 1;  // the first tutorial a player sees
+
+// The kind of the element's behavior that is still opening it (a fade, a zoom or a move), or 0.
+int OpeningKind(const LkLevelElement& element) {
+    for (const LkBehavior* behavior : element.GetBehaviors()) {
+        const int kind = behavior->GetKind();
+        if (kind == kBehaviorFade || kind == kBehaviorTimedFade || kind == kBehaviorZoomTo || kind == kBehaviorMoveTo)
+            return kind;
+    }
+    return 0;
+}
+
+std::string Narrow(const wchar_t* text) {
+    std::string out;
+    for (; *text; ++text) out += *text < 128 ? static_cast<char>(*text) : '?';
+    return out;
+}
+
+void InjectKey(irr::EKEY_CODE key, wchar_t character, bool pressed) {
+    irr::SEvent event{};
+    event.EventType = irr::EET_KEY_INPUT_EVENT;
+    event.KeyInput.Key = key;
+    event.KeyInput.Char = character;
+    event.KeyInput.PressedDown = pressed;
+    gPlatformContext->InjectEvent(event);
+}
+
+}  // namespace
+
+const DialogTour::Stop& DialogTour::StopAt(int dialog) { return kStops[dialog]; }
+
+std::string DialogTour::PictureFile(const std::string& folder, int dialog) {
+    char name[32];
+    std::snprintf(name, sizeof name, "dialog%02d.png", dialog);
+    return folder + "/" + name;
+}
+
+DialogTour::DialogTour(GameApp& game, TourScreen& screen, const std::string& folder)
+    : game(game), screen(screen), folder(folder) {}
+
+void DialogTour::SetUpPlayers(ProfileStore& profiles) {
+    profiles.ResetAll();
+    profiles.SelectPlayer(1, "Tom");
+    profiles.players[1].score = 12800;
+    profiles.SelectPlayer(0, "Anna");
+    PlayerRecord& anna = profiles.players[0];
+    // Two players made in the same second would share a place in the hall of fame.
+    anna.creationTime = profiles.players[1].creationTime + 1;
+    anna.score = 48210;
+    anna.money = 1350;
+    anna.storyLevel = 6;
+    for (int rank = 0; rank < 3; ++rank) anna.SetAchievementStep(0, rank);
+    for (int rank = 0; rank < kAchievementRankCount; ++rank) anna.SetAchievementStep(9, rank);
+    anna.SetAchievementStep(5, 0);
+    profiles.UpdateHallOfFame();
+}
+
+bool DialogTour::Visit(const Stop& stop) {
+    const std::string shot = PictureFile(folder, stop.dialog);
+    std::error_code ignored;
+    std::filesystem::remove(shot, ignored);  // no picture of an older build may stand for this one
+
+    if (!game.Dialog(stop.dialog)) {
+        std::printf("dialog %d (%s): not built yet\n", stop.dialog, stop.title);
+        std::fflush(stdout);
+        return true;
+    }
+    Pass();  // the tour screen is entered and drawn once with nothing over it
+    if (!game.ShowDialog(stop.dialog, stop.mode, ArgumentFor(stop.dialog))) {
+        std::printf("dialog %d (%s): FAILED, another dialog was still open\n", stop.dialog, stop.title);
+        return false;
+    }
+    const std::string moving = LetItOpen(stop.leastMs);
+    Play(stop.dialog);
+    const int missing = ReportMissingTexts(stop);
+
+    game.captureNextFrame = shot;
+    Pass();
+    const bool saved = std::filesystem::exists(shot);
+    const bool closed = CloseIt();
+
+    std::printf("dialog %d (%s): %s", stop.dialog, stop.title, saved ? shot.c_str() : "FAILED, no picture");
+    if (!moving.empty()) std::printf(", still opening after %.0f s (%s)", kOpeningLimitMs / 1000.0f, moving.c_str());
+    if (missing) std::printf(", %d text(s) \"undefined\"", missing);
+    if (!closed) std::printf(", did not close");
+    std::printf("\n");
+    std::fflush(stdout);
+    return saved && closed && missing == 0;
+}
+
+intptr_t DialogTour::ArgumentFor(int dialog) {
+    switch (dialog) {
+    case kDialogSwapRecap:
+        // A normal match-3 level: 12 matches, 30 tiles, 20.4 s left, played in 4 min 12 s.
+        screen.gameMode = 0;
+        screen.stats = LevelStats{};
+        screen.stats.matches = 12;
+        screen.stats.tiles = 30;
+        screen.stats.timeLeftMs = 20400.0f;
+        screen.stats.playSeconds = 252;
+        return reinterpret_cast<intptr_t>(static_cast<GameScene*>(&screen));
+    case kDialogHiddenRecap:
+        // A picture searched in 2 min 20 s with one hint.
+        screen.stats = LevelStats{};
+        screen.stats.playSeconds = 140;
+        screen.stats.hintsUsed = 1;
+        return reinterpret_cast<intptr_t>(static_cast<GameScene*>(&screen));
+    case kDialogAchievement:
+        BuildAchievement(0, 2, achievement);  // the third score rank
+        return reinterpret_cast<intptr_t>(&achievement);
+    case kDialogTutorial:
+        return kTutorialMatch3;
+    case kDialogMessageBox:
+        // The map's quit question.
+        request = MessageBoxRequest{};
+        request.text = GetTextNarrow("quitconfirm");
+        request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
+        return reinterpret_cast<intptr_t>(&request);
+    default:
+        return 0;
+    }
+}
+
+void DialogTour::Play(int dialog) {
+    if (dialog != kDialogNewPlayer || !gPlatformContext) return;
+    // One key a frame, as a player types; the dialog takes the last key of each frame.
+    const struct { irr::EKEY_CODE key; wchar_t character; } kName[] = {
+        {irr::KEY_KEY_L, L'L'}, {irr::KEY_KEY_I, L'i'}, {irr::KEY_KEY_N, L'n'}, {irr::KEY_KEY_A, L'a'}};
+    for (const auto& typed : kName) {
+        InjectKey(typed.key, typed.character, true);
+        Pass();
+        InjectKey(typed.key, typed.character, false);
+        Pass();
+    }
+    Pass(10);
+}
+
+std::string DialogTour::LetItOpen(float leastMs) {
+    float elapsedMs = 0.0f;
+    std::string moving;
+    while (elapsedMs < kOpeningLimitMs) {
+        const float stepMs = game.FrameStepMs();
+        Pass();
+        elapsedMs += stepMs;
+        if (elapsedMs < leastMs || game.dialogMode == kDialogNone) continue;
+        moving.clear();
+        if (const LkLevel* level = game.dialogWorld->GetCurrentLevel())
+            for (const auto& entry : *level) {
+                const auto* element = static_cast<const LkLevelElement*>(entry.second);
+                if (const int kind = OpeningKind(*element)) {
+                    moving = "\"" + element->GetName() + "\" with behavior kind " + std::to_string(kind);
+                    break;
+                }
+            }
+        if (moving.empty()) return moving;
+    }
+    return moving;
+}
+
+bool DialogTour::CloseIt() {
+    GuiDialog* dialog = game.Dialog(game.dialogIndex);
+    if (game.dialogMode != kDialogNone && dialog && dialog->GetStep() != GuiDialog::kStepClosing) dialog->StartClosing();
+    float elapsedMs = 0.0f;
+    while (game.dialogMode != kDialogNone && elapsedMs < kClosingLimitMs) {
+        elapsedMs += game.FrameStepMs();
+        Pass();
+    }
+    const bool closed = game.dialogMode == kDialogNone;
+    if (!closed) {
+        game.dialogMode = kDialogNone;
+        game.dialogIndex = -1;
+        game.dialogWorld->ClearLevels();
+    }
+    Pass(2);  // the screen hears that the dialog has gone
+    return closed;
+}
+
+int DialogTour::ReportMissingTexts(const Stop& stop) {
+    const LkLevel* level = game.dialogWorld->GetCurrentLevel();
+    if (!level) return 0;
+    int missing = 0;
+    for (const auto& entry : *level) {
+        const auto* element = static_cast<const LkLevelElement*>(entry.second);
+        const wchar_t* text = element->GetText();
+        if (!text || !std::wcsstr(text, L"undefined")) continue;
+        std::printf("dialog %d (%s): element \"%s\" shows \"%s\"\n", stop.dialog, stop.title,
+                    element->GetName().c_str(), Narrow(text).c_str());
+        ++missing;
+    }
+    return missing;
+}
+
+void DialogTour::Pass(int frames) {
+    for (int i = 0; i < frames && game.PassAllowed(); ++i) game.RunPass();
+}

@@ -1,0 +1,26 @@
+#pragma once
+// The tour's backdrop: a screen that loads nothing and clears to one plain colour, so that every
+// picture shows the dialog alone and the panel stands out from what is behind it. It also stands in
+// for the level screen that opens a recap, with the statistics of a typical finished level.
+
+#include "dialogs/RecapSource.h"
+#include "screens/GameScene.h"
+
+#include <cstdint>
+
+class TourScreen : public GameScene, public RecapSource {
+public:
+    static constexpr uint32_t kBackground = 0xFF2E4A5Cu;  // opaque slate blue
+
+    explicit TourScreen(GameApp* game) : GameScene(game) {}
+
+    // Empties the screen world: whatever the start of the game put there goes.
+    bool Load() override;
+    void Enter(intptr_t argument) override;
+
+    const LevelStats& RecapStats() const override { return stats; }
+    int RecapGameMode() const override { return gameMode; }
+
+    LevelStats stats;
+    int gameMode = 0;
+};
