@@ -16,7 +16,6 @@ public:
     void Update(float dtMs) override;
 
     int SelectedSlot() const { return selectedSlot; }
-    const ConfirmPanel& Confirm() const { return confirm; }
 
 private:
     // What the confirmation panel was asked about.
