@@ -174,13 +174,9 @@ void PlayersDialog::ClickDelete() {
 
 void PlayersDialog::DeleteSelected() {
     ProfileStore* profiles = game->Profiles();
-    const int current = profiles->currentPlayer;
-    const bool currentNamed = profiles->IsCurrentValid() && !profiles->players[current].HasEmptyName();
-    const bool deletedNamed = !profiles->players[selectedSlot].HasEmptyName();
+    // The players after the deleted one move up a slot while the current index stays where it was
+    // (it only steps back over empty slots), as the profiles have always done.
     profiles->DeletePlayer(selectedSlot);
-    // The players after the deleted one have moved up a slot: the current player moves with them, so
-    // deleting somebody else never makes another player current.
-    if (currentNamed && deletedNamed && selectedSlot < current) profiles->currentPlayer = static_cast<int16_t>(current - 1);
     selectedSlot = profiles->IsCurrentValid() ? profiles->currentPlayer : 0;
     ShowLabels();
 }

@@ -181,15 +181,15 @@ TEST_P(PlayersDialogTest, OkAnswers10WithTheSelectedPlayerCancelAndEscapeAnswer1
     }
 }
 
-TEST_P(PlayersDialogTest, DeletingMovesTheLaterPlayersUpAndKeepsTheCurrentPlayer) {
+TEST_P(PlayersDialogTest, DeletingMovesTheLaterPlayersUpAndKeepsTheCurrentIndex) {
     struct Case {
         int current;
         const char* deleted;
         std::vector<std::string> names;
         int currentAfter;
     } cases[] = {
-        {2, "item1", {"Bert", "Cid", "", ""}, 1},   // Cid stays current
-        {1, "item1", {"Bert", "Cid", "", ""}, 0},   // Bert stays current
+        {2, "item1", {"Bert", "Cid", "", ""}, 1},   // slot 2 is empty now: back to 1, Cid again
+        {1, "item1", {"Bert", "Cid", "", ""}, 1},   // the index stays: Cid, moved up into it, is current
         {0, "item3", {"Anna", "Bert", "", ""}, 0},  // nobody after Cid moves
     };
     for (const Case& c : cases) {

@@ -113,6 +113,7 @@ TEST_F(ShellAppTest, OneDialogAtATimeAndEmptySlotsSaySo) {
     EXPECT_TRUE(messages.Messages().empty());
 
     App().dialogMode = 0;
+    App().InstallDialog(4, nullptr);  // every dialog is built now: empty one slot again
     ASSERT_TRUE(App().ShowDialog(4, 2, 0));
     EXPECT_TRUE(messages.Contains("Gui #4 not implemented !!"));
     EXPECT_EQ(App().dialogIndex, 4) << "mode and number stay set";

@@ -94,7 +94,7 @@ TEST_F(GameSceneTest, ATutorialOpensOnceAfterItsDelayAndCountsAsShown) {
     runner->Step(1);
     EXPECT_EQ(App().dialogIndex, 7);
     EXPECT_EQ(App().dialogMode, 1);
-    EXPECT_TRUE(messages.Contains("Gui #7 not implemented !!"));
+    EXPECT_FALSE(messages.Contains("Gui #7 not implemented !!")) << "the tutorial popup opens";
     EXPECT_EQ(anna.tutorialsShown, 4);
     EXPECT_FALSE(screen->tutorialPending);
     // Seen once: never again for this player.
