@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cwchar>
 #include <filesystem>
+#include <set>
 
 namespace {
 
@@ -175,6 +176,11 @@ void DialogTour::Play(int dialog) {
 }
 
 std::string DialogTour::LetItOpen(float leastMs) {
+    // Only what the dialog built when it opened counts: sparkles and other short-lived pictures
+    // that come and go on their own fade all the time.
+    std::set<int> content;
+    if (const LkLevel* level = game.dialogWorld->GetCurrentLevel())
+        for (const auto& entry : *level) content.insert(static_cast<const LkLevelElement*>(entry.second)->GetId());
     float elapsedMs = 0.0f;
     std::string moving;
     while (elapsedMs < kOpeningLimitMs) {
@@ -186,6 +192,7 @@ std::string DialogTour::LetItOpen(float leastMs) {
         if (const LkLevel* level = game.dialogWorld->GetCurrentLevel())
             for (const auto& entry : *level) {
                 const auto* element = static_cast<const LkLevelElement*>(entry.second);
+                if (!content.count(element->GetId())) continue;
                 if (const int kind = OpeningKind(*element)) {
                     moving = "\"" + element->GetName() + "\" with behavior kind " + std::to_string(kind);
                     break;
