@@ -6,8 +6,8 @@
 
 namespace {
 
-// SetParent alone would leave the element in its old parent's list of children as well, and that
-// parent would then never let go of it.
+// An element hung elsewhere first gets its place on screen back as its own position, so that keeping
+// its place on the new parent starts from where it is seen.
 void TakeOffOtherParent(LkLevelElement* element, const LkLevelElement* newParent) {
     if (element->GetParent() && element->GetParent() != newParent) element->DetachFromParent();
 }

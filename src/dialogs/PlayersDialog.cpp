@@ -1,5 +1,7 @@
 #include "dialogs/PlayersDialog.h"
 
+#include "dialogs/PanelDecorations.h"
+
 #include "game/GameApp.h"
 #include "game/ProfileStore.h"
 #include "screens/EventCodes.h"
@@ -23,34 +25,6 @@ LkLevelElement* FindById(LkScene* world, int id) {
     return level ? static_cast<LkLevelElement*>(level->FindById(id)) : nullptr;
 }
 
-// Moves the element from the parent it has to newParent. It leaves its old parent first, so that it
-// sits in one parent's list of children only.
-void Reparent(LkLevelElement* element, LkLevelElement* newParent, bool keepPlace) {
-    if (!element || !newParent || element->GetParent() == newParent) return;
-    if (element->GetParent()) element->DetachFromParent();
-    element->SetParent(newParent, keepPlace);
-}
-
-// Hangs the element on the panel where it stands (the level file usually did so already).
-void AttachKeepingPlace(LkLevelElement* element, LkLevelElement* panel) { Reparent(element, panel, true); }
-
-// The lantern's glow and fireflies sit on the lantern; the fireflies drift on a slow loop.
-void HangLantern(LkScene* world, LkLevelElement* panel) {
-    LkLevelElement* lantern = world->FindLevelElement("lenterne");
-    if (!lantern) return;
-    AttachKeepingPlace(lantern, panel);
-    if (LkLevelElement* light = world->FindLevelElement("lenternelight")) {
-        Reparent(light, lantern, false);
-        light->SetPosition({0.0f, 0.0f});
-    }
-    if (LkLevelElement* particles = world->FindLevelElement("guiparticle")) {
-        Reparent(particles, lantern, false);
-        particles->SetPosition({0.0f, 0.0f});
-        particles->AddBehavior(new LkCosinusXBehavior(40.0f, 1000.0f, 0.0f));
-        particles->AddBehavior(new LkSinusYBehavior(30.0f, 5000.0f, 0.0f));
-    }
-}
-
 }  // namespace
 
 void PlayersDialog::Enter(intptr_t argument) {
@@ -59,16 +33,15 @@ void PlayersDialog::Enter(intptr_t argument) {
     for (int& id : slotTextIds) id = -1;
 
     LkScene* world = DialogWorld();
-    LkLevelElement* panel = world->FindLevelElement("interfaceback");
     if (LkLevelElement* title = CreateTextElement(world, {0.0f, 188.0f}, GetText("players"), "guifont", true)) {
         title->layer = 1;
         AttachToPanel(title);
     }
-    AttachKeepingPlace(world->FindLevelElement("frame"), panel);
+    AttachToPanelKeepingPlace(world, {"frame"});
     for (int slot = 0; slot < kSlotCount; ++slot) {
         LkLevelElement* item = world->FindLevelElement(kSlotNames[slot]);
         if (!item) continue;
-        AttachKeepingPlace(item, panel);
+        AttachToPanelKeepingPlace(world, {kSlotNames[slot]});
         if (LkLevelElement* label = CreateTextElement(world, {0.0f, -3.0f}, L"", "hobo14", true)) {
             label->textAlign = 0;
             label->layer = 2;
@@ -77,10 +50,9 @@ void PlayersDialog::Enter(intptr_t argument) {
             slotTextIds[slot] = label->GetId();
         }
     }
-    HangLantern(world, panel);
-    for (const char* name : {"btnok", "btncancel", "btndelete", "lenterne", "clou", "feuil1", "feuil2", "feuil3",
-                             "feuil4"})
-        AttachKeepingPlace(world->FindLevelElement(name), panel);
+    AttachToPanelKeepingPlace(world, {"btnok", "btncancel", "btndelete", "lenterne", "clou", "feuil1", "feuil2",
+                                      "feuil3", "feuil4"});
+    HangLantern(world);
 
     const ProfileStore* profiles = game->Profiles();
     selectedSlot = profiles && profiles->IsCurrentValid() ? profiles->currentPlayer : 0;
