@@ -99,6 +99,9 @@ TEST(DialogTour, EveryBuiltDialogIsPhotographedWithItsPanelAndNoAlert) {
         const bool notice = dialog == 6;
         const double share = PanelShare(*image, run.background, 512, notice ? 384 + 320 : 384, 240, notice ? 80 : 160);
         EXPECT_GT(share, 0.6) << "the panel is missing from " << file;
+        // The plain background shows around every dialog, even the trophies that fill most of the
+        // screen: the dialog was drawn over the tour's screen and the picture is read right.
+        EXPECT_LT(PanelShare(*image, run.background, 512, 384, 1024, 768), 0.95) << file;
         image->drop();
     }
 }

@@ -125,7 +125,7 @@ bool DialogTour::Visit(const Stop& stop) {
     if (!closed) std::printf(", did not close");
     std::printf("\n");
     std::fflush(stdout);
-    return saved && closed && missing == 0;
+    return saved && closed && missing == 0 && moving.empty();
 }
 
 intptr_t DialogTour::ArgumentFor(int dialog) {

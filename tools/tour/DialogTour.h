@@ -31,8 +31,8 @@ public:
     // The players the dialogs show: two named players, a hall of fame, a few achievements.
     static void SetUpPlayers(ProfileStore& profiles);
 
-    // Visits one dialog and prints its line. False when it could not be photographed, did not close,
-    // or shows a missing text ("undefined").
+    // Visits one dialog and prints its line. False when it could not be photographed, never finished
+    // opening, did not close, or shows a missing text ("undefined").
     bool Visit(const Stop& stop);
 
 private:

@@ -6,8 +6,8 @@
 //
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
-// goes on. Exit status 0 when every dialog that exists was photographed and closed, showed no missing
-// text and nothing raised an alert.
+// goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
+// showed no missing text and nothing raised an alert.
 
 #include "DialogTour.h"
 #include "TourScreen.h"
