@@ -278,7 +278,8 @@ const ElementName kScreenMapRuntime[] = {
     {"tutofont", kFont},
     {nullptr, kAnyShown},
 };
-const LevelElementName kScreenSwap1[] = {
+// The five swap files place the same elements; the four hidden-object files too.
+const LevelElementName kScreenSwap[] = {
     {"guibackleft", false, kNotAButton},
     {"btnmenu", true, kButtonInFile},
     {"plantmenu", false, kNotAButton},
@@ -420,55 +421,7 @@ const ElementName kScreenSwapRuntime[] = {
     {"hintleft", kAnyShown},
     {nullptr, kAnyShown},
 };
-const LevelElementName kScreenSwap2[] = {
-    {"guibackleft", false, kNotAButton},
-    {"btnmenu", true, kButtonInFile},
-    {"plantmenu", false, kNotAButton},
-    {"guibackright", false, kNotAButton},
-    {"btnskip", true, kButtonInFile},
-    {"guibackcenter", false, kNotAButton},
-    {"btnrestart", true, kButtonInFile},
-    {"guibacktopleft", false, kNotAButton},
-    {"guibacktopright", false, kNotAButton},
-    {"plantscore", false, kNotAButton},
-};
-const LevelElementName kScreenSwap3[] = {
-    {"guibackleft", false, kNotAButton},
-    {"btnmenu", true, kButtonInFile},
-    {"plantmenu", false, kNotAButton},
-    {"guibackright", false, kNotAButton},
-    {"btnskip", true, kButtonInFile},
-    {"guibackcenter", false, kNotAButton},
-    {"btnrestart", true, kButtonInFile},
-    {"guibacktopleft", false, kNotAButton},
-    {"guibacktopright", false, kNotAButton},
-    {"plantscore", false, kNotAButton},
-};
-const LevelElementName kScreenSwap4[] = {
-    {"guibackleft", false, kNotAButton},
-    {"btnmenu", true, kButtonInFile},
-    {"plantmenu", false, kNotAButton},
-    {"guibackright", false, kNotAButton},
-    {"btnskip", true, kButtonInFile},
-    {"guibackcenter", false, kNotAButton},
-    {"btnrestart", true, kButtonInFile},
-    {"guibacktopleft", false, kNotAButton},
-    {"guibacktopright", false, kNotAButton},
-    {"plantscore", false, kNotAButton},
-};
-const LevelElementName kScreenSwap5[] = {
-    {"guibackleft", false, kNotAButton},
-    {"btnmenu", true, kButtonInFile},
-    {"plantmenu", false, kNotAButton},
-    {"guibackright", false, kNotAButton},
-    {"btnskip", true, kButtonInFile},
-    {"guibackcenter", false, kNotAButton},
-    {"btnrestart", true, kButtonInFile},
-    {"guibacktopleft", false, kNotAButton},
-    {"guibacktopright", false, kNotAButton},
-    {"plantscore", false, kNotAButton},
-};
-const LevelElementName kScreenHidden1[] = {
+const LevelElementName kScreenHidden[] = {
     {"panel", false, kNotAButton},
     {"hint", true, kNoButton},
     {"hintfill", false, kNotAButton},
@@ -489,24 +442,6 @@ const ElementName kScreenHiddenRuntime[] = {
     {"hobo14", kFont},
     {"tutofont", kFont},
     {nullptr, kAnyShown},
-};
-const LevelElementName kScreenHidden2[] = {
-    {"panel", false, kNotAButton},
-    {"hint", true, kNoButton},
-    {"hintfill", false, kNotAButton},
-    {"btnmenu", true, kButtonByCode},
-};
-const LevelElementName kScreenHidden3[] = {
-    {"panel", false, kNotAButton},
-    {"hint", true, kNoButton},
-    {"hintfill", false, kNotAButton},
-    {"btnmenu", true, kButtonByCode},
-};
-const LevelElementName kScreenHidden4[] = {
-    {"panel", false, kNotAButton},
-    {"hint", true, kNoButton},
-    {"hintfill", false, kNotAButton},
-    {"btnmenu", true, kButtonByCode},
 };
 
 template <size_t N> LevelElementList List(const LevelElementName (&a)[N]) { return {a, N}; }
@@ -533,23 +468,23 @@ const std::vector<SceneFileNames>& SceneFileTable() {
         {"intro.xml", 0, List(kScreenIntro), kScreenIntroRuntime},
         {"ending.xml", 0, List(kScreenEnding), kScreenEndingRuntime},
         {"map.xml", 0, List(kScreenMap), kScreenMapRuntime},
-        {"swap1.xml", 0, List(kScreenSwap1), kScreenSwapRuntime},
-        {"swap2.xml", 0, List(kScreenSwap2), kScreenSwapRuntime},
-        {"swap3.xml", 0, List(kScreenSwap3), kScreenSwapRuntime},
-        {"swap4.xml", 0, List(kScreenSwap4), kScreenSwapRuntime},
-        {"swap5.xml", 0, List(kScreenSwap5), kScreenSwapRuntime},
-        {"hidden1.xml", 0, List(kScreenHidden1), kScreenHiddenRuntime},
-        {"hidden1.xml", 1, List(kScreenHidden1), kScreenHiddenRuntime},
-        {"hidden1.xml", 2, List(kScreenHidden1), kScreenHiddenRuntime},
-        {"hidden2.xml", 0, List(kScreenHidden2), kScreenHiddenRuntime},
-        {"hidden2.xml", 1, List(kScreenHidden2), kScreenHiddenRuntime},
-        {"hidden2.xml", 2, List(kScreenHidden2), kScreenHiddenRuntime},
-        {"hidden3.xml", 0, List(kScreenHidden3), kScreenHiddenRuntime},
-        {"hidden3.xml", 1, List(kScreenHidden3), kScreenHiddenRuntime},
-        {"hidden3.xml", 2, List(kScreenHidden3), kScreenHiddenRuntime},
-        {"hidden4.xml", 0, List(kScreenHidden4), kScreenHiddenRuntime},
-        {"hidden4.xml", 1, List(kScreenHidden4), kScreenHiddenRuntime},
-        {"hidden4.xml", 2, List(kScreenHidden4), kScreenHiddenRuntime},
+        {"swap1.xml", 0, List(kScreenSwap), kScreenSwapRuntime},
+        {"swap2.xml", 0, List(kScreenSwap), kScreenSwapRuntime},
+        {"swap3.xml", 0, List(kScreenSwap), kScreenSwapRuntime},
+        {"swap4.xml", 0, List(kScreenSwap), kScreenSwapRuntime},
+        {"swap5.xml", 0, List(kScreenSwap), kScreenSwapRuntime},
+        {"hidden1.xml", 0, List(kScreenHidden), kScreenHiddenRuntime},
+        {"hidden1.xml", 1, List(kScreenHidden), kScreenHiddenRuntime},
+        {"hidden1.xml", 2, List(kScreenHidden), kScreenHiddenRuntime},
+        {"hidden2.xml", 0, List(kScreenHidden), kScreenHiddenRuntime},
+        {"hidden2.xml", 1, List(kScreenHidden), kScreenHiddenRuntime},
+        {"hidden2.xml", 2, List(kScreenHidden), kScreenHiddenRuntime},
+        {"hidden3.xml", 0, List(kScreenHidden), kScreenHiddenRuntime},
+        {"hidden3.xml", 1, List(kScreenHidden), kScreenHiddenRuntime},
+        {"hidden3.xml", 2, List(kScreenHidden), kScreenHiddenRuntime},
+        {"hidden4.xml", 0, List(kScreenHidden), kScreenHiddenRuntime},
+        {"hidden4.xml", 1, List(kScreenHidden), kScreenHiddenRuntime},
+        {"hidden4.xml", 2, List(kScreenHidden), kScreenHiddenRuntime},
     };
     return table;
 }
