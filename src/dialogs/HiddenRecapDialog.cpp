@@ -41,8 +41,8 @@ void HiddenRecapDialog::Enter(intptr_t argument) {
     LkScene* world = DialogWorld();
     LkLevelElement* panel = world->FindLevelElement("interfaceback");
     if (LkLevelElement* ok = world->FindLevelElement("btnok")) {
-        if (panel) ok->SetParent(panel, true);
-        if (LkLevelElement* label = CreateTextElement(world, {0.0f, 0.0f}, GetText("ok"), "guifont", true)) {
+        if (panel && ok->GetParent() != panel) ok->SetParent(panel, true);
+        if (LkLevelElement* label = CreateTextElement(world, {0.0f, -3.0f}, GetText("ok"), "guifont", true)) {
             label->layer = std::min(ok->layer + 1, LkLevelElement::kLayerCount - 1);
             label->SetParent(ok, false);
         }

@@ -47,7 +47,8 @@ void SwapRecapDialog::Enter(intptr_t argument) {
     LkScene* world = DialogWorld();
     if (LkLevelElement* panel = world->FindLevelElement("interfaceback")) {
         for (const char* name : {"btnok", "feuil1", "feuil2", "lenternelight", "lenterne", "clou", "guiparticle"})
-            if (LkLevelElement* element = world->FindLevelElement(name)) element->SetParent(panel, true);
+            if (LkLevelElement* element = world->FindLevelElement(name); element && element->GetParent() != panel)
+                element->SetParent(panel, true);
     }
 
     GuiDialog::Enter(argument);
