@@ -100,7 +100,7 @@ PlatformContext::~PlatformContext() {
 
 FrameClock& PlatformContext::Clock() { return clock ? *clock : gPerformanceClock; }
 
-bool PlatformContext::CreateDevice(bool fullScreenFlag, int driverType, int w, int h, int bits) {
+bool PlatformContext::CreateDevice(int driverType, int w, int h, int bits) {
     irr::SIrrlichtCreationParameters params;
     params.DriverType = EngineDriver(driverType);
     params.WindowSize = irr::core::dimension2du(static_cast<irr::u32>(w), static_cast<irr::u32>(h));
@@ -152,11 +152,10 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     // 4. The device, in 32 then 16 bits; Burning's Video only where OpenGL cannot start at all.
     if (!headless) platform::InstallXErrorHandler();
     int used = driverType;
-    if (!CreateDevice(fullScreenFlag, used, w, h, 32) && !CreateDevice(fullScreenFlag, used, w, h, 16)) {
+    if (!CreateDevice(used, w, h, 32) && !CreateDevice(used, w, h, 16)) {
         if (EngineDriver(used) != irr::video::EDT_OPENGL) return false;
         used = 2;
-        if (!CreateDevice(fullScreenFlag, used, w, h, 32) && !CreateDevice(fullScreenFlag, used, w, h, 16))
-            return false;
+        if (!CreateDevice(used, w, h, 32) && !CreateDevice(used, w, h, 16)) return false;
     }
     // 5.
     gDriver = gDevice->getVideoDriver();

@@ -72,7 +72,7 @@ public:
     FrameClock& Clock();
 
 private:
-    bool CreateDevice(bool fullScreen, int driverType, int width, int height, int bits);
+    bool CreateDevice(int driverType, int width, int height, int bits);
     void DecorateWindow();
     bool altDown[2] = {false, false};
     static constexpr int kMaxInjected = 64;
