@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "../platform/ScopedEnv.h"
-#include "../platform/XTestHelpers.h"
+#include "support/XTestHelpers.h"
 #include "platform/MessageWindow.h"
 #include "platform/Platform.h"
 #include "support/XvfbServer.h"

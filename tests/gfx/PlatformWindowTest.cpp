@@ -1,7 +1,7 @@
 // gtest first: Xlib's macros (None, Bool) break its headers.
 #include <gtest/gtest.h>
 
-#include "../platform/XTestHelpers.h"
+#include "support/XTestHelpers.h"
 #include "platform/Platform.h"
 #include "support/XvfbServer.h"
 

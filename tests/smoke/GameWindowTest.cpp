@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 // After the test framework: Xlib's macros (None, Bool) clash with its names.
-#include <X11/Xatom.h>
-#include <X11/Xlib.h>
+#include "support/XTestHelpers.h"
 
 #include <chrono>
 #include <csignal>
@@ -23,23 +22,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-::Window FindNamed(::Display* dpy, ::Window w, const char* title) {
-    char* name = nullptr;
-    if (XFetchName(dpy, w, &name) && name) {
-        bool match = std::string(name) == title;
-        XFree(name);
-        if (match) return w;
-    }
-    ::Window root, parent, *children = nullptr;
-    unsigned count = 0;
-    ::Window found = 0;
-    if (XQueryTree(dpy, w, &root, &parent, &children, &count)) {
-        for (unsigned i = 0; i < count && !found; ++i) found = FindNamed(dpy, children[i], title);
-        if (children) XFree(children);
-    }
-    return found;
-}
 
 class RunningGame {
 public:
@@ -90,7 +72,7 @@ protected:
     }
     ::Window WaitForWindow(int seconds) {
         for (int i = 0; i < seconds * 20; ++i) {
-            if (::Window w = FindNamed(dpy, DefaultRootWindow(dpy), "Seravin II")) return w;
+            if (::Window w = xtest::FindWindowNamed(dpy, DefaultRootWindow(dpy), "Seravin II")) return w;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return 0;
@@ -98,7 +80,7 @@ protected:
     // Waits until the game's window has the given size (the window is rebuilt on every switch).
     bool WaitForSize(int width, int height, int seconds) {
         for (int i = 0; i < seconds * 20; ++i) {
-            if (::Window w = FindNamed(dpy, DefaultRootWindow(dpy), "Seravin II")) {
+            if (::Window w = xtest::FindWindowNamed(dpy, DefaultRootWindow(dpy), "Seravin II")) {
                 XWindowAttributes a;
                 if (XGetWindowAttributes(dpy, w, &a) && a.width == width && a.height == height && a.map_state == IsViewable)
                     return true;
@@ -106,17 +88,6 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
-    }
-    void CloseThroughTheWindow(::Window w) {
-        XEvent e{};
-        e.xclient.type = ClientMessage;
-        e.xclient.window = w;
-        e.xclient.message_type = XInternAtom(dpy, "WM_PROTOCOLS", False);
-        e.xclient.format = 32;
-        e.xclient.data.l[0] = static_cast<long>(XInternAtom(dpy, "WM_DELETE_WINDOW", False));
-        e.xclient.data.l[1] = CurrentTime;
-        XSendEvent(dpy, w, False, NoEventMask, &e);
-        XFlush(dpy);
     }
     std::string Log() const {
         std::ifstream in(logPath);
@@ -126,7 +97,7 @@ protected:
     // go a moment later (a release in the same pump as Enter's would cancel the switch). The keys go to
     // the active window, as they do for a player.
     void AltChord(const char* key) {
-        ::Window w = FindNamed(dpy, DefaultRootWindow(dpy), "Seravin II");
+        ::Window w = xtest::FindWindowNamed(dpy, DefaultRootWindow(dpy), "Seravin II");
         ASSERT_NE(w, 0u);
         std::string command = "DISPLAY=" + xvfb.Display() + " xdotool windowactivate --sync " + std::to_string(w) +
                               " keydown Alt_L key " + key + " sleep 1 keyup Alt_L >/dev/null 2>&1";
@@ -148,7 +119,7 @@ TEST_F(GameWindowTest, OpensItsWindowAndWritesTheConfigurationWhenClosed) {
     EXPECT_TRUE(WaitForSize(1280, 1024, 20)) << "a first run starts in full screen at desktop size\n" << Log();
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
     ASSERT_TRUE(game.Running()) << Log();
-    CloseThroughTheWindow(FindNamed(dpy, DefaultRootWindow(dpy), "Seravin II"));
+    xtest::SendClose(dpy, xtest::FindWindowNamed(dpy, DefaultRootWindow(dpy), "Seravin II"));
     int status = 0;
     ASSERT_TRUE(game.Wait(30, status)) << "the game did not end after its window was closed";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Log();

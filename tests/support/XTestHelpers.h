@@ -1,6 +1,6 @@
 #pragma once
-// Small Xlib helpers for the platform's tests under a private X server: plain windows, properties,
-// geometry, waiting, and forked children that show a message box.
+// Small Xlib helpers for tests under a private X server: plain windows, finding a window by its title,
+// properties, geometry, synthetic input and closing, waiting, and forked children.
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
@@ -135,6 +135,25 @@ inline void SendClick(Display* display, Window window, int x, int y) {
     XFlush(display);
 }
 
+// The window (at any depth below `from`, a window manager's frames included) with exactly this title.
+inline Window FindWindowNamed(Display* display, Window from, const char* title) {
+    char* name = nullptr;
+    if (XFetchName(display, from, &name) && name) {
+        const bool match = std::string(name) == title;
+        XFree(name);
+        if (match) return from;
+    }
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned count = 0;
+    Window found = 0;
+    if (XQueryTree(display, from, &root, &parent, &children, &count)) {
+        for (unsigned i = 0; i < count && !found; ++i) found = FindWindowNamed(display, children[i], title);
+        if (children) XFree(children);
+    }
+    return found;
+}
+
+// Asks the window to close, as a window manager's close button does.
 inline void SendClose(Display* display, Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;
