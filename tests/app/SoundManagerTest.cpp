@@ -21,7 +21,7 @@ protected:
         ASSERT_TRUE(WriteToneFile(File("tone.ogg"), kOgg, {{440, 1.0}}));
     }
     std::string File(const std::string& name) const { return folder.File(name); }
-    TempFolder folder;
+    ScratchFolder folder;
 };
 
 void WriteText(const std::string& path, const char* text) {

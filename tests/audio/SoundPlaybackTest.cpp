@@ -33,7 +33,7 @@ void ReadCapture(const WaveCapture& wave, Capture& out) {
 
 TEST(SoundPlayback, EffectsPlayFromWavAndOggFilesWhateverTheirName) {
     if (!InFreshProcess()) return;
-    TempFolder folder;
+    ScratchFolder folder;
     ASSERT_TRUE(WriteToneFile(folder.File("beep.wav"), kWav, {{440, 0.3}}));
     ASSERT_TRUE(WriteToneFile(folder.File("beep.ogg"), kOgg, {{660, 0.3}}));
     ASSERT_TRUE(WriteToneFile(folder.File("really-a-wav.ogg"), kWav, {{880, 0.3}}));
@@ -71,7 +71,7 @@ TEST(SoundPlayback, EffectsPlayFromWavAndOggFilesWhateverTheirName) {
 // shows 500 Hz again, and 1000 Hz goes on only if the first play was not cut off.
 TEST(SoundPlayback, MultipleEffectOverlapsItselfWhileSingleRestarts) {
     if (!InFreshProcess()) return;
-    TempFolder folder;
+    ScratchFolder folder;
     ASSERT_TRUE(WriteToneFile(folder.File("twotone.wav"), kWav, {{500, 0.25}, {1000, 0.5}}));
 
     WaveCapture wave("overlap");
@@ -111,7 +111,7 @@ TEST(SoundPlayback, MultipleEffectOverlapsItselfWhileSingleRestarts) {
 // The music starts with 0.3 s of 500 Hz and goes on at 1000 Hz, so a restart shows as 500 Hz.
 TEST(SoundPlayback, PlayingAPlayingMusicAgainLeavesItAloneAndStopMusicRewindsIt) {
     if (!InFreshProcess()) return;
-    TempFolder folder;
+    ScratchFolder folder;
     ASSERT_TRUE(WriteToneFile(folder.File("theme.ogg"), kOgg, {{500, 0.3}, {1000, 2.0}}));
 
     WaveCapture wave("music");
@@ -155,7 +155,7 @@ TEST(SoundPlayback, PlayingAPlayingMusicAgainLeavesItAloneAndStopMusicRewindsIt)
 
 TEST(SoundPlayback, MasterVolumeZeroSilencesAtOnceAndRestoringBringsItBack) {
     if (!InFreshProcess()) return;
-    TempFolder folder;
+    ScratchFolder folder;
     ASSERT_TRUE(WriteToneFile(folder.File("music.wav"), kWav, {{440, 1.0}}));
     ASSERT_TRUE(WriteToneFile(folder.File("long-effect.wav"), kWav, {{880, 2.0}}));
 
@@ -205,7 +205,7 @@ TEST(SoundPlayback, MasterVolumeZeroSilencesAtOnceAndRestoringBringsItBack) {
 // Update the stream runs dry, and Update then carries on with the rest of the file.
 TEST(SoundPlayback, StreamRefillsWithUpdateLoopsWithoutGapAndEndsByItself) {
     if (!InFreshProcess()) return;
-    TempFolder folder;
+    ScratchFolder folder;
     ASSERT_TRUE(WriteToneFile(folder.File("tone.ogg"), kOgg, {{440, 1.0}}));
 
     WaveCapture wave("stream");

@@ -4,6 +4,8 @@
 // fresh process. The sound library reads its configuration (the output driver, the capture file) once
 // per process, so every test that depends on that configuration runs in a process of its own.
 
+#include "support/TestEnv.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -50,24 +52,6 @@ inline bool WriteToneFile(const std::string& path, int format, const std::vector
     sf_close(f);
     return true;
 }
-
-// A folder under /tmp that is removed with everything in it.
-class TempFolder {
-public:
-    TempFolder() {
-        char pattern[] = "/tmp/seravin-sound-XXXXXX";
-        const char* made = mkdtemp(pattern);
-        path = made ? made : "";
-    }
-    ~TempFolder() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-    std::string File(const std::string& name) const { return path + "/" + name; }
-    std::string path;
-};
 
 // In the fresh process: true, run the test body. Otherwise runs this very test again in a new process
 // (with `env` added, e.g. "ALSOFT_DRIVERS=none"), expects it to pass and returns false.

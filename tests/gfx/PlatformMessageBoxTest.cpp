@@ -1,7 +1,7 @@
 // gtest first: Xlib's macros (None, Bool) break its headers.
 #include <gtest/gtest.h>
 
-#include "../platform/ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "support/XTestHelpers.h"
 #include "platform/MessageWindow.h"
 #include "platform/Platform.h"

@@ -1,4 +1,4 @@
-#include "ScopedEnv.h"
+#include "support/ScopedEnv.h"
 #include "support/MessageLog.h"
 #include "platform/MessageFont.h"
 #include "platform/MessageText.h"

@@ -1,4 +1,5 @@
-#include "ScopedEnv.h"
+#include "support/ScopedEnv.h"
+#include "support/TestEnv.h"
 #include "platform/Platform.h"
 
 #include <gtest/gtest.h>
@@ -11,19 +12,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "seravin-userfolder-XXXXXX").string();
-        path = mkdtemp(pattern.data()) ? pattern : std::string();
-    }
-    ~TempFolder() {
-        std::error_code ignored;
-        if (!path.empty()) fs::remove_all(path, ignored);
-    }
-    std::string path;
-};
 
 struct FolderCase {
     const char* appData;
@@ -59,7 +47,7 @@ TEST(UserFolder, FollowsAppDataThenDataHomeThenHome) {
 }
 
 TEST(UserFolder, EnsureCreatesBothLevelsAndAcceptsAnExistingFolder) {
-    TempFolder temp;
+    ScratchFolder temp;
     ASSERT_FALSE(temp.path.empty());
     ScopedEnv env;
     // The data folder of a fresh account may be missing too.
@@ -78,7 +66,7 @@ TEST(UserFolder, EnsureCreatesBothLevelsAndAcceptsAnExistingFolder) {
 }
 
 TEST(UserFolder, EnsureFailsWhereNoFolderCanBeMade) {
-    TempFolder temp;
+    ScratchFolder temp;
     ASSERT_FALSE(temp.path.empty());
     ScopedEnv env;
 

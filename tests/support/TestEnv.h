@@ -3,6 +3,7 @@
 // read through its file system), a scratch folder removed afterwards, and small file helpers.
 
 #include "app/EngineGlobals.h"
+#include "support/ScopedEnv.h"
 
 #include <irrlicht.h>
 
@@ -81,26 +82,3 @@ inline int32_t Int32At(const std::vector<unsigned char>& bytes, size_t offset) {
     return static_cast<int32_t>(uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 |
                                 uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24);
 }
-
-// Sets an environment variable for one test and restores it afterwards.
-class ScopedEnv {
-public:
-    ScopedEnv(const char* name, const std::string& value) : name(name) {
-        if (const char* old = std::getenv(name)) {
-            had = true;
-            previous = old;
-        }
-        setenv(name, value.c_str(), 1);
-    }
-    ~ScopedEnv() {
-        if (had) setenv(name, previous.c_str(), 1);
-        else unsetenv(name);
-    }
-    ScopedEnv(const ScopedEnv&) = delete;
-    ScopedEnv& operator=(const ScopedEnv&) = delete;
-
-private:
-    const char* name;
-    std::string previous;
-    bool had = false;
-};

@@ -9,6 +9,7 @@
 class ScopedEnv {
 public:
     ScopedEnv() = default;
+    ScopedEnv(const char* name, const std::string& value) { Set(name, value.c_str()); }
     ~ScopedEnv() {
         for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
             if (it->second) setenv(it->first.c_str(), it->second->c_str(), 1);
