@@ -2,6 +2,8 @@
 // Points the per-user folder (APPDATA) at a fresh temporary folder for one test, and back afterwards.
 // kNoFolder unsets every variable the folder is taken from, so no per-user file can be named.
 
+#include "support/ScopedEnv.h"
+
 #include <string>
 
 class TempUserFolder {
@@ -15,7 +17,6 @@ public:
     const std::string& Root() const { return root; }  // what APPDATA names
 
 private:
+    ScopedEnv env;
     std::string root;
-    struct Saved { const char* name; bool had; std::string value; };
-    Saved saved[3] = {{"APPDATA", false, {}}, {"XDG_DATA_HOME", false, {}}, {"HOME", false, {}}};
 };
