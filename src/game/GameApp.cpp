@@ -18,6 +18,7 @@
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
 #include "screens/DistributorSplashScene.h"
+#include "screens/MapScene.h"
 #include "screens/TitleSplashScene.h"
 #include "scene/LkScene.h"
 
@@ -48,6 +49,7 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner) {
     dialogIndex = -1;
 
     scenes[kSceneTitleSplash] = new TitleSplashScene(this);
+    scenes[kSceneMap] = new MapScene(this);
     scenes[13] = new DistributorSplashScene(this, "splashdistri.xml");
     scenes[14] = new DistributorSplashScene(this, "splashdistri2.xml");
     scenes[15] = new DistributorSplashScene(this, "splashdistri3.xml");
