@@ -8,6 +8,7 @@
 #include "game/LkShopItem.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
+#include "game/ProfileStore.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkElement.h"
 #include "scene/LkFadeBehaviors.h"
@@ -624,6 +625,20 @@ void MapScene::CheckAchievements() {
         game->ShowDialog(kDialogAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&achievement));
 }
 
+void MapScene::RememberPlayer() {
+    const ProfileStore* profiles = game->Profiles();
+    rememberedPlayer = profiles ? profiles->currentPlayer : -1;
+    const PlayerRecord* player = game->CurrentPlayer();
+    rememberedName.assign(player ? player->name : "", player ? strnlen(player->name, sizeof player->name) : 0);
+}
+
+bool MapScene::SamePlayerAsRemembered() const {
+    const ProfileStore* profiles = game->Profiles();
+    const PlayerRecord* player = game->CurrentPlayer();
+    const std::string name(player ? player->name : "", player ? strnlen(player->name, sizeof player->name) : 0);
+    return profiles && profiles->currentPlayer == rememberedPlayer && name == rememberedName;
+}
+
 bool MapScene::ModalDialogOpen() const {
     return game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive;
 }
@@ -656,6 +671,7 @@ void MapScene::WelcomeButtons() {
         const Vec2 mouse = ScreenWorld()->GetMousePosition();
         if (mouse.x >= changePlayerRect[0] && mouse.x <= changePlayerRect[2] && mouse.y >= changePlayerRect[1] &&
             mouse.y <= changePlayerRect[3]) {
+            RememberPlayer();
             game->dialogMode = kDialogNone;
             game->ShowDialog(kDialogPlayers, kDialogOverLive, 0);
         }
@@ -726,6 +742,14 @@ void MapScene::OnEvent(int code) {
         exitCode = kExitToMap;
         step = kStepFadeOut;
         game->StartFade(0, kFadeSpeed);
+        break;
+    case kEventPlayersClosed:
+        // Deleting players moves the others: when the current one is another now, the map starts over.
+        if (!SamePlayerAsRemembered()) {
+            exitCode = kExitToMap;
+            step = kStepFadeOut;
+            game->StartFade(0, kFadeSpeed);
+        }
         break;
     case kEventOpenOptions:
         game->dialogMode = kDialogNone;

@@ -11,6 +11,7 @@
 #include "screens/SpeechBox.h"
 
 #include <memory>
+#include <string>
 
 class LkLevelElement;
 
@@ -99,6 +100,9 @@ private:
 
     // Button handling of the welcome (step 6), the map (step 11) and the story (step 13).
     bool ModalDialogOpen() const;
+    // The current player when the players dialog opened, to tell whether another one is current now.
+    void RememberPlayer();
+    bool SamePlayerAsRemembered() const;
     void CommonButtons(bool withExit);
     void WelcomeButtons();
     void ShopButtons();
@@ -131,5 +135,7 @@ private:
     bool newItems = false;
     float arrowDelayMs = -1.0f;  // until the hint arrow shows and plays its sound; below 0 when shown
     AchievementRecord achievement{};
-    MessageBoxRequest request;  // read by the message box when it opens
+    MessageBoxRequest request;
+    int rememberedPlayer = -1;
+    std::string rememberedName;  // read by the message box when it opens
 };
