@@ -49,8 +49,8 @@ const PanelTrack kSidePanels[] = {
 };
 const PanelTrack kTopPanels[] = {
     {"guibacktopleft", {-378.0f, 416.0f}, {-378.0f, 359.0f}},
-    {"guibacktopright", {347.0f, 416.0f}, {347.0f, 357.0f}},
-    {"guibacktopcenter", {0.0f, 425.0f}, {0.0f, 359.0f}},
+    {"guibacktopright", {347.0f, 426.0f}, {347.0f, 357.0f}},
+    {"guibacktopcenter", {0.0f, 430.0f}, {0.0f, 359.0f}},
 };
 // The shop row rests below the screen and rises to its place.
 constexpr float kShopRowY = -318.0f;
@@ -147,6 +147,11 @@ void MapScene::Enter(intptr_t /*argument*/) {
     rightPanel = world->FindLevelElement("guibackright");
     leftPanel = world->FindLevelElement("guibackleft");
     BuildLogo();
+    if (logo) {
+        // The logo and its letters wait above the screen until the welcome brings them in.
+        logoHome = logo->GetPosition();
+        logo->SetPosition(logoHome + Vec2{0.0f, kLogoAwayRise});
+    }
     AttachPanels();
     BuildHeadsUp();
 
@@ -171,18 +176,14 @@ void MapScene::BuildLogo() {
             LkLevelElement* element = world->FindLevelElement(name);
             if (!element) continue;
             element->SetParent(logo, true);
-            // One wave after the other: each letter waits for the ones before it.
-            const float delay = 900.0f + 140.0f * static_cast<float>(i);
-            auto* grow = new LkZoomToBehavior(1.25f, 60.0f, 1);
-            grow->startDelay = delay;
-            element->AddBehavior(grow);
-            auto* settle = new LkZoomToBehavior(1.0f, 40.0f, 1);
-            settle->startDelay = delay + 250.0f;
-            element->AddBehavior(settle);
+            // One wave after the other: each letter waits for the ones before it, grows, and hops
+            // back to its place as it shrinks again.
             const Vec2 home = element->GetPosition();
-            auto* hop = new LkPathBehavior({home + Vec2{0.0f, 14.0f}, home}, 260.0f, 0.5f);
-            hop->startDelay = delay;
-            element->AddBehavior(hop);
+            element->AddBehavior(new LkDelayBehavior(900.0f + 140.0f * static_cast<float>(i)));
+            element->AddBehavior(new LkZoomToBehavior(1.25f, 60.0f, 0));
+            element->AddBehavior(new LkDelayBehavior(1.0f));
+            element->AddBehavior(new LkZoomToBehavior(1.0f, 40.0f, 0));
+            element->AddBehavior(new LkPathBehavior({home + Vec2{0.0f, 14.0f}, home}, 260.0f, 0.5f));
         }
     }
 }
@@ -311,10 +312,7 @@ void MapScene::ApplyBoughtItems() {
 
 void MapScene::ShowWelcome() {
     LkScene* world = ScreenWorld();
-    if (logo) {
-        const Vec2 home = logo->GetPosition();
-        Slide(logo, home + Vec2{0.0f, kLogoAwayRise}, home);
-    }
+    if (logo) SlideTo(logo, logoHome);
     const PlayerRecord* player = game->CurrentPlayer();
     const std::wstring greeting =
         player ? FormatWithName(GetText("welcomeplayer"), player->name, sizeof player->name) : std::wstring();
@@ -341,7 +339,7 @@ void MapScene::ShowWelcome() {
 }
 
 void MapScene::HideWelcome() {
-    if (logo) SlideTo(logo, logo->GetPosition() + Vec2{0.0f, kLogoAwayRise});
+    if (logo) SlideTo(logo, logoHome + Vec2{0.0f, kLogoAwayRise});
     for (LkLevelElement* text : {welcomeText, changePlayerText})
         if (text) text->AddBehavior(new LkFadeOutBehavior(kFadeSpeed, 0.0f, true, false));
     welcomeText = changePlayerText = nullptr;

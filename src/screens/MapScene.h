@@ -118,6 +118,7 @@ private:
     LkLevelElement* rightPanel = nullptr;
     LkLevelElement* leftPanel = nullptr;
     LkLevelElement* logo = nullptr;
+    Vec2 logoHome;  // where the file puts the logo: its place during the welcome
     LkLevelElement* welcomeText = nullptr;
     LkLevelElement* changePlayerText = nullptr;
     LkLevelElement* itemNameText = nullptr;
