@@ -93,9 +93,13 @@ public:
     bool Stable() const { return stable; }
     bool SpellRunning() const { return spellRunning; }
     bool Swapping() const { return swapping; }
+    bool Validating() const { return validating; }
+    int32_t SpellNumber() const { return spellRunning ? spellNumber : -1; }
     bool InputLocked() const { return inputLocked; }
     int32_t SelectionColumn() const { return selectionA[0]; }
     int32_t SelectionRow() const { return selectionA[1]; }
+    int32_t SecondSelectionColumn() const { return selectionB[0]; }
+    int32_t SecondSelectionRow() const { return selectionB[1]; }
     int32_t CascadeCount() const { return cascadeCount; }
     int32_t SpawnCount() const { return spawnCount; }
     const BoardHint& Hint() const { return hint; }
