@@ -149,6 +149,8 @@ private:
     // Swapping and matching.
     void SwapFinished(int column, int row);
     void SwapBackFinished(int column, int row);
+    // The two swapped pieces trade cells and land; false when the sender does not stand on the first selection.
+    bool TradeSwappedPieces(int column, int row);
     void ShowSelection(int column, int row);
     void HideSelection();
     void FindGroup(int column, int row);
@@ -170,6 +172,8 @@ private:
     void RocketStep();
     void BuildRocketPath(int column, int row, int32_t direction);
     void BoardPulse();
+    // A fading effect element over the cell in layer 6.
+    void EffectAt(int column, int row, const char* name, float scale = 1.0f, int startDelayMs = 0);
     void ShockWave(int mode, int column, int row);
 
     // Obstacles.

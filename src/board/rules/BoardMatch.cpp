@@ -109,29 +109,25 @@ void Board::ShowSelection(int column, int row) { Emit(BoardEventType::SelectionS
 
 void Board::HideSelection() { Emit(BoardEventType::SelectionHidden); }
 
-void Board::SwapFinished(int column, int row) {
-    if (column != selectionA[0] || row != selectionA[1] || selectionB[0] < 0) return;
-    const int bc = selectionB[0];
-    const int br = selectionB[1];
+bool Board::TradeSwappedPieces(int column, int row) {
+    if (column != selectionA[0] || row != selectionA[1] || selectionB[0] < 0) return false;
     ShowAnimation(column, row, PieceAnimation::kStill);
-    ExchangeContents(column, row, bc, br);
+    ExchangeContents(column, row, selectionB[0], selectionB[1]);
     Land(column, row, false);
-    Land(bc, br, false);
-    At(column, row).piece.state = PieceState::kSwapped;
-    At(bc, br).piece.state = PieceState::kSwapped;
-    validating = true;
+    Land(selectionB[0], selectionB[1], false);
     Emit(BoardEventType::ButtonUsed, column, row);
+    return true;
+}
+
+void Board::SwapFinished(int column, int row) {
+    if (!TradeSwappedPieces(column, row)) return;
+    At(column, row).piece.state = PieceState::kSwapped;
+    At(selectionB[0], selectionB[1]).piece.state = PieceState::kSwapped;
+    validating = true;
 }
 
 void Board::SwapBackFinished(int column, int row) {
-    if (column != selectionA[0] || row != selectionA[1] || selectionB[0] < 0) return;
-    const int bc = selectionB[0];
-    const int br = selectionB[1];
-    ShowAnimation(column, row, PieceAnimation::kStill);
-    ExchangeContents(column, row, bc, br);
-    Land(column, row, false);
-    Land(bc, br, false);
-    Emit(BoardEventType::ButtonUsed, column, row);
+    if (!TradeSwappedPieces(column, row)) return;
     selectionA[0] = selectionA[1] = selectionB[0] = selectionB[1] = -1;
     swapping = validating = false;
 }
