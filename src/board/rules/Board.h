@@ -151,6 +151,8 @@ private:
     void SwapBackFinished(int column, int row);
     // The two swapped pieces trade cells and land; false when the sender does not stand on the first selection.
     bool TradeSwappedPieces(int column, int row);
+    // Both selected pieces start towards each other's cell (a swap or its way back).
+    void StartSwapMoves(int32_t state);
     void ShowSelection(int column, int row);
     void HideSelection();
     void FindGroup(int column, int row);

@@ -57,16 +57,22 @@ bool Board::Press(int column, int row) {
     if (!swappable(a) || !swappable(pressed)) return false;
     selectionB[0] = column;
     selectionB[1] = row;
-    a.piece.state = PieceState::kSwapping;
-    a.swapColumn = column;
-    a.swapRow = row;
-    a.swapShrinks = false;
-    pressed.piece.state = PieceState::kSwapping;
-    pressed.swapColumn = ac;
-    pressed.swapRow = ar;
-    pressed.swapShrinks = true;  // moving towards the first selection
+    StartSwapMoves(PieceState::kSwapping);
     swapping = true;
     return false;
+}
+
+void Board::StartSwapMoves(int32_t state) {
+    BoardCell& a = At(selectionA[0], selectionA[1]);
+    BoardCell& b = At(selectionB[0], selectionB[1]);
+    a.piece.state = state;
+    a.swapColumn = selectionB[0];
+    a.swapRow = selectionB[1];
+    a.swapShrinks = false;
+    b.piece.state = state;
+    b.swapColumn = selectionA[0];
+    b.swapRow = selectionA[1];
+    b.swapShrinks = true;  // moving towards the first selection
 }
 
 void Board::DoubleClick(int column, int row) {
@@ -276,16 +282,7 @@ void Board::MatchCheck() {
             activated = true;
         }
         if (entryCount == 0 && !activated) {
-            BoardCell& a = At(ac, ar);
-            BoardCell& b = At(bc, br);
-            a.piece.state = PieceState::kSwappingBack;
-            a.swapColumn = bc;
-            a.swapRow = br;
-            a.swapShrinks = false;
-            b.piece.state = PieceState::kSwappingBack;
-            b.swapColumn = ac;
-            b.swapRow = ar;
-            b.swapShrinks = true;
+            StartSwapMoves(PieceState::kSwappingBack);
         } else {
             if (entryCount > 0) {
                 cascadeCount = 0;
