@@ -1,7 +1,6 @@
 #pragma once
-// Counts the program's heap allocations (global operator new), so benchmarks can report them per frame.
+// Heap allocations made by the benchmark program since it started (every operator new counts).
 
 #include <cstdint>
 
-// Allocations made since the program started.
-uint64_t HeapAllocationCount();
+uint64_t AllocationCount();
