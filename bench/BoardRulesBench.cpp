@@ -73,14 +73,14 @@ struct PlayedBoard {
 void BM_BoardRulesFrame(benchmark::State& state) {
     PlayedBoard played;
     for (int i = 0; i < 600; ++i) played.Frame();  // well into play: falls, cascades, obstacles
-    const uint64_t before = AllocationCount();
+    const uint64_t before = HeapAllocationCount();
     int64_t frames = 0;
     for (auto _ : state) {
         played.Frame();
         ++frames;
     }
     state.counters["heap_allocs_per_frame"] =
-        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(frames));
+        benchmark::Counter(static_cast<double>(HeapAllocationCount() - before) / static_cast<double>(frames));
 }
 BENCHMARK(BM_BoardRulesFrame);
 
@@ -120,12 +120,12 @@ BENCHMARK(BM_BoardRulesFindAllMoves);
 
 void BM_BoardRulesReshuffle(benchmark::State& state) {
     PlayedBoard played;
-    const uint64_t before = AllocationCount();
+    const uint64_t before = HeapAllocationCount();
     for (auto _ : state) {
         benchmark::DoNotOptimize(played.board->Reshuffle());
         played.board->ClearEvents();
     }
-    state.counters["heap_allocs"] = benchmark::Counter(static_cast<double>(AllocationCount() - before));
+    state.counters["heap_allocs"] = benchmark::Counter(static_cast<double>(HeapAllocationCount() - before));
 }
 BENCHMARK(BM_BoardRulesReshuffle);
 

@@ -189,6 +189,12 @@ BoardLayout MakeLayout(int index) {
             Cages(layout, rng);
             break;
     }
+    // Outside the board's shape there is no cell, so no piece either (a random middle there would put a
+    // piece on a hole, and a puzzle could never be emptied).
+    for (int c = 0; c < BoardLayout::kColumns; ++c)
+        for (int r = 0; r < BoardLayout::kRows; ++r)
+            if (layout.At(c, r).back == BackCode::kNone && layout.At(c, r).middle == MiddleCode::kRandom)
+                layout.At(c, r).middle = MiddleCode::kEmpty;
     // A dig board must have a statuette; fall back to one under the centre's earth.
     if (layout.gamemode == GameMode::kDig) {
         bool any = false;
@@ -220,8 +226,7 @@ std::string LayoutsXml() {
                 xml += "<c>";
                 if (cell.back != BackCode::kNone) xml += "<back>" + std::to_string(cell.back) + "</back>";
                 // A cell without floor holds no piece: a missing middle would mean a random one.
-                const int middle =
-                    cell.back == BackCode::kNone && cell.middle == MiddleCode::kRandom ? MiddleCode::kEmpty : cell.middle;
+                const int middle = cell.back == BackCode::kNone && cell.middle == MiddleCode::kRandom ? MiddleCode::kEmpty : cell.middle;
                 if (middle != MiddleCode::kRandom) xml += "<middle>" + std::to_string(middle) + "</middle>";
                 if (cell.front != FrontCode::kNone) xml += "<front>" + std::to_string(cell.front) + "</front>";
                 if (cell.frontunder != FrontCode::kNone) xml += "<frontunder>" + std::to_string(cell.frontunder) + "</frontunder>";
