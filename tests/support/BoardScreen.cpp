@@ -1,0 +1,44 @@
+#include "support/BoardScreen.h"
+
+#include "board/LkLayout.h"
+#include "game/GameApp.h"
+#include "scene/LkScene.h"
+
+#include <ctime>
+
+bool BoardScreen::Load() {
+    GameScene::Load();
+    boardSetUp = false;
+    return LoadSceneFile(settings.sceneFile.c_str(), 0);
+}
+
+void BoardScreen::Enter(intptr_t /*argument*/) {
+    LkLayout* board = Board();
+    if (!board || !game) return;
+    game->clearColor = 0xFF203040u;
+    stats.Reset(static_cast<int64_t>(std::time(nullptr)));
+    score = money = 0;
+    lastEndFlag = -1;
+    board->SetHost(this);
+    if (settings.seeded) board->Rules().Random().Seed(settings.seed);
+    else board->Rules().Random().UseCLibrary();
+    boardSetUp = board->SetUpLayout(ScreenWorld(), game->Layouts(), settings.layout, settings.gameMode);
+    autoPlayer = settings.autoplay && boardSetUp ? std::make_unique<AutoPlayer>(*board) : nullptr;
+}
+
+void BoardScreen::Update(float dtMs) {
+    GameScene::Update(dtMs);
+    ++frames;
+    LkLayout* board = Board();
+    if (!board || !boardSetUp) return;
+    const bool rightDown = game->RightButtonDown();
+    if (rightWasDown && !rightDown) board->CancelSelection();
+    rightWasDown = rightDown;
+    board->Update(dtMs);
+    // The auto-player's input reaches the pieces in the next frame's message pump.
+    if (autoPlayer) autoPlayer->Step();
+}
+
+PlayerRecord* BoardScreen::Player() { return game ? game->CurrentPlayer() : nullptr; }
+
+LkLayout* BoardScreen::Board() const { return game ? game->Board() : nullptr; }
