@@ -169,8 +169,8 @@ private:
     void ShockWave(int mode, int column, int row);
 
     // Obstacles.
-    void ApplyFront(int column, int row, int32_t code);
-    void ApplyBack(int column, int row, int32_t code);
+    BoardEvent* ApplyFront(int column, int row, int32_t code);  // the change event, null during set-up
+    BoardEvent* ApplyBack(int column, int row, int32_t code);
     uint32_t DirectHit(int column, int row, bool deep);
     uint32_t FloorHit(int column, int row, int& points);
     void NeighbourHit(int column, int row);
@@ -230,6 +230,8 @@ private:
     int32_t statuettesFound = 0;
     int32_t cagesFreed = 0;
     bool moveCheckArmed = true;
+    bool reshuffleGaveUp = false;  // ten re-rolls found no move: no new sequence until something moves
+    bool settingUp = false;        // obstacle changes during set-up send no events
     float moveCheckDelay = 100.0f;
     bool inputLocked = false;
     BoardHint hint;
@@ -244,6 +246,7 @@ private:
     int64_t money = 0;
     int64_t counters[BoardCounter::kCount] = {};
     int32_t unknownCodes = 0;
+    char alertText[48] = {};
 
     // One match check's work lists (kept here so a frame allocates nothing).
     struct CellRef { int8_t column; int8_t row; };
@@ -265,4 +268,5 @@ private:
     int rocketPathsInUse = 0;
     // Reshuffle: which cells take part.
     bool shuffleMarks[kColumns][kRows] = {};
+    bool listed[kColumns][kRows] = {};  // already in the matched list of this check
 };
