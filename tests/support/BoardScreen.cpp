@@ -1,15 +1,27 @@
 #include "support/BoardScreen.h"
 
+#include "app/EngineGlobals.h"
 #include "board/LkLayout.h"
 #include "game/GameApp.h"
 #include "scene/LkScene.h"
 
+#include <irrlicht.h>
+
 #include <ctime>
+#include <string>
 
 bool BoardScreen::Load() {
     GameScene::Load();
     boardSetUp = false;
-    return LoadSceneFile(settings.sceneFile.c_str(), 0);
+    // A scene file from another folder (a test scene): its folder is searched too, so the pictures it
+    // names relatively are found.
+    std::string file = settings.sceneFile;
+    const size_t slash = file.rfind('/');
+    if (slash != std::string::npos && gDevice) {
+        gDevice->getFileSystem()->addFileArchive(file.substr(0, slash).c_str(), true, false, irr::io::EFAT_FOLDER);
+        file = file.substr(slash + 1);
+    }
+    return LoadSceneFile(file.c_str(), 0);
 }
 
 void BoardScreen::Enter(intptr_t /*argument*/) {
