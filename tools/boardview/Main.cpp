@@ -35,7 +35,8 @@ namespace {
 
 constexpr float kLeastSettleMs = 1500.0f;
 constexpr float kSettleLimitMs = 30000.0f;
-constexpr float kPlayLimitMs = 3600000.0f;  // an auto-played run stops after an hour of game time
+constexpr float kPlayLimitMs = 3600000.0f;  // an auto-played window stops after an hour of game time
+constexpr float kShotPlayLimitMs = 600000.0f;  // a picture after K moves waits at most ten minutes of game time
 
 void Usage() {
     std::fprintf(stderr,
@@ -148,10 +149,10 @@ int main(int argc, char** argv) {
             AutoPlayer* player = screen->Auto();
             const bool played = !player || moves < 0 || player->MovesMade() >= moves || board->Busy();
             if (player && moves >= 0 && played && !board->Busy()) board->SetInputBlocked(true);
-            const bool ready = played && BoardSettled(*board) && elapsed > kLeastSettleMs;
+            const bool ready = played && (board->Busy() || BoardSettled(*board)) && elapsed > kLeastSettleMs;
             if (ready && settledAt < 0.0f) settledAt = elapsed;
             // A few frames after settling, so the last fades have been drawn.
-            if ((settledAt >= 0.0f && elapsed - settledAt > 200.0f) || elapsed > kSettleLimitMs + (moves > 0 ? kPlayLimitMs : 0.0f)) {
+            if ((settledAt >= 0.0f && elapsed - settledAt > 200.0f) || elapsed > kSettleLimitMs + (moves > 0 ? kShotPlayLimitMs : 0.0f)) {
                 game->captureNextFrame = shot;
                 game->RunPass();
                 saved = std::filesystem::exists(shot);
