@@ -6,6 +6,10 @@
 #include "common/Shapes.h"
 #include "common/TextArt.h"
 
+#include <cairo-ft.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
+
 #include <algorithm>
 #include <cmath>
 
@@ -97,27 +101,51 @@ Picture HintArrow(bool left) {
     return out;
 }
 
-// Fire explosion frame f of n: a hot core, a ring of flame puffs and flying sparks.
+// Fire explosion frame f of n: a spiky flash of flame that opens, then smoke puffs and sparks.
 Picture Explosion(int f, int n, int size) {
     Picture p(size, size);
     cairo_t* cr = p.Cr();
-    const double t = (f + 0.5) / n, c = size / 2.0, R = size * 0.46;
-    const double fade = std::clamp(1.3 - t * 1.3, 0.0, 1.0);
-    Glow(cr, c, c, R * (0.45 + 0.6 * t), Rgba{1, 0.95, 0.7, fade}, Rgba{1, 0.4, 0.05, 0});
-    Rng rng = Rng::ForName("explosion puffs");
-    for (int i = 0; i < 10; ++i) {
-        const double a = i * 2 * M_PI / 10 + rng.Range(-0.3, 0.3);
-        const double d = R * (0.2 + 0.55 * std::sqrt(t)) * rng.Range(0.8, 1.1);
-        const double r = R * (0.18 + 0.22 * t) * rng.Range(0.8, 1.2);
-        const double x = c + d * std::cos(a), y = c + d * std::sin(a);
-        const Rgba inner = Mix(Rgba{1, 0.9, 0.4, 1}, Rgba{0.55, 0.35, 0.3, 1}, std::min(1.0, t * 1.2));
-        Glow(cr, x, y, r, Rgba{inner.r, inner.g, inner.b, 0.9 * fade}, Rgba{1, 0.3, 0, 0});
+    const double t = static_cast<double>(f) / (n - 1), c = size / 2.0, R = size * 0.47;
+    Rng rng = Rng::ForName("explosion");
+    // Smoke behind the flame, growing and thinning.
+    if (t > 0.25) {
+        const double s = (t - 0.25) / 0.75;
+        for (int i = 0; i < 9; ++i) {
+            const double a = i * 2 * M_PI / 9 + rng.Range(-0.3, 0.3);
+            const double d = R * (0.35 + 0.45 * s), r = R * (0.2 + 0.18 * s) * rng.Range(0.8, 1.2);
+            CirclePath(cr, c + d * std::cos(a), c + d * std::sin(a), r);
+            cairo_set_source_rgba(cr, 0.55, 0.48, 0.45, 0.75 * (1 - s));
+            cairo_fill(cr);
+        }
     }
-    for (int i = 0; i < 12; ++i) {
-        const double a = rng.Range(0, 2 * M_PI), d = R * (0.2 + 0.85 * t) * rng.Range(0.7, 1.05);
-        const double x = c + d * std::cos(a), y = c + d * std::sin(a);
-        StarPath(cr, x, y, 3.2 * (1 - t) + 0.6, 0.7, 4, a);
-        cairo_set_source_rgba(cr, 1, 0.95, 0.6, fade);
+    const double flame = t < 0.6 ? 1.0 : std::max(0.0, 1 - (t - 0.6) / 0.3);
+    if (flame > 0) {
+        const double outer = R * (0.45 + 0.55 * std::min(1.0, t / 0.35)), inner = outer * 0.62;
+        cairo_new_sub_path(cr);
+        for (int i = 0; i < 24; ++i) {
+            const double a = i * M_PI / 12 + 0.2;
+            const double r = (i % 2 ? inner : outer) * (i % 4 == 0 ? 1.0 : 0.9);
+            cairo_line_to(cr, c + r * std::cos(a), c + r * std::sin(a));
+        }
+        cairo_close_path(cr);
+        cairo_pattern_t* g = cairo_pattern_create_radial(c, c, 0, c, c, outer);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 0.9, flame);
+        cairo_pattern_add_color_stop_rgba(g, 0.35, 1, 0.9, 0.3, flame);
+        cairo_pattern_add_color_stop_rgba(g, 0.75, 1, 0.5, 0.08, flame);
+        cairo_pattern_add_color_stop_rgba(g, 1, 0.85, 0.15, 0.05, flame);
+        cairo_set_source(cr, g);
+        cairo_fill_preserve(cr);
+        cairo_pattern_destroy(g);
+        cairo_set_source_rgba(cr, 0.45, 0.08, 0.02, 0.8 * flame);
+        cairo_set_line_width(cr, 1.6);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(cr);
+        Glow(cr, c, c, inner * 0.8, Rgba{1, 1, 1, 0.9 * flame}, Rgba{1, 1, 0.6, 0});
+    }
+    for (int i = 0; i < 10; ++i) {
+        const double a = rng.Range(0, 2 * M_PI), d = R * (0.3 + 0.7 * t) * rng.Range(0.75, 1.0);
+        StarPath(cr, c + d * std::cos(a), c + d * std::sin(a), 4 * (1 - t) + 1, 0.8, 4, a);
+        cairo_set_source_rgba(cr, 1, 0.92, 0.5, 1 - t * 0.8);
         cairo_fill(cr);
     }
     return p;
@@ -129,16 +157,20 @@ Picture Pop(int f, int n, int size) {
     cairo_t* cr = p.Cr();
     const double t = (f + 0.5) / n, c = size / 2.0, R = size * 0.45;
     const double fade = std::clamp(1.2 - t * 1.2, 0.0, 1.0);
-    Glow(cr, c, c, R * (0.3 + 0.4 * t), Rgba{1, 1, 0.9, 0.8 * fade}, Rgba{1, 0.9, 0.5, 0});
+    Glow(cr, c, c, R * (0.35 + 0.4 * t), Rgba{1, 1, 0.9, fade}, Rgba{1, 0.85, 0.4, 0});
     cairo_new_sub_path(cr);
     cairo_arc(cr, c, c, R * (0.25 + 0.7 * t), 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 1, 0.95, 0.7, 0.7 * fade);
-    cairo_set_line_width(cr, 2.5 * (1 - t) + 0.5);
+    cairo_set_source_rgba(cr, 1, 0.85, 0.35, 0.9 * fade);
+    cairo_set_line_width(cr, 4 * (1 - t) + 1);
     cairo_stroke(cr);
     for (int i = 0; i < 8; ++i) {
         const double a = i * M_PI / 4 + 0.3, d = R * (0.25 + 0.7 * t);
-        StarPath(cr, c + d * std::cos(a), c + d * std::sin(a), 4.5 * (1 - t) + 1, 0.8, 4);
-        cairo_set_source_rgba(cr, 1, 1, 1, fade);
+        const double x = c + d * std::cos(a), y = c + d * std::sin(a), r = 6 * (1 - t) + 1.5;
+        StarPath(cr, x, y, r, r * 0.22, 4);
+        cairo_set_source_rgba(cr, 0.75, 0.45, 0.05, 0.8 * fade);
+        cairo_set_line_width(cr, 1.6);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgba(cr, 1, 1, 0.85, fade);
         cairo_fill(cr);
     }
     return p;
@@ -321,10 +353,35 @@ Picture Spirit(int size) {
     return p;
 }
 
-Picture Banner(const std::string& text, int w, int h, double size, const Rgba& top, const Rgba& bottom) {
+// Width in pixels of `text` in the display face at `size`; 0 when the face cannot be read.
+double TextWidth(const std::string& text, double size) {
+    FT_Library library;
+    if (FT_Init_FreeType(&library) != 0) return 0;
+    FT_Face face;
+    double width = 0;
+    if (FT_New_Face(library, kDisplayFace, 0, &face) == 0) {
+        cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+        Picture scratch(4, 4);
+        cairo_set_font_face(scratch.Cr(), cairoFace);
+        cairo_set_font_size(scratch.Cr(), size);
+        cairo_text_extents_t extents;
+        cairo_text_extents(scratch.Cr(), text.c_str(), &extents);
+        width = extents.x_advance;
+        cairo_font_face_destroy(cairoFace);
+        FT_Done_Face(face);
+    }
+    FT_Done_FreeType(library);
+    return width;
+}
+
+// Lettering in the titles' look, in a picture just large enough for it, its outline and shadow.
+Picture Banner(const std::string& text, double size, const Rgba& top, const Rgba& bottom) {
+    const double outline = std::max(2.0, size * 0.07);
+    const int w = static_cast<int>(std::ceil(TextWidth(text, size) + 2 * outline + size * 0.25 + 10));
+    const int h = static_cast<int>(std::ceil(size * 1.25 + 2 * outline + 8));
     Picture p(w, h);
-    TitleStyle style{kDisplayFace, size, top, bottom, kInk, size * 0.07};
-    DrawTitle(p, text, w / 2.0, h * 0.5 + size * 0.32, style);
+    TitleStyle style{kDisplayFace, size, top, bottom, kInk, outline};
+    DrawTitle(p, text, w / 2.0, h * 0.5 + size * 0.3, style);
     return p;
 }
 
@@ -379,13 +436,10 @@ std::vector<EffectAnim> AddEffects(PictureSet& atlas) {
     anims.push_back({"animcracks", Frames("crackf", crackFrames), 16, 3, 1});
 
     const Rgba white = Hex("#ffffff"), cream = Hex("#fff0c0");
-    atlas.Add("pt5", Banner("+5", 56, 36, 26, white, cream));
-    atlas.Add("pt10", Banner("+10", 64, 36, 26, white, cream));
-    atlas.Add("pt15", Banner("+15", 64, 36, 26, white, cream));
-    atlas.Add("pt30", Banner("+30", 64, 36, 26, white, cream));
-    atlas.Add("combomatch", Banner("Combo!", 200, 72, 50, Hex("#fff8d0"), Hex("#e08a18")));
-    atlas.Add("levelcomplete", Banner("Well done!", 400, 110, 78, Hex("#fff8d0"), Hex("#e08a18")));
-    atlas.Add("nomoremoves", Banner("No more moves", 440, 100, 60, Hex("#ffffff"), Hex("#a8d0ff")));
+    for (int points : {5, 10, 15, 30}) atlas.Add("pt" + std::to_string(points), Banner("+" + std::to_string(points), 26, white, cream));
+    atlas.Add("combomatch", Banner("Combo!", 50, Hex("#fff8d0"), Hex("#e08a18")));
+    atlas.Add("levelcomplete", Banner("Level complete!", 64, Hex("#fff8d0"), Hex("#e08a18")));
+    atlas.Add("nomoremoves", Banner("No more moves!", 56, Hex("#ffffff"), Hex("#a8d0ff")));
     atlas.Add("storm", Lightning());
     atlas.Add("halobomb", Halo(64));
     atlas.Add("rocketspark", Spark(16, Rgba{1, 0.6, 0.15, 0.9}));

@@ -6,8 +6,10 @@
 #include "common/Rng.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -134,6 +136,53 @@ std::string FloorName(const Board& b, int c, int r) {
     return "backclear";
 }
 
+// Frames of the effects' animations are named <prefix>f<number>.
+bool IsAnimationFrame(const std::string& name) {
+    size_t end = name.size();
+    while (end > 0 && std::isdigit(static_cast<unsigned char>(name[end - 1]))) --end;
+    return end < name.size() && end > 0 && name[end - 1] == 'f';
+}
+
+// Every still piece and cell picture twice their size on wood, and the pieces again in grey, to
+// check that shapes and symbols alone tell the colours apart.
+bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cells) {
+    std::vector<const Picture*> shown;
+    for (const auto& [name, p] : pieces.All())
+        if (name.find("idle") == std::string::npos && name.find("turn") == std::string::npos) shown.push_back(&p);
+    const size_t pieceCount = shown.size();
+    for (const auto& [name, p] : cells.All())
+        if (name.rfind("hud", 0) != 0 && !IsAnimationFrame(name)) shown.push_back(&p);
+    const int cell = 130, perRow = 14;
+    const int rows = static_cast<int>((shown.size() + pieceCount + perRow - 1) / perRow) + 1;
+    Picture sheet(cell * perRow, cell * rows);
+    cairo_t* cr = sheet.Cr();
+    cairo_set_source_rgb(cr, 0.42, 0.27, 0.15);
+    cairo_paint(cr);
+    auto put = [&](const Picture& p, int index, bool grey) {
+        const double x = (index % perRow) * cell + cell / 2.0, y = (index / perRow) * cell + cell / 2.0;
+        cairo_save(cr);
+        cairo_translate(cr, x, y);
+        cairo_scale(cr, 2, 2);
+        cairo_set_source_surface(cr, p.Surface(), -p.Width() / 2.0, -p.Height() / 2.0);
+        cairo_paint(cr);
+        cairo_restore(cr);
+        if (grey) {
+            cairo_save(cr);
+            cairo_rectangle(cr, x - cell / 2.0, y - cell / 2.0, cell, cell);
+            cairo_clip(cr);
+            cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+            cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+            cairo_paint(cr);
+            cairo_restore(cr);
+        }
+    };
+    int index = 0;
+    for (size_t i = 0; i < shown.size(); ++i) put(*shown[i], index++, false);
+    index = ((index + perRow - 1) / perRow) * perRow;
+    for (size_t i = 0; i < pieceCount; ++i) put(*shown[i], index++, true);
+    return tree.Write("preview/boardsheet.png", sheet.EncodePng());
+}
+
 }  // namespace
 
 bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSet& cells) {
@@ -250,5 +299,14 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
     part.Paste(gauge, -G::kLiquidX, -top);
     canvas.Put(glass, 460, 0);
     canvas.Put(part, 460, -4 - 0.5 * h);
-    return tree.Write("preview/boardart.png", canvas.picture.EncodePng());
+    bool ok = tree.Write("preview/boardart.png", canvas.picture.EncodePng());
+    // The lower middle of the board twice its size: earth, planks, glass, bombs and the cage up close.
+    Picture detail(1024, 640);
+    cairo_t* dc = detail.Cr();
+    cairo_scale(dc, 2, 2);
+    cairo_set_source_surface(dc, canvas.picture.Surface(), -470, -360);
+    cairo_pattern_set_filter(cairo_get_source(dc), CAIRO_FILTER_NEAREST);
+    cairo_paint(dc);
+    ok &= tree.Write("preview/boarddetail.png", detail.EncodePng());
+    return ok && WriteSheet(tree, pieces, cells);
 }

@@ -10,11 +10,16 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
 const Rgba kInk = Hex("#3a1d0c");
 constexpr int S = kCellSize;
+
+struct Pt2 {
+    double x, y;
+};
 
 uint32_t Pack(const Rgba& c, double alpha) {
     alpha = std::clamp(alpha * c.a, 0.0, 1.0);
@@ -311,6 +316,14 @@ void Padlock(cairo_t* cr, double x, double y) {
 Picture ChainLock() {
     Picture shape(S, S);
     cairo_t* cr = shape.Cr();
+    // A slate under the chain: the lock's cell takes no floor, and the background must not show.
+    const Plane slateMask = TileMask(1.5, 6);
+    Noise noise(Rng::HashName("lock slate"));
+    Picture slate = Painted(slateMask, [&](int x, int y) {
+        return Mix(Hex("#6a7080"), Hex("#363a48"), noise.Fractal(x * 0.1, y * 0.1, 3) * 0.5 + 0.5);
+    });
+    ApplyRelief(slate, Bevel(slateMask, 3, 4), 1.0, 0.1);
+    shape.Paste(slate, 0, 0);
     ChainLine(cr, 0, S / 2.0, S, S / 2.0, 6, 13);
     Padlock(cr, S / 2.0, S / 2.0 - 3);
     return WithShadow(shape, 1, 2, 1, 0.6);
@@ -336,6 +349,10 @@ Picture Cage() {
         cairo_stroke(cr);
         cairo_pattern_destroy(g);
     };
+    // A shadowy inside, so the cage reads as a box around its piece.
+    RoundedRectPath(cr, 4, 5, S - 8, S - 10, 2);
+    cairo_set_source_rgba(cr, 0.1, 0.06, 0.03, 0.3);
+    cairo_fill(cr);
     for (int i = 0; i < 4; ++i) bar(12 + i * 10.3, 6, 12 + i * 10.3, S - 6, 3);
     bar(4, S / 2.0, S - 4, S / 2.0, 3);
     bar(4, 5, S - 4, 5, 4.5);
@@ -389,24 +406,74 @@ Picture Planks(int variant) {
     return WithShadow(all, 1, 2, 1, 0.55);
 }
 
+// Clods of earth: a cellular pattern that repeats every cell, so neighbouring earth cells join into
+// one field. Returns, per pixel, the distance to the nearest clod centre (f1), to the second (f2) and
+// which clod it is.
+struct Clods {
+    std::vector<float> f1, f2;
+    std::vector<int> id;
+};
+
+Clods ClodField(uint64_t seed, int perSide) {
+    Rng rng(seed);
+    const double step = static_cast<double>(S) / perSide;
+    std::vector<Pt2> centres;
+    for (int j = 0; j < perSide; ++j)
+        for (int i = 0; i < perSide; ++i) centres.push_back({(i + rng.Range(0.15, 0.85)) * step, (j + rng.Range(0.15, 0.85)) * step});
+    Clods c;
+    c.f1.resize(S * S);
+    c.f2.resize(S * S);
+    c.id.resize(S * S);
+    for (int y = 0; y < S; ++y)
+        for (int x = 0; x < S; ++x) {
+            double best = 1e9, second = 1e9;
+            int which = 0;
+            for (size_t k = 0; k < centres.size(); ++k)
+                for (int oy = -1; oy <= 1; ++oy)
+                    for (int ox = -1; ox <= 1; ++ox) {
+                        const double dx = x + 0.5 - (centres[k].x + ox * S), dy = y + 0.5 - (centres[k].y + oy * S);
+                        const double d = std::sqrt(dx * dx + dy * dy);
+                        if (d < best) {
+                            second = best;
+                            best = d;
+                            which = static_cast<int>(k);
+                        } else if (d < second) {
+                            second = d;
+                        }
+                    }
+            c.f1[y * S + x] = static_cast<float>(best);
+            c.f2[y * S + x] = static_cast<float>(second);
+            c.id[y * S + x] = which;
+        }
+    return c;
+}
+
 // Earth fills the whole cell, so neighbouring earth cells join into one mass; its edges are added
 // by the edge pictures where it meets open floor.
 Picture Earth(int variant, int goldNuggets) {
     Plane mask(S, S);
     for (float& v : mask.values) v = 1;
-    Noise noise(Rng::HashName("earth" + std::to_string(variant) + "-" + std::to_string(goldNuggets)));
+    const std::string key = "earth" + std::to_string(variant) + "-" + std::to_string(goldNuggets);
+    Noise noise(Rng::HashName(key));
+    const Clods clods = ClodField(Rng::HashName(key + " clods"), 6);
+    Rng shades(Rng::HashName(key + " shades"));
+    std::vector<double> tone(36);
+    for (double& t : tone) t = shades.Range(0.0, 0.45);
     Picture p = Painted(mask, [&](int x, int y) {
-        const double n = noise.Fractal(x * 0.12, y * 0.12, 4) * 0.5 + 0.5;
-        const double clod = noise.Sample(x * 0.3 + 11, y * 0.3) * 0.5 + 0.5;
-        return Mix(Hex("#b07a48"), Hex("#5a3418"), std::clamp(n * 0.7 + clod * 0.4 - 0.1, 0.0, 1.0));
+        const size_t i = y * S + x;
+        const double n = noise.Fractal(x * 0.3, y * 0.3, 3) * 0.5 + 0.5;
+        const double crack = std::clamp((clods.f2[i] - clods.f1[i]) / (1.2 + 1.6 * n), 0.0, 1.0);
+        const Rgba clod = Mix(Hex("#c08a56"), Hex("#6a4020"), std::clamp(tone[clods.id[i]] + n * 0.45, 0.0, 1.0));
+        return Mix(Hex("#3a2010"), clod, 0.35 + 0.65 * crack);
     });
     Plane h(S, S);
     for (int y = 0; y < S; ++y)
         for (int x = 0; x < S; ++x) {
-            const double clod = noise.Fractal(x * 0.22 + 11, y * 0.22, 3);
-            h.At(x, y) = static_cast<float>(clod * 4 + std::max(0.0, clod) * 3);
+            const size_t i = y * S + x;
+            const double dome = std::clamp((clods.f2[i] - clods.f1[i]) / 5.0, 0.0, 1.0);
+            h.At(x, y) = static_cast<float>(std::sqrt(dome) * 5 + noise.Fractal(x * 0.4 + 7, y * 0.4, 2) * 0.8);
         }
-    ApplyRelief(p, h, 1.0, 0.05);
+    ApplyRelief(p, h, 1.0, 0.08);
     cairo_t* cr = p.Cr();
     Rng rng = Rng::ForName("pebbles" + std::to_string(variant) + "-" + std::to_string(goldNuggets));
     for (int i = 0; i < 7; ++i) {
@@ -420,7 +487,7 @@ Picture Earth(int variant, int goldNuggets) {
         cairo_fill(cr);
     }
     for (int i = 0; i < goldNuggets; ++i) {
-        const double x = rng.Range(7, S - 7), y = rng.Range(7, S - 7), r = rng.Range(2.6, 4.2);
+        const double x = rng.Range(8, S - 8), y = rng.Range(8, S - 8), r = rng.Range(3.8, 5.6);
         cairo_new_sub_path(cr);
         for (int k = 0; k < 7; ++k) {
             const double a = k * 2 * M_PI / 7, rr = r * rng.Range(0.7, 1.15);
@@ -446,54 +513,57 @@ Picture EarthEdge(int mask, bool grassy) {
     Noise noise(Rng::HashName("earth edge"));
     Picture lip(E, E);
     cairo_t* cr = lip.Cr();
-    // Ragged band along each open side.
-    auto ragged = [&](int side) {
-        cairo_new_sub_path(cr);
-        const int steps = 14;
-        for (int i = 0; i <= steps; ++i) {
-            const double t = static_cast<double>(i) / steps;
-            const double along = o + t * S;
-            const double out = 1.2 + 1.0 * noise.Sample(along * 0.5 + side * 31, 3.0);
-            double x = 0, y = 0;
-            switch (side) {
-                case 1: x = along; y = o - out; break;
-                case 2: x = o + S + out; y = along; break;
-                case 4: x = o + S - t * S; y = o + S + out; break;
-                default: x = o - out; y = o + S - t * S; break;
-            }
-            cairo_line_to(cr, x, y);
+    // Point `t` (0..1) along a side, `in` pixels inside the cell's edge (negative: outside).
+    auto at = [&](int side, double t, double in) -> Pt2 {
+        const double along = t * S;
+        switch (side) {
+            case 1: return {o + along, o + in};
+            case 2: return {o + S - in, o + along};
+            case 4: return {o + S - along, o + S - in};
+            default: return {o + in, o + S - along};
         }
-        for (int i = steps; i >= 0; --i) {
-            const double t = static_cast<double>(i) / steps;
-            const double along = o + t * S;
-            const double depth = 5 + 2.2 * noise.Sample(along * 0.35 + side * 50, side * 7.0);
-            double x = 0, y = 0;
-            switch (side) {
-                case 1: x = along; y = o + depth; break;
-                case 2: x = o + S - depth; y = along; break;
-                case 4: x = o + S - t * S; y = o + S - depth; break;
-                default: x = o + depth; y = o + S - t * S; break;
-            }
-            cairo_line_to(cr, x, y);
-        }
-        cairo_close_path(cr);
     };
-    for (int side : {1, 2, 4, 8})
-        if (mask & side) ragged(side);
+    const int steps = 16;
+    auto outer = [&](int side, int i) {
+        const double t = static_cast<double>(i) / steps;
+        return at(side, t, -0.8 - 1.3 * (noise.Sample(t * 9 + side * 31, 3.0) * 0.5 + 0.5));
+    };
+    auto inner = [&](int side, int i) {
+        const double t = static_cast<double>(i) / steps;
+        return at(side, t, 8.5 + 3 * noise.Sample(t * 6 + side * 50, side * 7.0));
+    };
+    for (int side : {1, 2, 4, 8}) {
+        if (!(mask & side)) continue;
+        cairo_new_sub_path(cr);
+        for (int i = 0; i <= steps; ++i) cairo_line_to(cr, outer(side, i).x, outer(side, i).y);
+        for (int i = steps; i >= 0; --i) cairo_line_to(cr, inner(side, i).x, inner(side, i).y);
+        cairo_close_path(cr);
+    }
     cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_fill(cr);
     const Plane band = AlphaOf(lip);
     Picture painted = Painted(band, [&](int x, int y) {
-        const double n = noise.Fractal(x * 0.2, y * 0.2, 3) * 0.5 + 0.5;
-        return Mix(Hex("#c89060"), Hex("#6a3e1c"), n);
+        const double n = noise.Fractal(x * 0.25, y * 0.25, 3) * 0.5 + 0.5;
+        return Mix(Hex("#e0aa70"), Hex("#7a4a22"), n);
     });
     Plane h = band;
     Blur(h, 2);
-    for (float& v : h.values) v *= 4.5f;
-    ApplyRelief(painted, h, 1.0, 0.1);
+    for (float& v : h.values) v *= 6.0f;
+    ApplyRelief(painted, h, 1.0, 0.12);
+    // A dark line where the earth ends.
+    cairo_t* pc = painted.Cr();
+    for (int side : {1, 2, 4, 8}) {
+        if (!(mask & side)) continue;
+        cairo_new_path(pc);
+        for (int i = 0; i <= steps; ++i) cairo_line_to(pc, outer(side, i).x, outer(side, i).y);
+        cairo_set_source_rgba(pc, 0.16, 0.07, 0.02, 0.95);
+        cairo_set_line_width(pc, 2);
+        cairo_set_line_join(pc, CAIRO_LINE_JOIN_ROUND);
+        cairo_stroke(pc);
+    }
     Picture out(E, E);
-    PaintShadow(out, painted, 1, 1.5, 1, Rgba{0.1, 0.05, 0.0, 0.7});
+    PaintShadow(out, painted, 1.2, 2, 2, Rgba{0.1, 0.05, 0.0, 0.75});
     out.Paste(painted, 0, 0);
     if (grassy && (mask & 1)) {
         cairo_t* g = out.Cr();
