@@ -288,10 +288,10 @@ void Board::UpdatePiece(int column, int row, float dt) {
     BoardCell& cell = At(column, row);
     PieceContents& piece = cell.piece;
     piece.settleTimer = std::max(0.0f, piece.settleTimer - dt);
-    // Only a pending hit counts down: a cell without one never breaks by itself.
+    // Only a pending hit counts down (a cell without one never breaks by itself); it lands when its time is up.
     if (cell.obstacleTimer > 0) {
         cell.obstacleTimer -= dt;
-        if (cell.obstacleTimer < 0) {
+        if (cell.obstacleTimer <= 0) {
             cell.obstacleTimer = 0;
             DirectHit(column, row, true);
         }
