@@ -3,6 +3,8 @@
 #include "app/EngineGlobals.h"
 #include "board/LkLayout.h"
 #include "game/GameApp.h"
+#include "scene/LkBehavior.h"
+#include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 
 #include <irrlicht.h>
@@ -54,3 +56,17 @@ void BoardScreen::Update(float dtMs) {
 PlayerRecord* BoardScreen::Player() { return game ? game->CurrentPlayer() : nullptr; }
 
 LkLayout* BoardScreen::Board() const { return game ? game->Board() : nullptr; }
+
+bool BoardScreen::BoardSettled() const {
+    LkLayout* board = Board();
+    if (!board || !boardSetUp || !board->Stable()) return false;
+    for (int c = 0; c < LkLayout::kColumns; ++c)
+        for (int r = 0; r < LkLayout::kRows; ++r) {
+            const LkPiece& piece = board->Piece(c, r);
+            for (const LkLevelElement* element : {piece.picture, piece.backElement, piece.frontElement})
+                if (element)
+                    for (const LkBehavior* behavior : element->GetBehaviors())
+                        if (behavior->GetKind() == kBehaviorFade) return false;
+        }
+    return true;
+}

@@ -17,8 +17,6 @@
 #include "game/GameApp.h"
 #include "game/GameHost.h"
 #include "platform/Platform.h"
-#include "scene/LkBehavior.h"
-#include "scene/LkLevelElement.h"
 #include "support/BoardScreen.h"
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
@@ -48,20 +46,6 @@ bool ParseInt(const char* text, long& out) {
     char* end = nullptr;
     out = std::strtol(text, &end, 10);
     return end && end != text && *end == '\0';
-}
-
-// Nothing on the board still fading or zooming in.
-bool BoardSettled(LkLayout& board) {
-    if (!board.Stable()) return false;
-    for (int c = 0; c < LkLayout::kColumns; ++c)
-        for (int r = 0; r < LkLayout::kRows; ++r) {
-            const LkPiece& piece = board.Piece(c, r);
-            for (const LkLevelElement* element : {piece.picture, piece.backElement, piece.frontElement})
-                if (element)
-                    for (const LkBehavior* behavior : element->GetBehaviors())
-                        if (behavior->GetKind() == kBehaviorFade) return false;
-        }
-    return true;
 }
 
 }  // namespace
@@ -149,7 +133,7 @@ int main(int argc, char** argv) {
             AutoPlayer* player = screen->Auto();
             const bool played = !player || moves < 0 || player->MovesMade() >= moves || board->Busy();
             if (player && moves >= 0 && played && !board->Busy()) board->SetInputBlocked(true);
-            const bool ready = played && (board->Busy() || BoardSettled(*board)) && elapsed > kLeastSettleMs;
+            const bool ready = played && (board->Busy() || screen->BoardSettled()) && elapsed > kLeastSettleMs;
             if (ready && settledAt < 0.0f) settledAt = elapsed;
             // A few frames after settling, so the last fades have been drawn.
             if ((settledAt >= 0.0f && elapsed - settledAt > 200.0f) || elapsed > kSettleLimitMs + (moves > 0 ? kShotPlayLimitMs : 0.0f)) {

@@ -209,7 +209,9 @@ std::string LayoutsXml() {
                 const BoardCell& cell = layout.At(c, r);
                 xml += "<c>";
                 if (cell.back) xml += "<back>" + std::to_string(cell.back) + "</back>";
-                if (cell.middle != -1) xml += "<middle>" + std::to_string(cell.middle) + "</middle>";
+                // A cell without floor holds no piece: a missing middle would mean a random one.
+                const int middle = cell.back == 0 && cell.middle == -1 ? 0 : cell.middle;
+                if (middle != -1) xml += "<middle>" + std::to_string(middle) + "</middle>";
                 if (cell.front) xml += "<front>" + std::to_string(cell.front) + "</front>";
                 if (cell.frontunder) xml += "<frontunder>" + std::to_string(cell.frontunder) + "</frontunder>";
                 xml += "</c>";
