@@ -59,7 +59,9 @@ LkLayout* BoardScreen::Board() const { return game ? game->Board() : nullptr; }
 
 bool BoardScreen::BoardSettled() const {
     LkLayout* board = Board();
-    if (!board || !boardSetUp || !board->Stable()) return false;
+    if (!board || !boardSetUp) return false;
+    if (board->Busy()) return true;  // an ended board moves no more
+    if (!board->Stable()) return false;
     for (int c = 0; c < LkLayout::kColumns; ++c)
         for (int r = 0; r < LkLayout::kRows; ++r) {
             const LkPiece& piece = board->Piece(c, r);

@@ -41,7 +41,7 @@ public:
     PlayerRecord* Player() override;
 
     LkLayout* Board() const;
-    // The board is quiet and nothing on it still fades in: the moment for a picture.
+    // The board is quiet (or has ended) and nothing on it still fades in: the moment for a picture.
     bool BoardSettled() const;
     AutoPlayer* Auto() const { return autoPlayer.get(); }
     bool BoardSetUp() const { return boardSetUp; }

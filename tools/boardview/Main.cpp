@@ -133,7 +133,7 @@ int main(int argc, char** argv) {
             AutoPlayer* player = screen->Auto();
             const bool played = !player || moves < 0 || player->MovesMade() >= moves || board->Busy();
             if (player && moves >= 0 && played && !board->Busy()) board->SetInputBlocked(true);
-            const bool ready = played && (board->Busy() || screen->BoardSettled()) && elapsed > kLeastSettleMs;
+            const bool ready = played && screen->BoardSettled() && elapsed > kLeastSettleMs;
             if (ready && settledAt < 0.0f) settledAt = elapsed;
             // A few frames after settling, so the last fades have been drawn.
             if ((settledAt >= 0.0f && elapsed - settledAt > 200.0f) || elapsed > kSettleLimitMs + (moves > 0 ? kShotPlayLimitMs : 0.0f)) {

@@ -1,6 +1,7 @@
-// The picture tour of the game's dialogs and boards. Runs the game on its data folder in a real OpenGL window
-// under a private X server, over a plain screen of its own, and saves a picture of every dialog that
-// exists, then of a board of each game mode (boardN.png). Message boxes are written to stderr ("Alert: ..."), never shown.
+// The picture tour of the game's dialogs and boards. Runs the game on its data folder in a real OpenGL
+// window under a private X server, over a plain screen of its own, and saves a picture of every dialog
+// that exists, then of a board of each game mode (boardN.png). Message boxes are written to stderr
+// ("Alert: ..."), never shown.
 //
 //   dialogtour [--game FOLDER] [--out FOLDER]
 //
@@ -99,6 +100,7 @@ int VisitBoardInOwnGame(int mode, const std::string& outFolder) {
     if (context->CreateDisplay(false, 4)) {
         GameHost host(context);
         GameApp* game = TheGame();
+        game->BeginRun();  // the layouts are read at start
         BoardScreen::Settings settings;
         settings.sceneFile = "swap" + std::to_string(mode + 1) + ".xml";
         settings.gameMode = mode;
@@ -110,10 +112,10 @@ int VisitBoardInOwnGame(int mode, const std::string& outFolder) {
                 break;
             }
         auto* screen = new BoardScreen(game, settings);
-        game->InstallScene(kSceneDistributorFirst, screen);
-        game->BeginRun();
+        game->InstallScene(kSceneDistributorFirst + 1, screen);
+        game->SetScene(kSceneDistributorFirst + 1);
         for (int frame = 0; frame < 5000 && game->PassAllowed() && !screen->BoardSettled(); ++frame) game->RunPass();
-        if (screen->BoardSettled()) {
+        if (screen->BoardSettled() && screen->frames > 0) {
             game->captureNextFrame = shot;
             game->RunPass();
             good = std::filesystem::exists(shot);
