@@ -19,6 +19,8 @@ public:
     virtual void ChallengeChanged() {}
     // An end flag of the board was just set (BoardEndFlag).
     virtual void EndFlagSet(int32_t /*flag*/) {}
+    // A tutorial popup the board asks for (the screen opens each one once, after the delay).
+    virtual void RequestTutorial(int32_t /*bit*/, float /*delayMs*/) {}
     // The player whose counters (chains, combos, spells, rockets, statues, cages, matches) grow; null: none.
     virtual PlayerRecord* Player() { return nullptr; }
 };

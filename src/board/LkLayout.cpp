@@ -6,6 +6,8 @@
 #include "board/LayoutTable.h"
 #include "board/LkPieceInputBehavior.h"
 #include "board/LkShockWaveBehavior.h"
+#include "game/Achievements.h"
+#include "game/GameApp.h"
 #include "game/PlayerRecord.h"
 #include "platform/Platform.h"
 #include "scene/LevelElementFactory.h"
@@ -118,10 +120,47 @@ void LkLayout::SetUp(LkScene* targetScene, const LayoutRecord* record, int32_t g
 
 void LkLayout::Update(float dtMs) {
     if (!scene) return;
+    if (!rules.LevelComplete() && !rules.NoMoreMoves()) RequestTutorials();
     rules.Update(dtMs);
     HandleEvents();
     SyncPictures();
     UpdateFloorShading();
+    CheckAchievements();
+}
+
+void LkLayout::RequestTutorials() {
+    if (!host) return;
+    constexpr float kStoryDelayMs = 1500.0f, kModeDelayMs = 1800.0f;
+    if (const PlayerRecord* player = host->Player()) {
+        switch (player->storyLevel) {
+        case 1:
+            // The very first board shows its hint at once, until the player has made a match.
+            if (player->matchCount == 0) {
+                if (!rules.Hint().shown) rules.ShowHint();
+                host->RequestTutorial(1, kStoryDelayMs);
+            }
+            break;
+        case 2: host->RequestTutorial(8, kStoryDelayMs); break;
+        case 3: host->RequestTutorial(4, kStoryDelayMs); break;
+        case 7: host->RequestTutorial(256, kStoryDelayMs); break;
+        default: break;
+        }
+    }
+    switch (rules.GameModeValue()) {
+    case GameMode::kPuzzle: host->RequestTutorial(32, kModeDelayMs); break;
+    case GameMode::kDig: host->RequestTutorial(64, kModeDelayMs); break;
+    case GameMode::kMoveCount: host->RequestTutorial(128, kModeDelayMs); break;
+    case GameMode::kCage: host->RequestTutorial(16, kModeDelayMs); break;
+    default: break;
+    }
+}
+
+void LkLayout::CheckAchievements() {
+    GameApp* game = TheGame();
+    PlayerRecord* player = host ? host->Player() : nullptr;
+    if (!game || !player || game->dialogMode != kDialogNone) return;
+    if (::CheckAchievements(*player, achievement))
+        game->ShowDialog(kDialogAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&achievement));
 }
 
 void LkLayout::OnEvent(int event, CManagedObjectBase* sender) {

@@ -38,6 +38,7 @@ public:
     void AddMatch() override { ++stats.matches; }
     void AddTile() override { ++stats.tiles; }
     void EndFlagSet(int32_t flag) override { lastEndFlag = flag; }
+    void RequestTutorial(int32_t bit, float delayMs) override { ScheduleTutorial(bit, delayMs); }
     PlayerRecord* Player() override;
 
     LkLayout* Board() const;
