@@ -1,6 +1,7 @@
 #pragma once
-// Heap allocations made by the benchmark program since it started (every operator new counts).
+// Counts the program's heap allocations (global operator new), so benchmarks can report them per frame.
 
 #include <cstdint>
 
-uint64_t AllocationCount();
+// Allocations made since the program started.
+uint64_t HeapAllocationCount();

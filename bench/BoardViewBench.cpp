@@ -103,7 +103,7 @@ void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
             };
             for (int i = 0; i < 600; ++i) frame();  // past the fade-in, into play
             int64_t drawCalls = 0, quads = 0;
-            const uint64_t allocationsBefore = AllocationCount();
+            const uint64_t allocationsBefore = HeapAllocationCount();
             for (auto _ : state) {
                 frame();
                 drawCalls += DrawLayer::Get().Stats().drawCalls;
@@ -112,7 +112,7 @@ void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
             const double frames = static_cast<double>(state.iterations());
             state.counters["drawCalls"] = static_cast<double>(drawCalls) / frames;
             state.counters["quads"] = static_cast<double>(quads) / frames;
-            state.counters["allocs"] = static_cast<double>(AllocationCount() - allocationsBefore) / frames;
+            state.counters["allocs"] = static_cast<double>(HeapAllocationCount() - allocationsBefore) / frames;
             state.counters["moves"] = screen->Auto() ? screen->Auto()->MovesMade() : 0;
             app.EndRun();
         }

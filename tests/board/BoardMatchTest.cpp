@@ -165,7 +165,9 @@ TEST(BoardMatch, CascadeSoundsAndPicturesByCount) {
         board->ClearEvents();
         board->MatchCheck();
         EXPECT_EQ(CountSound(*board, step.sound), 1) << step.sound;
-        if (step.picture) EXPECT_TRUE(HasPicture(*board, step.picture)) << step.picture;
+        if (step.picture) {
+            EXPECT_TRUE(HasPicture(*board, step.picture)) << step.picture;
+        }
         combos += step.combos ? 1 : 0;
         EXPECT_EQ(board->CounterTotal(BoardCounter::kCombos), combos);
     }

@@ -60,8 +60,12 @@ TEST(BoardSetUp, RandomFillHasNoRunOfThree) {
             for (int c = 0; c < 17; ++c) {
                 const int32_t k = board->Cell(c, r).piece.kind;
                 ASSERT_TRUE(PieceKind::IsColour(k));
-                if (c >= 2) EXPECT_FALSE(board->Cell(c - 1, r).piece.kind == k && board->Cell(c - 2, r).piece.kind == k);
-                if (r >= 2) EXPECT_FALSE(board->Cell(c, r - 1).piece.kind == k && board->Cell(c, r - 2).piece.kind == k);
+                if (c >= 2) {
+                    EXPECT_FALSE(board->Cell(c - 1, r).piece.kind == k && board->Cell(c - 2, r).piece.kind == k);
+                }
+                if (r >= 2) {
+                    EXPECT_FALSE(board->Cell(c, r - 1).piece.kind == k && board->Cell(c, r - 2).piece.kind == k);
+                }
             }
         }
     }

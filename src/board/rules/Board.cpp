@@ -481,41 +481,26 @@ void Board::MoveCheck(float dt) {
 }
 
 void Board::GoalCheck() {
-    bool reached = true;
+    auto anyCell = [&](auto holds) {
+        for (int c = 0; c < kColumns; ++c) {
+            for (int r = 0; r < kRows; ++r) {
+                if (holds(cells[c][r])) return true;
+            }
+        }
+        return false;
+    };
+    bool reached = false;
     switch (gameMode) {
     case GameMode::kNormal:
     case GameMode::kMoveCount:
     case GameMode::kCage:
-        for (int c = 0; c < kColumns && reached; ++c) {
-            for (int r = 0; r < kRows; ++r) {
-                if (cells[c][r].back == BackCode::kFill || cells[c][r].back == BackCode::kBlocker) {
-                    reached = false;
-                    break;
-                }
-            }
-        }
+        reached = !anyCell([](const BoardCell& cell) { return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; });
         break;
-    case GameMode::kPuzzle:
-        for (int c = 0; c < kColumns && reached; ++c) {
-            for (int r = 0; r < kRows; ++r) {
-                if (!cells[c][r].Empty()) {
-                    reached = false;
-                    break;
-                }
-            }
-        }
-        break;
+    case GameMode::kPuzzle: reached = !anyCell([](const BoardCell& cell) { return !cell.Empty(); }); break;
     case GameMode::kDig:
-        for (int c = 0; c < kColumns && reached; ++c) {
-            for (int r = 0; r < kRows; ++r) {
-                if (cells[c][r].piece.kind == PieceKind::kStatuette) {
-                    reached = false;
-                    break;
-                }
-            }
-        }
+        reached = !anyCell([](const BoardCell& cell) { return cell.piece.kind == PieceKind::kStatuette; });
         break;
-    default: reached = false; break;
+    default: break;  // no goal
     }
     if (reached) SetEndFlag(BoardEndFlag::kLevelComplete);
 }

@@ -93,9 +93,13 @@ public:
     bool Stable() const { return stable; }
     bool SpellRunning() const { return spellRunning; }
     bool Swapping() const { return swapping; }
+    bool Validating() const { return validating; }
+    int32_t SpellNumber() const { return spellRunning ? spellNumber : -1; }
     bool InputLocked() const { return inputLocked; }
     int32_t SelectionColumn() const { return selectionA[0]; }
     int32_t SelectionRow() const { return selectionA[1]; }
+    int32_t SecondSelectionColumn() const { return selectionB[0]; }
+    int32_t SecondSelectionRow() const { return selectionB[1]; }
     int32_t CascadeCount() const { return cascadeCount; }
     int32_t SpawnCount() const { return spawnCount; }
     const BoardHint& Hint() const { return hint; }
@@ -145,6 +149,10 @@ private:
     // Swapping and matching.
     void SwapFinished(int column, int row);
     void SwapBackFinished(int column, int row);
+    // The two swapped pieces trade cells and land; false when the sender does not stand on the first selection.
+    bool TradeSwappedPieces(int column, int row);
+    // Both selected pieces start towards each other's cell (a swap or its way back).
+    void StartSwapMoves(int32_t state);
     void ShowSelection(int column, int row);
     void HideSelection();
     void FindGroup(int column, int row);
@@ -166,6 +174,8 @@ private:
     void RocketStep();
     void BuildRocketPath(int column, int row, int32_t direction);
     void BoardPulse();
+    // A fading effect element over the cell in layer 6.
+    void EffectAt(int column, int row, const char* name, float scale = 1.0f, int startDelayMs = 0);
     void ShockWave(int mode, int column, int row);
 
     // Obstacles.

@@ -10,7 +10,7 @@ enum class BoardEventType : uint8_t {
     PictureCreated,     // a = kind, b = rocket direction, f = fade-in start delay (ms), flag = initial piece
     PictureReleased,    // a = picture id: release that picture
     PicturesExchanged,  // the pictures of cell and cell2 change places (each gets its new piece)
-    PictureAnimation,   // a = animation (0 still, 1 idle, 2 turning), b = kind the picture shows
+    PictureAnimation,   // a = animation (0 still, 1 idle, 2 turning), b = kind to show (a reshuffle changes it)
     PieceLanded,        // play "fall"; flag = from a fall (small bounce)
     // Explosions and effects.
     PieceExploded,      // a = kind; flag = animated explosion ("explo1", else "explo1png"), layer 5, scale 0.6

@@ -57,16 +57,22 @@ bool Board::Press(int column, int row) {
     if (!swappable(a) || !swappable(pressed)) return false;
     selectionB[0] = column;
     selectionB[1] = row;
-    a.piece.state = PieceState::kSwapping;
-    a.swapColumn = column;
-    a.swapRow = row;
-    a.swapShrinks = false;
-    pressed.piece.state = PieceState::kSwapping;
-    pressed.swapColumn = ac;
-    pressed.swapRow = ar;
-    pressed.swapShrinks = true;  // moving towards the first selection
+    StartSwapMoves(PieceState::kSwapping);
     swapping = true;
     return false;
+}
+
+void Board::StartSwapMoves(int32_t state) {
+    BoardCell& a = At(selectionA[0], selectionA[1]);
+    BoardCell& b = At(selectionB[0], selectionB[1]);
+    a.piece.state = state;
+    a.swapColumn = selectionB[0];
+    a.swapRow = selectionB[1];
+    a.swapShrinks = false;
+    b.piece.state = state;
+    b.swapColumn = selectionA[0];
+    b.swapRow = selectionA[1];
+    b.swapShrinks = true;  // moving towards the first selection
 }
 
 void Board::DoubleClick(int column, int row) {
@@ -109,29 +115,25 @@ void Board::ShowSelection(int column, int row) { Emit(BoardEventType::SelectionS
 
 void Board::HideSelection() { Emit(BoardEventType::SelectionHidden); }
 
-void Board::SwapFinished(int column, int row) {
-    if (column != selectionA[0] || row != selectionA[1] || selectionB[0] < 0) return;
-    const int bc = selectionB[0];
-    const int br = selectionB[1];
+bool Board::TradeSwappedPieces(int column, int row) {
+    if (column != selectionA[0] || row != selectionA[1] || selectionB[0] < 0) return false;
     ShowAnimation(column, row, PieceAnimation::kStill);
-    ExchangeContents(column, row, bc, br);
+    ExchangeContents(column, row, selectionB[0], selectionB[1]);
     Land(column, row, false);
-    Land(bc, br, false);
-    At(column, row).piece.state = PieceState::kSwapped;
-    At(bc, br).piece.state = PieceState::kSwapped;
-    validating = true;
+    Land(selectionB[0], selectionB[1], false);
     Emit(BoardEventType::ButtonUsed, column, row);
+    return true;
+}
+
+void Board::SwapFinished(int column, int row) {
+    if (!TradeSwappedPieces(column, row)) return;
+    At(column, row).piece.state = PieceState::kSwapped;
+    At(selectionB[0], selectionB[1]).piece.state = PieceState::kSwapped;
+    validating = true;
 }
 
 void Board::SwapBackFinished(int column, int row) {
-    if (column != selectionA[0] || row != selectionA[1] || selectionB[0] < 0) return;
-    const int bc = selectionB[0];
-    const int br = selectionB[1];
-    ShowAnimation(column, row, PieceAnimation::kStill);
-    ExchangeContents(column, row, bc, br);
-    Land(column, row, false);
-    Land(bc, br, false);
-    Emit(BoardEventType::ButtonUsed, column, row);
+    if (!TradeSwappedPieces(column, row)) return;
     selectionA[0] = selectionA[1] = selectionB[0] = selectionB[1] = -1;
     swapping = validating = false;
 }
@@ -280,16 +282,7 @@ void Board::MatchCheck() {
             activated = true;
         }
         if (entryCount == 0 && !activated) {
-            BoardCell& a = At(ac, ar);
-            BoardCell& b = At(bc, br);
-            a.piece.state = PieceState::kSwappingBack;
-            a.swapColumn = bc;
-            a.swapRow = br;
-            a.swapShrinks = false;
-            b.piece.state = PieceState::kSwappingBack;
-            b.swapColumn = ac;
-            b.swapRow = ar;
-            b.swapShrinks = true;
+            StartSwapMoves(PieceState::kSwappingBack);
         } else {
             if (entryCount > 0) {
                 cascadeCount = 0;

@@ -88,11 +88,7 @@ void Board::ColourSpellStep() {
             if (cell.blocked || cell.piece.state != PieceState::kIdle || cell.piece.settleTimer > 0) continue;
             Explode(c, r, 0, false, false);
             NeighbourHit(c, r);
-            BoardEvent* effect = Emit(BoardEventType::Effect, c, r);
-            effect->name = "exploglace";
-            effect->a = 6;
-            effect->f = 2.0f;
-            effect->b = 20 * i;
+            EffectAt(c, r, "exploglace", 2.0f, 20 * i);
         }
         PlaySound("explo1");
         BoardPulse();
@@ -172,10 +168,7 @@ void Board::RocketStep() {
                 Explode(q.column, q.row, 0, false, false);
                 NeighbourHit(q.column, q.row);
             }
-            BoardEvent* effect = Emit(BoardEventType::Effect, q.column, q.row);
-            effect->name = "explo1";
-            effect->a = 6;
-            effect->f = 1.0f;
+            EffectAt(q.column, q.row, "explo1");
             cell.piece.settleTimer = 500.0f;
         }
         ++rocketStage;
@@ -188,12 +181,7 @@ void Board::RocketStep() {
 }
 
 void Board::SpecialEffect(int column, int row, int32_t kind, int32_t direction) {
-    auto explosion = [&]() {
-        BoardEvent* effect = Emit(BoardEventType::Effect, column, row);
-        effect->name = "explo1";
-        effect->a = 6;
-        effect->f = 1.0f;
-    };
+    auto explosion = [&]() { EffectAt(column, row, "explo1"); };
     switch (kind) {
     case PieceKind::kSmallBomb:
         explosion();
@@ -233,10 +221,15 @@ void Board::ExplodeCell(int column, int row) {
     if (cell.blocked || !PieceKind::IsMobile(cell.piece.kind)) return;
     Explode(column, row, 0, false, false);
     NeighbourHit(column, row);
+    EffectAt(column, row, "explo1");
+}
+
+void Board::EffectAt(int column, int row, const char* name, float scale, int startDelayMs) {
     BoardEvent* effect = Emit(BoardEventType::Effect, column, row);
-    effect->name = "explo1";
+    effect->name = name;
     effect->a = 6;
-    effect->f = 1.0f;
+    effect->f = scale;
+    effect->b = startDelayMs;
 }
 
 void Board::BoardPulse() { Emit(BoardEventType::BoardPulse); }
