@@ -3,9 +3,8 @@
 #include "board/PictureSet.h"
 #include "board/SwapHud.h"
 #include "common/DataTree.h"
-#include "common/Noise.h"
 #include "common/Rng.h"
-#include "common/Wood.h"
+#include "common/Shapes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -161,17 +160,11 @@ bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cell
     const int pieceRows = 7, otherRows = static_cast<int>((others.size() + perRow - 1) / perRow);
     Picture sheet(cell * perRow, cell * (pieceRows + otherRows));
     cairo_t* cr = sheet.Cr();
-    Noise grain(Rng::HashName("sheet wood"));
-    const WoodTone tone{Hex("#b07840"), Hex("#6a3c1c"), 0.05, 2.0};
-    {
-        uint32_t* px = sheet.Pixels();
-        for (int y = 0; y < sheet.Height(); ++y)
-            for (int x = 0; x < sheet.Width(); ++x) {
-                const Rgba c = WoodColour(grain, y * 0.5, x * 0.5, tone);
-                auto ch = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-                px[y * sheet.Width() + x] = 0xFF000000u | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
-            }
-        sheet.MarkDirty();
+    // Plain planks of walnut behind the pieces.
+    for (int x = 0; x < sheet.Width(); x += cell / 2) {
+        cairo_rectangle(cr, x, 0, cell / 2.0, sheet.Height());
+        VerticalGradient(cr, 0, sheet.Height(), (x / (cell / 2)) % 2 ? Hex("#9a6434") : Hex("#8a5628"), Hex("#6a3c1c"));
+        cairo_fill(cr);
     }
     auto put = [&](const Picture& p, int column, int row, const Rgba* tint = nullptr) {
         cairo_save(cr);
@@ -217,10 +210,10 @@ bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cell
 
 }  // namespace
 
-bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSet& cells) {
+bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSet& cells, const Picture& background) {
     Board b = SampleBoard();
     Canvas canvas;
-    canvas.picture.Paste(SwapBackground(1), 0, 0);
+    canvas.picture.Paste(background, 0, 0);
     auto piece = [&](const std::string& name) -> const Picture& { return pieces.Get(name); };
     auto cell = [&](const std::string& name) -> const Picture& { return cells.Get(name); };
     Rng rng = Rng::ForName("preview variants");

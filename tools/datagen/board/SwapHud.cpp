@@ -47,7 +47,7 @@ uint32_t PackOpaque(const Rgba& c) {
 void Ridge(cairo_t* cr, const Noise& noise, int w, int h, double base, double amplitude, double frequency,
            double offset, const Rgba& top, const Rgba& bottom) {
     cairo_move_to(cr, 0, h);
-    for (int x = 0; x <= w; x += 6)
+    for (int x = 0; x <= w + 6; x += 6)
         cairo_line_to(cr, x, h * base - amplitude * (noise.Fractal(x * frequency + offset, offset, 4) + 0.6));
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
@@ -108,22 +108,45 @@ Picture SwapBackground(int screen) {
         cairo_set_source_rgba(cr, 1, 0.97, 0.85, 1);
         cairo_fill(cr);
     } else {
+        // Soft clouds: puffs drawn on their own and blurred, lit from above.
+        Picture clouds(w, h);
+        cairo_t* cc = clouds.Cr();
         for (int i = 0; i < 6; ++i) {
-            const double x = rng.Range(0, w), y = rng.Range(h * 0.05, h * 0.3);
-            for (int k = 0; k < 5; ++k) {
-                CirclePath(cr, x + k * 26 - 52, y + std::sin(k * 1.7) * 6, 22 + (k % 3) * 8);
-                cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-                cairo_fill(cr);
+            const double x = rng.Range(0, w), y = rng.Range(h * 0.06, h * 0.28), s = rng.Range(0.7, 1.3);
+            for (int k = 0; k < 6; ++k) {
+                CirclePath(cc, x + (k * 24 - 60) * s, y + std::sin(k * 1.7) * 7 * s, (20 + (k % 3) * 9) * s);
+                cairo_set_source_rgba(cc, 1, 1, 1, 1);
+                cairo_fill(cc);
             }
         }
+        Plane a = AlphaOf(clouds);
+        Blur(a, 6);
+        uint32_t* cp = clouds.Pixels();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double alpha = std::clamp(a.At(x, y) * 0.85, 0.0, 1.0);
+                const double shade = 1.0 - 0.18 * std::clamp((a.At(x, std::max(0, y - 10)) - a.At(x, y)) * -4.0, 0.0, 1.0);
+                const Rgba c = Mix(Hex("#dde4f0"), Hex("#ffffff"), shade);
+                auto ch = [&](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * alpha * 255)); };
+                cp[y * w + x] = (static_cast<uint32_t>(std::lround(alpha * 255)) << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+            }
+        clouds.MarkDirty();
+        p.Paste(clouds, 0, 0);
     }
     Ridge(cr, noise, w, h, place.farHeight, 90, 0.004, 10, place.far, place.farLow);
     if (screen == 5) Tower(cr, w * 0.5, h * place.midHeight - 40, 190);
     Ridge(cr, noise, w, h, place.midHeight, 55, 0.006, 40, place.mid, place.midLow);
     if (screen == 1 || screen == 3) {
-        for (int i = 0; i < 40; ++i) {
-            const double x = rng.Range(0, w), s = rng.Range(40, 110);
-            Tree(cr, x, h * place.midHeight + rng.Range(-10, 30), s, screen == 3 ? Hex("#1a4a24") : Hex("#3a7a2a"));
+        // Rows of trees, smaller and hazier further back.
+        const int rows = screen == 3 ? 4 : 2;
+        for (int row = 0; row < rows; ++row) {
+            const double depth = static_cast<double>(row) / rows;
+            const Rgba leaves = Mix(screen == 3 ? Hex("#4a7a60") : Hex("#6a9a70"), screen == 3 ? Hex("#123a1a") : Hex("#2a6a22"), depth);
+            const int count = screen == 3 ? 26 : 14;
+            for (int i = 0; i < count; ++i) {
+                const double x = rng.Range(-20, w + 20), s = rng.Range(50, 90) * (0.6 + 0.9 * depth) * (screen == 3 ? 1.5 : 1.0);
+                Tree(cr, x, h * place.midHeight + 10 + depth * 60 + rng.Range(-8, 8), s, leaves);
+            }
         }
     }
     if (screen == 2) {
@@ -175,7 +198,8 @@ Picture SwapBackground(int screen) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
-            const double v = std::clamp(1.0 - 0.3 * (dx * dx + dy * dy), 0.0, 1.0);
+            const double grain = 1.0 + 0.08 * noise.Fractal(x * 0.015 + 500, y * 0.015, 2);
+            const double v = std::clamp(1.0 - 0.3 * (dx * dx + dy * dy), 0.0, 1.0) * grain;
             uint32_t& c = px[y * w + x];
             const Rgba rgb{((c >> 16) & 255) / 255.0 * v, ((c >> 8) & 255) / 255.0 * v, (c & 255) / 255.0 * v, 1};
             c = PackOpaque(rgb);
@@ -229,6 +253,15 @@ Picture TimeGaugePicture() {
     cairo_set_source(cr, liquid);
     cairo_fill(cr);
     cairo_pattern_destroy(liquid);
+    // The last fifth of the time glows warm red: the gauge warns before the time runs out.
+    cairo_rectangle(cr, G::kLiquidX, G::kLiquidY, G::kLiquidW, G::kLiquidH);
+    const double warnAt = G::kLiquidY + 0.8 * G::kLiquidH;
+    cairo_pattern_t* warm = cairo_pattern_create_linear(0, warnAt - 14, 0, warnAt + 8);
+    cairo_pattern_add_color_stop_rgba(warm, 0, 1, 0.3, 0.1, 0);
+    cairo_pattern_add_color_stop_rgba(warm, 1, 1, 0.3, 0.1, 0.8);
+    cairo_set_source(cr, warm);
+    cairo_fill(cr);
+    cairo_pattern_destroy(warm);
     Rng rng = Rng::ForName("gauge bubbles");
     for (int i = 0; i < 30; ++i) {
         const double x = rng.Range(G::kLiquidX + 6, G::kLiquidX + G::kLiquidW - 6);

@@ -165,7 +165,9 @@ bool WriteSwapScreens(DataTree& tree) {
         const std::string backImage = prefix + "_back", backFile = "data/gfx/" + prefix + "back.png";
         scene.Image(backImage, backFile);
         scene.Sprite(backImage, backImage, 0, 0, 1024, 768);
-        ok &= tree.Write(backFile, SwapBackground(screen).EncodePng());
+        Picture background = SwapBackground(screen);
+        ok &= tree.Write(backFile, background.EncodePng());
+        if (screen == 1) ok &= WriteBoardPreview(tree, pieces, cells, background);
         DeclareAtlasSprites(scene, pieceAtlas, pieces, "swap_pieces", "data/gfx/boardpieces.png");
         DeclareAtlasSprites(scene, cellAtlas, cells, "swap_cells", "data/gfx/boardcells.png");
         DeclareGauge(scene);
@@ -177,6 +179,5 @@ bool WriteSwapScreens(DataTree& tree) {
         DeclareHud(scene, level);
         ok &= tree.WriteText(prefix + ".xml", scene.Text());
     }
-    ok &= WriteBoardPreview(tree, pieces, cells);
     return ok;
 }
