@@ -1,5 +1,6 @@
 #include "board/SwapHud.h"
 
+#include "board/BoardDrawing.h"
 #include "board/PictureSet.h"
 #include "common/Effects.h"
 #include "common/Noise.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const Rgba kInk = Hex("#3a1d0c");
 
 struct Place {
     Rgba skyTop, skyBottom;
@@ -38,11 +38,6 @@ const Place kPlaces[5] = {
     {Hex("#1a1a4a"), Hex("#b070a0"), Hex("#4a3a6a"), Hex("#2a2048"), Hex("#3a4a5a"), Hex("#1a2a3a"), Hex("#2a3a30"),
      Hex("#0a1a10"), 0.45, 0.62, 0.78, true},
 };
-
-uint32_t PackOpaque(const Rgba& c) {
-    auto ch = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-    return 0xFF000000u | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
-}
 
 void Ridge(cairo_t* cr, const Noise& noise, int w, int h, double base, double amplitude, double frequency,
            double offset, const Rgba& top, const Rgba& bottom) {
@@ -202,7 +197,7 @@ Picture SwapBackground(int screen) {
             const double v = std::clamp(1.0 - 0.3 * (dx * dx + dy * dy), 0.0, 1.0) * grain;
             uint32_t& c = px[y * w + x];
             const Rgba rgb{((c >> 16) & 255) / 255.0 * v, ((c >> 8) & 255) / 255.0 * v, (c & 255) / 255.0 * v, 1};
-            c = PackOpaque(rgb);
+            c = PackPixel(rgb, 1);
         }
     p.MarkDirty();
     return p;
@@ -282,7 +277,7 @@ Picture TimeGaugePicture() {
         VerticalGradient(g, 0, gh, Hex("#b0703c"), Hex("#5a2e12"));
         cairo_fill(g);
         RoundedRectPath(g, 3, 3, gw - 6, gh - 6, 16);
-        SetSource(g, kInk);
+        SetSource(g, kBoardInk);
         cairo_set_line_width(g, 2);
         cairo_stroke(g);
         RoundedRectPath(g, tubeX - gx - 2, tubeY - gy - 2, G::kLiquidW + 4, G::kLiquidH + 4, 9);
