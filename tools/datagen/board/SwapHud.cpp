@@ -214,10 +214,20 @@ Picture HudPanel(const std::string& name, int w, int h) {
     return WoodPanel(w, h, 8, style, Rng::HashName(name));
 }
 
-// A plant climbing over a panel's corner: a spray of leaves seen from the side.
-Picture Plant(int variant) {
-    Picture leafs = LeafPicture(variant);
-    return leafs;
+// A recessed dark field on a panel, where the game writes a value; (x, y) is its centre in the
+// panel's own coordinates (origin in the middle, y up).
+void Inset(Picture& panel, double x, double y, double w, double h) {
+    cairo_t* cr = panel.Cr();
+    const double px = panel.Width() / 2.0 + x - w / 2, py = panel.Height() / 2.0 - y - h / 2;
+    RoundedRectPath(cr, px, py, w, h, h / 2);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, py, 0, py + h);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.12, 0.05, 0.02, 0.85);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 0.16, 0.07, 0.75);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    GoldStroke(cr, py, py + h, 1.6);
+    cairo_new_path(cr);
 }
 
 }  // namespace
@@ -226,10 +236,17 @@ void AddHudPictures(PictureSet& atlas) {
     atlas.Add("hudleft", HudPanel("hudleft", 150, 70));
     atlas.Add("hudright", HudPanel("hudright", 150, 70));
     atlas.Add("hudcenter", HudPanel("hudcenter", 170, 64));
-    atlas.Add("hudtopleft", HudPanel("hudtopleft", 150, 50));
-    atlas.Add("hudtopright", HudPanel("hudtopright", 250, 60));
-    atlas.Add("hudplantmenu", Plant(4));
-    atlas.Add("hudplantscore", Plant(6));
+    // The money (right-aligned at x 50) beside its coin; level and score under their labels
+    // (values right-aligned at x -38 and 95, at y -4).
+    Picture money = HudPanel("hudtopleft", 150, 50);
+    Inset(money, 12, 2, 92, 26);
+    atlas.Add("hudtopleft", std::move(money));
+    Picture score = HudPanel("hudtopright", 250, 64);
+    Inset(score, -62, -6, 72, 24);
+    Inset(score, 48, -6, 108, 24);
+    atlas.Add("hudtopright", std::move(score));
+    atlas.Add("hudplantmenu", LeafPicture(4));
+    atlas.Add("hudplantscore", LeafPicture(6));
     atlas.Add("hudcoin", CoinPicture(30, 0));
     for (int s = 0; s < 3; ++s)
         atlas.Add("swapbtn0" + std::to_string(s + 1), ButtonPicture(110, 38, ButtonState(s), ButtonLook{}, Rng::HashName("swapbtn")));
