@@ -1,5 +1,6 @@
 #include "board/BoardEffects.h"
 
+#include "board/BoardDrawing.h"
 #include "board/PictureSet.h"
 #include "common/Effects.h"
 #include "common/Rng.h"
@@ -16,30 +17,6 @@
 namespace {
 
 const char* const kDisplayFace = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf";
-const Rgba kInk = Hex("#3a1d0c");
-
-void Ink(cairo_t* cr, double width) {
-    SetSource(cr, kInk);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-Picture WithShadow(Picture& shape, double dx, double dy, int blur, double alpha) {
-    Picture out(shape.Width(), shape.Height());
-    PaintShadow(out, shape, dx, dy, blur, Rgba{0.05, 0.02, 0, alpha});
-    out.Paste(shape, 0, 0);
-    return out;
-}
-
-void Glow(cairo_t* cr, double x, double y, double r, const Rgba& inner, const Rgba& outer) {
-    cairo_pattern_t* g = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(g, 0, inner.r, inner.g, inner.b, inner.a);
-    cairo_pattern_add_color_stop_rgba(g, 1, outer.r, outer.g, outer.b, 0);
-    cairo_set_source(cr, g);
-    CirclePath(cr, x, y, r);
-    cairo_fill(cr);
-    cairo_pattern_destroy(g);
-}
 
 // A gold corner bracket; (fx, fy) = (1, 1) opens towards the lower right (the top-left corner).
 Picture Corner(int fx, int fy) {
@@ -53,7 +30,7 @@ Picture Corner(int fx, int fy) {
     cairo_line_to(cr, 13, 0);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    SetSource(cr, kInk);
+    SetSource(cr, kBoardInk);
     cairo_set_line_width(cr, 6.5);
     cairo_stroke_preserve(cr);
     cairo_identity_matrix(cr);
@@ -380,7 +357,7 @@ Picture Banner(const std::string& text, double size, const Rgba& top, const Rgba
     const int w = static_cast<int>(std::ceil(TextWidth(text, size) + 2 * outline + size * 0.25 + 10));
     const int h = static_cast<int>(std::ceil(size * 1.25 + 2 * outline + 8));
     Picture p(w, h);
-    TitleStyle style{kDisplayFace, size, top, bottom, kInk, outline};
+    TitleStyle style{kDisplayFace, size, top, bottom, kBoardInk, outline};
     DrawTitle(p, text, w / 2.0, h * 0.5 + size * 0.3, style);
     return p;
 }

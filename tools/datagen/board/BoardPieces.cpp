@@ -1,5 +1,6 @@
 #include "board/BoardPieces.h"
 
+#include "board/BoardDrawing.h"
 #include "board/PictureSet.h"
 #include "common/Effects.h"
 #include "common/Shapes.h"
@@ -9,8 +10,6 @@
 #include <vector>
 
 namespace {
-
-const Rgba kInk = Hex("#3a1d0c");
 
 struct Pt {
     double x, y;
@@ -169,19 +168,6 @@ void MarkPath(cairo_t* cr, Mark mark, double s) {
     }
 }
 
-void Ink(cairo_t* cr, double width) {
-    SetSource(cr, kInk);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
-Picture WithShadow(Picture& shape, double dx = 1.2, double dy = 2.2, int blur = 2, double alpha = 0.55) {
-    Picture out(shape.Width(), shape.Height());
-    PaintShadow(out, shape, dx, dy, blur, Rgba{0.05, 0.02, 0, alpha});
-    out.Paste(shape, 0, 0);
-    return out;
-}
-
 // A glint: a bright diagonal band at `position` (0..1 across the piece), clipped to the current clip.
 void Glint(cairo_t* cr, double position, double radius) {
     const double d = (position * 2 - 1) * radius * 1.6;
@@ -195,21 +181,6 @@ void Glint(cairo_t* cr, double position, double radius) {
     cairo_paint(cr);
     cairo_pattern_destroy(band);
     cairo_restore(cr);
-}
-
-// A four-pointed sparkle of radius r at (x, y), in picture pixels.
-void Sparkle(cairo_t* cr, double x, double y, double r, double alpha) {
-    if (r <= 0.2 || alpha <= 0) return;
-    cairo_pattern_t* glow = cairo_pattern_create_radial(x, y, 0, x, y, r);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1, 1, 1, 0.8 * alpha);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1, 1, 0.9, 0);
-    cairo_set_source(cr, glow);
-    CirclePath(cr, x, y, r);
-    cairo_fill(cr);
-    cairo_pattern_destroy(glow);
-    StarPath(cr, x, y, r, r * 0.16, 4);
-    cairo_set_source_rgba(cr, 1, 1, 1, alpha);
-    cairo_fill(cr);
 }
 
 Picture Coin(double shine, double turn) {
@@ -346,7 +317,7 @@ Picture GemPicture(char character, double shine, double turn) {
         cairo_fill(cr);
         cairo_restore(cr);
         MarkPath(cr, look.mark, s);
-        const Rgba cut = Mix(look.dark, kInk, character == '6' ? 0.2 : 0.45);
+        const Rgba cut = Mix(look.dark, kBoardInk, character == '6' ? 0.2 : 0.45);
         SetSource(cr, cut);
         cairo_fill(cr);
         cairo_restore(cr);
@@ -387,7 +358,7 @@ void BombBody(cairo_t* cr, double cx, double cy, double r, bool large) {
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_move_to(cr, cx + r * 0.45, cy - r * 0.75);
     cairo_curve_to(cr, cx + r * 0.7, cy - r * 1.25, cx + r * 1.0, cy - r * 1.05, cx + r * 1.05, cy - r * 1.4);
-    SetSource(cr, kInk);
+    SetSource(cr, kBoardInk);
     cairo_set_line_width(cr, 4);
     cairo_stroke_preserve(cr);
     SetSource(cr, Hex("#c8a070"));
@@ -415,7 +386,7 @@ void BombBody(cairo_t* cr, double cx, double cy, double r, bool large) {
         cairo_rectangle(cr, cx - r, cy - r * 0.05, 2 * r, r * 0.42);
         VerticalGradient(cr, cy - r * 0.05, cy + r * 0.37, Hex("#ff6050"), Hex("#8a0a10"));
         cairo_fill_preserve(cr);
-        SetSource(cr, kInk);
+        SetSource(cr, kBoardInk);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
         for (int i = -2; i <= 2; ++i) {

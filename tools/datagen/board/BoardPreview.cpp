@@ -4,6 +4,7 @@
 #include "board/SwapHud.h"
 #include "common/DataTree.h"
 #include "common/Rng.h"
+#include "common/Shapes.h"
 
 #include <algorithm>
 #include <cctype>
@@ -143,52 +144,76 @@ bool IsAnimationFrame(const std::string& name) {
     return end < name.size() && end > 0 && name[end - 1] == 'f';
 }
 
-// Every still piece and cell picture twice their size on wood, and the pieces again in grey, to
-// check that shapes and symbols alone tell the colours apart.
+// The readability sheet, twice the game's size: every piece on wood, on the floor at the board's
+// centre and at a darkened edge, on the gold and the double floor, under glass, and in grey (shape
+// and symbol alone must tell the colours apart); then every other still picture of the board.
 bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cells) {
     std::vector<const Picture*> shown;
     for (const auto& [name, p] : pieces.All())
         if (name.find("idle") == std::string::npos && name.find("turn") == std::string::npos) shown.push_back(&p);
     const size_t pieceCount = shown.size();
+    std::vector<const Picture*> others;
     for (const auto& [name, p] : cells.All())
-        if (name.rfind("hud", 0) != 0 && !IsAnimationFrame(name)) shown.push_back(&p);
-    const int cell = 130, perRow = 14;
-    const int rows = static_cast<int>((shown.size() + pieceCount + perRow - 1) / perRow) + 1;
-    Picture sheet(cell * perRow, cell * rows);
+        if (name.rfind("hud", 0) != 0 && !IsAnimationFrame(name) && p.Width() <= 64 && p.Height() <= 64)
+            others.push_back(&p);
+    const int cell = 120, perRow = static_cast<int>(pieceCount);
+    const int pieceRows = 7, otherRows = static_cast<int>((others.size() + perRow - 1) / perRow);
+    Picture sheet(cell * perRow, cell * (pieceRows + otherRows));
     cairo_t* cr = sheet.Cr();
-    cairo_set_source_rgb(cr, 0.42, 0.27, 0.15);
-    cairo_paint(cr);
-    auto put = [&](const Picture& p, int index, bool grey) {
-        const double x = (index % perRow) * cell + cell / 2.0, y = (index / perRow) * cell + cell / 2.0;
+    // Plain planks of walnut behind the pieces.
+    for (int x = 0; x < sheet.Width(); x += cell / 2) {
+        cairo_rectangle(cr, x, 0, cell / 2.0, sheet.Height());
+        VerticalGradient(cr, 0, sheet.Height(), (x / (cell / 2)) % 2 ? Hex("#9a6434") : Hex("#8a5628"), Hex("#6a3c1c"));
+        cairo_fill(cr);
+    }
+    auto put = [&](const Picture& p, int column, int row, const Rgba* tint = nullptr) {
         cairo_save(cr);
-        cairo_translate(cr, x, y);
+        cairo_translate(cr, column * cell + cell / 2.0, row * cell + cell / 2.0);
         cairo_scale(cr, 2, 2);
         cairo_set_source_surface(cr, p.Surface(), -p.Width() / 2.0, -p.Height() / 2.0);
         cairo_paint(cr);
-        cairo_restore(cr);
-        if (grey) {
-            cairo_save(cr);
-            cairo_rectangle(cr, x - cell / 2.0, y - cell / 2.0, cell, cell);
-            cairo_clip(cr);
-            cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
-            cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
-            cairo_paint(cr);
-            cairo_restore(cr);
+        if (tint) {
+            cairo_set_operator(cr, CAIRO_OPERATOR_MULTIPLY);
+            cairo_set_source_rgb(cr, tint->r, tint->g, tint->b);
+            cairo_mask_surface(cr, p.Surface(), -p.Width() / 2.0, -p.Height() / 2.0);
         }
+        cairo_restore(cr);
     };
-    int index = 0;
-    for (size_t i = 0; i < shown.size(); ++i) put(*shown[i], index++, false);
-    index = ((index + perRow - 1) / perRow) * perRow;
-    for (size_t i = 0; i < pieceCount; ++i) put(*shown[i], index++, true);
+    const Rgba edge = DistanceTint(2, 10, 5);
+    for (int i = 0; i < perRow; ++i) {
+        put(*shown[i], i, 0);
+        put(cells.Get("backclear"), i, 1);
+        put(*shown[i], i, 1);
+        put(cells.Get("backclear"), i, 2, &edge);
+        put(*shown[i], i, 2);
+        put(cells.Get("backfill"), i, 3);
+        put(*shown[i], i, 3);
+        put(cells.Get("blocker"), i, 4);
+        put(*shown[i], i, 4);
+        put(cells.Get("backclear"), i, 5);
+        put(*shown[i], i, 5);
+        put(cells.Get("tileglass1"), i, 5);
+        put(cells.Get("backclear"), i, 6);
+        put(*shown[i], i, 6);
+    }
+    cairo_save(cr);
+    cairo_rectangle(cr, 0, 6 * cell, sheet.Width(), cell);
+    cairo_clip(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_HSL_SATURATION);
+    cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    for (size_t i = 0; i < others.size(); ++i)
+        put(*others[i], static_cast<int>(i % perRow), pieceRows + static_cast<int>(i / perRow));
     return tree.Write("preview/boardsheet.png", sheet.EncodePng());
 }
 
 }  // namespace
 
-bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSet& cells) {
+bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSet& cells, const Picture& background) {
     Board b = SampleBoard();
     Canvas canvas;
-    canvas.picture.Paste(SwapBackground(1), 0, 0);
+    canvas.picture.Paste(background, 0, 0);
     auto piece = [&](const std::string& name) -> const Picture& { return pieces.Get(name); };
     auto cell = [&](const std::string& name) -> const Picture& { return cells.Get(name); };
     Rng rng = Rng::ForName("preview variants");
@@ -289,6 +314,9 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
     canvas.Put(cell("hudtopleft"), -378, 359);
     canvas.Put(cell("hudcoin"), -430, 350);
     canvas.Put(cell("hudtopright"), 347, 357);
+    // Plants at their file places, moved by their panels' slides (130 up, 123 down).
+    canvas.Put(cell("hudplantmenu"), -478, -448 + 130, 1, -10 * M_PI / 180);
+    canvas.Put(cell("hudplantscore"), 230, 462 - 123, 1, 150 * M_PI / 180);
     Picture gauge = TimeGaugePicture();
     using G = GaugeLayout;
     Picture glass(G::kGlassW, G::kGlassH);

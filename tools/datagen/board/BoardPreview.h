@@ -5,6 +5,8 @@
 // game's pack.
 
 class DataTree;
+class Picture;
 class PictureSet;
 
-bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSet& cells);
+// `background`: the swap screen's background to draw the board on.
+bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSet& cells, const Picture& background);

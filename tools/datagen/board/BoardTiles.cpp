@@ -1,5 +1,6 @@
 #include "board/BoardTiles.h"
 
+#include "board/BoardDrawing.h"
 #include "board/PictureSet.h"
 #include "common/Effects.h"
 #include "common/Noise.h"
@@ -14,31 +15,11 @@
 
 namespace {
 
-const Rgba kInk = Hex("#3a1d0c");
 constexpr int S = kCellSize;
 
 struct Pt2 {
     double x, y;
 };
-
-uint32_t Pack(const Rgba& c, double alpha) {
-    alpha = std::clamp(alpha * c.a, 0.0, 1.0);
-    auto ch = [&](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * alpha * 255)); };
-    return (static_cast<uint32_t>(std::lround(alpha * 255)) << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
-}
-
-Picture WithShadow(Picture& shape, double dx, double dy, int blur, double alpha) {
-    Picture out(shape.Width(), shape.Height());
-    PaintShadow(out, shape, dx, dy, blur, Rgba{0.05, 0.02, 0, alpha});
-    out.Paste(shape, 0, 0);
-    return out;
-}
-
-void Ink(cairo_t* cr, double width) {
-    SetSource(cr, kInk);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
 
 // Raised tile: a rounded plate whose bevel is lit from the upper left.
 Plane Bevel(const Plane& mask, int radius, double height) {
@@ -99,36 +80,7 @@ Picture FloorPicture(int shadowKind) {
     return p;
 }
 
-Plane MaskFrom(int w, int h, const std::function<void(cairo_t*)>& draw) {
-    Picture p(w, h);
-    draw(p.Cr());
-    cairo_set_source_rgb(p.Cr(), 1, 1, 1);
-    cairo_fill(p.Cr());
-    return AlphaOf(p);
-}
-
-Picture Painted(const Plane& mask, const std::function<Rgba(int, int)>& colour) {
-    Picture p(mask.width, mask.height);
-    uint32_t* px = p.Pixels();
-    for (int y = 0; y < mask.height; ++y)
-        for (int x = 0; x < mask.width; ++x) {
-            const double a = mask.At(x, y);
-            px[y * mask.width + x] = a > 0 ? Pack(colour(x, y), a) : 0;
-        }
-    p.MarkDirty();
-    return p;
-}
-
 namespace {
-
-void Rivet(cairo_t* cr, double x, double y, double r) {
-    CirclePath(cr, x + 0.6, y + 0.8, r);
-    cairo_set_source_rgba(cr, 0.2, 0.1, 0, 0.45);
-    cairo_fill(cr);
-    CirclePath(cr, x, y, r);
-    BallGradient(cr, x, y, r, Hex("#fffbe0"), Hex("#c89830"), Hex("#6a4008"));
-    cairo_fill(cr);
-}
 
 // A metal floor plate with rivets: gold (the floor still to clear) or copper (the double floor).
 Picture MetalFloor(bool gold) {
@@ -288,7 +240,7 @@ void Padlock(cairo_t* cr, double x, double y) {
     cairo_arc(cr, x, y - 4, 5.2, M_PI, 2 * M_PI);
     cairo_line_to(cr, x + 5.2, y);
     cairo_set_line_width(cr, 3.6);
-    SetSource(cr, kInk);
+    SetSource(cr, kBoardInk);
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, 2);
     cairo_set_source_rgb(cr, 0.85, 0.87, 0.93);
@@ -296,7 +248,7 @@ void Padlock(cairo_t* cr, double x, double y) {
     cairo_move_to(cr, x - 5.2, y);
     cairo_line_to(cr, x - 5.2, y - 4);
     cairo_set_line_width(cr, 3.6);
-    SetSource(cr, kInk);
+    SetSource(cr, kBoardInk);
     cairo_stroke_preserve(cr);
     cairo_set_line_width(cr, 2);
     cairo_set_source_rgb(cr, 0.85, 0.87, 0.93);
@@ -306,7 +258,7 @@ void Padlock(cairo_t* cr, double x, double y) {
     cairo_fill_preserve(cr);
     Ink(cr, 1.3);
     CirclePath(cr, x, y + 4.2, 1.8);
-    SetSource(cr, kInk);
+    SetSource(cr, kBoardInk);
     cairo_fill(cr);
     cairo_rectangle(cr, x - 0.8, y + 4.5, 1.6, 4);
     cairo_fill(cr);
@@ -337,7 +289,7 @@ Picture Cage() {
         cairo_line_to(cr, x1, y1);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_width(cr, w + 2);
-        SetSource(cr, kInk);
+        SetSource(cr, kBoardInk);
         cairo_stroke_preserve(cr);
         cairo_pattern_t* g = x0 == x1 ? cairo_pattern_create_linear(x0 - w / 2, 0, x0 + w / 2, 0)
                                       : cairo_pattern_create_linear(0, y0 - w / 2, 0, y0 + w / 2);

@@ -5,11 +5,7 @@
 
 #include "common/Picture.h"
 
-#include <cstdint>
-#include <functional>
-
 class PictureSet;
-struct Plane;
 
 constexpr int kCellSize = 55;
 // Earth edges reach a few pixels over the neighbouring cells.
@@ -20,9 +16,5 @@ constexpr int kFrameBar = 15;
 // Adds every cell picture (see the catalogue of names in the swap screen writer).
 void AddTiles(PictureSet& atlas);
 
-// Shared by the board's pictures: fills `mask`'s covered pixels with `colour(x, y)`.
-Picture Painted(const Plane& mask, const std::function<Rgba(int, int)>& colour);
-// A mask (0..1) drawn with cairo: `draw` builds a path, which is filled white.
-Plane MaskFrom(int w, int h, const std::function<void(cairo_t*)>& draw);
 // The floor tile used for the board mock-up and the earth's look, exposed for the preview.
 Picture FloorPicture(int shadowKind);  // 0 none, 1 top-left corner, 2 top, 3 left, 4 top and left

@@ -1,5 +1,6 @@
 #include "board/SwapHud.h"
 
+#include "board/BoardDrawing.h"
 #include "board/PictureSet.h"
 #include "common/Effects.h"
 #include "common/Noise.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const Rgba kInk = Hex("#3a1d0c");
 
 struct Place {
     Rgba skyTop, skyBottom;
@@ -39,15 +39,10 @@ const Place kPlaces[5] = {
      Hex("#0a1a10"), 0.45, 0.62, 0.78, true},
 };
 
-uint32_t PackOpaque(const Rgba& c) {
-    auto ch = [](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * 255)); };
-    return 0xFF000000u | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
-}
-
 void Ridge(cairo_t* cr, const Noise& noise, int w, int h, double base, double amplitude, double frequency,
            double offset, const Rgba& top, const Rgba& bottom) {
     cairo_move_to(cr, 0, h);
-    for (int x = 0; x <= w; x += 6)
+    for (int x = 0; x <= w + 6; x += 6)
         cairo_line_to(cr, x, h * base - amplitude * (noise.Fractal(x * frequency + offset, offset, 4) + 0.6));
     cairo_line_to(cr, w, h);
     cairo_close_path(cr);
@@ -108,22 +103,45 @@ Picture SwapBackground(int screen) {
         cairo_set_source_rgba(cr, 1, 0.97, 0.85, 1);
         cairo_fill(cr);
     } else {
+        // Soft clouds: puffs drawn on their own and blurred, lit from above.
+        Picture clouds(w, h);
+        cairo_t* cc = clouds.Cr();
         for (int i = 0; i < 6; ++i) {
-            const double x = rng.Range(0, w), y = rng.Range(h * 0.05, h * 0.3);
-            for (int k = 0; k < 5; ++k) {
-                CirclePath(cr, x + k * 26 - 52, y + std::sin(k * 1.7) * 6, 22 + (k % 3) * 8);
-                cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-                cairo_fill(cr);
+            const double x = rng.Range(0, w), y = rng.Range(h * 0.06, h * 0.28), s = rng.Range(0.7, 1.3);
+            for (int k = 0; k < 6; ++k) {
+                CirclePath(cc, x + (k * 24 - 60) * s, y + std::sin(k * 1.7) * 7 * s, (20 + (k % 3) * 9) * s);
+                cairo_set_source_rgba(cc, 1, 1, 1, 1);
+                cairo_fill(cc);
             }
         }
+        Plane a = AlphaOf(clouds);
+        Blur(a, 6);
+        uint32_t* cp = clouds.Pixels();
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const double alpha = std::clamp(a.At(x, y) * 0.85, 0.0, 1.0);
+                const double shade = 1.0 - 0.18 * std::clamp((a.At(x, std::max(0, y - 10)) - a.At(x, y)) * -4.0, 0.0, 1.0);
+                const Rgba c = Mix(Hex("#dde4f0"), Hex("#ffffff"), shade);
+                auto ch = [&](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * alpha * 255)); };
+                cp[y * w + x] = (static_cast<uint32_t>(std::lround(alpha * 255)) << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+            }
+        clouds.MarkDirty();
+        p.Paste(clouds, 0, 0);
     }
     Ridge(cr, noise, w, h, place.farHeight, 90, 0.004, 10, place.far, place.farLow);
     if (screen == 5) Tower(cr, w * 0.5, h * place.midHeight - 40, 190);
     Ridge(cr, noise, w, h, place.midHeight, 55, 0.006, 40, place.mid, place.midLow);
     if (screen == 1 || screen == 3) {
-        for (int i = 0; i < 40; ++i) {
-            const double x = rng.Range(0, w), s = rng.Range(40, 110);
-            Tree(cr, x, h * place.midHeight + rng.Range(-10, 30), s, screen == 3 ? Hex("#1a4a24") : Hex("#3a7a2a"));
+        // Rows of trees, smaller and hazier further back.
+        const int rows = screen == 3 ? 4 : 2;
+        for (int row = 0; row < rows; ++row) {
+            const double depth = static_cast<double>(row) / rows;
+            const Rgba leaves = Mix(screen == 3 ? Hex("#4a7a60") : Hex("#6a9a70"), screen == 3 ? Hex("#123a1a") : Hex("#2a6a22"), depth);
+            const int count = screen == 3 ? 26 : 14;
+            for (int i = 0; i < count; ++i) {
+                const double x = rng.Range(-20, w + 20), s = rng.Range(50, 90) * (0.6 + 0.9 * depth) * (screen == 3 ? 1.5 : 1.0);
+                Tree(cr, x, h * place.midHeight + 10 + depth * 60 + rng.Range(-8, 8), s, leaves);
+            }
         }
     }
     if (screen == 2) {
@@ -175,10 +193,11 @@ Picture SwapBackground(int screen) {
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const double dx = (x - w / 2.0) / (w / 2.0), dy = (y - h / 2.0) / (h / 2.0);
-            const double v = std::clamp(1.0 - 0.3 * (dx * dx + dy * dy), 0.0, 1.0);
+            const double grain = 1.0 + 0.08 * noise.Fractal(x * 0.015 + 500, y * 0.015, 2);
+            const double v = std::clamp(1.0 - 0.3 * (dx * dx + dy * dy), 0.0, 1.0) * grain;
             uint32_t& c = px[y * w + x];
             const Rgba rgb{((c >> 16) & 255) / 255.0 * v, ((c >> 8) & 255) / 255.0 * v, (c & 255) / 255.0 * v, 1};
-            c = PackOpaque(rgb);
+            c = PackPixel(rgb, 1);
         }
     p.MarkDirty();
     return p;
@@ -195,10 +214,20 @@ Picture HudPanel(const std::string& name, int w, int h) {
     return WoodPanel(w, h, 8, style, Rng::HashName(name));
 }
 
-// A plant climbing over a panel's corner: a spray of leaves seen from the side.
-Picture Plant(int variant) {
-    Picture leafs = LeafPicture(variant);
-    return leafs;
+// A recessed dark field on a panel, where the game writes a value; (x, y) is its centre in the
+// panel's own coordinates (origin in the middle, y up).
+void Inset(Picture& panel, double x, double y, double w, double h) {
+    cairo_t* cr = panel.Cr();
+    const double px = panel.Width() / 2.0 + x - w / 2, py = panel.Height() / 2.0 - y - h / 2;
+    RoundedRectPath(cr, px, py, w, h, h / 2);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, py, 0, py + h);
+    cairo_pattern_add_color_stop_rgba(g, 0, 0.12, 0.05, 0.02, 0.85);
+    cairo_pattern_add_color_stop_rgba(g, 1, 0.3, 0.16, 0.07, 0.75);
+    cairo_set_source(cr, g);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(g);
+    GoldStroke(cr, py, py + h, 1.6);
+    cairo_new_path(cr);
 }
 
 }  // namespace
@@ -207,10 +236,17 @@ void AddHudPictures(PictureSet& atlas) {
     atlas.Add("hudleft", HudPanel("hudleft", 150, 70));
     atlas.Add("hudright", HudPanel("hudright", 150, 70));
     atlas.Add("hudcenter", HudPanel("hudcenter", 170, 64));
-    atlas.Add("hudtopleft", HudPanel("hudtopleft", 150, 50));
-    atlas.Add("hudtopright", HudPanel("hudtopright", 250, 60));
-    atlas.Add("hudplantmenu", Plant(4));
-    atlas.Add("hudplantscore", Plant(6));
+    // The money (right-aligned at x 50) beside its coin; level and score under their labels
+    // (values right-aligned at x -38 and 95, at y -4).
+    Picture money = HudPanel("hudtopleft", 150, 50);
+    Inset(money, 12, 2, 92, 26);
+    atlas.Add("hudtopleft", std::move(money));
+    Picture score = HudPanel("hudtopright", 250, 64);
+    Inset(score, -62, -6, 72, 24);
+    Inset(score, 48, -6, 108, 24);
+    atlas.Add("hudtopright", std::move(score));
+    atlas.Add("hudplantmenu", LeafPicture(4));
+    atlas.Add("hudplantscore", LeafPicture(6));
     atlas.Add("hudcoin", CoinPicture(30, 0));
     for (int s = 0; s < 3; ++s)
         atlas.Add("swapbtn0" + std::to_string(s + 1), ButtonPicture(110, 38, ButtonState(s), ButtonLook{}, Rng::HashName("swapbtn")));
@@ -229,6 +265,15 @@ Picture TimeGaugePicture() {
     cairo_set_source(cr, liquid);
     cairo_fill(cr);
     cairo_pattern_destroy(liquid);
+    // The last fifth of the time glows warm red: the gauge warns before the time runs out.
+    cairo_rectangle(cr, G::kLiquidX, G::kLiquidY, G::kLiquidW, G::kLiquidH);
+    const double warnAt = G::kLiquidY + 0.8 * G::kLiquidH;
+    cairo_pattern_t* warm = cairo_pattern_create_linear(0, warnAt - 14, 0, warnAt + 8);
+    cairo_pattern_add_color_stop_rgba(warm, 0, 1, 0.3, 0.1, 0);
+    cairo_pattern_add_color_stop_rgba(warm, 1, 1, 0.3, 0.1, 0.8);
+    cairo_set_source(cr, warm);
+    cairo_fill(cr);
+    cairo_pattern_destroy(warm);
     Rng rng = Rng::ForName("gauge bubbles");
     for (int i = 0; i < 30; ++i) {
         const double x = rng.Range(G::kLiquidX + 6, G::kLiquidX + G::kLiquidW - 6);
@@ -249,7 +294,7 @@ Picture TimeGaugePicture() {
         VerticalGradient(g, 0, gh, Hex("#b0703c"), Hex("#5a2e12"));
         cairo_fill(g);
         RoundedRectPath(g, 3, 3, gw - 6, gh - 6, 16);
-        SetSource(g, kInk);
+        SetSource(g, kBoardInk);
         cairo_set_line_width(g, 2);
         cairo_stroke(g);
         RoundedRectPath(g, tubeX - gx - 2, tubeY - gy - 2, G::kLiquidW + 4, G::kLiquidH + 4, 9);

@@ -129,7 +129,7 @@ void DeclareHud(SceneFile& scene, Level& level) {
     // attaches to a panel are written at their screen place beside the panel's slide start.
     level.Add("guibackleft", "guibackleft").At(kPanels[0].x, kPanels[0].startY).Layer(7).NoBody();
     button("btnmenu", -432, -484, "menu");
-    level.Add("plantmenu", "plantmenu").At(-385, -450).Layer(7).Rotate(20).NoBody();
+    level.Add("plantmenu", "plantmenu").At(-478, -448).Layer(7).Rotate(10).NoBody();
     level.Add("guibackright", "guibackright").At(kPanels[1].x, kPanels[1].startY).Layer(7).NoBody();
     button("btnskip", 445, -484, "swapskip");
     level.Add("guibackcenter", "guibackcenter").At(kPanels[2].x, kPanels[2].startY).Layer(7).NoBody();
@@ -165,7 +165,9 @@ bool WriteSwapScreens(DataTree& tree) {
         const std::string backImage = prefix + "_back", backFile = "data/gfx/" + prefix + "back.png";
         scene.Image(backImage, backFile);
         scene.Sprite(backImage, backImage, 0, 0, 1024, 768);
-        ok &= tree.Write(backFile, SwapBackground(screen).EncodePng());
+        Picture background = SwapBackground(screen);
+        ok &= tree.Write(backFile, background.EncodePng());
+        if (screen == 1) ok &= WriteBoardPreview(tree, pieces, cells, background);
         DeclareAtlasSprites(scene, pieceAtlas, pieces, "swap_pieces", "data/gfx/boardpieces.png");
         DeclareAtlasSprites(scene, cellAtlas, cells, "swap_cells", "data/gfx/boardcells.png");
         DeclareGauge(scene);
@@ -177,6 +179,5 @@ bool WriteSwapScreens(DataTree& tree) {
         DeclareHud(scene, level);
         ok &= tree.WriteText(prefix + ".xml", scene.Text());
     }
-    ok &= WriteBoardPreview(tree, pieces, cells);
     return ok;
 }
