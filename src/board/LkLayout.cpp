@@ -208,6 +208,9 @@ void LkLayout::PictureElementName(int32_t kind, int32_t animation, char out[16])
 void LkLayout::HandleEvents() {
     for (const BoardEvent& event : rules.Events()) Handle(event);
     rules.ClearEvents();
+    // Fragments are sent to a new special piece by the match check that threw them, in the same list;
+    // afterwards they belong to their fade alone.
+    fragments.clear();
 }
 
 void LkLayout::Handle(const BoardEvent& e) {
@@ -252,8 +255,7 @@ void LkLayout::Handle(const BoardEvent& e) {
             piece->shownScale = 1.0f;
             if (e.flag) piece->picture->AddBehavior(new LkPathBehavior({{at.x, at.y + 7.0f}, at}, 900.0f, 0.5f));
         }
-        PlaySound("fall", false, kEffectVolume);
-        break;
+        break;  // its sound comes as a sound event
     case BoardEventType::PieceExploded:
         if (LkLevelElement* boom = CreateFadingElement(scene, at, e.flag ? "explo1" : "explo1png", -1.0f, -1.0f, 0.6f,
                                                        kFadingLifeMs))
@@ -269,7 +271,6 @@ void LkLayout::Handle(const BoardEvent& e) {
         shard->linearVelocity = {e.x, e.y};
         shard->angularVelocity = e.f;
         shard->AddBehavior(new LkFadeOutBehavior(4.0f, 1000.0f, true, false));
-        if (e.b == 0) fragments.clear();
         fragments.push_back({shard, e.a});
         break;
     }
