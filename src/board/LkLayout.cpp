@@ -266,8 +266,7 @@ void LkLayout::Handle(const BoardEvent& e) {
         PictureElementName(e.a, PieceAnimation::kStill, name);
         LkLevelElement* shard = CreateBodyElement(scene, at, name, true, -1.0f);
         if (!shard) break;
-        shard->layer = kLayerEffects;
-        shard->collisionMask = 0;  // flies through everything
+        shard->layer = kLayerEffects;  // collision on: it bounces off the screen borders
         shard->linearVelocity = {e.x, e.y};
         shard->angularVelocity = e.f;
         shard->AddBehavior(new LkFadeOutBehavior(4.0f, 1000.0f, true, false));
@@ -366,9 +365,10 @@ void LkLayout::Handle(const BoardEvent& e) {
         } else if (e.a == BackCode::kChainLockH || e.a == BackCode::kChainLockV) {
             FallingPiece(at, "chaineh", e.a == BackCode::kChainLockV ? kPi / 2.0f : 0.0f, 0.0f);
         }
+        // A short flash: it fades out in a few tenths of a second.
         if (e.a == BackCode::kFill || e.a == BackCode::kBlocker)
-            if (LkLevelElement* flash = CreateFadingElement(scene, at, "whiteeffect", -1.0f, -1.0f, 1.0f, kFadingLifeMs))
-                flash->layer = kLayerEffects;
+            if (LkLevelElement* flash = Sprite(at, "whiteeffect", kLayerEffects))
+                flash->AddBehavior(new LkFadeOutBehavior(15.0f, 0.0f, true, false));
         ApplyBack(*piece, e.b);
         break;
     case BoardEventType::FrontChanged:
