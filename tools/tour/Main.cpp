@@ -1,6 +1,7 @@
-// The picture tour of the game's dialogs. Runs the game on its data folder in a real OpenGL window
-// under a private X server, over a plain screen of its own, and saves a picture of every dialog that
-// exists. Message boxes are written to stderr ("Alert: ..."), never shown.
+// The picture tour of the game's dialogs and boards. Runs the game on its data folder in a real OpenGL
+// window under a private X server, over a plain screen of its own, and saves a picture of every dialog
+// that exists, then of a board of each game mode (boardN.png). Message boxes are written to stderr
+// ("Alert: ..."), never shown.
 //
 //   dialogtour [--game FOLDER] [--out FOLDER] [--map]
 //
@@ -13,6 +14,9 @@
 #include "DialogTour.h"
 #include "MapTour.h"
 #include "TourScreen.h"
+
+#include "board/LkLayout.h"
+#include "support/BoardScreen.h"
 
 #include "app/EngineGlobals.h"
 #include "app/HeadlessRunner.h"
@@ -92,6 +96,62 @@ int VisitMapInOwnGame(const std::string& label, const MapTour::Stop& stop, const
         if (ProfileStore* profiles = game.Profiles()) MapTour::SetUpPlayer(*profiles, stop);
         return MapTour(game, outFolder).Visit(stop);
     });
+}
+
+// The game modes of the board pictures (boardN.png shows a layout of game mode N).
+const char* const kModeNames[] = {"normal", "puzzle", "dig", "move count", "cage"};
+constexpr int kBoardStops = 5;
+
+std::string BoardPicture(const std::string& folder, int mode) {
+    return folder + "/board" + std::to_string(mode) + ".png";
+}
+
+// One board of a game mode, on its swap screen's scene file, photographed once it has settled.
+int VisitBoardInOwnGame(int mode, const std::string& outFolder) {
+    platform::SetMessageRecorder(&CountMessage, nullptr);
+    const std::string shot = BoardPicture(outFolder, mode);
+    bool good = false;
+    auto* context = new PlatformContext();
+    FixedFrameClock clock;
+    context->clock = &clock;
+    context->activeOverride = 1;
+    gTimerAvailable = true;
+    if (context->CreateDisplay(false, 4)) {
+        GameHost host(context);
+        GameApp* game = TheGame();
+        game->BeginRun();  // the layouts are read at start
+        BoardScreen::Settings settings;
+        settings.sceneFile = "swap" + std::to_string(mode + 1) + ".xml";
+        settings.gameMode = mode;
+        settings.seeded = true;
+        settings.seed = 1 + mode;
+        for (int i = 0; i < LayoutTable::kRecordCount; ++i)
+            if (const LayoutRecord* record = game->Layouts().Record(i); record && record->gamemode == mode) {
+                settings.layout = i;
+                break;
+            }
+        auto* screen = new BoardScreen(game, settings);
+        game->InstallScene(kSceneDistributorFirst + 1, screen);
+        game->SetScene(kSceneDistributorFirst + 1);
+        for (int frame = 0; frame < 5000 && game->PassAllowed() && !screen->BoardSettled(); ++frame) game->RunPass();
+        if (screen->BoardSettled() && screen->frames > 0) {
+            game->captureNextFrame = shot;
+            game->RunPass();
+            good = std::filesystem::exists(shot);
+        }
+        std::printf("board %d (%s, layout %d): %s\n", mode, kModeNames[mode], settings.layout,
+                    good ? shot.c_str() : "FAILED, no picture");
+        game->EndRun();
+    } else {
+        std::printf("board %d (%s): FAILED, no display\n", mode, kModeNames[mode]);
+    }
+    context->clock = nullptr;
+    delete context;
+    platform::SetMessageRecorder(nullptr, nullptr);
+    if (gAlerts) std::printf("board %d (%s): %d message(s) raised\n", mode, kModeNames[mode], gAlerts);
+    std::fflush(stdout);
+    std::fflush(stderr);
+    return good && gAlerts == 0 ? 0 : 1;
 }
 
 // Waits for the visit; one that stops answering is ended. True when it ended well.
@@ -177,6 +237,30 @@ int main(int argc, char** argv) {
         if (!RunVisit(label, kMapLimitSeconds, MapTour::PictureFile(outFolder, stop),
                       [&] { return VisitMapInOwnGame(label, stop, outFolder); }))
             allGood = false;
+    }
+    // A board of each game mode on its swap screen.
+    for (int mode = 0; mode < kBoardStops && !mapOnly; ++mode) {
+        std::fflush(stdout);
+        std::fflush(stderr);
+        const pid_t child = fork();
+        if (child < 0) {
+            allGood = false;
+            continue;
+        }
+        if (child == 0) _exit(VisitBoardInOwnGame(mode, outFolder));
+        int status = 0;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kVisitLimitSeconds);
+        while (waitpid(child, &status, WNOHANG) == 0) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                kill(child, SIGKILL);
+                waitpid(child, &status, 0);
+                std::printf("board %d (%s): FAILED, stopped answering after %d s\n", mode, kModeNames[mode],
+                            kVisitLimitSeconds);
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) allGood = false;
     }
     std::fflush(stdout);
     return allGood ? 0 : 1;
