@@ -30,9 +30,9 @@ void FormatPlayTime(wchar_t* out, int outSize, int32_t seconds) {
 }
 
 void RecapDialog::TakeScreen(intptr_t argument) {
-    const GameScene* screen = reinterpret_cast<const GameScene*>(argument);
-    if (!screen && game) screen = game->Scene(game->currentScene);
-    source = dynamic_cast<const RecapSource*>(screen);
+    source = RecapSource::FromArgument(argument);
+    // Without an argument the current screen reports, when it is a level screen.
+    if (!source && game) source = dynamic_cast<const RecapSource*>(game->Scene(game->currentScene));
     stats = LevelStats{};
     gameMode = source ? source->RecapGameMode() : 0;
     subStep = 0;

@@ -20,6 +20,7 @@
 #include "platform/Platform.h"
 #include "screens/DistributorSplashScene.h"
 #include "screens/MapScene.h"
+#include "screens/SwapScene.h"
 #include "screens/TitleSplashScene.h"
 #include "scene/LkScene.h"
 
@@ -51,6 +52,8 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner), board(std::make_unique<LkL
 
     scenes[kSceneTitleSplash] = new TitleSplashScene(this);
     scenes[kSceneMap] = new MapScene(this);
+    static const char* const kSwapFiles[] = {"swap1.xml", "swap2.xml", "swap3.xml", "swap4.xml", "swap5.xml"};
+    for (int n = kSceneSwapFirst; n <= kSceneSwapLast; ++n) scenes[n] = new SwapScene(this, kSwapFiles[n - kSceneSwapFirst]);
     scenes[13] = new DistributorSplashScene(this, "splashdistri.xml");
     scenes[14] = new DistributorSplashScene(this, "splashdistri2.xml");
     scenes[15] = new DistributorSplashScene(this, "splashdistri3.xml");
