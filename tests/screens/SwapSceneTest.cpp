@@ -15,6 +15,7 @@
 #include "scene/LkSprite.h"
 #include "app/SoundManager.h"
 #include "screens/EventCodes.h"
+#include "screens/MapScene.h"
 #include "screens/SwapScene.h"
 
 #include <climits>
@@ -320,6 +321,87 @@ TEST_F(SwapSceneTest, TheGaugeDrainsWarnsOnceAndRelaxedPlayNeverRunsOut) {
     ASSERT_NE(Swap().Goals().Gauge().Glass(), nullptr);
     EXPECT_FALSE(Swap().Goals().Gauge().Glass()->visible) << "relaxed play hides the gauge";
     EXPECT_LT(Swap().stats.timeLeftMs, Board().Rules().TotalTimeMs());
+}
+
+// A normal level played by the auto-player to its win: the story advances once, the board empties,
+// the recap pays once, and its continue leads back to the map.
+TEST_F(SwapSceneTest, AWonLevelEndsInTheRecapAndReturnsToTheMap) {
+    int layout = -1;
+    Start();  // only to find a small layout in the table
+    layout = SmallestLayoutOfMode(0);
+    Stop();
+    ASSERT_GE(layout, 0);
+    gOptions.layout = layout;
+    StartOnSwap(kFirstSwap, false, [](PlayerRecord& anna) { anna.money = 100; });
+    const int level = Anna().storyLevel;
+    ASSERT_TRUE(RunToBoard());
+    ASSERT_GT(AutoPlayUntil([&] { return Board().LevelComplete(); }, 120000), 0)
+        << "score " << Anna().score << " matches " << Swap().stats.matches;
+    EXPECT_EQ(Anna().storyLevel, level + 1) << "the story advances at the win";
+    const int32_t scoreAtWin = Anna().score;
+    const int32_t moneyAtWin = Anna().money;
+    // The end-of-level sequence: the banner after half a second, the recap after seven and a half.
+    ASSERT_GT(RunUntil([&] { return Swap().Goals().Banner() != nullptr; }, 100), 0);
+    EXPECT_EQ(App().dialogMode, kDialogNone);
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogSwapRecap && App().dialogMode == kDialogOverLive; }, 600), 0);
+    EXPECT_GE(Swap().Goals().EndClockMs(), 0.0f);
+    auto* recap = static_cast<RecapDialog*>(App().Dialog(kDialogSwapRecap));
+    ASSERT_GT(RunUntil([&] { return recap->GetStep() == RecapDialog::kStepAnswer; }, 2000), 0);
+    EXPECT_EQ(recap->Stats().matches, Swap().stats.matches) << "the recap reads this level's statistics";
+    EXPECT_GT(Anna().score, scoreAtWin);
+    EXPECT_GT(Anna().money, moneyAtWin);
+    const int32_t scorePaid = Anna().score, moneyPaid = Anna().money;
+    runner->Step(30);
+    EXPECT_EQ(Anna().score, scorePaid) << "paid once";
+    ClickDialogElement("btnok");
+    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+    EXPECT_TRUE(static_cast<MapScene*>(App().Scene(kSceneMap))->IsReturning());
+    EXPECT_EQ(Anna().score, scorePaid);
+    EXPECT_EQ(Anna().money, moneyPaid);
+    EXPECT_EQ(Anna().storyLevel, level + 1);
+    EXPECT_FALSE(messages.Contains("undefined"));
+}
+
+// Levels lost on moves and on time: the board's message, and its OK plays the level again.
+TEST_F(SwapSceneTest, ALevelLostOnMovesOrTimeIsPlayedAgain) {
+    struct Case {
+        int mode;
+        int32_t moves, seconds;
+        bool timed;
+        const char* message;
+    } cases[] = {
+        {3, 3, 0, false, "counterend"},
+        {0, 0, 4, true, "timeup"},
+    };
+    for (const Case& c : cases) {
+        Start();
+        const int layout = SmallestLayoutOfMode(c.mode);
+        Stop();
+        ASSERT_GE(layout, 0) << c.message;
+        gOptions.layout = layout;
+        StartOnSwap(kFirstSwap, c.timed);
+        LayoutRecord* record = App().Layouts().Record(layout);
+        record->count = c.moves;
+        record->totaltime = c.seconds * 1000;
+        const int level = Anna().storyLevel, scene = App().currentScene;
+        const int32_t score = Anna().score;
+        ASSERT_TRUE(RunToBoard());
+        ASSERT_GT(AutoPlayUntil([&] { return App().dialogIndex == kDialogMessageBox && App().dialogMode != kDialogNone; },
+                                20000), 0) << c.message;
+        EXPECT_EQ(App().dialogMode, kDialogModal) << c.message;
+        EXPECT_TRUE(c.timed ? Board().TimeUp() : Board().MovesRanOut()) << c.message;
+        EXPECT_FALSE(Board().LevelComplete()) << c.message;
+        AnswerMessageBox();
+        ASSERT_GT(RunUntil([&] { return Swap().GetStep() == SwapScene::kStepLeaving; }, 100), 0) << c.message;
+        EXPECT_EQ(Swap().exitCode, kExitReplayLevel);
+        ASSERT_GT(RunUntil([&] { return Swap().elapsedMs < 100.0f && Swap().GetStep() == SwapScene::kStepPlaying; }, 400), 0)
+            << c.message;
+        EXPECT_EQ(App().currentScene, scene) << "the same level again";
+        EXPECT_EQ(Anna().storyLevel, level);
+        EXPECT_GE(Anna().score, score);
+        EXPECT_FALSE(messages.Contains("undefined"));
+        Stop();
+    }
 }
 
 }  // namespace
