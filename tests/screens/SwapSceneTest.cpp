@@ -87,7 +87,7 @@ protected:
             if (!record || record->gamemode != mode) continue;
             int tiles = 0;
             for (int c = 0; c < 17; ++c)
-                for (int r = 0; r < 13; ++r) tiles += record->cells[c][r].back == 2 || record->cells[c][r].back == 3;
+                for (int r = 0; r < 13; ++r) tiles += record->Cell(c, r).back == 2 || record->Cell(c, r).back == 3;
             if (tiles > 0 && tiles < bestTiles) best = i, bestTiles = tiles;
         }
         return best;
