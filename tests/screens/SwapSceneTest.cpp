@@ -404,4 +404,51 @@ TEST_F(SwapSceneTest, ALevelLostOnMovesOrTimeIsPlayedAgain) {
     }
 }
 
+// The road of a story level: play on the map, the swap screen of the level, the win, the recap, and the
+// map again, told that the player comes back from a level.
+TEST_F(SwapSceneTest, PlayOnTheMapLeadsToTheSwapScreenAndBack) {
+    Start();
+    const int layout = SmallestLayoutOfMode(0);
+    Stop();
+    gOptions.layout = layout;
+    gOptions.gameMode = 0;
+    Start([](ProfileStore& profiles) {
+        PlayerRecord& anna = profiles.players[0];
+        std::strcpy(anna.name, "Anna");
+        anna.timedMode = 0;
+        anna.showTutorials = 0;
+        anna.bought[0] = 1;  // the first purchase is made
+        profiles.currentPlayer = 0;
+    });
+    Anna().storyLevel = FirstSwapLevel();
+    const int level = Anna().storyLevel;
+    App().SetScene(kSceneMap);
+    auto& map = *static_cast<MapScene*>(App().Scene(kSceneMap));
+    map.SetReturning(true);  // straight to the story
+    ASSERT_GT(RunUntil([&] { return map.GetStep() == MapScene::kStepStoryTelling; }, 2000), 0);
+    for (int page = 0; page < 10 && map.GetStep() == MapScene::kStepStoryTelling; ++page) {
+        runner->Step(30);
+        ClickWorld(0.0f, 100.0f);
+    }
+    ASSERT_GT(RunUntil([&] { return map.GetStep() == MapScene::kStepShop; }, 2000), 0);
+    runner->Step(60);
+    const Vec2 play = Element("btnplay")->GetWorldPosition();
+    PointAtWorld(play.x, play.y);
+    runner->Step(2);
+    ClickWorld(play.x, play.y);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == App().SceneForLevel(level); }, 400), 0);
+    ASSERT_GE(App().currentScene, kSceneSwapFirst);
+    ASSERT_LE(App().currentScene, kSceneSwapLast);
+    App().Board()->Rules().Random().Seed(11);
+    ASSERT_TRUE(RunToBoard());
+    ASSERT_GT(AutoPlayUntil([&] { return Board().LevelComplete(); }, 120000), 0);
+    auto* recap = static_cast<RecapDialog*>(App().Dialog(kDialogSwapRecap));
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogSwapRecap && recap->GetStep() == RecapDialog::kStepAnswer; },
+                       3000), 0);
+    ClickDialogElement("btnok");
+    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+    EXPECT_TRUE(map.IsReturning());
+    EXPECT_EQ(Anna().storyLevel, level + 1);
+}
+
 }  // namespace
