@@ -1,18 +1,20 @@
 // The picture tour of the game's dialogs and boards. Runs the game on its data folder in a real OpenGL
 // window under a private X server, over a plain screen of its own, and saves a picture of every dialog
-// that exists, then of a board of each game mode (boardN.png). Message boxes are written to stderr
+// that exists, of the world map, of each swap screen a few moves into its level (swapN.png), then of a
+// board of each game mode (boardN.png). Message boxes are written to stderr
 // ("Alert: ..."), never shown.
 //
-//   dialogtour [--game FOLDER] [--out FOLDER] [--map]
+//   dialogtour [--game FOLDER] [--out FOLDER] [--map] [--swap]
 //
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
 // goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
 // showed no missing text and nothing raised an alert. The world map follows, in a game of its own for
-// each of its states; --map visits only them.
+// each of its states; --map visits only them, --swap only the swap screens.
 
 #include "DialogTour.h"
 #include "MapTour.h"
+#include "SwapTour.h"
 #include "TourScreen.h"
 
 #include "board/LkLayout.h"
@@ -87,6 +89,14 @@ int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourS
 int VisitInOwnGame(const std::string& label, const DialogTour::Stop& stop, const std::string& outFolder) {
     return InOwnGame(label, [&](GameApp& game, TourScreen& screen) {
         return DialogTour(game, screen, outFolder).Visit(stop);
+    });
+}
+
+// One swap screen in a game of its own, a few moves into its level.
+int VisitSwapInOwnGame(const std::string& label, const SwapTour::Stop& stop, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) {
+        if (ProfileStore* profiles = game.Profiles()) SwapTour::SetUpPlayer(*profiles);
+        return SwapTour(game, outFolder).Visit(stop);
     });
 }
 
@@ -194,13 +204,14 @@ bool RunVisit(const std::string& label, int limitSeconds, const std::string& pic
 int main(int argc, char** argv) {
     std::string gameFolder = SERAVIN_BINARY_DIR "/game";
     std::string outFolder = SERAVIN_BINARY_DIR "/tour";
-    bool mapOnly = false;
+    bool mapOnly = false, swapOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
         else if (std::strcmp(argv[i], "--map") == 0) mapOnly = true;
+        else if (std::strcmp(argv[i], "--swap") == 0) swapOnly = true;
         else {
-            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map]\n");
+            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map] [--swap]\n");
             return 2;
         }
     }
@@ -224,14 +235,14 @@ int main(int argc, char** argv) {
 
     std::printf("background #%06X\n", TourScreen::kBackground & 0xFFFFFFu);
     bool allGood = true;
-    for (int dialog = 0; dialog < DialogTour::kStopCount && !mapOnly; ++dialog) {
+    for (int dialog = 0; dialog < DialogTour::kStopCount && !mapOnly && !swapOnly; ++dialog) {
         const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
         const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
         if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, stop.dialog),
                       [&] { return VisitInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
-    for (int index = 0; index < MapTour::kStopCount; ++index) {
+    for (int index = 0; index < MapTour::kStopCount && !swapOnly; ++index) {
         const MapTour::Stop& stop = MapTour::StopAt(index);
         const std::string label = std::string(stop.name) + " (" + stop.what + ")";
         if (!RunVisit(label, kMapLimitSeconds, MapTour::PictureFile(outFolder, stop),
@@ -239,7 +250,14 @@ int main(int argc, char** argv) {
             allGood = false;
     }
     // A board of each game mode on its swap screen.
-    for (int mode = 0; mode < kBoardStops && !mapOnly; ++mode) {
+    for (int index = 0; index < SwapTour::kStopCount && !mapOnly; ++index) {
+        const SwapTour::Stop& stop = SwapTour::StopAt(index);
+        const std::string label = std::string(stop.name) + " (" + stop.what + ")";
+        if (!RunVisit(label, kMapLimitSeconds, SwapTour::PictureFile(outFolder, stop),
+                      [&] { return VisitSwapInOwnGame(label, stop, outFolder); }))
+            allGood = false;
+    }
+    for (int mode = 0; mode < kBoardStops && !mapOnly && !swapOnly; ++mode) {
         std::fflush(stdout);
         std::fflush(stderr);
         const pid_t child = fork();
