@@ -82,6 +82,10 @@ int VisitInOwnGame(const DialogTour::Stop& stop, const std::string& outFolder) {
 // The game modes of the board pictures (boardN.png shows a layout of game mode N).
 const char* const kModeNames[] = {"normal", "puzzle", "dig", "move count", "cage"};
 constexpr int kBoardStops = 5;
+// A board takes a few seconds of game time to fade in; its frames stand for 40 ms each, so that a
+// loaded machine draws fewer of them, and it may take longer than a dialog.
+constexpr int64_t kBoardFrameUs = 40000;
+constexpr int kBoardVisitLimitSeconds = 120;
 
 std::string BoardPicture(const std::string& folder, int mode) {
     return folder + "/board" + std::to_string(mode) + ".png";
@@ -94,6 +98,7 @@ int VisitBoardInOwnGame(int mode, const std::string& outFolder) {
     bool good = false;
     auto* context = new PlatformContext();
     FixedFrameClock clock;
+    clock.workPerFrameUs = kBoardFrameUs;
     context->clock = &clock;
     context->activeOverride = 1;
     gTimerAvailable = true;
@@ -114,7 +119,7 @@ int VisitBoardInOwnGame(int mode, const std::string& outFolder) {
         auto* screen = new BoardScreen(game, settings);
         game->InstallScene(kSceneDistributorFirst + 1, screen);
         game->SetScene(kSceneDistributorFirst + 1);
-        for (int frame = 0; frame < 5000 && game->PassAllowed() && !screen->BoardSettled(); ++frame) game->RunPass();
+        for (int frame = 0; frame < 2000 && game->PassAllowed() && !screen->BoardSettled(); ++frame) game->RunPass();
         if (screen->BoardSettled() && screen->frames > 0) {
             game->captureNextFrame = shot;
             game->RunPass();
@@ -214,13 +219,13 @@ int main(int argc, char** argv) {
         }
         if (child == 0) _exit(VisitBoardInOwnGame(mode, outFolder));
         int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kVisitLimitSeconds);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kBoardVisitLimitSeconds);
         while (waitpid(child, &status, WNOHANG) == 0) {
             if (std::chrono::steady_clock::now() > deadline) {
                 kill(child, SIGKILL);
                 waitpid(child, &status, 0);
                 std::printf("board %d (%s): FAILED, stopped answering after %d s\n", mode, kModeNames[mode],
-                            kVisitLimitSeconds);
+                            kBoardVisitLimitSeconds);
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
