@@ -199,3 +199,33 @@ TEST(BoardEvents, AFullListDropsEventsSafely) {
 }
 
 }  // namespace
+
+namespace {
+
+// Runs out after a fixed number of frames.
+class FrameClock : public BoardClock {
+public:
+    explicit FrameClock(int frames) : left(frames) {}
+    bool Advance(float) override { return --left == 0; }
+    int left;
+};
+
+TEST(BoardGoals, TimeUpStopsPlayAndARefusedSwapCostsNoMove) {
+    auto board = MakeBoard({"1234", "3412"}, {.gameMode = GameMode::kMoveCount, .moves = 5});
+    SwapAndSettle(*board, 0, 0, 1, 0);
+    EXPECT_EQ(board->MovesLeft(), 5);
+    FrameClock clock(3);
+    board->SetClock(&clock);
+    board->ClearEvents();
+    Step(*board, 3);
+    EXPECT_TRUE(board->TimeUp());
+    EXPECT_TRUE(board->Busy());
+    EXPECT_FALSE(board->Press(0, 0));
+    EXPECT_EQ(board->SelectionColumn(), -1);
+    board->ClearEvents();
+    Step(*board, 10);
+    EXPECT_EQ(board->Events().Size(), 0);
+    board->SetClock(nullptr);
+}
+
+}  // namespace

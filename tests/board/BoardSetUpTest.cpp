@@ -209,3 +209,30 @@ TEST(BoardFalling, LandingSnapsThePictureOntoTheCell) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(BoardFalling, BeforeAndAfterPictures) {
+    // Puzzle mode: nothing new falls in, so the pictures show only how the pieces move.
+    struct Case { const char* name; Picture before; Picture after; };
+    const Case cases[] = {
+        {"a gap closes from above", {".3.", "...", ".4.", "..."}, {"...", "...", ".3.", ".4."}},
+        {"a chained piece stays; the pieces beside it slide in under it",
+         {"213 .c. ###", "4.4 ... ###", "5.5 ... ###"},
+         {".1.", "434", "525"}},
+        {"a hole passes nothing on; the cells below it take from the upper left, then the upper right",
+         {"3.2 ... #_#", "4.5 ... ###", "4.5 ... ###"},
+         {"...", "425", "435"}},
+        {"earth holds its piece, and nothing falls through it",
+         {".2. ... ###", ".3. .e. ###", "... ... ###"},
+         {".2.", ".3.", "..."}},
+    };
+    for (const Case& c : cases) {
+        auto board = MakeBoard(c.before, {.gameMode = GameMode::kPuzzle});
+        ASSERT_TRUE(RunUntilStable(*board)) << c.name;
+        const int width = static_cast<int>(c.after[0].size());
+        EXPECT_EQ(Pieces(*board, 0, 0, width, static_cast<int>(c.after.size())), c.after) << c.name;
+    }
+}
+
+}  // namespace
