@@ -90,12 +90,14 @@ bool IsFloor(const Cell* c) { return c && c->back >= 1 && c->back <= 3; }
 struct Canvas {
     Picture picture{1024, 768};
     // Draws `p` centred on the scene position (x, y) (origin in the middle, y up).
-    void Put(const Picture& p, double x, double y, double scale = 1, double turn = 0, const Rgba* tint = nullptr) {
+    void Put(const Picture& p, double x, double y, double scale = 1, double turn = 0, const Rgba* tint = nullptr,
+             bool additive = false, double scaleY = 0) {
         cairo_t* cr = picture.Cr();
         cairo_save(cr);
         cairo_translate(cr, 512 + x, 384 - y);
         cairo_rotate(cr, -turn);
-        cairo_scale(cr, scale, scale);
+        cairo_scale(cr, scale, scaleY > 0 ? scaleY : scale);
+        if (additive) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
         if (tint) {
             // Multiply by the tint: draw the picture, then the tint over it through the picture's alpha.
             Picture tinted(p.Width(), p.Height());
@@ -157,8 +159,13 @@ bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cell
         if (name.rfind("hud", 0) != 0 && !IsAnimationFrame(name) && p.Width() <= 64 && p.Height() <= 64)
             others.push_back(&p);
     const int cell = 120, perRow = static_cast<int>(pieceCount);
-    const int pieceRows = 7, otherRows = static_cast<int>((others.size() + perRow - 1) / perRow);
-    Picture sheet(cell * perRow, cell * (pieceRows + otherRows));
+    // Animations frame by frame: a turn, an idle shine, and the effects (at their game size).
+    const std::vector<std::pair<std::vector<std::string>, bool>> strips = {
+        {{"P1turn", "P8turn"}, true}, {{"P3idle", "P7idle"}, true}, {{"explo1f"}, false},
+        {{"explopopf"}, false}, {{"combof"}, false}, {{"exploglacef", "crackf"}, false}};
+    const int pieceRows = 7, animRows = static_cast<int>(strips.size());
+    const int otherRows = static_cast<int>((others.size() + perRow - 1) / perRow);
+    Picture sheet(cell * perRow, cell * (pieceRows + animRows + otherRows));
     cairo_t* cr = sheet.Cr();
     // Plain planks of walnut behind the pieces.
     for (int x = 0; x < sheet.Width(); x += cell / 2) {
@@ -166,10 +173,10 @@ bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cell
         VerticalGradient(cr, 0, sheet.Height(), (x / (cell / 2)) % 2 ? Hex("#9a6434") : Hex("#8a5628"), Hex("#6a3c1c"));
         cairo_fill(cr);
     }
-    auto put = [&](const Picture& p, int column, int row, const Rgba* tint = nullptr) {
+    auto put = [&](const Picture& p, int column, int row, const Rgba* tint = nullptr, double scale = 2) {
         cairo_save(cr);
         cairo_translate(cr, column * cell + cell / 2.0, row * cell + cell / 2.0);
-        cairo_scale(cr, 2, 2);
+        cairo_scale(cr, scale, scale);
         cairo_set_source_surface(cr, p.Surface(), -p.Width() / 2.0, -p.Height() / 2.0);
         cairo_paint(cr);
         if (tint) {
@@ -203,8 +210,19 @@ bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cell
     cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
     cairo_paint(cr);
     cairo_restore(cr);
+    for (size_t k = 0; k < strips.size(); ++k) {
+        int column = 0;
+        for (const std::string& prefix : strips[k].first) {
+            const PictureSet& set = strips[k].second ? pieces : cells;
+            for (int f = 1; set.Has(prefix + std::to_string(f)) && column < perRow; ++f) {
+                if (strips[k].second) put(cells.Get("backclear"), column, pieceRows + static_cast<int>(k));
+                put(set.Get(prefix + std::to_string(f)), column++, pieceRows + static_cast<int>(k), nullptr,
+                    strips[k].second ? 2 : 1.2);
+            }
+        }
+    }
     for (size_t i = 0; i < others.size(); ++i)
-        put(*others[i], static_cast<int>(i % perRow), pieceRows + static_cast<int>(i / perRow));
+        put(*others[i], static_cast<int>(i % perRow), pieceRows + animRows + static_cast<int>(i / perRow));
     return tree.Write("preview/boardsheet.png", sheet.EncodePng());
 }
 
@@ -299,6 +317,22 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
             const bool grassy = r > 0 && above && above->front < 4 && (n & 1);
             canvas.Put(cell((grassy ? "brdterregr" : "brdterre") + std::to_string(n)), CellX(c), CellY(r));
         }
+    // Layer 5 and 6: effects caught mid-flight: a bomb's blast, a match's pop, points, the colour
+    // spell's bolt, and a cascade's burst.
+    canvas.Put(cell("explo1f4"), CellX(10), CellY(3));
+    canvas.Put(cell("explopopf3"), CellX(11), CellY(5), 0.6);
+    canvas.Put(cell("explopopf5"), CellX(12), CellY(5), 0.6);
+    const Rgba gold{1, 180 / 255.0, 0, 1};
+    canvas.Put(cell("pt10"), CellX(3), CellY(4) + 12, 1.2, 0, &gold);
+    canvas.Put(cell("pt5"), CellX(12), CellY(5) + 14);
+    {
+        const double x0 = CellX(6), y0 = CellY(11), x1 = CellX(9), y1 = CellY(8);
+        const double d = std::hypot(x1 - x0, y1 - y0);
+        canvas.Put(cell("storm"), (x0 + x1) / 2, (y0 + y1) / 2, d * 0.0078125, std::atan2(y1 - y0, x1 - x0), nullptr,
+                   true, 0.8);
+        canvas.Put(cell("exploglacef3"), x1, y1, 2);
+    }
+    canvas.Put(cell("combof5"), CellX(5), CellY(5), 3, 0, nullptr, true);
     // Layer 7: the selection's corners and a hint.
     for (int i = 0; i < 4; ++i) {
         const char* names[] = {"seltopleft", "seltopright", "selbottomleft", "selbottomright"};
