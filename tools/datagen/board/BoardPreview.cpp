@@ -363,6 +363,11 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
     part.Paste(gauge, -G::kLiquidX, -top);
     canvas.Put(glass, 460, 0);
     canvas.Put(part, 460, -4 - 0.5 * h);
+    Picture up(G::kUpW, G::kUpH), down(G::kDownW, G::kDownH);
+    up.Paste(gauge, -G::kUpX, -G::kUpY);
+    down.Paste(gauge, -G::kDownX, -G::kDownY);
+    canvas.Put(up, 460 + 40, 100);
+    canvas.Put(down, 460 + 19, -65);
     bool ok = tree.Write("preview/boardart.png", canvas.picture.EncodePng());
     // The lower middle of the board twice its size: earth, planks, glass, bombs and the cage up close.
     Picture detail(1024, 640);

@@ -344,12 +344,15 @@ Picture TimeGaugePicture() {
     p.Paste(shaded, gx, gy);
     // Highlights laid over the liquid.
     cairo_save(cr);
-    RoundedRectPath(cr, G::kUpX + 6, G::kUpY + 2, 8, G::kUpH - 4, 4);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-    cairo_fill(cr);
-    StarPath(cr, G::kUpX + 12, G::kUpY + 10, 7, 1.2, 4);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
-    cairo_fill(cr);
+    // The upper ornament sits on the case's right shoulder: a gold star with a glint.
+    {
+        const double x = G::kUpX + G::kUpW / 2.0, y = G::kUpY + G::kUpH / 2.0;
+        StarPath(cr, x, y, G::kUpW / 2.0 - 2, G::kUpW / 5.0, 5);
+        BallGradient(cr, x, y, G::kUpW / 2.0, Hex("#fffbe0"), Hex("#f0b828"), Hex("#7a4a04"));
+        cairo_fill_preserve(cr);
+        Ink(cr, 1.2);
+        Sparkle(cr, x + 4, y - 4, 4, 1);
+    }
     RoundedRectPath(cr, G::kDownX + 3, G::kDownY + 2, 7, G::kDownH - 4, 3.5);
     VerticalGradient(cr, G::kDownY, G::kDownY + G::kDownH, Rgba{1, 1, 1, 0.55}, Rgba{1, 1, 1, 0.05});
     cairo_fill(cr);
