@@ -146,3 +146,21 @@ TEST_F(BoardViewTest, PressesOnPicturesSelectAndSwap) {
     ASSERT_GT(RunUntil([&] { return !board.Rules().Swapping() && board.Stable(); }, 3000), 0);
     EXPECT_GT(static_cast<BoardScreen*>(App().Scene(kSceneDistributorFirst + 1))->score, 0);
 }
+
+// A challenge board asks for its mode's tutorial: the popup opens over the board 1.8 s after set-up
+// and freezes it.
+TEST_F(BoardViewTest, PuzzleBoardOpensItsTutorial) {
+    BoardScreen::Settings settings;
+    settings.layout = LayoutOfMode(1) < 0 ? 0 : LayoutOfMode(1);
+    settings.gameMode = 1;
+    settings.seeded = true;
+    settings.tutorials = true;
+    Play(settings);
+    ASSERT_NE(App().CurrentPlayer(), nullptr);
+    const float frameMs = App().FrameStepMs();
+    const int frames = RunUntil([&] { return App().dialogMode != kDialogNone; }, 1000);
+    ASSERT_GT(frames, 0);
+    EXPECT_NEAR(frames * frameMs, 1800.0f, 3 * frameMs);
+    EXPECT_EQ(App().dialogIndex, kDialogTutorial);
+    EXPECT_EQ(App().dialogMode, kDialogModal);
+}

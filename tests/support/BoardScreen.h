@@ -24,6 +24,7 @@ public:
         bool seeded = false;                  // the board's random source is seeded (else the C library's)
         uint32_t seed = 1;
         bool autoplay = false;
+        bool tutorials = false;               // the board's tutorial popups open (they freeze the screen)
     };
 
     BoardScreen(GameApp* game, const Settings& settings) : GameScene(game), settings(settings) {}
@@ -38,7 +39,9 @@ public:
     void AddMatch() override { ++stats.matches; }
     void AddTile() override { ++stats.tiles; }
     void EndFlagSet(int32_t flag) override { lastEndFlag = flag; }
-    void RequestTutorial(int32_t bit, float delayMs) override { ScheduleTutorial(bit, delayMs); }
+    void RequestTutorial(int32_t bit, float delayMs) override {
+        if (settings.tutorials) ScheduleTutorial(bit, delayMs);
+    }
     PlayerRecord* Player() override;
 
     LkLayout* Board() const;

@@ -1,8 +1,6 @@
-// The picture tour of the game's dialogs and boards. Runs the game on its data folder in a real OpenGL
-// window under a private X server, over a plain screen of its own, and saves a picture of every dialog
-// that exists, of the world map, of each swap screen a few moves into its level (swapN.png), then of a
-// board of each game mode (boardN.png). Message boxes are written to stderr
-// ("Alert: ..."), never shown.
+// The picture tour of the game's dialogs. Runs the game on its data folder in a real OpenGL window
+// under a private X server, over a plain screen of its own, and saves a picture of every dialog that
+// exists. Message boxes are written to stderr ("Alert: ..."), never shown.
 //
 //   dialogtour [--game FOLDER] [--out FOLDER] [--map] [--swap]
 //
@@ -10,7 +8,8 @@
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
 // goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
 // showed no missing text and nothing raised an alert. The world map follows, in a game of its own for
-// each of its states; --map visits only them, --swap only the swap screens.
+// each of its states; --map visits only them. Then each swap screen a few moves into a level of its
+// game mode (swapN.png; --swap visits only them), and last a board of each game mode (boardN.png).
 
 #include "DialogTour.h"
 #include "MapTour.h"
@@ -108,60 +107,46 @@ int VisitMapInOwnGame(const std::string& label, const MapTour::Stop& stop, const
     });
 }
 
-// The game modes of the board pictures (boardN.png shows a layout of game mode N).
+// The game modes of the board pictures (boardN.png shows the first layout of game mode N).
 const char* const kModeNames[] = {"normal", "puzzle", "dig", "move count", "cage"};
 constexpr int kBoardStops = 5;
+// A board takes a few seconds of game time to fade in; its frames stand for 40 ms each, so that a
+// loaded machine draws fewer of them, and it may take longer than a dialog.
+constexpr int64_t kBoardFrameUs = 40000;
+constexpr int kBoardLimitSeconds = 120;
 
 std::string BoardPicture(const std::string& folder, int mode) {
     return folder + "/board" + std::to_string(mode) + ".png";
 }
 
-// One board of a game mode, on its swap screen's scene file, photographed once it has settled.
-int VisitBoardInOwnGame(int mode, const std::string& outFolder) {
-    platform::SetMessageRecorder(&CountMessage, nullptr);
-    const std::string shot = BoardPicture(outFolder, mode);
-    bool good = false;
-    auto* context = new PlatformContext();
-    FixedFrameClock clock;
-    context->clock = &clock;
-    context->activeOverride = 1;
-    gTimerAvailable = true;
-    if (context->CreateDisplay(false, 4)) {
-        GameHost host(context);
-        GameApp* game = TheGame();
-        game->BeginRun();  // the layouts are read at start
+// One board of a game mode on its swap screen's scene file, photographed once it has settled.
+int VisitBoardInOwnGame(const std::string& label, int mode, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) {
+        if (auto* clock = dynamic_cast<FixedFrameClock*>(gPlatformContext->clock)) clock->workPerFrameUs = kBoardFrameUs;
         BoardScreen::Settings settings;
         settings.sceneFile = "swap" + std::to_string(mode + 1) + ".xml";
         settings.gameMode = mode;
         settings.seeded = true;
         settings.seed = 1 + mode;
         for (int i = 0; i < LayoutTable::kRecordCount; ++i)
-            if (const LayoutRecord* record = game->Layouts().Record(i); record && record->gamemode == mode) {
+            if (const LayoutRecord* record = game.Layouts().Record(i); record && record->gamemode == mode) {
                 settings.layout = i;
                 break;
             }
-        auto* screen = new BoardScreen(game, settings);
-        game->InstallScene(kSceneDistributorFirst + 1, screen);
-        game->SetScene(kSceneDistributorFirst + 1);
-        for (int frame = 0; frame < 5000 && game->PassAllowed() && !screen->BoardSettled(); ++frame) game->RunPass();
+        auto* screen = new BoardScreen(&game, settings);
+        game.InstallScene(kSceneDistributorFirst + 1, screen);
+        game.SetScene(kSceneDistributorFirst + 1);
+        for (int frame = 0; frame < 2000 && game.PassAllowed() && !screen->BoardSettled(); ++frame) game.RunPass();
+        const std::string shot = BoardPicture(outFolder, mode);
+        bool good = false;
         if (screen->BoardSettled() && screen->frames > 0) {
-            game->captureNextFrame = shot;
-            game->RunPass();
+            game.captureNextFrame = shot;
+            game.RunPass();
             good = std::filesystem::exists(shot);
         }
-        std::printf("board %d (%s, layout %d): %s\n", mode, kModeNames[mode], settings.layout,
-                    good ? shot.c_str() : "FAILED, no picture");
-        game->EndRun();
-    } else {
-        std::printf("board %d (%s): FAILED, no display\n", mode, kModeNames[mode]);
-    }
-    context->clock = nullptr;
-    delete context;
-    platform::SetMessageRecorder(nullptr, nullptr);
-    if (gAlerts) std::printf("board %d (%s): %d message(s) raised\n", mode, kModeNames[mode], gAlerts);
-    std::fflush(stdout);
-    std::fflush(stderr);
-    return good && gAlerts == 0 ? 0 : 1;
+        std::printf("%s, layout %d: %s\n", label.c_str(), settings.layout, good ? shot.c_str() : "FAILED, no picture");
+        return good;
+    });
 }
 
 // Waits for the visit; one that stops answering is ended. True when it ended well.
@@ -249,36 +234,18 @@ int main(int argc, char** argv) {
                       [&] { return VisitMapInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
-    // A board of each game mode on its swap screen.
     for (int index = 0; index < SwapTour::kStopCount && !mapOnly; ++index) {
         const SwapTour::Stop& stop = SwapTour::StopAt(index);
         const std::string label = std::string(stop.name) + " (" + stop.what + ")";
-        if (!RunVisit(label, kMapLimitSeconds, SwapTour::PictureFile(outFolder, stop),
+        if (!RunVisit(label, kBoardLimitSeconds, SwapTour::PictureFile(outFolder, stop),
                       [&] { return VisitSwapInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
     for (int mode = 0; mode < kBoardStops && !mapOnly && !swapOnly; ++mode) {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const pid_t child = fork();
-        if (child < 0) {
+        const std::string label = "board " + std::to_string(mode) + " (" + kModeNames[mode] + ")";
+        if (!RunVisit(label, kBoardLimitSeconds, BoardPicture(outFolder, mode),
+                      [&] { return VisitBoardInOwnGame(label, mode, outFolder); }))
             allGood = false;
-            continue;
-        }
-        if (child == 0) _exit(VisitBoardInOwnGame(mode, outFolder));
-        int status = 0;
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kVisitLimitSeconds);
-        while (waitpid(child, &status, WNOHANG) == 0) {
-            if (std::chrono::steady_clock::now() > deadline) {
-                kill(child, SIGKILL);
-                waitpid(child, &status, 0);
-                std::printf("board %d (%s): FAILED, stopped answering after %d s\n", mode, kModeNames[mode],
-                            kVisitLimitSeconds);
-                break;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) allGood = false;
     }
     std::fflush(stdout);
     return allGood ? 0 : 1;

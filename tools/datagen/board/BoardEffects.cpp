@@ -137,12 +137,12 @@ Picture Pop(int f, int n, int size) {
     Glow(cr, c, c, R * (0.35 + 0.4 * t), Rgba{1, 1, 0.9, fade}, Rgba{1, 0.85, 0.4, 0});
     cairo_new_sub_path(cr);
     cairo_arc(cr, c, c, R * (0.25 + 0.7 * t), 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 1, 0.85, 0.35, 0.9 * fade);
-    cairo_set_line_width(cr, 4 * (1 - t) + 1);
+    cairo_set_source_rgba(cr, 1, 0.8, 0.25, 0.95 * fade);
+    cairo_set_line_width(cr, 7 * (1 - t) + 2);
     cairo_stroke(cr);
     for (int i = 0; i < 8; ++i) {
         const double a = i * M_PI / 4 + 0.3, d = R * (0.25 + 0.7 * t);
-        const double x = c + d * std::cos(a), y = c + d * std::sin(a), r = 6 * (1 - t) + 1.5;
+        const double x = c + d * std::cos(a), y = c + d * std::sin(a), r = 9 * (1 - t) + 2.5;
         StarPath(cr, x, y, r, r * 0.22, 4);
         cairo_set_source_rgba(cr, 0.75, 0.45, 0.05, 0.8 * fade);
         cairo_set_line_width(cr, 1.6);
@@ -165,15 +165,15 @@ Picture ComboBurst(int f, int n, int size) {
         cairo_line_to(cr, c + R * (0.5 + 0.5 * t) * std::cos(a), c + R * (0.5 + 0.5 * t) * std::sin(a));
         cairo_line_to(cr, c + R * 0.15 * std::cos(a + 0.12), c + R * 0.15 * std::sin(a + 0.12));
         cairo_close_path(cr);
-        cairo_set_source_rgba(cr, 1, 0.85, 0.35, 0.55 * fade);
+        cairo_set_source_rgba(cr, 1, 0.85, 0.35, 0.8 * fade);
         cairo_fill(cr);
     }
     cairo_new_sub_path(cr);
     cairo_arc(cr, c, c, R * (0.3 + 0.65 * t), 0, 2 * M_PI);
-    cairo_set_source_rgba(cr, 1, 0.95, 0.6, 0.9 * fade);
-    cairo_set_line_width(cr, 5 * (1 - t) + 1);
+    cairo_set_source_rgba(cr, 1, 0.95, 0.6, fade);
+    cairo_set_line_width(cr, 7 * (1 - t) + 1.5);
     cairo_stroke(cr);
-    Glow(cr, c, c, R * 0.4, Rgba{1, 1, 0.85, 0.6 * fade}, Rgba{1, 0.8, 0.3, 0});
+    Glow(cr, c, c, R * 0.5, Rgba{1, 1, 0.85, 0.8 * fade}, Rgba{1, 0.8, 0.3, 0});
     return p;
 }
 
@@ -353,7 +353,7 @@ double TextWidth(const std::string& text, double size) {
 
 // Lettering in the titles' look, in a picture just large enough for it, its outline and shadow.
 Picture Banner(const std::string& text, double size, const Rgba& top, const Rgba& bottom) {
-    const double outline = std::max(2.0, size * 0.07);
+    const double outline = std::max(2.6, size * 0.07);
     const int w = static_cast<int>(std::ceil(TextWidth(text, size) + 2 * outline + size * 0.25 + 10));
     const int h = static_cast<int>(std::ceil(size * 1.25 + 2 * outline + 8));
     Picture p(w, h);
@@ -413,7 +413,7 @@ std::vector<EffectAnim> AddEffects(PictureSet& atlas) {
     anims.push_back({"animcracks", Frames("crackf", crackFrames), 16, 3, 1});
 
     const Rgba white = Hex("#ffffff"), cream = Hex("#fff0c0");
-    for (int points : {5, 10, 15, 30}) atlas.Add("pt" + std::to_string(points), Banner("+" + std::to_string(points), 26, white, cream));
+    for (int points : {5, 10, 15, 30}) atlas.Add("pt" + std::to_string(points), Banner("+" + std::to_string(points), 30, white, cream));
     atlas.Add("combomatch", Banner("Combo!", 50, Hex("#fff8d0"), Hex("#e08a18")));
     atlas.Add("levelcomplete", Banner("Level complete!", 64, Hex("#fff8d0"), Hex("#e08a18")));
     atlas.Add("nomoremoves", Banner("No more moves!", 56, Hex("#ffffff"), Hex("#a8d0ff")));

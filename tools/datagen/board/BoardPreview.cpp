@@ -1,6 +1,7 @@
 #include "board/BoardPreview.h"
 
 #include "board/PictureSet.h"
+#include "board/rules/BoardCodes.h"
 #include "board/SwapHud.h"
 #include "common/DataTree.h"
 #include "common/Rng.h"
@@ -36,38 +37,38 @@ struct Board {
 Board SampleBoard() {
     Board b;
     for (int c = 1; c <= 15; ++c)
-        for (int r = 1; r <= 12; ++r) b.At(c, r).back = 1;
+        for (int r = 1; r <= 12; ++r) b.At(c, r).back = BackCode::kClear;
     for (int c : {7, 8})
-        for (int r : {4, 5}) b.At(c, r).back = 0;
-    b.At(15, 1).back = 0;
-    b.At(1, 12).back = 0;
-    b.At(14, 1).back = 0;
+        for (int r : {4, 5}) b.At(c, r).back = BackCode::kNone;
+    b.At(15, 1).back = BackCode::kNone;
+    b.At(1, 12).back = BackCode::kNone;
+    b.At(14, 1).back = BackCode::kNone;
     for (int c = 2; c <= 5; ++c)
-        for (int r = 2; r <= 3; ++r) b.At(c, r).back = 2;
+        for (int r = 2; r <= 3; ++r) b.At(c, r).back = BackCode::kFill;
     for (int c = 11; c <= 13; ++c)
-        for (int r = 2; r <= 3; ++r) b.At(c, r).back = 3;
-    b.At(12, 7).back = 4;
-    b.At(11, 7).back = 5;
-    b.At(13, 7).back = 5;
-    b.At(12, 6).back = 6;
-    b.At(12, 8).back = 6;
-    b.At(2, 6).front = 1;
-    b.At(3, 6).front = 1;
-    b.At(4, 6).front = 2;
-    for (int c = 2; c <= 4; ++c) b.At(c, 8).front = 3;
-    b.At(6, 9).front = 4;
-    b.At(7, 9).front = 4;
+        for (int r = 2; r <= 3; ++r) b.At(c, r).back = BackCode::kBlocker;
+    b.At(12, 7).back = BackCode::kCage;
+    b.At(11, 7).back = BackCode::kChainLockH;
+    b.At(13, 7).back = BackCode::kChainLockH;
+    b.At(12, 6).back = BackCode::kChainLockV;
+    b.At(12, 8).back = BackCode::kChainLockV;
+    b.At(2, 6).front = FrontCode::kChain;
+    b.At(3, 6).front = FrontCode::kChain;
+    b.At(4, 6).front = FrontCode::kDoubleChain;
+    for (int c = 2; c <= 4; ++c) b.At(c, 8).front = FrontCode::kGlass;
+    b.At(6, 9).front = FrontCode::kPlank;
+    b.At(7, 9).front = FrontCode::kPlank;
     for (int c = 9; c <= 11; ++c)
-        for (int r = 10; r <= 12; ++r) b.At(c, r).front = 5;
-    b.At(10, 11).front = 6;
-    b.At(11, 12).front = 7;
+        for (int r = 10; r <= 12; ++r) b.At(c, r).front = FrontCode::kEarth;
+    b.At(10, 11).front = FrontCode::kGoldEarth5;
+    b.At(11, 12).front = FrontCode::kGoldEarth10;
     // Colour set 0: characters 7 (coin), 8, 2, 3, 6; no three alike in a line.
     const char colours[] = {'7', '8', '2', '3', '6'};
     Rng rng = Rng::ForName("board preview");
     for (int r = 1; r <= 12; ++r)
         for (int c = 1; c <= 15; ++c) {
             Cell& cell = b.At(c, r);
-            if (cell.back == 0 || cell.back == 5 || cell.back == 6) continue;
+            if (cell.back == BackCode::kNone || cell.back == BackCode::kChainLockH || cell.back == BackCode::kChainLockV) continue;
             for (int tries = 0; tries < 10; ++tries) {
                 const char ch = colours[rng.Int(0, 4)];
                 const bool row = c >= 3 && b.At(c - 1, r).piece == ch && b.At(c - 2, r).piece == ch;
@@ -85,17 +86,19 @@ Board SampleBoard() {
     return b;
 }
 
-bool IsFloor(const Cell* c) { return c && c->back >= 1 && c->back <= 3; }
+bool IsFloor(const Cell* c) { return c && BackCode::IsFloor(c->back); }
 
 struct Canvas {
     Picture picture{1024, 768};
     // Draws `p` centred on the scene position (x, y) (origin in the middle, y up).
-    void Put(const Picture& p, double x, double y, double scale = 1, double turn = 0, const Rgba* tint = nullptr) {
+    void Put(const Picture& p, double x, double y, double scale = 1, double turn = 0, const Rgba* tint = nullptr,
+             bool additive = false, double scaleY = 0) {
         cairo_t* cr = picture.Cr();
         cairo_save(cr);
         cairo_translate(cr, 512 + x, 384 - y);
         cairo_rotate(cr, -turn);
-        cairo_scale(cr, scale, scale);
+        cairo_scale(cr, scale, scaleY > 0 ? scaleY : scale);
+        if (additive) cairo_set_operator(cr, CAIRO_OPERATOR_ADD);
         if (tint) {
             // Multiply by the tint: draw the picture, then the tint over it through the picture's alpha.
             Picture tinted(p.Width(), p.Height());
@@ -122,8 +125,9 @@ Rgba DistanceTint(int c, int r, double weight) {
 }
 
 bool CastsShadow(const Cell* n) {
-    return n && (n->back == 0 || n->back == 2 || n->back == 3 || n->back == 5 || n->back == 6 || n->front == 4 ||
-                 n->front == 5);
+    return n && (n->back == BackCode::kNone || n->back == BackCode::kFill || n->back == BackCode::kBlocker ||
+                 n->back == BackCode::kChainLockH || n->back == BackCode::kChainLockV || n->front == FrontCode::kPlank ||
+                 n->front == FrontCode::kEarth);
 }
 
 std::string FloorName(const Board& b, int c, int r) {
@@ -157,8 +161,13 @@ bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cell
         if (name.rfind("hud", 0) != 0 && !IsAnimationFrame(name) && p.Width() <= 64 && p.Height() <= 64)
             others.push_back(&p);
     const int cell = 120, perRow = static_cast<int>(pieceCount);
-    const int pieceRows = 7, otherRows = static_cast<int>((others.size() + perRow - 1) / perRow);
-    Picture sheet(cell * perRow, cell * (pieceRows + otherRows));
+    // Animations frame by frame: a turn, an idle shine, and the effects (at their game size).
+    const std::vector<std::pair<std::vector<std::string>, bool>> strips = {
+        {{"P1turn", "P8turn"}, true}, {{"P3idle", "P7idle"}, true}, {{"explo1f"}, false},
+        {{"explopopf"}, false}, {{"combof"}, false}, {{"exploglacef", "crackf"}, false}};
+    const int pieceRows = 7, animRows = static_cast<int>(strips.size());
+    const int otherRows = static_cast<int>((others.size() + perRow - 1) / perRow);
+    Picture sheet(cell * perRow, cell * (pieceRows + animRows + otherRows));
     cairo_t* cr = sheet.Cr();
     // Plain planks of walnut behind the pieces.
     for (int x = 0; x < sheet.Width(); x += cell / 2) {
@@ -166,10 +175,10 @@ bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cell
         VerticalGradient(cr, 0, sheet.Height(), (x / (cell / 2)) % 2 ? Hex("#9a6434") : Hex("#8a5628"), Hex("#6a3c1c"));
         cairo_fill(cr);
     }
-    auto put = [&](const Picture& p, int column, int row, const Rgba* tint = nullptr) {
+    auto put = [&](const Picture& p, int column, int row, const Rgba* tint = nullptr, double scale = 2) {
         cairo_save(cr);
         cairo_translate(cr, column * cell + cell / 2.0, row * cell + cell / 2.0);
-        cairo_scale(cr, 2, 2);
+        cairo_scale(cr, scale, scale);
         cairo_set_source_surface(cr, p.Surface(), -p.Width() / 2.0, -p.Height() / 2.0);
         cairo_paint(cr);
         if (tint) {
@@ -203,8 +212,19 @@ bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cell
     cairo_set_source_rgb(cr, 0.5, 0.5, 0.5);
     cairo_paint(cr);
     cairo_restore(cr);
+    for (size_t k = 0; k < strips.size(); ++k) {
+        int column = 0;
+        for (const std::string& prefix : strips[k].first) {
+            const PictureSet& set = strips[k].second ? pieces : cells;
+            for (int f = 1; set.Has(prefix + std::to_string(f)) && column < perRow; ++f) {
+                if (strips[k].second) put(cells.Get("backclear"), column, pieceRows + static_cast<int>(k));
+                put(set.Get(prefix + std::to_string(f)), column++, pieceRows + static_cast<int>(k), nullptr,
+                    strips[k].second ? 2 : 1.2);
+            }
+        }
+    }
     for (size_t i = 0; i < others.size(); ++i)
-        put(*others[i], static_cast<int>(i % perRow), pieceRows + static_cast<int>(i / perRow));
+        put(*others[i], static_cast<int>(i % perRow), pieceRows + animRows + static_cast<int>(i / perRow));
     return tree.Write("preview/boardsheet.png", sheet.EncodePng());
 }
 
@@ -222,20 +242,20 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
         for (int c = 0; c < kColumns; ++c) {
             const Cell& k = b.At(c, r);
             const double x = CellX(c), y = CellY(r);
-            if (k.back == 1) {
+            if (k.back == BackCode::kClear) {
                 const Rgba tint = DistanceTint(c, r, 5);
                 canvas.Put(cell(FloorName(b, c, r)), x, y, 1, 0, &tint);
-            } else if (k.back == 2) {
+            } else if (k.back == BackCode::kFill) {
                 canvas.Put(cell("backfill"), x, y);
-            } else if (k.back == 3) {
+            } else if (k.back == BackCode::kBlocker) {
                 canvas.Put(cell("blocker"), x, y);
             }
         }
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
             const Cell& k = b.At(c, r);
-            if (k.back == 5) canvas.Put(cell("chaineh"), CellX(c), CellY(r), 0.95);
-            if (k.back == 6) canvas.Put(cell("chaineh"), CellX(c), CellY(r), 0.95, M_PI / 2);
+            if (k.back == BackCode::kChainLockH) canvas.Put(cell("chaineh"), CellX(c), CellY(r), 0.95);
+            if (k.back == BackCode::kChainLockV) canvas.Put(cell("chaineh"), CellX(c), CellY(r), 0.95, M_PI / 2);
         }
     // Layer 3: pieces; one is selected and shows a frame of its turn.
     for (int r = 0; r < kRows; ++r)
@@ -254,13 +274,13 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
             const double x = CellX(c), y = CellY(r);
             const Rgba earthTint = DistanceTint(c, r, 2);
             switch (k.front) {
-                case 1: canvas.Put(cell("chaine1"), x, y); break;
-                case 2: canvas.Put(cell("chaine2"), x, y); break;
-                case 3: canvas.Put(cell("tileglass" + std::to_string(rng.Int(1, 3))), x, y); break;
-                case 4: canvas.Put(cell("plank" + std::to_string(rng.Int(1, 2))), x, y); break;
-                case 5: canvas.Put(cell("tileterre" + std::to_string(rng.Int(1, 2))), x, y, 1, 0, &earthTint); break;
-                case 6: canvas.Put(cell("tileterregold1"), x, y, 1, 0, &earthTint); break;
-                case 7: canvas.Put(cell("tileterregold2"), x, y, 1, 0, &earthTint); break;
+                case FrontCode::kChain: canvas.Put(cell("chaine1"), x, y); break;
+                case FrontCode::kDoubleChain: canvas.Put(cell("chaine2"), x, y); break;
+                case FrontCode::kGlass: canvas.Put(cell("tileglass" + std::to_string(rng.Int(1, 3))), x, y); break;
+                case FrontCode::kPlank: canvas.Put(cell("plank" + std::to_string(rng.Int(1, 2))), x, y); break;
+                case FrontCode::kEarth: canvas.Put(cell("tileterre" + std::to_string(rng.Int(1, 2))), x, y, 1, 0, &earthTint); break;
+                case FrontCode::kGoldEarth5: canvas.Put(cell("tileterregold1"), x, y, 1, 0, &earthTint); break;
+                case FrontCode::kGoldEarth10: canvas.Put(cell("tileterregold2"), x, y, 1, 0, &earthTint); break;
                 default: break;
             }
             if (IsFloor(&k)) continue;
@@ -286,19 +306,35 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
             const Cell& k = b.At(c, r);
-            if (k.back == 4) canvas.Put(cell("cage"), CellX(c), CellY(r), 0.95);
-            if (k.front < 5) continue;
+            if (k.back == BackCode::kCage) canvas.Put(cell("cage"), CellX(c), CellY(r), 0.95);
+            if (!FrontCode::IsEarth(k.front)) continue;
             int n = 0;
             const int dc[4] = {0, 1, 0, -1}, dr[4] = {-1, 0, 1, 0};
             for (int i = 0; i < 4; ++i) {
                 const Cell* m = b.Get(c + dc[i], r + dr[i]);
-                if (m && m->back != 0 && m->front < 5) n |= 1 << i;
+                if (m && m->back != BackCode::kNone && !FrontCode::IsEarth(m->front)) n |= 1 << i;
             }
             if (!n) continue;
             const Cell* above = b.Get(c, r - 1);
-            const bool grassy = r > 0 && above && above->front < 4 && (n & 1);
+            const bool grassy = r > 0 && above && !FrontCode::IsBlocking(above->front) && (n & 1);
             canvas.Put(cell((grassy ? "brdterregr" : "brdterre") + std::to_string(n)), CellX(c), CellY(r));
         }
+    // Layer 5 and 6: effects caught mid-flight: a bomb's blast, a match's pop, points, the colour
+    // spell's bolt, and a cascade's burst.
+    canvas.Put(cell("explo1f4"), CellX(10), CellY(3));
+    canvas.Put(cell("explopopf3"), CellX(11), CellY(5), 0.6);
+    canvas.Put(cell("explopopf5"), CellX(12), CellY(5), 0.6);
+    const Rgba gold{1, 180 / 255.0, 0, 1};
+    canvas.Put(cell("pt10"), CellX(3), CellY(4) + 12, 1.2, 0, &gold);
+    canvas.Put(cell("pt5"), CellX(12), CellY(5) + 14);
+    {
+        const double x0 = CellX(6), y0 = CellY(11), x1 = CellX(9), y1 = CellY(8);
+        const double d = std::hypot(x1 - x0, y1 - y0);
+        canvas.Put(cell("storm"), (x0 + x1) / 2, (y0 + y1) / 2, d * 0.0078125, std::atan2(y1 - y0, x1 - x0), nullptr,
+                   true, 0.8);
+        canvas.Put(cell("exploglacef3"), x1, y1, 2);
+    }
+    canvas.Put(cell("combof5"), CellX(5), CellY(5), 3, 0, nullptr, true);
     // Layer 7: the selection's corners and a hint.
     for (int i = 0; i < 4; ++i) {
         const char* names[] = {"seltopleft", "seltopright", "selbottomleft", "selbottomright"};
@@ -327,6 +363,11 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
     part.Paste(gauge, -G::kLiquidX, -top);
     canvas.Put(glass, 460, 0);
     canvas.Put(part, 460, -4 - 0.5 * h);
+    Picture up(G::kUpW, G::kUpH), down(G::kDownW, G::kDownH);
+    up.Paste(gauge, -G::kUpX, -G::kUpY);
+    down.Paste(gauge, -G::kDownX, -G::kDownY);
+    canvas.Put(up, 460 + 40, 100);
+    canvas.Put(down, 460 + 19, -65);
     bool ok = tree.Write("preview/boardart.png", canvas.picture.EncodePng());
     // The lower middle of the board twice its size: earth, planks, glass, bombs and the cage up close.
     Picture detail(1024, 640);

@@ -121,7 +121,7 @@ Picture SwapBackground(int screen) {
             for (int x = 0; x < w; ++x) {
                 const double alpha = std::clamp(a.At(x, y) * 0.85, 0.0, 1.0);
                 const double shade = 1.0 - 0.18 * std::clamp((a.At(x, std::max(0, y - 10)) - a.At(x, y)) * -4.0, 0.0, 1.0);
-                const Rgba c = Mix(Hex("#dde4f0"), Hex("#ffffff"), shade);
+                const Rgba c = Mix(Mix(place.skyBottom, Hex("#c8c8d8"), 0.4), Hex("#ffffff"), shade);
                 auto ch = [&](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * alpha * 255)); };
                 cp[y * w + x] = (static_cast<uint32_t>(std::lround(alpha * 255)) << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
             }
@@ -129,7 +129,7 @@ Picture SwapBackground(int screen) {
         p.Paste(clouds, 0, 0);
     }
     Ridge(cr, noise, w, h, place.farHeight, 90, 0.004, 10, place.far, place.farLow);
-    if (screen == 5) Tower(cr, w * 0.5, h * place.midHeight - 40, 190);
+    if (screen == 5) Tower(cr, w * 0.5, h * place.midHeight + 40, 250);
     Ridge(cr, noise, w, h, place.midHeight, 55, 0.006, 40, place.mid, place.midLow);
     if (screen == 1 || screen == 3) {
         // Rows of trees, smaller and hazier further back.
@@ -145,22 +145,49 @@ Picture SwapBackground(int screen) {
         }
     }
     if (screen == 2) {
-        // The fountain's basin and its water in the middle of the garden.
-        cairo_save(cr);
-        cairo_translate(cr, w * 0.5, h * 0.66);
-        cairo_scale(cr, 160, 40);
-        CirclePath(cr, 0, 0, 1);
-        cairo_restore(cr);
-        VerticalGradient(cr, h * 0.6, h * 0.72, Hex("#e0d8c8"), Hex("#8a8070"));
+        // Clipped hedges along the garden, and the fountain in the middle: a stone basin with its
+        // rim, water in it, and jets falling back into it.
+        for (int i = 0; i < 18; ++i) {
+            const double x = i * w / 17.0, y = h * place.midHeight + 28;
+            if (std::fabs(x - w * 0.5) < 200) continue;
+            RoundedRectPath(cr, x - 26, y - 34, 52, 40, 18);
+            VerticalGradient(cr, y - 34, y + 6, Hex("#6aa850"), Hex("#2a5a22"));
+            cairo_fill(cr);
+        }
+        const double bx = w * 0.5, by = h * 0.66;
+        auto ellipse = [&](double rx, double ry, double dy) {
+            cairo_save(cr);
+            cairo_translate(cr, bx, by + dy);
+            cairo_scale(cr, rx, ry);
+            CirclePath(cr, 0, 0, 1);
+            cairo_restore(cr);
+        };
+        cairo_rectangle(cr, bx - 170, by, 340, 34);
+        VerticalGradient(cr, by, by + 34, Hex("#d8d0c0"), Hex("#8a8070"));
         cairo_fill(cr);
-        for (int k = 0; k < 5; ++k) {
-            cairo_move_to(cr, w * 0.5, h * 0.63);
-            cairo_curve_to(cr, w * 0.5 + (k - 2) * 30, h * 0.42, w * 0.5 + (k - 2) * 60, h * 0.5,
-                           w * 0.5 + (k - 2) * 80, h * 0.64);
-            cairo_set_source_rgba(cr, 0.8, 0.92, 1, 0.7);
-            cairo_set_line_width(cr, 4);
+        ellipse(170, 34, 34);
+        SetSource(cr, Hex("#8a8070"));
+        cairo_fill(cr);
+        ellipse(170, 40, 0);
+        VerticalGradient(cr, by - 40, by + 40, Hex("#f0e8d8"), Hex("#b0a890"));
+        cairo_fill(cr);
+        ellipse(150, 30, 0);
+        VerticalGradient(cr, by - 30, by + 30, Hex("#9ad0f0"), Hex("#3a80c0"));
+        cairo_fill(cr);
+        for (int k = 0; k < 7; ++k) {
+            const double spread = (k - 3) / 3.0;
+            cairo_move_to(cr, bx, by - 6);
+            cairo_curve_to(cr, bx + spread * 40, by - 170, bx + spread * 110, by - 150, bx + spread * 130, by - 4);
+            cairo_set_source_rgba(cr, 0.85, 0.95, 1, 0.35);
+            cairo_set_line_width(cr, 9);
+            cairo_stroke_preserve(cr);
+            cairo_set_source_rgba(cr, 0.95, 1, 1, 0.85);
+            cairo_set_line_width(cr, 3);
             cairo_stroke(cr);
         }
+        RoundedRectPath(cr, bx - 12, by - 60, 24, 56, 6);
+        VerticalGradient(cr, by - 60, by, Hex("#f0e8d8"), Hex("#a09880"));
+        cairo_fill(cr);
     }
     if (screen == 4) {
         // Mine entrances in the mountain side.
@@ -317,12 +344,15 @@ Picture TimeGaugePicture() {
     p.Paste(shaded, gx, gy);
     // Highlights laid over the liquid.
     cairo_save(cr);
-    RoundedRectPath(cr, G::kUpX + 6, G::kUpY + 2, 8, G::kUpH - 4, 4);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.55);
-    cairo_fill(cr);
-    StarPath(cr, G::kUpX + 12, G::kUpY + 10, 7, 1.2, 4);
-    cairo_set_source_rgba(cr, 1, 1, 1, 0.95);
-    cairo_fill(cr);
+    // The upper ornament sits on the case's right shoulder: a gold star with a glint.
+    {
+        const double x = G::kUpX + G::kUpW / 2.0, y = G::kUpY + G::kUpH / 2.0;
+        StarPath(cr, x, y, G::kUpW / 2.0 - 2, G::kUpW / 5.0, 5);
+        BallGradient(cr, x, y, G::kUpW / 2.0, Hex("#fffbe0"), Hex("#f0b828"), Hex("#7a4a04"));
+        cairo_fill_preserve(cr);
+        Ink(cr, 1.2);
+        Sparkle(cr, x + 4, y - 4, 4, 1);
+    }
     RoundedRectPath(cr, G::kDownX + 3, G::kDownY + 2, 7, G::kDownH - 4, 3.5);
     VerticalGradient(cr, G::kDownY, G::kDownY + G::kDownH, Rgba{1, 1, 1, 0.55}, Rgba{1, 1, 1, 0.05});
     cairo_fill(cr);
