@@ -15,6 +15,7 @@
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
 #include "screens/EventCodes.h"
+#include "screens/PanelText.h"
 
 #include <cstdio>
 #include <ctime>
@@ -117,16 +118,8 @@ void SwapScene::BuildPanels() {
         if (shown) element->AddBehavior(new LkMoveToBehavior(target, kPanelSpeed));
         return element;
     };
-    auto text = [&](LkLevelElement* on, Vec2 at, const wchar_t* content, int align, float scale) -> LkLevelElement* {
-        if (!on) return nullptr;
-        LkLevelElement* element = CreateTextElement(world, {0.0f, 0.0f}, content, kHudFont, true);
-        if (!element) return nullptr;
-        element->layer = kTextLayer;
-        element->textAlign = align;
-        element->SetParent(on, false);
-        element->SetPosition(at);
-        element->SetScale({scale, scale});
-        return element;
+    auto text = [&](LkLevelElement* on, Vec2 at, const wchar_t* content, int align, float scale) {
+        return CreatePanelText(world, on, at, content, kHudFont, align, scale, kTextLayer);
     };
     panel("guibackleft", {"btnmenu", "plantmenu"}, {-446.0f, -350.0f}, true);
     panel("guibackright", {"btnskip"}, {459.0f, -350.0f}, gameMode != 0);

@@ -26,6 +26,7 @@
 class BoardTestAccess {
 public:
     static int32_t& MovesLeft(Board& board) { return board.movesLeft; }
+    static int32_t& StatuettesLeft(Board& board) { return board.statuettesLeft; }
 };
 
 namespace {
@@ -104,6 +105,10 @@ protected:
             if (done()) return frame;
         }
         return -1;
+    }
+    static std::string NarrowText(const LkLevelElement* element) {
+        const std::wstring wide = element && element->GetText() ? element->GetText() : L"";
+        return std::string(wide.begin(), wide.end());
     }
     // The OK of the message box that is open.
     void AnswerMessageBox() {
@@ -265,6 +270,16 @@ TEST_F(SwapSceneTest, TheChallengeBoxExplainsTheGoalAndCountsDown) {
             EXPECT_EQ(std::wstring(box->Line(0)->GetText()), GetText(c.first)) << c.mode;
             EXPECT_EQ(box->Button(), nullptr);
             EXPECT_NEAR(box->Portrait()->GetScale().x, LevelGoals::kChallengeScale, 1e-4f);
+        }
+        if (c.mode == 2) {
+            // The third line counts the statues still hidden, and says so differently for the last one.
+            BoardTestAccess::StatuettesLeft(Board().Rules()) = 3;
+            Swap().ChallengeChanged();
+            EXPECT_EQ(std::string(NarrowText(box->Line(2))), LevelGoals::CountLine("chaldig3", 3));
+            EXPECT_NE(LevelGoals::CountLine("chaldig3", 3).find('3'), std::string::npos);
+            BoardTestAccess::StatuettesLeft(Board().Rules()) = 1;
+            Swap().ChallengeChanged();
+            EXPECT_EQ(std::wstring(box->Line(2)->GetText()), GetText("chaldig4"));
         }
         if (c.mode == 3) {
             EXPECT_EQ(std::wstring(box->Line(2)->GetText()),
