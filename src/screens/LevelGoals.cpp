@@ -70,6 +70,7 @@ void LevelGoals::Forget() {
 
 void LevelGoals::Update(float dtMs) {
     if (challenge) challenge->Update(dtMs);
+    if (const PlayerRecord* player = game ? game->CurrentPlayer() : nullptr) gauge.SetTimed(player->timedMode != 0);
     gauge.ShowForPlay();
 }
 

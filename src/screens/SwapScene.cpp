@@ -235,6 +235,11 @@ void SwapScene::Update(float dtMs) {
     }
 }
 
+void SwapScene::Finish() {
+    goals.Forget();
+    GameScene::Finish();
+}
+
 void SwapScene::PausePlayClock() {
     if (BoardBusy()) return;
     const int64_t now = Now();

@@ -34,6 +34,8 @@ public:
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
     void OnEvent(int code) override;
+    // The board's clock is this screen's gauge only while the screen plays.
+    void Finish() override;
 
     // BoardHost.
     void AddScore(int32_t points) override;

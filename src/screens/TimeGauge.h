@@ -35,6 +35,8 @@ public:
     // Draws the fraction f (1 full, 0 empty) of the time that is left.
     void Draw(float fraction);
 
+    // The player's choice, read every frame: the two kinds of play keep their own elapsed time.
+    void SetTimed(bool timedPlay) { timed = timedPlay; }
     bool Timed() const { return timed; }
     bool Warning() const { return warning; }
     float ElapsedMs() const { return timed ? timedElapsedMs : relaxedElapsedMs; }
