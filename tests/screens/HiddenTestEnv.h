@@ -5,6 +5,7 @@
 
 #include "dialogs/GuiDialog.h"
 #include "game/ShellTestEnv.h"
+#include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "scene/LkElement.h"
 #include "screens/HiddenScene.h"
@@ -76,6 +77,9 @@ protected:
             // The search tutorial has been seen: its popup would freeze the level.
             if (!withTutorial) profiles.players[0].tutorialsShown |= 2;
         });
+        // The picture to play, whatever the story entry says.
+        if (withPicture >= 0)
+            if (const LkStory* entry = App().Story().Entry(level)) const_cast<LkStory*>(entry)->layout = withPicture;
         for (int n = kSceneHiddenFirst; n <= kSceneHiddenLast; ++n)
             static_cast<HiddenScene*>(App().Scene(n))->SetCalendar([this] { return Seconds(); });
         screenNumber = screen;
@@ -119,4 +123,5 @@ protected:
 
     int screenNumber = kScreen;
     bool withTutorial = false;
+    int withPicture = -1;
 };
