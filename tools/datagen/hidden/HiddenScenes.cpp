@@ -653,7 +653,8 @@ bool ClearOfPanel(double x, double y, double r) {
     return true;
 }
 
-std::vector<Placed> PlaceObjects(const Theme& t, Picture& back, const std::vector<float>& cover) {
+std::vector<Placed> PlaceObjects(const Theme& t, Picture& back, const std::vector<float>& cover,
+                                 const std::vector<float>& hulls) {
     Rng rng = Rng::ForName(std::string(t.file) + std::to_string(t.level) + " objects");
     back.Flush();
     const uint32_t* bp = back.Pixels();
@@ -678,8 +679,10 @@ std::vector<Placed> PlaceObjects(const Theme& t, Picture& back, const std::vecto
             const uint32_t v = bp[static_cast<size_t>(iy) * kW + ix];
             const Rgba around{((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0, 1};
             Picture picture = DrawObject(*kind, Mix(Hex(kind->colour), around, 0.3), size);
+            // At least 60 % of the object shows; and 40 % against the props' bodies, which is what
+            // the data checker can measure without the pictures.
             const double visible = layer == 3 ? 1.0 : VisibleShare(picture, x, y, degrees, cover);
-            if (visible < 0.6) continue;
+            if (visible < 0.6 || (layer != 3 && VisibleShare(picture, x, y, degrees, hulls) < 0.4)) continue;
             placed.push_back({kind, std::move(picture), x, y, degrees, layer, radius, visible});
             break;
         }
@@ -928,7 +931,21 @@ bool WriteHiddenScenes(DataTree& tree) {
                         c = std::max(c, ((px[static_cast<size_t>(y) * w + x] >> 24) & 0xFF) / 255.0f);
                     }
             }
-            std::vector<Placed> placed = PlaceObjects(t, back, cover);
+            // The same for the octagons around the props, as their level elements report them.
+            Picture hullPicture(kW, kH);
+            for (Prop& prop : props) {
+                cairo_t* cr = hullPicture.Cr();
+                cairo_new_path(cr);
+                for (const auto& [vx, vy] : CoveringOctagon(prop.picture))
+                    cairo_line_to(cr, prop.x + vx + kW / 2.0, kH / 2.0 - (prop.y + vy));
+                cairo_close_path(cr);
+                cairo_set_source_rgba(cr, 0, 0, 0, 1);
+                cairo_fill(cr);
+            }
+            hullPicture.Flush();
+            std::vector<float> hulls(static_cast<size_t>(kW) * kH);
+            for (size_t i = 0; i < hulls.size(); ++i) hulls[i] = (hullPicture.Pixels()[i] >> 24) / 255.0f;
+            std::vector<Placed> placed = PlaceObjects(t, back, cover, hulls);
             if (placed.size() < 20) {
                 std::fprintf(stderr, "datagen: %s picture %d has room for only %zu objects\n", t.file, t.level, placed.size());
                 ok = false;
