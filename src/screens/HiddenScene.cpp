@@ -11,6 +11,7 @@
 #include "scene/LevelElementFactory.h"
 #include "scene/LkButtonBehavior.h"
 #include "scene/LkCamera.h"
+#include "scene/LkElement.h"
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkImageElement.h"
 #include "scene/LkLanguage.h"
@@ -289,6 +290,42 @@ int HiddenScene::FirstNotFound() const {
     for (int slot = 0; slot < listed; ++slot)
         if (objects[slot].HasObject() && !objects[slot].found) return slot;
     return -1;
+}
+
+bool HiddenScene::FreePointOn(int slot, Vec2& point) const {
+    if (slot < 0 || slot >= listed) return false;
+    LkLevelElement* element = ById(objects[slot].elementId);
+    const LkElement* source = element ? element->GetElement() : nullptr;
+    if (!source || source->GetVertexCount() < 3) return false;
+    const Vec2 at = element->GetWorldPosition(), scale = element->GetWorldScale();
+    const float c = std::cos(element->GetWorldRotation()), s = std::sin(element->GetWorldRotation());
+    Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+    for (int i = 0; i < source->GetVertexCount(); ++i) {
+        const Vec2 v = source->GetVertex(i);
+        const Vec2 q{v.x * scale.x, v.y * scale.y};
+        const Vec2 w{at.x + q.x * c - q.y * s, at.y + q.x * s + q.y * c};
+        low = {std::min(low.x, w.x), std::min(low.y, w.y)};
+        high = {std::max(high.x, w.x), std::max(high.y, w.y)};
+    }
+    // The middle of the shape first, then a grid over it.
+    constexpr int kGrid = 12;
+    for (int k = -1; k < (kGrid - 1) * (kGrid - 1); ++k) {
+        const Vec2 p = k < 0 ? Vec2{(low.x + high.x) / 2.0f, (low.y + high.y) / 2.0f}
+                             : Vec2{low.x + (high.x - low.x) * static_cast<float>(k % (kGrid - 1) + 1) / kGrid,
+                                    low.y + (high.y - low.y) * static_cast<float>(k / (kGrid - 1) + 1) / kGrid};
+        const Vec2 q{std::round(p.x), std::round(p.y)};
+        if (!element->ContainsPoint(q)) continue;
+        bool covered = false;
+        for (int other = 0; other < listed && !covered; ++other) {
+            if (other == slot || !objects[other].HasObject() || objects[other].found) continue;
+            LkLevelElement* e = ById(objects[other].elementId);
+            covered = e && e->ContainsPoint(q);
+        }
+        if (covered) continue;
+        point = q;
+        return true;
+    }
+    return false;
 }
 
 void HiddenScene::HandleClicks(float dtMs) {

@@ -65,6 +65,11 @@ public:
     // drive it with their own clock.
     void SetCalendar(std::function<int64_t()> now) { calendar = std::move(now); }
 
+    // A point (whole pixels of the design space) inside the shape of the object of this list slot, as
+    // it stands now, that no other object still to be found covers: where a click finds this one.
+    // False when its whole shape is covered or the slot has no object.
+    bool FreePointOn(int slot, Vec2& point) const;
+
     const HiddenObject& Object(int slot) const { return objects[slot]; }
     int ListedCount() const { return listed; }
     const HintButton& Hint() const { return hint; }

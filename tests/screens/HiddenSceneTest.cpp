@@ -77,8 +77,8 @@ TEST_F(HiddenTest, DrawsFifteenDifferentObjectsIntoFiveColumnsOfThreeRows) {
 TEST_F(HiddenTest, FindStrikesTheNameSendsTheObjectAwayAndAClickOnItThenIsWrong) {
     StartOn(kSixObjects, 40);
     RunToSearch();
-    LkLevelElement* first = ElementById(Screen().Object(0).elementId);
-    const Vec2 at = *PointOn(first);
+    Vec2 at;
+    ASSERT_TRUE(Screen().FreePointOn(0, at));
     ClickWorld(at.x, at.y);
     ASSERT_TRUE(Screen().Object(0).found);
     EXPECT_EQ(ElementById(Screen().Object(0).textId)->color, 0x40FFFFFFu);

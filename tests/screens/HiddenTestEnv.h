@@ -1,7 +1,7 @@
 #pragma once
 // A hidden-object screen run by the real game application, frame by frame with the fixed clock: the
 // screen's calendar follows that clock, clicks are injected at world points, and objects are clicked
-// inside their own shapes.
+// inside their own shapes where no other object to find lies over them.
 
 #include "dialogs/GuiDialog.h"
 #include "game/ShellTestEnv.h"
@@ -12,51 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
 #include <string>
 #include <vector>
 
 class HiddenTest : public ShellTest {
 protected:
     static constexpr int kScreen = 8;  // hidden1.xml
-
-    // A point inside the element's shape, as placed on screen now, that no other listed and unfound
-    // object covers; none when its whole shape is covered.
-    std::optional<Vec2> PointOn(LkLevelElement* element) {
-        const LkElement* source = element ? element->GetElement() : nullptr;
-        if (!source || source->GetVertexCount() < 3) return std::nullopt;
-        const Vec2 at = element->GetWorldPosition();
-        const Vec2 scale = element->GetWorldScale();
-        const float turn = element->GetWorldRotation();
-        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
-        for (int i = 0; i < source->GetVertexCount(); ++i) {
-            const Vec2 v = source->GetVertex(i);
-            const Vec2 s{v.x * scale.x, v.y * scale.y};
-            const Vec2 w{at.x + s.x * std::cos(turn) - s.y * std::sin(turn), at.y + s.x * std::sin(turn) + s.y * std::cos(turn)};
-            low = {std::min(low.x, w.x), std::min(low.y, w.y)};
-            high = {std::max(high.x, w.x), std::max(high.y, w.y)};
-        }
-        // The centre of the shape's box first, then a grid over it.
-        std::vector<Vec2> tries{{(low.x + high.x) / 2.0f, (low.y + high.y) / 2.0f}};
-        for (int gy = 1; gy < 12; ++gy)
-            for (int gx = 1; gx < 12; ++gx)
-                tries.push_back({low.x + (high.x - low.x) * gx / 12.0f, low.y + (high.y - low.y) * gy / 12.0f});
-        for (const Vec2& p : tries) {
-            // Whole window pixels, as the click will land.
-            const Vec2 q{std::round(p.x), std::round(p.y)};
-            if (!element->ContainsPoint(q) || CoveredByOther(element, q)) continue;
-            return q;
-        }
-        return std::nullopt;
-    }
-    bool CoveredByOther(LkLevelElement* element, Vec2 p) {
-        for (int slot = 0; slot < Screen().ListedCount(); ++slot) {
-            const HiddenObject& object = Screen().Object(slot);
-            LkLevelElement* other = ElementById(object.elementId);
-            if (other && other != element && !object.found && other->ContainsPoint(p)) return true;
-        }
-        return false;
-    }
 
     void SetUp() override {
         ShellTest::SetUp();
@@ -102,10 +63,9 @@ protected:
 
     // Clicks the listed object of this slot inside its shape; false when no free point was found.
     bool ClickObject(int slot) {
-        LkLevelElement* element = ElementById(Screen().Object(slot).elementId);
-        const std::optional<Vec2> at = PointOn(element);
-        if (!at) return false;
-        ClickWorld(at->x, at->y);
+        Vec2 at;
+        if (!Screen().FreePointOn(slot, at)) return false;
+        ClickWorld(at.x, at.y);
         return true;
     }
     // Clicks every listed object in turn.

@@ -2,14 +2,17 @@
 // under a private X server, over a plain screen of its own, and saves a picture of every dialog that
 // exists. Message boxes are written to stderr ("Alert: ..."), never shown.
 //
-//   dialogtour [--game FOLDER] [--out FOLDER]
+//   dialogtour [--game FOLDER] [--out FOLDER] [--pictures]
 //
+// Then each hidden-object picture is entered, photographed with its list and played to its recap
+// (--pictures: only these).
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
 // goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
 // showed no missing text and nothing raised an alert.
 
 #include "DialogTour.h"
+#include "PictureTour.h"
 #include "TourScreen.h"
 
 #include "app/EngineGlobals.h"
@@ -27,6 +30,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -43,8 +47,9 @@ void CountMessage(const platform::MessageRecord& message, void*) {
     if (message.caption == "Alert" || message.caption == "Error") ++gAlerts;
 }
 
-// One dialog in a game of its own; the child process's exit status.
-int VisitInOwnGame(const DialogTour::Stop& stop, const std::string& outFolder) {
+// One visit in a game of its own, over the tour screen; the child process's exit status. `label`
+// names the visit in the lines that report a failure.
+int VisitInOwnGame(const std::string& label, const std::function<bool(GameApp&, GameHost&, TourScreen&)>& visit) {
     platform::SetMessageRecorder(&CountMessage, nullptr);
     bool good = false;
     auto* context = new PlatformContext();
@@ -53,7 +58,7 @@ int VisitInOwnGame(const DialogTour::Stop& stop, const std::string& outFolder) {
     context->activeOverride = 1;  // a bare X server never gives the window the focus
     gTimerAvailable = true;
     if (!context->CreateDisplay(false, 4)) {
-        std::printf("dialog %d (%s): FAILED, no display\n", stop.dialog, stop.title);
+        std::printf("%s: FAILED, no display\n", label.c_str());
     } else {
         GameHost host(context);
         GameApp* game = TheGame();
@@ -62,36 +67,36 @@ int VisitInOwnGame(const DialogTour::Stop& stop, const std::string& outFolder) {
         game->InstallScene(kSceneDistributorFirst, screen);
         DialogTour::SetUpPlayers(host.profiles);
         game->BeginRun();
-        if (game->PassAllowed()) good = DialogTour(*game, *screen, outFolder).Visit(stop);
-        else std::printf("dialog %d (%s): FAILED, the game did not start\n", stop.dialog, stop.title);
+        if (game->PassAllowed()) good = visit(*game, host, *screen);
+        else std::printf("%s: FAILED, the game did not start\n", label.c_str());
         game->EndRun();
     }
     context->clock = nullptr;
     delete context;
     platform::SetMessageRecorder(nullptr, nullptr);
-    if (gAlerts) std::printf("dialog %d (%s): %d message(s) raised\n", stop.dialog, stop.title, gAlerts);
+    if (gAlerts) std::printf("%s: %d message(s) raised\n", label.c_str(), gAlerts);
     std::fflush(stdout);
     std::fflush(stderr);
     return good && gAlerts == 0 ? 0 : 1;
 }
 
 // Waits for the visit; one that stops answering is ended. True when it ended well.
-bool AwaitVisit(pid_t child, const DialogTour::Stop& stop, const std::string& outFolder) {
+bool AwaitVisit(pid_t child, const std::string& label, const std::string& picture) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kVisitLimitSeconds);
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
-            const bool pictured = std::filesystem::exists(DialogTour::PictureFile(outFolder, stop.dialog));
-            std::printf("dialog %d (%s): FAILED, stopped answering after %d s%s\n", stop.dialog, stop.title,
-                        kVisitLimitSeconds, pictured ? " (its picture had been taken)" : "");
+            const bool pictured = std::filesystem::exists(picture);
+            std::printf("%s: FAILED, stopped answering after %d s%s\n", label.c_str(), kVisitLimitSeconds,
+                        pictured ? " (its picture had been taken)" : "");
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (WIFSIGNALED(status)) {
-        std::printf("dialog %d (%s): FAILED, crashed (signal %d)\n", stop.dialog, stop.title, WTERMSIG(status));
+        std::printf("%s: FAILED, crashed (signal %d)\n", label.c_str(), WTERMSIG(status));
         return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
@@ -102,11 +107,13 @@ bool AwaitVisit(pid_t child, const DialogTour::Stop& stop, const std::string& ou
 int main(int argc, char** argv) {
     std::string gameFolder = SERAVIN_BINARY_DIR "/game";
     std::string outFolder = SERAVIN_BINARY_DIR "/tour";
+    bool picturesOnly = false;  // only the hidden-object pictures
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--pictures") == 0) picturesOnly = true;
         else {
-            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER]\n");
+            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--pictures]\n");
             return 2;
         }
     }
@@ -130,19 +137,34 @@ int main(int argc, char** argv) {
 
     std::printf("background #%06X\n", TourScreen::kBackground & 0xFFFFFFu);
     bool allGood = true;
-    for (int dialog = 0; dialog < DialogTour::kStopCount; ++dialog) {
-        const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
+    // Each visit forks a game of its own.
+    auto visitAlone = [&](const std::string& label, const std::string& picture,
+                          const std::function<bool(GameApp&, GameHost&, TourScreen&)>& visit) {
         std::fflush(stdout);
         std::fflush(stderr);
         const pid_t child = fork();
         if (child < 0) {
-            std::printf("dialog %d (%s): FAILED, no process\n", stop.dialog, stop.title);
+            std::printf("%s: FAILED, no process\n", label.c_str());
             allGood = false;
-            continue;
+            return;
         }
-        if (child == 0) _exit(VisitInOwnGame(stop, outFolder));
-        if (!AwaitVisit(child, stop, outFolder)) allGood = false;
+        if (child == 0) _exit(VisitInOwnGame(label, visit));
+        if (!AwaitVisit(child, label, picture)) allGood = false;
+    };
+    for (int dialog = 0; dialog < DialogTour::kStopCount && !picturesOnly; ++dialog) {
+        const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
+        const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
+        visitAlone(label, DialogTour::PictureFile(outFolder, stop.dialog), [&](GameApp& game, GameHost&, TourScreen& screen) {
+            return DialogTour(game, screen, outFolder).Visit(stop);
+        });
     }
+    for (int file = 1; file <= PictureTour::kFiles; ++file)
+        for (int picture = 0; picture < PictureTour::kPicturesPerFile; ++picture) {
+            const std::string label = "picture hidden" + std::to_string(file) + " " + std::to_string(picture);
+            visitAlone(label, PictureTour::PictureFile(outFolder, file, picture), [&](GameApp& game, GameHost& host, TourScreen&) {
+                return PictureTour(game, host.profiles, outFolder).Visit(file, picture);
+            });
+        }
     std::fflush(stdout);
     return allGood ? 0 : 1;
 }

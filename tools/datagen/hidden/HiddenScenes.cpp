@@ -399,7 +399,7 @@ void Decoys(Picture& p, const Theme& t, Rng& rng, int count) {
     for (int i = 0; i < count; ++i) {
         const ObjectKind& kind = *kinds[static_cast<size_t>(rng.Int(0, static_cast<int>(kinds.size()) - 1))];
         const int size = rng.Int(30, 58);
-        const double x = rng.Range(30, kW - 30), y = rng.Range(40, kH - 40);
+        const double x = rng.Range(30, kW - 30), y = rng.Range(Outdoor(t.place) ? 220 : 40, kH - 40);
         const uint32_t v = p.Pixels()[static_cast<size_t>(std::clamp(static_cast<int>(y), 0, kH - 1)) * kW +
                                       std::clamp(static_cast<int>(x), 0, kW - 1)];
         const Rgba around{((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0, 1};
@@ -480,7 +480,7 @@ Picture Background(const Theme& t) {
         cairo_set_line_width(cr, 5);
         cairo_stroke(cr);
     }
-    Decoys(p, t, rng, 34);
+    Decoys(p, t, rng, 44);
     // Grain and a soft vignette: the painted paper look of the storybook.
     Noise noise(Rng::HashName(std::string(t.file) + std::to_string(t.level) + " grain"));
     p.Flush();
@@ -662,27 +662,30 @@ std::vector<Placed> PlaceObjects(const Theme& t, Picture& back, const std::vecto
     for (size_t i = 0; i < t.objects.size(); ++i) {
         const ObjectKind* kind = FindObjectKind(t.objects[i]);
         if (!kind) continue;
-        const int size = rng.Int(46, 74);
+        const int size = rng.Int(42, 70);
         const int layer = i % 3 == 2 ? 3 : 1;  // most lie behind the props' plane
         const double radius = size * 0.55;
+        // The shape is the same in every colour: it is measured once, coloured once placed.
+        Picture shape = DrawObject(*kind, Hex(kind->colour), size);
         for (int attempt = 0; attempt < 400; ++attempt) {
-            const double x = rng.Range(-480, 480), y = rng.Range(-250, 350);
+            // Out of doors things lie about the ground and hang in the trees, not in the sky.
+            const double x = rng.Range(-480, 480), y = rng.Range(-250, Outdoor(t.place) ? 170 : 350);
             const double degrees = rng.Chance(0.3) ? 0.0 : rng.Range(-40, 40);
             if (!ClearOfPanel(x, y, radius)) continue;
             bool apart = true;
             for (const Placed& other : placed)
                 if (std::hypot(other.x - x, other.y - y) < (other.radius + radius) * 0.95) apart = false;
             if (!apart) continue;
+            // At least 60 % of the object shows; and 40 % against the props' bodies, which is what
+            // the data checker can measure without the pictures.
+            const double visible = layer == 3 ? 1.0 : VisibleShare(shape, x, y, degrees, cover);
+            if (visible < 0.6 || (layer != 3 && VisibleShare(shape, x, y, degrees, hulls) < 0.4)) continue;
             // Take on a little of the colour around, so the object sits in the picture.
             const int ix = std::clamp(static_cast<int>(x + kW / 2.0), 0, kW - 1);
             const int iy = std::clamp(static_cast<int>(kH / 2.0 - y), 0, kH - 1);
             const uint32_t v = bp[static_cast<size_t>(iy) * kW + ix];
             const Rgba around{((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0, 1};
-            Picture picture = DrawObject(*kind, Mix(Hex(kind->colour), around, 0.3), size);
-            // At least 60 % of the object shows; and 40 % against the props' bodies, which is what
-            // the data checker can measure without the pictures.
-            const double visible = layer == 3 ? 1.0 : VisibleShare(picture, x, y, degrees, cover);
-            if (visible < 0.6 || (layer != 3 && VisibleShare(picture, x, y, degrees, hulls) < 0.4)) continue;
+            Picture picture = DrawObject(*kind, Mix(Hex(kind->colour), around, 0.38), size);
             placed.push_back({kind, std::move(picture), x, y, degrees, layer, radius, visible});
             break;
         }
