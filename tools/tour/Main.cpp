@@ -2,10 +2,10 @@
 // under a private X server, over a plain screen of its own, and saves a picture of every dialog that
 // exists. Message boxes are written to stderr ("Alert: ..."), never shown.
 //
-//   dialogtour [--game FOLDER] [--out FOLDER] [--pictures]
+//   dialogtour [--game FOLDER] [--out FOLDER] [--dialogs | --pictures]
 //
-// Then each hidden-object picture is entered, photographed with its list and played to its recap
-// (--pictures: only these).
+// Then each hidden-object picture is entered, photographed with its list and played to its recap.
+// --dialogs or --pictures makes only that part of the tour.
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
 // goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
@@ -108,12 +108,14 @@ int main(int argc, char** argv) {
     std::string gameFolder = SERAVIN_BINARY_DIR "/game";
     std::string outFolder = SERAVIN_BINARY_DIR "/tour";
     bool picturesOnly = false;  // only the hidden-object pictures
+    bool dialogsOnly = false;   // only the dialogs
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
         else if (std::strcmp(argv[i], "--pictures") == 0) picturesOnly = true;
+        else if (std::strcmp(argv[i], "--dialogs") == 0) dialogsOnly = true;
         else {
-            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--pictures]\n");
+            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--dialogs | --pictures]\n");
             return 2;
         }
     }
@@ -158,7 +160,7 @@ int main(int argc, char** argv) {
             return DialogTour(game, screen, outFolder).Visit(stop);
         });
     }
-    for (int file = 1; file <= PictureTour::kFiles; ++file)
+    for (int file = 1; file <= PictureTour::kFiles && !dialogsOnly; ++file)
         for (int picture = 0; picture < PictureTour::kPicturesPerFile; ++picture) {
             const std::string label = "picture hidden" + std::to_string(file) + " " + std::to_string(picture);
             visitAlone(label, PictureTour::PictureFile(outFolder, file, picture), [&](GameApp& game, GameHost& host, TourScreen&) {
