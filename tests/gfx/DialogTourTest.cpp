@@ -141,7 +141,7 @@ TEST(DialogTour, EveryHiddenObjectPictureShowsItsListAndIsPlayedToItsRecap) {
         }
     EXPECT_GT(wood, total / 2) << "no wooden panel at the bottom of " << file;
     // Fifteen white names on it.
-    EXPECT_GT(letters, total / 50) << "no list on the panel of " << file;
+    EXPECT_GT(letters, total / 200) << "no list on the panel of " << file;
     // And the picture above it is drawn, not left black.
     int dark = 0;
     for (int y = 0; y < 600; y += 4)

@@ -735,15 +735,6 @@ const std::vector<ObjectKind> kKinds = {
 
 }  // namespace
 
-void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    cairo_save(cr);
-    cairo_translate(cr, cx, cy);
-    cairo_scale(cr, rx, ry);
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
-    cairo_restore(cr);
-}
-
 const std::vector<ObjectKind>& ObjectKinds() { return kKinds; }
 
 const ObjectKind* FindObjectKind(const std::string& code) {

@@ -21,8 +21,6 @@ const ObjectKind* FindObjectKind(const std::string& code);
 // The object drawn `size` pixels across (plus a small margin for its outline and shadow).
 Picture DrawObject(const ObjectKind& kind, const Rgba& colour, int size);
 
-void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
-
 // A convex octagon around every pixel of the picture that is more than faintly opaque, in shape
 // coordinates (pixels from the picture's centre, y up): it follows the outline, not the box.
 std::vector<std::pair<double, double>> CoveringOctagon(Picture& picture);

@@ -106,16 +106,16 @@ void Fill(cairo_t* cr, const Rgba& c) {
     SetSource(cr, c);
     cairo_fill(cr);
 }
-void Outline(cairo_t* cr, const Rgba& c, double width) {
+// Fills the current path with the source set and outlines it in ink.
+void Outline(cairo_t* cr, double width) {
     cairo_fill_preserve(cr);
     SetSource(cr, kInk);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
-    (void)c;
 }
 void FillOutlined(cairo_t* cr, const Rgba& c, double width = 2.5) {
     SetSource(cr, c);
-    Outline(cr, c, width);
+    Outline(cr, width);
 }
 
 // ---- Backgrounds -------------------------------------------------------------------------------
@@ -225,7 +225,7 @@ void Window(cairo_t* cr, double x, double y, double w, double h, bool night, con
         cairo_line_to(cr, cx, y + h + 30);
         cairo_close_path(cr);
         VerticalGradient(cr, y, y + h, curtain, Mix(curtain, Hex("#000000"), 0.4));
-        Outline(cr, curtain, 2.5);
+        Outline(cr, 2.5);
         for (int f = 1; f < 4; ++f) {
             cairo_move_to(cr, cx + f * 10, y - 20);
             cairo_line_to(cr, cx + f * 10, y + h + 26);
@@ -276,7 +276,7 @@ void Table(cairo_t* cr, double x, double y, double w, const Rgba& cloth) {
     cairo_curve_to(cr, x + w * 0.7, y + 100, x + w * 0.3, y + 80, x - 20, y + 90);
     cairo_close_path(cr);
     VerticalGradient(cr, y, y + 100, Mix(cloth, Hex("#ffffff"), 0.2), Mix(cloth, Hex("#000000"), 0.2));
-    Outline(cr, cloth, 2.5);
+    Outline(cr, 2.5);
 }
 
 void Shelf(cairo_t* cr, double x, double y, double w, Rng& rng) {
@@ -515,7 +515,7 @@ Picture Fern(Rng& rng) {
         const double a = -M_PI / 2 + rng.Range(-1.2, 1.2);
         LeafPath(cr, 115, 200, a, rng.Range(120, 170), rng.Range(26, 36));
         SetSource(cr, Mix(Hex("#2a6a2a"), Hex("#7ab84a"), rng.Range(0, 0.7)));
-        Outline(cr, Hex("#000000"), 2);
+        Outline(cr, 2);
     }
     cairo_move_to(cr, 60, 190);
     cairo_line_to(cr, 170, 190);
@@ -534,7 +534,7 @@ Picture Drape(const Rgba& c) {
     cairo_line_to(cr, 0, 300);
     cairo_close_path(cr);
     VerticalGradient(cr, 0, 300, c, Mix(c, Hex("#000000"), 0.45));
-    Outline(cr, c, 3);
+    Outline(cr, 3);
     for (int f = 1; f < 5; ++f) {
         cairo_move_to(cr, f * 36, 0);
         cairo_curve_to(cr, f * 28, 80, f * 16, 160, f * 4, 290);
@@ -564,7 +564,7 @@ Picture Bush(Rng& rng) {
     for (int k = 0; k < 9; ++k) {
         CirclePath(cr, rng.Range(50, 210), rng.Range(70, 120), rng.Range(36, 54));
         SetSource(cr, Mix(Hex("#2a5a22"), Hex("#6aa83a"), rng.Range(0, 0.7)));
-        Outline(cr, Hex("#000000"), 2);
+        Outline(cr, 2);
     }
     for (int k = 0; k < 12; ++k) {
         CirclePath(cr, rng.Range(40, 220), rng.Range(50, 140), 5);
@@ -590,7 +590,7 @@ Picture Branch(Rng& rng) {
         const double x = 360 - t * 340, y = 20 + t * 130;
         LeafPath(cr, x, y, rng.Range(0, 2 * M_PI), rng.Range(40, 60), rng.Range(18, 26));
         SetSource(cr, Mix(Hex("#3a7a2a"), Hex("#9ac84a"), rng.Range(0, 0.7)));
-        Outline(cr, Hex("#000000"), 2);
+        Outline(cr, 2);
     }
     return p;
 }
