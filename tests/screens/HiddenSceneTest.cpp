@@ -195,6 +195,18 @@ TEST_F(HiddenTest, TheSearchTutorialOpensOnceAfterTheSearchHasStarted) {
     EXPECT_NE(Anna().tutorialsShown & 2, 0);
 }
 
+TEST_F(HiddenTest, AnAchievementReachedIsShownInTheNoticeWhileTheSearchGoesOn) {
+    StartOn(kSixObjects, 40);
+    Anna().score = 10000;  // the first score rank
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogAchievement; }, 10), 0);
+    EXPECT_EQ(App().dialogMode, kDialogNotice);
+    EXPECT_NE(Anna().AchievementStep(0, 0), 0);
+    RunToSearch();
+    EXPECT_EQ(Screen().ListedCount(), 6) << "the screen runs on under the notice";
+    ASSERT_TRUE(ClickObject(0));
+    EXPECT_TRUE(Screen().Object(0).found);
+}
+
 TEST_F(HiddenTest, ABadPictureNumberIsReportedAndEndsTheGame) {
     StartOn(kBadPicture, 40);
     EXPECT_TRUE(messages.Contains("Bad Level number for Hidden2 : 3"));
