@@ -43,8 +43,8 @@ TEST_F(HiddenTest, ListsWhatAPictureHasAndPlaysItToTheRecapAndTheMap) {
     LkLevelElement* ok = App().dialogWorld->FindLevelElement("btnok");
     ASSERT_NE(ok, nullptr);
     ClickWorld(ok->GetWorldPosition().x, ok->GetWorldPosition().y);
-    // Event 16, the fade to black, then the map (which this build has no screen for yet).
-    ASSERT_GT(RunUntil([&] { return messages.Contains("Scene #12 not implemented !!"); }, 600), 0);
+    // Event 16, the fade to black, then the map.
+    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 600), 0);
     EXPECT_EQ(Screen().exitCode, kExitContinue);
 }
 

@@ -14,3 +14,4 @@ bool WriteProgramResources(DataTree& tree);
 bool WriteLayouts(DataTree& tree);
 bool WriteStoryAndShop(DataTree& tree);
 bool WriteHiddenScenes(DataTree& tree);
+bool WriteMapScreen(DataTree& tree);

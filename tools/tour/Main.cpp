@@ -2,16 +2,17 @@
 // under a private X server, over a plain screen of its own, and saves a picture of every dialog that
 // exists. Message boxes are written to stderr ("Alert: ..."), never shown.
 //
-//   dialogtour [--game FOLDER] [--out FOLDER] [--dialogs | --pictures]
+//   dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs]
 //
-// Then each hidden-object picture is entered, photographed with its list and played to its recap.
-// --dialogs or --pictures makes only that part of the tour.
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
 // goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
-// showed no missing text and nothing raised an alert.
+// showed no missing text and nothing raised an alert. The world map follows, in a game of its own for
+// each of its states; --map visits only them. Then each hidden-object picture is entered, photographed
+// with its list and played to its recap; --pictures visits only these, --dialogs only the dialogs.
 
 #include "DialogTour.h"
+#include "MapTour.h"
 #include "PictureTour.h"
 #include "TourScreen.h"
 
@@ -26,11 +27,11 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <functional>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
@@ -39,6 +40,8 @@
 namespace {
 
 constexpr int kVisitLimitSeconds = 45;  // a visit takes a few seconds; the first up to 15
+constexpr int kMapLimitSeconds = 120;  // a visit of the map up to its shop, drawn frame by frame
+constexpr int kPictureLimitSeconds = 120;  // a hidden-object picture searched to its recap
 
 int gAlerts = 0;
 
@@ -47,9 +50,8 @@ void CountMessage(const platform::MessageRecord& message, void*) {
     if (message.caption == "Alert" || message.caption == "Error") ++gAlerts;
 }
 
-// One visit in a game of its own, over the tour screen; the child process's exit status. `label`
-// names the visit in the lines that report a failure.
-int VisitInOwnGame(const std::string& label, const std::function<bool(GameApp&, GameHost&, TourScreen&)>& visit) {
+// A game of its own over the tour screen, for one visit; the child process's exit status.
+int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourScreen&)>& visit) {
     platform::SetMessageRecorder(&CountMessage, nullptr);
     bool good = false;
     auto* context = new PlatformContext();
@@ -67,7 +69,7 @@ int VisitInOwnGame(const std::string& label, const std::function<bool(GameApp&, 
         game->InstallScene(kSceneDistributorFirst, screen);
         DialogTour::SetUpPlayers(host.profiles);
         game->BeginRun();
-        if (game->PassAllowed()) good = visit(*game, host, *screen);
+        if (game->PassAllowed()) good = visit(*game, *screen);
         else std::printf("%s: FAILED, the game did not start\n", label.c_str());
         game->EndRun();
     }
@@ -80,16 +82,36 @@ int VisitInOwnGame(const std::string& label, const std::function<bool(GameApp&, 
     return good && gAlerts == 0 ? 0 : 1;
 }
 
+// One dialog in a game of its own.
+int VisitInOwnGame(const std::string& label, const DialogTour::Stop& stop, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen& screen) {
+        return DialogTour(game, screen, outFolder).Visit(stop);
+    });
+}
+
+// One state of the map in a game of its own, with the stop's player.
+int VisitMapInOwnGame(const std::string& label, const MapTour::Stop& stop, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) {
+        if (ProfileStore* profiles = game.Profiles()) MapTour::SetUpPlayer(*profiles, stop);
+        return MapTour(game, outFolder).Visit(stop);
+    });
+}
+
+// One hidden-object picture in a game of its own.
+int VisitPictureInOwnGame(const std::string& label, int file, int picture, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) { return PictureTour(game, outFolder).Visit(file, picture); });
+}
+
 // Waits for the visit; one that stops answering is ended. True when it ended well.
-bool AwaitVisit(pid_t child, const std::string& label, const std::string& picture) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kVisitLimitSeconds);
+bool AwaitVisit(pid_t child, const std::string& label, int limitSeconds, const std::string& picture) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
             const bool pictured = std::filesystem::exists(picture);
-            std::printf("%s: FAILED, stopped answering after %d s%s\n", label.c_str(), kVisitLimitSeconds,
+            std::printf("%s: FAILED, stopped answering after %d s%s\n", label.c_str(), limitSeconds,
                         pictured ? " (its picture had been taken)" : "");
             return false;
         }
@@ -102,20 +124,35 @@ bool AwaitVisit(pid_t child, const std::string& label, const std::string& pictur
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// A child process for one visit; false when it could not start or did not end well.
+bool RunVisit(const std::string& label, int limitSeconds, const std::string& picture, const std::function<int()>& visit) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child < 0) {
+        std::printf("%s: FAILED, no process\n", label.c_str());
+        return false;
+    }
+    if (child == 0) _exit(visit());
+    return AwaitVisit(child, label, limitSeconds, picture);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::string gameFolder = SERAVIN_BINARY_DIR "/game";
     std::string outFolder = SERAVIN_BINARY_DIR "/tour";
-    bool picturesOnly = false;  // only the hidden-object pictures
-    bool dialogsOnly = false;   // only the dialogs
+    bool mapOnly = false;
+    bool picturesOnly = false;
+    bool dialogsOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--map") == 0) mapOnly = true;
         else if (std::strcmp(argv[i], "--pictures") == 0) picturesOnly = true;
         else if (std::strcmp(argv[i], "--dialogs") == 0) dialogsOnly = true;
         else {
-            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--dialogs | --pictures]\n");
+            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs]\n");
             return 2;
         }
     }
@@ -139,33 +176,26 @@ int main(int argc, char** argv) {
 
     std::printf("background #%06X\n", TourScreen::kBackground & 0xFFFFFFu);
     bool allGood = true;
-    // Each visit forks a game of its own.
-    auto visitAlone = [&](const std::string& label, const std::string& picture,
-                          const std::function<bool(GameApp&, GameHost&, TourScreen&)>& visit) {
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const pid_t child = fork();
-        if (child < 0) {
-            std::printf("%s: FAILED, no process\n", label.c_str());
-            allGood = false;
-            return;
-        }
-        if (child == 0) _exit(VisitInOwnGame(label, visit));
-        if (!AwaitVisit(child, label, picture)) allGood = false;
-    };
-    for (int dialog = 0; dialog < DialogTour::kStopCount && !picturesOnly; ++dialog) {
+    for (int dialog = 0; dialog < DialogTour::kStopCount && !mapOnly && !picturesOnly; ++dialog) {
         const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
         const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
-        visitAlone(label, DialogTour::PictureFile(outFolder, stop.dialog), [&](GameApp& game, GameHost&, TourScreen& screen) {
-            return DialogTour(game, screen, outFolder).Visit(stop);
-        });
+        if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, stop.dialog),
+                      [&] { return VisitInOwnGame(label, stop, outFolder); }))
+            allGood = false;
     }
-    for (int file = 1; file <= PictureTour::kFiles && !dialogsOnly; ++file)
+    for (int index = 0; index < MapTour::kStopCount && !picturesOnly && !dialogsOnly; ++index) {
+        const MapTour::Stop& stop = MapTour::StopAt(index);
+        const std::string label = std::string(stop.name) + " (" + stop.what + ")";
+        if (!RunVisit(label, kMapLimitSeconds, MapTour::PictureFile(outFolder, stop),
+                      [&] { return VisitMapInOwnGame(label, stop, outFolder); }))
+            allGood = false;
+    }
+    for (int file = 1; file <= PictureTour::kFiles && !mapOnly && !dialogsOnly; ++file)
         for (int picture = 0; picture < PictureTour::kPicturesPerFile; ++picture) {
             const std::string label = "picture hidden" + std::to_string(file) + " " + std::to_string(picture);
-            visitAlone(label, PictureTour::PictureFile(outFolder, file, picture), [&](GameApp& game, GameHost& host, TourScreen&) {
-                return PictureTour(game, host.profiles, outFolder).Visit(file, picture);
-            });
+            if (!RunVisit(label, kPictureLimitSeconds, PictureTour::PictureFile(outFolder, file, picture),
+                          [&] { return VisitPictureInOwnGame(label, file, picture, outFolder); }))
+                allGood = false;
         }
     std::fflush(stdout);
     return allGood ? 0 : 1;

@@ -6,7 +6,6 @@
 #include <string>
 
 class GameApp;
-class ProfileStore;
 
 class PictureTour {
 public:
@@ -15,8 +14,7 @@ public:
 
     static std::string PictureFile(const std::string& folder, int file, int picture);
 
-    PictureTour(GameApp& game, ProfileStore& profiles, const std::string& folder)
-        : game(game), profiles(profiles), folder(folder) {}
+    PictureTour(GameApp& game, const std::string& folder) : game(game), folder(folder) {}
 
     // Visits picture `picture` of hidden<file>.xml and prints its line. False when it could not be
     // entered, photographed or played to its recap.
@@ -27,6 +25,5 @@ private:
     void ClickAt(float x, float y);
 
     GameApp& game;
-    ProfileStore& profiles;
     std::string folder;
 };
