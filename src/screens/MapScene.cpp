@@ -3,7 +3,6 @@
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
 #include "dialogs/MessageBoxRequest.h"
-#include "game/Achievements.h"
 #include "game/GameApp.h"
 #include "game/LkShopItem.h"
 #include "game/LkStory.h"
@@ -613,28 +612,7 @@ void MapScene::Update(float dtMs) {
         break;
     default: break;
     }
-    CheckAchievements();
-}
-
-void MapScene::CheckAchievements() {
-    PlayerRecord* player = game->CurrentPlayer();
-    if (!player || game->dialogMode != kDialogNone || game->dialogIndex != -1) return;
-    if (::CheckAchievements(*player, achievement))
-        game->ShowDialog(kDialogAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&achievement));
-}
-
-void MapScene::RememberPlayer() {
-    const ProfileStore* profiles = game->Profiles();
-    rememberedPlayer = profiles ? profiles->currentPlayer : -1;
-    const PlayerRecord* player = game->CurrentPlayer();
-    rememberedName.assign(player ? player->name : "", player ? strnlen(player->name, sizeof player->name) : 0);
-}
-
-bool MapScene::SamePlayerAsRemembered() const {
-    const ProfileStore* profiles = game->Profiles();
-    const PlayerRecord* player = game->CurrentPlayer();
-    const std::string name(player ? player->name : "", player ? strnlen(player->name, sizeof player->name) : 0);
-    return profiles && profiles->currentPlayer == rememberedPlayer && name == rememberedName;
+    if (game) achievements.Update(*game);
 }
 
 bool MapScene::ModalDialogOpen() const {
