@@ -615,6 +615,20 @@ void MapScene::Update(float dtMs) {
     if (game) achievements.Update(*game);
 }
 
+void MapScene::RememberPlayer() {
+    const ProfileStore* profiles = game->Profiles();
+    rememberedPlayer = profiles ? profiles->currentPlayer : -1;
+    const PlayerRecord* player = game->CurrentPlayer();
+    rememberedName.assign(player ? player->name : "", player ? strnlen(player->name, sizeof player->name) : 0);
+}
+
+bool MapScene::SamePlayerAsRemembered() const {
+    const ProfileStore* profiles = game->Profiles();
+    const PlayerRecord* player = game->CurrentPlayer();
+    const std::string name(player ? player->name : "", player ? strnlen(player->name, sizeof player->name) : 0);
+    return profiles && profiles->currentPlayer == rememberedPlayer && name == rememberedName;
+}
+
 bool MapScene::ModalDialogOpen() const {
     return game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive;
 }
