@@ -30,8 +30,7 @@ void FormatPlayTime(wchar_t* out, int outSize, int32_t seconds) {
 }
 
 void RecapDialog::TakeScreen(intptr_t argument) {
-    source = RecapSource::FromArgument(argument);
-    // Without an argument the current screen reports, when it is a level screen.
+    source = reinterpret_cast<const RecapSource*>(argument);
     if (!source && game) source = dynamic_cast<const RecapSource*>(game->Scene(game->currentScene));
     stats = LevelStats{};
     gameMode = source ? source->RecapGameMode() : 0;

@@ -30,7 +30,7 @@ public:
     float ClockMs() const { return clockMs; }
 
 protected:
-    // The source given by the opener (RecapSource::ToArgument; the current screen when none was given)
+    // The source given by the opener (RecapArgument; the current screen when none was given)
     // and its game mode; the
     // clock and the line counter start again.
     void TakeScreen(intptr_t argument);

@@ -223,7 +223,7 @@ void SwapScene::Update(float dtMs) {
         break;
     case kStepLevelOver:
         game->dialogMode = kDialogNone;
-        game->ShowDialog(kDialogSwapRecap, kDialogOverLive, RecapSource::ToArgument(this));
+        game->ShowDialog(kDialogSwapRecap, kDialogOverLive, RecapArgument(this));
         step = kStepRecap;
         break;
     case kStepRecap: break;  // the recap answers with its continue event

@@ -172,7 +172,7 @@ TEST_P(RecapDialogTest, LevelRecapWaitsForItsLinesBeforeOkCounts) {
 }
 
 TEST_P(RecapDialogTest, LevelRecapWithoutLevelStatisticsPaysTheBareMoney) {
-    // A current screen that keeps no statistics (no source given): nothing but the base amount of money.
+    // The current screen keeps no statistics: nothing but the base amount of money.
     StartOnMap([](ProfileStore& profiles) {
         profiles.SelectPlayer(0, "Anna");
         profiles.players[0].score = 5000;
