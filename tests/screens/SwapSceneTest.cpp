@@ -231,9 +231,10 @@ TEST_F(SwapSceneTest, AfterTheStoryWithNothingLeftTheEndingComesInsteadOfABoard)
     StartOnSwap(kAfterStory);
     auto* ending = new ProbeScreen(&App());
     App().InstallScene(kSceneEnding, ending);
-    EXPECT_EQ(Swap().LayoutIndex(), -1);
+    SwapScene& swap = Swap();
+    EXPECT_EQ(swap.LayoutIndex(), -1);
     ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneEnding; }, 300), 0);
-    EXPECT_FALSE(Swap().BoardStarted());
+    EXPECT_FALSE(swap.BoardStarted());
     EXPECT_FALSE(messages.Contains("Alert"));
 }
 
