@@ -18,6 +18,8 @@
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
 #include "screens/DistributorSplashScene.h"
+#include "screens/EndingScene.h"
+#include "screens/IntroScene.h"
 #include "screens/TitleSplashScene.h"
 #include "scene/LkScene.h"
 
@@ -48,6 +50,8 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner) {
     dialogIndex = -1;
 
     scenes[kSceneTitleSplash] = new TitleSplashScene(this);
+    scenes[kSceneIntro] = new IntroScene(this);
+    scenes[kSceneEnding] = new EndingScene(this);
     scenes[13] = new DistributorSplashScene(this, "splashdistri.xml");
     scenes[14] = new DistributorSplashScene(this, "splashdistri2.xml");
     scenes[15] = new DistributorSplashScene(this, "splashdistri3.xml");
