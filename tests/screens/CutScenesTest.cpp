@@ -343,6 +343,15 @@ TEST_P(CutScenesTest, EscapePausesTheEndingButNeverTheIntro) {
     }
 }
 
+TEST_P(CutScenesTest, ThePausesOptionsChoiceOpensTheOptionsOverTheCutScene) {
+    StartOn(kSceneEnding);
+    RunTo(kSceneEnding, 3000.0f);
+    App().PostEvent(kEventOpenOptions);
+    EXPECT_EQ(App().dialogMode, kDialogModal);
+    EXPECT_EQ(App().dialogIndex, kDialogOptions);
+    EXPECT_EQ(Screen(kSceneEnding).GetStep(), CutScene::kStepPictures) << "the cut-scene waits under the options";
+}
+
 TEST_P(CutScenesTest, TheEndingLeadsBackToTheMapForTheNewGame) {
     // A player who has just finished the story: the game application has already started the new game
     // (story level 0) and kept the money.
