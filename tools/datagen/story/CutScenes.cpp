@@ -471,6 +471,18 @@ void Finish(Picture& p, const std::string& seed, double vignette) {
     p.MarkDirty();
 }
 
+// The valley every picture shows: three ridges of hills, the far trees and the river, in the mood's
+// colours and light; the same noise keeps the hills' shapes from picture to picture.
+void Landscape(cairo_t* cr, const Mood& m, const Rgba& farLeaves) {
+    const Noise noise(11);
+    const double ink = 0.4 + 0.2 * (1 - m.light);
+    Ridge(cr, noise, 400, 120, 0.004, m.farHills, Mix(m.farHills, m.midHills, 0.6), ink);
+    Ridge(cr, noise, 480, 90, 0.006, m.midHills, Mix(m.midHills, m.nearHills, 0.7), ink + 0.2);
+    Trees(cr, "before far trees", 420, 500, 40, farLeaves, m.light);
+    Ridge(cr, noise, 560, 70, 0.008, m.nearHills, m.nearHillsDark, ink + 0.4);
+    River(cr, m);
+}
+
 Picture ValleyBefore() {
     Picture p(kPairWidth, kHeight);
     cairo_t* cr = p.Cr();
@@ -482,12 +494,7 @@ Picture ValleyBefore() {
     SetSource(cr, Hex("#fff8d8"));
     cairo_fill(cr);
     Clouds(cr, "before clouds", 6, 60, 200, Hex("#ffffff"), Hex("#c8d8ec"), 0.9);
-    const Noise noise(11);
-    Ridge(cr, noise, 400, 120, 0.004, m.farHills, Mix(m.farHills, m.midHills, 0.6), 0.4);
-    Ridge(cr, noise, 480, 90, 0.006, m.midHills, Mix(m.midHills, m.nearHills, 0.7), 0.6);
-    Trees(cr, "before far trees", 420, 500, 40, Hex("#4a8a3a"), 1.0);
-    Ridge(cr, noise, 560, 70, 0.008, m.nearHills, m.nearHillsDark, 0.8);
-    River(cr, m);
+    Landscape(cr, m, Hex("#4a8a3a"));
     Tower(cr, 820, 520, 1.0, false);
     Village(cr, "before village", 1.0, false);
     Trees(cr, "before near trees", 560, 690, 26, Hex("#3a8a30"), 1.0);
@@ -507,12 +514,7 @@ Picture StormNight() {
     Clouds(cr, "storm clouds", 14, 20, 260, Hex("#5a5a80"), Hex("#14142a"), 0.95);
     Lightning(cr, "bolt one", 300, 80, 330);
     Lightning(cr, "bolt two", 1030, 60, 300);
-    const Noise noise(11);
-    Ridge(cr, noise, 400, 120, 0.004, m.farHills, Mix(m.farHills, m.midHills, 0.6), 0.5);
-    Ridge(cr, noise, 480, 90, 0.006, m.midHills, Mix(m.midHills, m.nearHills, 0.7), 0.7);
-    Trees(cr, "before far trees", 420, 500, 40, Hex("#4a8a3a"), 0.2);
-    Ridge(cr, noise, 560, 70, 0.008, m.nearHills, m.nearHillsDark, 0.9);
-    River(cr, m);
+    Landscape(cr, m, Hex("#4a8a3a"));
     Tower(cr, 820, 520, 0.2, true);
     Village(cr, "before village", 0.2, false);
     Trees(cr, "before near trees", 560, 690, 26, Hex("#3a8a30"), 0.2);
@@ -540,12 +542,7 @@ Picture MagiciansCall() {
                  Hex("#6a8098"), 0.55};
     SkyGradient(cr, m);
     Clouds(cr, "rain clouds", 12, 10, 220, Hex("#b0b8c8"), Hex("#5a6478"), 0.9);
-    const Noise noise(11);
-    Ridge(cr, noise, 400, 120, 0.004, m.farHills, Mix(m.farHills, m.midHills, 0.6), 0.4);
-    Ridge(cr, noise, 480, 90, 0.006, m.midHills, Mix(m.midHills, m.nearHills, 0.7), 0.6);
-    Trees(cr, "before far trees", 420, 500, 40, Hex("#5a7a5a"), 0.55);
-    Ridge(cr, noise, 560, 70, 0.008, m.nearHills, m.nearHillsDark, 0.8);
-    River(cr, m);
+    Landscape(cr, m, Hex("#5a7a5a"));
     Village(cr, "before village", 0.55, true);
     Tower(cr, 820, 520, 0.55, true);
     Trees(cr, "before near trees", 560, 690, 26, Hex("#5a7a4a"), 0.55);
@@ -585,12 +582,7 @@ Picture ValleyRestored() {
         cairo_stroke(cr);
     }
     Clouds(cr, "restored clouds", 5, 60, 180, Hex("#ffffff"), Hex("#c8d8ec"), 0.9);
-    const Noise noise(11);
-    Ridge(cr, noise, 400, 120, 0.004, m.farHills, Mix(m.farHills, m.midHills, 0.6), 0.4);
-    Ridge(cr, noise, 480, 90, 0.006, m.midHills, Mix(m.midHills, m.nearHills, 0.7), 0.6);
-    Trees(cr, "before far trees", 420, 500, 40, Hex("#4a9a3a"), 1.0);
-    Ridge(cr, noise, 560, 70, 0.008, m.nearHills, m.nearHillsDark, 0.8);
-    River(cr, m);
+    Landscape(cr, m, Hex("#4a9a3a"));
     Tower(cr, 820, 520, 1.0, false);
     Heart(cr, 820, 80, 30, 1.0);
     Village(cr, "before village", 1.0, false);
@@ -625,12 +617,7 @@ Picture EveningFeast() {
         cairo_stroke(cr);
         Glow(cr, x, y, r * 1.2, c, 0.3);
     }
-    const Noise noise(11);
-    Ridge(cr, noise, 400, 120, 0.004, m.farHills, Mix(m.farHills, m.midHills, 0.6), 0.4);
-    Ridge(cr, noise, 480, 90, 0.006, m.midHills, Mix(m.midHills, m.nearHills, 0.7), 0.6);
-    Trees(cr, "before far trees", 420, 500, 40, Hex("#4a8a3a"), 0.75);
-    Ridge(cr, noise, 560, 70, 0.008, m.nearHills, m.nearHillsDark, 0.8);
-    River(cr, m);
+    Landscape(cr, m, Hex("#4a8a3a"));
     Village(cr, "before village", 0.75, true);
     Tower(cr, 820, 520, 0.75, true);
     // Lanterns strung between the cottages.
