@@ -126,10 +126,9 @@ TEST_P(CutScenesTest, SkippingInTheFirstFramesOfThePicturesFadesOutAndGoesOnToTh
     EXPECT_EQ(App().overlayAlpha, 255.0f) << "black before it leaves";
     EXPECT_GE(intro.elapsedMs - leftAt, 800.0f) << "the fade-out took its time";
     ExpectReleased(kIntroSounds, std::size(kIntroSounds), "skip");
-    // The map comes next; it is not built yet, so the game says so and ends.
+    // The map comes next.
     runner->Step(2);
     EXPECT_EQ(App().currentScene, kSceneMap);
-    EXPECT_TRUE(messages.Contains("Scene #12 not implemented !!"));
 }
 
 TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
@@ -194,7 +193,6 @@ TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
             EXPECT_TRUE(messages.Messages().empty());
         } else {
             EXPECT_EQ(App().currentScene, kSceneMap);
-            EXPECT_TRUE(messages.Contains("Scene #12 not implemented !!"));
         }
         Stop();
     }

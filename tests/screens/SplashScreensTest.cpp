@@ -116,13 +116,41 @@ TEST_F(SplashScreensTest, TitleLeadsToTheIntroWithoutANameAndToTheMapWithOne) {
         App().SetScene(1);
         ASSERT_GT(RunUntil([&] { return gQuit; }, 1000), 0) << c.name;
         EXPECT_EQ(intro->loads, c.toIntro ? 1 : 0) << c.name;
-        // The map is not built yet: the game says so and ends.
-        EXPECT_EQ(messages.Contains("Scene #12 not implemented !!"), !c.toIntro) << c.name;
-        EXPECT_EQ(messages.Messages().size(), c.toIntro ? 0u : 1u) << c.name;
+        // There is no map.xml here: the loader says so too, and the game ends.
+        EXPECT_EQ(messages.Contains("Scene not loaded !"), !c.toIntro) << c.name;
+        EXPECT_EQ(messages.Messages().size(), c.toIntro ? 0u : 2u) << c.name;
         // The switch saved the game first.
         EXPECT_TRUE(std::filesystem::exists(user.Root() + "/larkmoor/seravin2/savegame.sav"));
         Stop();
     }
+}
+
+TEST_F(SplashScreensTest, ThePauseMenuOnADistributorSplashQuitsGoesOnToTheTitleOrOpensTheOptions) {
+    PrepareFolder({2, 3});
+    Start();
+    runner->Step(10);
+    ASSERT_EQ(App().currentScene, 13);
+    GameScene* splash = App().Scene(13);
+    splash->OnEvent(4);
+    EXPECT_EQ(App().dialogIndex, 1) << "the options";
+    EXPECT_EQ(App().dialogMode, 1);
+    App().dialogMode = 0;
+    App().dialogIndex = -1;
+
+    splash->OnEvent(3);
+    ASSERT_TRUE(splash->finished);
+    runner->Step(1);
+    EXPECT_EQ(App().currentScene, 1) << "the main menu skips the other distributors";
+
+    TearDown();
+    SetUp();
+    PrepareFolder();
+    Start();
+    runner->Step(10);
+    App().Scene(13)->OnEvent(1);
+    EXPECT_EQ(App().Scene(13)->exitCode, 1);
+    runner->Step(1);
+    EXPECT_TRUE(gQuit);
 }
 
 class DefaultDataSplashTest : public SplashScreensTest {

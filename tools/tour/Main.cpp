@@ -2,16 +2,18 @@
 // under a private X server, over a plain screen of its own, and saves a picture of every dialog that
 // exists. Message boxes are written to stderr ("Alert: ..."), never shown.
 //
-//   dialogtour [--game FOLDER] [--out FOLDER] [--cutscenes]
+//   dialogtour [--game FOLDER] [--out FOLDER] [--map] [--cutscenes]
 //
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
 // goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
-// showed no missing text and nothing raised an alert. The intro and the ending follow, each played in
-// a game of its own and photographed at its pictures; --cutscenes visits only them.
+// showed no missing text and nothing raised an alert. The world map follows, in a game of its own for
+// each of its states, then the intro and the ending, each played in a game of its own and photographed
+// at its pictures; --map and --cutscenes visit only those.
 
 #include "CutSceneTour.h"
 #include "DialogTour.h"
+#include "MapTour.h"
 #include "TourScreen.h"
 
 #include "app/EngineGlobals.h"
@@ -38,6 +40,7 @@
 namespace {
 
 constexpr int kVisitLimitSeconds = 45;  // a visit takes a few seconds; the first up to 15
+constexpr int kMapLimitSeconds = 120;  // a visit of the map up to its shop, drawn frame by frame
 constexpr int kCutSceneLimitSeconds = 300;  // a minute of cut-scene, drawn frame by frame
 
 int gAlerts = 0;
@@ -86,6 +89,14 @@ int VisitInOwnGame(const std::string& label, const DialogTour::Stop& stop, const
     });
 }
 
+// One state of the map in a game of its own, with the stop's player.
+int VisitMapInOwnGame(const std::string& label, const MapTour::Stop& stop, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) {
+        if (ProfileStore* profiles = game.Profiles()) MapTour::SetUpPlayer(*profiles, stop);
+        return MapTour(game, outFolder).Visit(stop);
+    });
+}
+
 // One cut-scene in a game of its own.
 int VisitCutSceneInOwnGame(const std::string& label, const CutSceneTour::Stop& stop, const std::string& outFolder) {
     return InOwnGame(label, [&](GameApp& game, TourScreen&) { return CutSceneTour(game, outFolder).Visit(stop); });
@@ -131,13 +142,14 @@ bool RunVisit(const std::string& label, int limitSeconds, const std::string& pic
 int main(int argc, char** argv) {
     std::string gameFolder = SERAVIN_BINARY_DIR "/game";
     std::string outFolder = SERAVIN_BINARY_DIR "/tour";
-    bool cutScenesOnly = false;
+    bool mapOnly = false, cutScenesOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--map") == 0) mapOnly = true;
         else if (std::strcmp(argv[i], "--cutscenes") == 0) cutScenesOnly = true;
         else {
-            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--cutscenes]\n");
+            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map] [--cutscenes]\n");
             return 2;
         }
     }
@@ -161,14 +173,23 @@ int main(int argc, char** argv) {
 
     std::printf("background #%06X\n", TourScreen::kBackground & 0xFFFFFFu);
     bool allGood = true;
-    for (int dialog = 0; dialog < DialogTour::kStopCount && !cutScenesOnly; ++dialog) {
+    const bool everything = !mapOnly && !cutScenesOnly;
+    for (int dialog = 0; dialog < DialogTour::kStopCount && everything; ++dialog) {
         const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
         const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
         if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, stop.dialog),
                       [&] { return VisitInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
+    for (int index = 0; index < MapTour::kStopCount && (everything || mapOnly); ++index) {
+        const MapTour::Stop& stop = MapTour::StopAt(index);
+        const std::string label = std::string(stop.name) + " (" + stop.what + ")";
+        if (!RunVisit(label, kMapLimitSeconds, MapTour::PictureFile(outFolder, stop),
+                      [&] { return VisitMapInOwnGame(label, stop, outFolder); }))
+            allGood = false;
+    }
     for (const CutSceneTour::Stop& stop : CutSceneTour::Stops()) {
+        if (!everything && !cutScenesOnly) break;
         const std::string label = "cut-scene " + std::to_string(stop.scene) + " (" + stop.title + ")";
         if (!RunVisit(label, kCutSceneLimitSeconds, CutSceneTour::PictureFile(outFolder, stop.shots.back()),
                       [&] { return VisitCutSceneInOwnGame(label, stop, outFolder); }))
