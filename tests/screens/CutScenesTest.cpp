@@ -126,9 +126,10 @@ TEST_P(CutScenesTest, SkippingInTheFirstFramesOfThePicturesFadesOutAndGoesOnToTh
     EXPECT_EQ(App().overlayAlpha, 255.0f) << "black before it leaves";
     EXPECT_GE(intro.elapsedMs - leftAt, 800.0f) << "the fade-out took its time";
     ExpectReleased(kIntroSounds, std::size(kIntroSounds), "skip");
-    // The map comes next.
+    // The map comes next (the fixtures have no map.xml; the default data has).
     runner->Step(2);
     EXPECT_EQ(App().currentScene, kSceneMap);
+    if (onDefaultData) EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
 }
 
 TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {

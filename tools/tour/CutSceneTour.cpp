@@ -1,5 +1,7 @@
 #include "CutSceneTour.h"
 
+#include "TourScreen.h"
+
 #include "game/GameApp.h"
 #include "screens/GameScene.h"
 
@@ -39,9 +41,9 @@ bool CutSceneTour::Visit(const Stop& stop) {
         // Up to the frame before the instant; the picture is of the frame that passes it.
         while (game.PassAllowed() && game.currentScene == stop.scene &&
                screen->elapsedMs + game.FrameStepMs() <= shot.atMs)
-            Pass();
+            RunFrames(game);
         game.captureNextFrame = file;
-        Pass();
+        RunFrames(game);
         const bool saved = std::filesystem::exists(file) && game.currentScene == stop.scene;
         std::printf("cut-scene %d (%s): %s at %.0f ms: %s\n", stop.scene, stop.title, shot.what, shot.atMs,
                     saved ? file.c_str() : "FAILED, no picture");
@@ -49,8 +51,4 @@ bool CutSceneTour::Visit(const Stop& stop) {
         good = saved;
     }
     return good;
-}
-
-void CutSceneTour::Pass(int frames) {
-    for (int i = 0; i < frames && game.PassAllowed(); ++i) game.RunPass();
 }

@@ -30,8 +30,6 @@ public:
     bool Visit(const Stop& stop);
 
 private:
-    void Pass(int frames = 1);
-
     GameApp& game;
     std::string folder;
 };
