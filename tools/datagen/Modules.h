@@ -15,3 +15,4 @@ bool WriteLayouts(DataTree& tree);
 bool WriteStoryAndShop(DataTree& tree);
 bool WriteCutScenes(DataTree& tree);
 bool WriteMapScreen(DataTree& tree);
+bool WriteSwapScreens(DataTree& tree);
