@@ -36,6 +36,7 @@ int Generate(const std::string& stage, const std::string& sources) {
         {"layouts", [](DataTree& t) { return WriteLayouts(t); }},
         {"story and shop", [](DataTree& t) { return WriteStoryAndShop(t); }},
         {"cut-scenes", [](DataTree& t) { return WriteCutScenes(t); }},
+        {"hidden-object pictures", [](DataTree& t) { return WriteHiddenScenes(t); }},
         {"map", [](DataTree& t) { return WriteMapScreen(t); }},
     };
     std::vector<DataTree> trees(modules.size(), DataTree(stage));

@@ -14,5 +14,6 @@ bool WriteProgramResources(DataTree& tree);
 bool WriteLayouts(DataTree& tree);
 bool WriteStoryAndShop(DataTree& tree);
 bool WriteCutScenes(DataTree& tree);
+bool WriteHiddenScenes(DataTree& tree);
 bool WriteMapScreen(DataTree& tree);
 bool WriteSwapScreens(DataTree& tree);
