@@ -206,7 +206,7 @@ void AppBase::RunPass() {
         clock.Sleep(1);
         int64_t frequency = clock.Frequency();
         if (gTimerAvailable && frequency > 0)
-            clock.SpinUntil(frameStart, static_cast<int64_t>(framePeriodMs * static_cast<float>(frequency) / 1000.0f));
+            clock.SleepUntil(frameStart + static_cast<int64_t>(framePeriodMs * static_cast<float>(frequency) / 1000.0f));
         if (frequency > 0)
             lastFrameMs = static_cast<float>(static_cast<double>(clock.Now() - frameStart) * 1000.0 / static_cast<double>(frequency));
         if (lastFrameMs > 0.0f) {

@@ -39,10 +39,7 @@ public:
     int64_t Now() override { return platform::CounterNow(); }
     int64_t Frequency() override { return platform::CounterFrequency(); }
     void Sleep(unsigned ms) override { platform::SleepMs(ms); }
-    void SpinUntil(int64_t start, int64_t counts) override {
-        while (platform::CounterNow() - start < counts) {
-        }
-    }
+    void SleepUntil(int64_t deadline) override { platform::SleepUntilCounter(deadline); }
 };
 PerformanceClock gPerformanceClock;
 

@@ -18,8 +18,8 @@ public:
     virtual int64_t Now() = 0;
     virtual int64_t Frequency() = 0;
     virtual void Sleep(unsigned milliseconds) = 0;
-    // Waits, without sleeping, until at least `counts` have passed since `start`.
-    virtual void SpinUntil(int64_t start, int64_t counts) = 0;
+    // Sleeps until the counter reads at least `deadline`; returns at once when it does already.
+    virtual void SleepUntil(int64_t deadline) = 0;
 };
 
 class PlatformContext : public irr::IEventReceiver {

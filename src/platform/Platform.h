@@ -41,6 +41,9 @@ bool EnsureUserFolder();
 int64_t CounterNow();
 int64_t CounterFrequency();
 void SleepMs(unsigned milliseconds);
+// Sleeps until the counter reads at least `deadline` (an absolute counter value); returns at once when
+// that time has passed already. Signals do not cut it short.
+void SleepUntilCounter(int64_t deadline);
 
 // ---- Desktop -------------------------------------------------------------------------------------
 struct DesktopInfo {

@@ -72,6 +72,19 @@ TEST(FrameLoop, FramesAreHeldToTheRefreshPeriod) {
     runner.Step(3);
     // 1 ms of sleep, then a wait up to the 75 Hz period.
     EXPECT_NEAR(app.lastFrameMs, 1000.0f / 75.0f, 0.01f);
+
+    // The wait is one sleep to the end of the period, counted from the frame's start.
+    const int64_t frameStart = runner.Clock().now;
+    runner.Step(1);
+    EXPECT_EQ(runner.Clock().lastDeadline, frameStart + 13333);
+    EXPECT_EQ(runner.Clock().now, frameStart + 13333);
+
+    // A frame whose work outruns the period asks for the same deadline and goes on at once.
+    runner.Clock().workPerFrameUs = 20000;
+    const int64_t slowStart = runner.Clock().now;
+    runner.Step(1);
+    EXPECT_EQ(runner.Clock().lastDeadline, slowStart + 13333);
+    EXPECT_NEAR(app.lastFrameMs, 21.0f, 0.01f);
     runner.End();
 }
 
