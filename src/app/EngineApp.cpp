@@ -37,6 +37,11 @@ void EngineApp::DrawFrame() {
 
 void EngineApp::UpdateFrame() { UpdateInput(); }
 
+void EngineApp::DescribeScreen(int& screen, int& mode) const {
+    screen = 0;
+    mode = dialogMode;
+}
+
 void EngineApp::UpdateInput() {
     if (!gPlatformContext) return;
     mouseDeltaX = 10.0f * static_cast<float>(gPlatformContext->mouseX - previousMouseX);

@@ -42,12 +42,14 @@ void ImageManager::ReleaseTexture(irr::video::ITexture* texture) {
     for (const auto& [name, entry] : entries)
         if (entry.texture == texture) return;  // still shown under another name
     gDriver->removeTexture(texture);
+    ++generation;
 }
 
 void ImageManager::RegisterImage(const std::string& file, const std::string& name, int colourKey) {
     if (!gDriver) return;
     auto found = entries.find(name);
     irr::video::ITexture* texture = LoadTexture(file);
+    if (texture) ++generation;
     if (found != entries.end()) {
         if (!texture) return;  // replacing from a missing file keeps the old picture, silently
         irr::video::ITexture* old = found->second.texture;

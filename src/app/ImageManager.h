@@ -2,6 +2,7 @@
 // The one table from image name to engine texture. Entries whose files resolve to the same engine
 // texture share it; a texture is released from the engine only when no entry refers to it any more.
 
+#include <cstdint>
 #include <map>
 #include <string>
 
@@ -30,12 +31,16 @@ public:
     const ImageEntry* Current() const { return current; }
     size_t Count() const { return entries.size(); }
     bool IsRegistered(const std::string& name) const { return entries.count(name) != 0; }
+    // Counts the pictures loaded or released: a frame drawn from the same texture addresses may
+    // show other pictures once it changed.
+    uint64_t Generation() const { return generation; }
 
 private:
     void ReleaseTexture(irr::video::ITexture* texture);
 
     std::map<std::string, ImageEntry> entries;  // kept in name order
     const ImageEntry* current = nullptr;
+    uint64_t generation = 0;
 };
 
 extern ImageManager* gImageManager;

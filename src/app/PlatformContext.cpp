@@ -182,6 +182,8 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     awaitingFirstFocus = !headless;
     firstFocusDeadline = platform::CounterNow() + platform::CounterFrequency() * 2;  // two seconds
     if (windowHandle && fullScreenFlag) platform::SetFullScreen(windowHandle, true, w, h);
+    if (windowHandle) platform::WatchWindowExposure(windowHandle);
+    redrawRequested = true;
     return true;
 }
 
@@ -249,8 +251,15 @@ bool PlatformContext::WindowActive() {
 
 void PlatformContext::PumpMessages() {
     if (gDevice && !gDevice->run()) windowClosed = true;
+    if (windowHandle && platform::TakeWindowExposed(windowHandle)) redrawRequested = true;
     for (int i = 0; i < injectedCount; ++i) OnEvent(injected[i]);
     injectedCount = 0;
+}
+
+bool PlatformContext::TakeRedrawRequest() {
+    const bool requested = redrawRequested;
+    redrawRequested = false;
+    return requested;
 }
 
 void PlatformContext::InjectEvent(const irr::SEvent& event) {

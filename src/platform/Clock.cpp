@@ -32,4 +32,10 @@ void SleepUntilCounter(int64_t deadline) {
     }
 }
 
+int64_t ProcessCpuNs() {
+    timespec used{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return 0;
+    return static_cast<int64_t>(used.tv_sec) * 1000000000 + used.tv_nsec;
+}
+
 }  // namespace platform
