@@ -254,7 +254,10 @@ void AppBase::DrawPass(PlatformContext& pc) {
             ++framesSkipped;
             return;
         }
-        began = gDriver->beginScene(true, true, irr::video::SColor(clearColor));
+        // Nothing draws with depth; the colour clear is left out when the first picture covers the window.
+        // The software fallback keeps both: its shaders test depth.
+        const bool software = gDriver->getDriverType() == irr::video::EDT_BURNINGSVIDEO;
+        began = gDriver->beginScene(software || !layer.FrameCoversScreen(), software, irr::video::SColor(clearColor));
         if (began) layer.Submit();
         else layer.Discard();
         shownFrameKey = key;

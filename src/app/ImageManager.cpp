@@ -5,6 +5,9 @@
 
 #include <irrlicht.h>
 
+#include <cstdint>
+#include <cstring>
+
 ImageManager* gImageManager = nullptr;
 
 namespace {
@@ -22,12 +25,37 @@ void PictureSize(irr::video::ITexture* texture, const std::string& file, int& wi
     height = static_cast<int>(size.Height);
 }
 
+// A picture file that cannot hold a transparent texel: a JPEG, or a grey or RGB PNG without a
+// transparency chunk. Told from the file's first bytes; the file is left at its start.
+bool FileIsOpaque(irr::io::IReadFile& read) {
+    unsigned char head[1024];
+    const irr::s32 got = read.read(head, sizeof head);
+    read.seek(0);
+    if (got >= 3 && head[0] == 0xFF && head[1] == 0xD8 && head[2] == 0xFF) return true;
+    static const unsigned char kPng[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (got < 33 || std::memcmp(head, kPng, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    const unsigned char colourType = head[25];
+    if (colourType != 0 && colourType != 2) return false;
+    // A transparency chunk comes before the first picture data: look that far.
+    for (irr::s32 at = 33; at + 8 <= got;) {
+        const uint32_t length = uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
+                                head[at + 3];
+        if (std::memcmp(head + at + 4, "tRNS", 4) == 0) return false;
+        if (std::memcmp(head + at + 4, "IDAT", 4) == 0) return true;
+        if (length > static_cast<uint32_t>(got)) return false;
+        at += static_cast<irr::s32>(length) + 12;
+    }
+    return false;
+}
+
 // Through the file system, so a picture in the pack archive wins over a loose file of the same name
 // (the driver's own lookup by name would prefer the disk).
-irr::video::ITexture* LoadTexture(const std::string& file) {
+irr::video::ITexture* LoadTexture(const std::string& file, bool& opaque) {
+    opaque = false;
     if (!gDevice) return gDriver->getTexture(file.c_str());
     irr::io::IReadFile* read = gDevice->getFileSystem()->createAndOpenFile(file.c_str());
     if (!read) return nullptr;
+    opaque = FileIsOpaque(*read);
     irr::video::ITexture* texture = gDriver->getTexture(read);
     read->drop();
     return texture;
@@ -48,12 +76,15 @@ void ImageManager::ReleaseTexture(irr::video::ITexture* texture) {
 void ImageManager::RegisterImage(const std::string& file, const std::string& name, int colourKey) {
     if (!gDriver) return;
     auto found = entries.find(name);
-    irr::video::ITexture* texture = LoadTexture(file);
+    bool opaque = false;
+    irr::video::ITexture* texture = LoadTexture(file, opaque);
     if (texture) ++generation;
+    opaque = opaque && (colourKey == -1 || colourKey == -2);
     if (found != entries.end()) {
         if (!texture) return;  // replacing from a missing file keeps the old picture, silently
         irr::video::ITexture* old = found->second.texture;
         found->second.texture = texture;
+        found->second.opaque = opaque;
         PictureSize(texture, file, found->second.width, found->second.height);
         if (old != texture) ReleaseTexture(old);
         current = &found->second;
@@ -64,6 +95,7 @@ void ImageManager::RegisterImage(const std::string& file, const std::string& nam
         }
         ImageEntry entry;
         entry.texture = texture;
+        entry.opaque = opaque;
         PictureSize(texture, file, entry.width, entry.height);
         current = &(entries[name] = entry);
     }

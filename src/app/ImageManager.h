@@ -12,6 +12,7 @@ struct ImageEntry {
     irr::video::ITexture* texture = nullptr;
     int width = 0;   // picture size in pixels at load time
     int height = 0;
+    bool opaque = false;  // the picture has no transparent texel (a file without alpha, no colour key)
 };
 
 class ImageManager {

@@ -56,6 +56,7 @@ void DrawLayer::BeginFrame(bool record) {
     pendingFirst = 0;
     recording = record;
     frameKey = 0xCBF29CE484222325ull;
+    coversScreen = false;
     stats = FrameStats();
     if (gDriver) ApplyProjection(gDriver);
 }
@@ -90,6 +91,7 @@ void DrawLayer::SetUpMaterial(video::IVideoDriver* driver, const BatchState& sta
     material.setTexture(0, state.texture);
     material.TextureLayer[0].BilinearFilter = smooth;
     if (IsSoftwareFallback(driver)) {
+        material.ZBuffer = video::ECFN_LESSEQUAL;  // its blend shaders draw nothing without the test
         if (state.additive) {
             material.MaterialType = video::EMT_ONETEXTURE_BLEND;
             material.MaterialTypeParam = video::pack_textureBlendFunc(
@@ -98,6 +100,13 @@ void DrawLayer::SetUpMaterial(video::IVideoDriver* driver, const BatchState& sta
             material.MaterialType = video::EMT_TRANSPARENT_ALPHA_CHANNEL;
             material.MaterialTypeParam = 0.0f;
         }
+        return;
+    }
+    material.ZBuffer = video::ECFN_NEVER;  // no depth test: nothing uses depth, and it is never cleared
+    if (state.opaque) {
+        // Blending an opaque texel at alpha 1 gives the texel: skip the blending.
+        material.MaterialType = video::EMT_SOLID;
+        material.MaterialTypeParam = 0.0f;
         return;
     }
     const u32 alphaSource = video::EAS_VERTEX_COLOR | (state.useTextureAlpha ? video::EAS_TEXTURE : 0);
@@ -173,25 +182,26 @@ void DrawLayer::Discard() {
 
 void DrawLayer::DrawQuad(video::ITexture* texture, const core::rectf& dest, const core::recti& source,
                          core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
-                         bool flipX, bool flipY, bool batch) {
+                         bool flipX, bool flipY, bool batch, bool opaqueTexture) {
     const core::vector2df corners[4] = {
         {dest.UpperLeftCorner.X, dest.UpperLeftCorner.Y},
         {dest.LowerRightCorner.X, dest.UpperLeftCorner.Y},
         {dest.LowerRightCorner.X, dest.LowerRightCorner.Y},
         {dest.UpperLeftCorner.X, dest.LowerRightCorner.Y},
     };
-    AddQuad(texture, corners, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY);
+    AddQuad(texture, corners, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY, opaqueTexture);
 }
 
 void DrawLayer::DrawQuad(video::ITexture* texture, const Corners& dest, const core::recti& source,
                          core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
-                         bool flipX, bool flipY, bool batch) {
-    AddQuad(texture, dest.point, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY);
+                         bool flipX, bool flipY, bool batch, bool opaqueTexture) {
+    AddQuad(texture, dest.point, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY,
+            opaqueTexture);
 }
 
 void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners, const core::recti& source,
                         core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
-                        bool flipX, bool flipY) {
+                        bool flipX, bool flipY, bool opaqueTexture) {
     video::IVideoDriver* driver = gDriver;
     if (!driver) {
         DropPending();
@@ -204,7 +214,16 @@ void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners
     if (alpha == 0) return;  // adds nothing in either blend mode
     if (alpha < kSoftwareAlphaCutoff && IsSoftwareFallback(driver)) return;
 
-    const BatchState state{texture, additive, useTextureAlpha};
+    const bool opaque = opaqueTexture && alpha == 255 && !additive && !IsSoftwareFallback(driver);
+    if (stats.quads == 0 && recorded.empty() && pendingQuads == 0 && opaque && angle == 0.0f) {
+        // An upright rectangle over the whole window, drawn before anything else.
+        const core::vector2df* c = corners;
+        const bool upright = c[0].Y == c[1].Y && c[2].Y == c[3].Y && c[0].X == c[3].X && c[1].X == c[2].X;
+        coversScreen = upright && c[0].X <= 0.0f && c[0].Y <= 0.0f &&
+                       c[1].X >= static_cast<f32>(projectionSize.Width) &&
+                       c[2].Y >= static_cast<f32>(projectionSize.Height);
+    }
+    const BatchState state{texture, additive, useTextureAlpha, opaque};
     if (pendingQuads > 0 && (!(state == openBatch) || pendingQuads == kMaxQuads)) Flush();
     if (pendingQuads == 0) StartBatch(state);
     const size_t needed = static_cast<size_t>(pendingFirst + pendingQuads + 1) * 4;
@@ -227,7 +246,7 @@ void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners
     const video::SColor vertexColour(colour);
     video::S3DVertex* out = &vertices[static_cast<size_t>(pendingFirst + pendingQuads) * 4];
     Mix(reinterpret_cast<uintptr_t>(texture));
-    Mix((additive ? 1u : 0u) | (useTextureAlpha ? 2u : 0u));
+    Mix((additive ? 1u : 0u) | (useTextureAlpha ? 2u : 0u) | (opaque ? 4u : 0u));
     Mix(colour);
     for (int i = 0; i < 4; ++i) {
         f32 x = corners[i].X, y = corners[i].Y;

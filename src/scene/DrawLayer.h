@@ -77,12 +77,17 @@ public:
     // bottom. batch: the caller knows this quad shares the previous one's render state (the glyphs of one
     // text after the first); merging is decided by comparing texture and blend mode in any case, so the
     // flag changes nothing in what is drawn.
+    // opaqueTexture: every texel of the texture is opaque (the picture has no alpha channel); such a
+    // quad with an opaque colour is drawn without blending, which gives the same pixels for less work.
     void DrawQuad(irr::video::ITexture* texture, const irr::core::rectf& dest, const irr::core::recti& source,
                   irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
-                  bool flipX, bool flipY, bool batch);
+                  bool flipX, bool flipY, bool batch, bool opaqueTexture = false);
     void DrawQuad(irr::video::ITexture* texture, const Corners& dest, const irr::core::recti& source,
                   irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
-                  bool flipX, bool flipY, bool batch);
+                  bool flipX, bool flipY, bool batch, bool opaqueTexture = false);
+    // The frame's first quad is opaque and covers the whole window: clearing the window first would
+    // change no pixel.
+    bool FrameCoversScreen() const { return coversScreen; }
 
     // Bilinear texture filtering (on by default: the design space is scaled to the window). Pixel tests and
     // pixel-art screens turn it off. Applies to the quads sent from then on, collected ones included.
@@ -107,9 +112,10 @@ private:
         irr::video::ITexture* texture = nullptr;
         bool additive = false;
         bool useTextureAlpha = true;
+        bool opaque = false;  // drawn without blending
         bool operator==(const BatchState& other) const {
             return texture == other.texture && additive == other.additive &&
-                   useTextureAlpha == other.useTextureAlpha;
+                   useTextureAlpha == other.useTextureAlpha && opaque == other.opaque;
         }
     };
     // A closed batch of a recorded frame (its texture grabbed until the frame is drawn or dropped).
@@ -122,7 +128,7 @@ private:
 
     void AddQuad(irr::video::ITexture* texture, const irr::core::vector2df* corners, const irr::core::recti& source,
                  irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
-                 bool flipX, bool flipY);
+                 bool flipX, bool flipY, bool opaqueTexture);
     void StartBatch(const BatchState& state);
     void DropPending();
     void DropRecorded();
@@ -138,6 +144,7 @@ private:
     bool recording = false;
     std::vector<RecordedBatch> recorded;          // capacity kept from frame to frame
     uint64_t frameKey = 0;
+    bool coversScreen = false;
     BatchState openBatch;                           // state of the pending quads (texture grabbed while pending)
     irr::video::IVideoDriver* batchDriver = nullptr;
     irr::video::SMaterial material;

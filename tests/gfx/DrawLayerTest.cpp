@@ -146,6 +146,62 @@ TEST_F(DrawLayerGlTest, BlendModesOnAKnownBackground) {
     }
 }
 
+TEST_F(DrawLayerGlTest, OpaquePicturesGiveTheSamePixelsWithoutBlendingOrClearing) {
+    // A picture without transparent texels, scaled over the whole window, plainly tinted and smoothed.
+    video::ITexture* picture = gl.MakeTexture("opaque-picture", 160, 120, [](int x, int y) {
+        return SColor(255, (x * 7) % 256, (y * 5) % 256, (x * y) % 256);
+    });
+    const core::rectf window(0, 0, DrawTestDevice::kWidth, DrawTestDevice::kHeight);
+    const core::recti source(0, 0, 160, 120);
+    for (bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "smooth" : "nearest");
+        layer.SetSmoothFiltering(smooth);
+        gl.BeginFrame(SColor(255, 0, 0, 0));
+        layer.DrawQuad(picture, window, source, window.getCenter(), 0.0f, 0xFFC0FFE0, true, false, false, false,
+                       false);
+        EXPECT_FALSE(layer.FrameCoversScreen()) << "a picture not known to be opaque";
+        ASSERT_TRUE(gl.EndFrame());
+        std::vector<u32> blended;
+        for (int y = 0; y < DrawTestDevice::kHeight; ++y)
+            for (int x = 0; x < DrawTestDevice::kWidth; ++x) blended.push_back(gl.Pixel(x, y).color);
+
+        // The same picture drawn as the frame loop draws it: recorded, no clear, no blending.
+        gl.BeginFrame(SColor(255, 255, 0, 255));
+        gl.EndFrame();
+        gl.driver->beginScene(false, false);
+        layer.BeginFrame(true);
+        layer.DrawQuad(picture, window, source, window.getCenter(), 0.0f, 0xFFC0FFE0, true, false, false, false,
+                       false, true);
+        EXPECT_TRUE(layer.FrameCoversScreen());
+        layer.Submit();
+        ASSERT_TRUE(gl.EndFrame());
+        int differing = 0;
+        for (int y = 0; y < DrawTestDevice::kHeight; ++y)
+            for (int x = 0; x < DrawTestDevice::kWidth; ++x)
+                differing += (gl.Pixel(x, y).color & 0xFFFFFF) != (blended[y * DrawTestDevice::kWidth + x] & 0xFFFFFF);
+        EXPECT_EQ(differing, 0);
+    }
+    layer.SetSmoothFiltering(false);
+
+    // Only an upright, opaque quad over all of the window spares the clear.
+    struct Case { const char* name; core::rectf dest; float angle; u32 colour; bool covers; } cases[] = {
+        {"whole window", window, 0.0f, 0xFFFFFFFF, true},
+        {"larger than the window", core::rectf(-5, -5, 400, 300), 0.0f, 0xFFFFFFFF, true},
+        {"one pixel short", core::rectf(0, 0, DrawTestDevice::kWidth - 1, DrawTestDevice::kHeight), 0.0f, 0xFFFFFFFF,
+         false},
+        {"turned", window, 0.1f, 0xFFFFFFFF, false},
+        {"fading", window, 0.0f, 0xFEFFFFFF, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layer.BeginFrame(true);
+        layer.DrawQuad(picture, c.dest, source, c.dest.getCenter(), c.angle, c.colour, true, false, false, false,
+                       false, true);
+        EXPECT_EQ(layer.FrameCoversScreen(), c.covers);
+        layer.Discard();
+    }
+}
+
 TEST_F(DrawLayerGlTest, SameTextureAndModeGoOutInOneDrawCall) {
     video::ITexture* a = gl.SolidTexture("a", kRed);
     video::ITexture* b = gl.SolidTexture("b", kGreen);
