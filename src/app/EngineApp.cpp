@@ -10,7 +10,10 @@
 
 EngineApp* gApp = nullptr;
 
-EngineApp::EngineApp(GameHost* owner) : AppBase(owner) {}
+EngineApp::EngineApp(GameHost* owner) : AppBase(owner) {
+    // The dialogs' pictures wait until a dialog shows them: the splashes that open the game need none.
+    dialogWorld->SetLazyImages(true);
+}
 
 EngineApp::~EngineApp() {
     if (gDevice) gDevice->getCursorControl()->setVisible(true);

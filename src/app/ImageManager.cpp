@@ -103,8 +103,44 @@ void ImageManager::RegisterImage(const std::string& file, const std::string& nam
         gDriver->makeColorKeyTexture(texture, irr::video::SColor(static_cast<irr::u32>(colourKey)));
 }
 
+void ImageManager::DeclareImage(const std::string& file, const std::string& name, int colourKey) {
+    if (!gDriver) return;
+    auto found = entries.find(name);
+    if (found != entries.end() && !found->second.deferred) {
+        RegisterImage(file, name, colourKey);
+        return;
+    }
+    ImageEntry entry;
+    entry.deferred = true;
+    entry.file = file;
+    entry.colourKey = colourKey;
+    current = &(entries[name] = entry);
+}
+
+bool ImageManager::LoadDeferred(ImageEntry& entry) {
+    if (!gDriver) return false;
+    bool opaque = false;
+    irr::video::ITexture* texture = LoadTexture(entry.file, opaque);
+    if (!texture) {
+        platform::ShowMessage("Image not found : " + entry.file, "Alert", false);
+        return false;
+    }
+    ++generation;
+    entry.deferred = false;
+    entry.texture = texture;
+    entry.opaque = opaque && (entry.colourKey == -1 || entry.colourKey == -2);
+    PictureSize(texture, entry.file, entry.width, entry.height);
+    if (entry.colourKey != -1 && entry.colourKey != -2)
+        gDriver->makeColorKeyTexture(texture, irr::video::SColor(static_cast<irr::u32>(entry.colourKey)));
+    return true;
+}
+
 const ImageEntry* ImageManager::SelectImage(const std::string& name) {
     auto found = entries.find(name);
+    if (found != entries.end() && found->second.deferred && !LoadDeferred(found->second)) {
+        entries.erase(found);  // as a registration from a missing file: the name stays free
+        found = entries.end();
+    }
     current = found == entries.end() ? nullptr : &found->second;
     return current;
 }

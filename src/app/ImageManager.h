@@ -13,6 +13,10 @@ struct ImageEntry {
     int width = 0;   // picture size in pixels at load time
     int height = 0;
     bool opaque = false;  // the picture has no transparent texel (a file without alpha, no colour key)
+    // A declared image is loaded when it is first selected.
+    bool deferred = false;
+    std::string file;
+    int colourKey = -1;
 };
 
 class ImageManager {
@@ -24,7 +28,11 @@ public:
 
     // Registers or replaces an image. colourKey: ARGB whose texels become transparent; -1 or -2: none.
     void RegisterImage(const std::string& file, const std::string& name, int colourKey);
-    // Looks the name up and makes the result current (none if absent).
+    // Like RegisterImage, but the picture is loaded when it is first selected (a missing file is
+    // reported then, and the name is dropped). For pictures a run may never show, such as the dialogs'.
+    // A name whose picture is loaded already is registered at once.
+    void DeclareImage(const std::string& file, const std::string& name, int colourKey);
+    // Looks the name up and makes the result current (none if absent); loads a declared picture.
     const ImageEntry* SelectImage(const std::string& name);
     void RemoveImage(const std::string& name);
     void ClearImages();
@@ -38,6 +46,7 @@ public:
 
 private:
     void ReleaseTexture(irr::video::ITexture* texture);
+    bool LoadDeferred(ImageEntry& entry);
 
     std::map<std::string, ImageEntry> entries;  // kept in name order
     const ImageEntry* current = nullptr;
