@@ -1,6 +1,7 @@
 #include "app/ImageManager.h"
 
 #include "app/EngineGlobals.h"
+#include "app/HeldTexture.h"
 #include "platform/Platform.h"
 
 #include <irrlicht.h>
@@ -14,7 +15,7 @@ namespace {
 
 // Size of the picture itself: the null driver hands out 0 x 0 stand-in textures, so ask the decoder.
 void PictureSize(irr::video::ITexture* texture, const std::string& file, int& width, int& height) {
-    irr::core::dimension2du size = texture->getOriginalSize();
+    irr::core::dimension2du size = TextureSize(texture);
     if (size.Width == 0 && size.Height == 0 && gDriver) {
         if (irr::video::IImage* image = gDriver->createImageFromFile(file.c_str())) {
             size = image->getDimension();
@@ -50,13 +51,15 @@ bool FileIsOpaque(irr::io::IReadFile& read) {
 
 // Through the file system, so a picture in the pack archive wins over a loose file of the same name
 // (the driver's own lookup by name would prefer the disk).
-irr::video::ITexture* LoadTexture(const std::string& file, bool& opaque) {
+// Pictures that get a colour key are changed by the engine after loading: they keep the engine's copy.
+irr::video::ITexture* LoadTexture(const std::string& file, bool& opaque, bool keyed) {
     opaque = false;
     if (!gDevice) return gDriver->getTexture(file.c_str());
     irr::io::IReadFile* read = gDevice->getFileSystem()->createAndOpenFile(file.c_str());
     if (!read) return nullptr;
     opaque = FileIsOpaque(*read);
-    irr::video::ITexture* texture = gDriver->getTexture(read);
+    irr::video::ITexture* texture = keyed ? nullptr : LoadHeldTexture(*read);
+    if (!texture) texture = gDriver->getTexture(read);
     read->drop();
     return texture;
 }
@@ -77,7 +80,7 @@ void ImageManager::RegisterImage(const std::string& file, const std::string& nam
     if (!gDriver) return;
     auto found = entries.find(name);
     bool opaque = false;
-    irr::video::ITexture* texture = LoadTexture(file, opaque);
+    irr::video::ITexture* texture = LoadTexture(file, opaque, colourKey != -1 && colourKey != -2);
     if (texture) ++generation;
     opaque = opaque && (colourKey == -1 || colourKey == -2);
     if (found != entries.end()) {
@@ -120,7 +123,8 @@ void ImageManager::DeclareImage(const std::string& file, const std::string& name
 bool ImageManager::LoadDeferred(ImageEntry& entry) {
     if (!gDriver) return false;
     bool opaque = false;
-    irr::video::ITexture* texture = LoadTexture(entry.file, opaque);
+    irr::video::ITexture* texture =
+        LoadTexture(entry.file, opaque, entry.colourKey != -1 && entry.colourKey != -2);
     if (!texture) {
         platform::ShowMessage("Image not found : " + entry.file, "Alert", false);
         return false;

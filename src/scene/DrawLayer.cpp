@@ -1,6 +1,7 @@
 #include "scene/DrawLayer.h"
 
 #include "app/EngineGlobals.h"
+#include "app/HeldTexture.h"
 
 #include <cmath>
 #include <cstring>
@@ -230,7 +231,7 @@ void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners
     if (needed > vertices.size()) vertices.resize(vertices.size() + kMaxQuads * 4);  // a recorded frame grows
 
     // Texture coordinates from texture pixels; a texture the driver scaled keeps its proportions.
-    const core::dimension2du size = texture->getOriginalSize();
+    const core::dimension2du size = TextureSize(texture);
     const f32 texW = size.Width ? static_cast<f32>(size.Width) : 1.0f;
     const f32 texH = size.Height ? static_cast<f32>(size.Height) : 1.0f;
     f32 u0 = source.UpperLeftCorner.X / texW, u1 = source.LowerRightCorner.X / texW;
