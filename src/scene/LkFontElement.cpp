@@ -10,10 +10,21 @@
 void LkFontElement::SetSourceImage(LkImage* image) {
     sourceImage = image;
     font = nullptr;
+    fontPending = false;
     if (!image) return;
     if (gImageManager) gImageManager->RemoveImage(image->GetName());
-    if (!gDevice || !gDevice->getGUIEnvironment()) return;
-    font = gDevice->getGUIEnvironment()->getFont(image->GetFileName().c_str());
+    fontPending = true;
+}
+
+irr::gui::IGUIFont* LkFontElement::GetFont() const {
+    if (fontPending) LoadFont();
+    return font;
+}
+
+void LkFontElement::LoadFont() const {
+    fontPending = false;
+    if (!sourceImage || !gDevice || !gDevice->getGUIEnvironment()) return;
+    font = gDevice->getGUIEnvironment()->getFont(sourceImage->GetFileName().c_str());
     if (!font) return;
     font->setKerningWidth(spacing);
     // The glyphs are drawn by the drawing layer only: their texels need not be kept twice.
