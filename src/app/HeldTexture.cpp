@@ -20,7 +20,9 @@ std::unordered_map<const video::ITexture*, core::dimension2du>& Sizes() {
 bool OnOpenGl() { return gDriver && gDriver->getDriverType() == video::EDT_OPENGL; }
 
 // A texture of the engine's made from one transparent texel, with the picture uploaded into it.
-video::ITexture* MakeHeld(const io::path& name, const void* argb, core::dimension2du size) {
+// format: GL_BGRA for 32-bit texels as the engine keeps them (A8R8G8B8), GL_RGB for 24-bit ones
+// (R8G8B8, bytes red, green, blue), which the driver widens with an opaque alpha.
+video::ITexture* MakeHeld(const io::path& name, const void* texels, core::dimension2du size, GLenum format) {
     video::IImage* standIn = gDriver->createImage(video::ECF_A8R8G8B8, core::dimension2du(1, 1));
     if (!standIn) return nullptr;
     standIn->fill(video::SColor(0));
@@ -38,9 +40,12 @@ video::ITexture* MakeHeld(const io::path& name, const void* argb, core::dimensio
         gDriver->removeTexture(texture);
         return nullptr;
     }
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
+    GLint alignment = 4;
+    glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows of 24-bit texels are not padded
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.Width), static_cast<GLsizei>(size.Height), 0,
-                 GL_BGRA, GL_UNSIGNED_BYTE, argb);
+                 format, GL_UNSIGNED_BYTE, texels);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     if (glGetError() != GL_NO_ERROR) {
         gDriver->removeTexture(texture);
         return nullptr;
@@ -59,17 +64,18 @@ video::ITexture* LoadHeldTexture(io::IReadFile& file) {
     file.seek(0);
     if (!decoded) return nullptr;
     const core::dimension2du size = decoded->getDimension();
-    video::IImage* argb = decoded;
-    if (decoded->getColorFormat() != video::ECF_A8R8G8B8) {
+    video::IImage* texels = decoded;
+    const bool rgb = decoded->getColorFormat() == video::ECF_R8G8B8;
+    if (!rgb && decoded->getColorFormat() != video::ECF_A8R8G8B8) {
         // The texels the engine's own upload would make: every format widened to 8 bits a channel.
-        argb = gDriver->createImage(video::ECF_A8R8G8B8, size);
-        if (argb) decoded->copyTo(argb);
+        texels = gDriver->createImage(video::ECF_A8R8G8B8, size);
+        if (texels) decoded->copyTo(texels);
         decoded->drop();
-        if (!argb) return nullptr;
+        if (!texels) return nullptr;
     }
-    video::ITexture* texture = MakeHeld(name, argb->lock(), size);
-    argb->unlock();
-    argb->drop();
+    video::ITexture* texture = MakeHeld(name, texels->lock(), size, rgb ? GL_RGB : GL_BGRA);
+    texels->unlock();
+    texels->drop();
     return texture;
 }
 
@@ -81,7 +87,7 @@ video::ITexture* HoldTexture(video::ITexture* texture, const io::path& name) {
     if (texture->getPitch() != size.Width * 4) return nullptr;
     const void* texels = texture->lock(video::ETLM_READ_ONLY);
     if (!texels) return nullptr;
-    video::ITexture* held = MakeHeld(name, texels, size);
+    video::ITexture* held = MakeHeld(name, texels, size, GL_BGRA);
     texture->unlock();
     return held;
 }
