@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
 #include "app/PackArchive.h"
+#include "board/LkLayout.h"
 #include "dialogs/AchievementNotice.h"
 #include "dialogs/HiddenRecapDialog.h"
 #include "dialogs/MessageBoxDialog.h"
@@ -43,7 +44,7 @@ GameApp* TheGame() { return dynamic_cast<GameApp*>(gApp); }
 
 EngineApp* CreateApplication(GameHost* host) { return new GameApp(host); }
 
-GameApp::GameApp(GameHost* owner) : EngineApp(owner) {
+GameApp::GameApp(GameHost* owner) : EngineApp(owner), board(std::make_unique<LkLayout>()) {
     clearColor = 0xFF000000u;
     currentScene = 0;
     dialogIndex = -1;

@@ -14,3 +14,4 @@ bool WriteProgramResources(DataTree& tree);
 bool WriteLayouts(DataTree& tree);
 bool WriteStoryAndShop(DataTree& tree);
 bool WriteMapScreen(DataTree& tree);
+bool WriteSwapScreens(DataTree& tree);

@@ -8,11 +8,14 @@
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
 // goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
 // showed no missing text and nothing raised an alert. The world map follows, in a game of its own for
-// each of its states; --map visits only them.
+// each of its states; --map visits only them. Last comes a board of each game mode (boardN.png).
 
 #include "DialogTour.h"
 #include "MapTour.h"
 #include "TourScreen.h"
+
+#include "board/LkLayout.h"
+#include "support/BoardScreen.h"
 
 #include "app/EngineGlobals.h"
 #include "app/HeadlessRunner.h"
@@ -91,6 +94,48 @@ int VisitMapInOwnGame(const std::string& label, const MapTour::Stop& stop, const
     return InOwnGame(label, [&](GameApp& game, TourScreen&) {
         if (ProfileStore* profiles = game.Profiles()) MapTour::SetUpPlayer(*profiles, stop);
         return MapTour(game, outFolder).Visit(stop);
+    });
+}
+
+// The game modes of the board pictures (boardN.png shows the first layout of game mode N).
+const char* const kModeNames[] = {"normal", "puzzle", "dig", "move count", "cage"};
+constexpr int kBoardStops = 5;
+// A board takes a few seconds of game time to fade in; its frames stand for 40 ms each, so that a
+// loaded machine draws fewer of them, and it may take longer than a dialog.
+constexpr int64_t kBoardFrameUs = 40000;
+constexpr int kBoardLimitSeconds = 120;
+
+std::string BoardPicture(const std::string& folder, int mode) {
+    return folder + "/board" + std::to_string(mode) + ".png";
+}
+
+// One board of a game mode on its swap screen's scene file, photographed once it has settled.
+int VisitBoardInOwnGame(const std::string& label, int mode, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) {
+        if (auto* clock = dynamic_cast<FixedFrameClock*>(gPlatformContext->clock)) clock->workPerFrameUs = kBoardFrameUs;
+        BoardScreen::Settings settings;
+        settings.sceneFile = "swap" + std::to_string(mode + 1) + ".xml";
+        settings.gameMode = mode;
+        settings.seeded = true;
+        settings.seed = 1 + mode;
+        for (int i = 0; i < LayoutTable::kRecordCount; ++i)
+            if (const LayoutRecord* record = game.Layouts().Record(i); record && record->gamemode == mode) {
+                settings.layout = i;
+                break;
+            }
+        auto* screen = new BoardScreen(&game, settings);
+        game.InstallScene(kSceneDistributorFirst + 1, screen);
+        game.SetScene(kSceneDistributorFirst + 1);
+        for (int frame = 0; frame < 2000 && game.PassAllowed() && !screen->BoardSettled(); ++frame) game.RunPass();
+        const std::string shot = BoardPicture(outFolder, mode);
+        bool good = false;
+        if (screen->BoardSettled() && screen->frames > 0) {
+            game.captureNextFrame = shot;
+            game.RunPass();
+            good = std::filesystem::exists(shot);
+        }
+        std::printf("%s, layout %d: %s\n", label.c_str(), settings.layout, good ? shot.c_str() : "FAILED, no picture");
+        return good;
     });
 }
 
@@ -176,6 +221,12 @@ int main(int argc, char** argv) {
         const std::string label = std::string(stop.name) + " (" + stop.what + ")";
         if (!RunVisit(label, kMapLimitSeconds, MapTour::PictureFile(outFolder, stop),
                       [&] { return VisitMapInOwnGame(label, stop, outFolder); }))
+            allGood = false;
+    }
+    for (int mode = 0; mode < kBoardStops && !mapOnly; ++mode) {
+        const std::string label = "board " + std::to_string(mode) + " (" + kModeNames[mode] + ")";
+        if (!RunVisit(label, kBoardLimitSeconds, BoardPicture(outFolder, mode),
+                      [&] { return VisitBoardInOwnGame(label, mode, outFolder); }))
             allGood = false;
     }
     std::fflush(stdout);

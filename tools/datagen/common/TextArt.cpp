@@ -18,6 +18,8 @@ FT_Library ThreadLibrary() {
     return library;
 }
 
+void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+
 }  // namespace
 
 void DrawTitle(Picture& picture, const std::string& text, double cx, double baseline, const TitleStyle& style) {
@@ -27,7 +29,7 @@ void DrawTitle(Picture& picture, const std::string& text, double cx, double base
     cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
     // The face goes when cairo drops its last reference: freeing it earlier lets a later title pick up
     // a stale cached font from the same address (wrong sizes, or worse).
-    cairo_font_face_set_user_data(cairoFace, &kFaceKey, face, reinterpret_cast<cairo_destroy_func_t>(FT_Done_Face));
+    cairo_font_face_set_user_data(cairoFace, &kFaceKey, face, &DoneFace);
     Picture letters(picture.Width(), picture.Height());
     cairo_t* cr = letters.Cr();
     cairo_set_font_face(cr, cairoFace);

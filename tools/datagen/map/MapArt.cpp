@@ -759,11 +759,17 @@ struct Terrain {
         }
         return v;
     }
+    // A short range of three peaks, their flanks cut by ridged noise into spurs and gullies.
     double Mountain(double x, double y) const {
-        const double dx = (x - kMountainX) / 165, dy = (y - kMountainY) / 95;
-        const double ridge = 1 - std::fabs(detail.Fractal(x * 0.018, y * 0.018, 4));
-        const double cone = std::max(0.0, 1 - std::sqrt(dx * dx + dy * dy));
-        return cone * cone * (0.75 + 0.6 * ridge) * 1.6;
+        const double peaks[][4] = {{505, 222, 85, 58}, {572, 196, 95, 70}, {648, 224, 80, 55}};
+        double cone = 0;
+        for (const auto& p : peaks) {
+            const double dx = (x - p[0]) / p[2], dy = (y - p[1]) / p[3];
+            cone = std::max(cone, 1 - std::sqrt(dx * dx + dy * dy));
+        }
+        if (cone <= 0) return 0;
+        const double ridge = 1 - std::fabs(detail.Fractal(x * 0.025, y * 0.025, 4));
+        return std::pow(cone, 1.3) * (0.65 + 0.55 * ridge * ridge) * 1.5;
     }
 };
 
@@ -808,9 +814,9 @@ void PaintTerrain(Picture& p) {
                 c = Mix(meadow, lush, std::clamp(wet * 1.2 - 0.1, 0.0, 1.0));
                 c = Mix(c, Hex("#b8d870"), 0.25 * (terrain.detail.Fractal(x * 0.05, y * 0.05, 2) * 0.5 + 0.5));
                 c = Mix(sand, c, Smooth(0.0, 0.07, land));
-                if (mount > 0.05) {
-                    c = Mix(c, rock, Smooth(0.05, 0.35, mount));
-                    c = Mix(c, snow, Smooth(0.72, 0.9, mount));
+                if (mount > 0.02) {
+                    c = Mix(c, Mix(rock, Hex("#6a5a4e"), Smooth(0.3, 0.8, mount)), Smooth(0.02, 0.25, mount));
+                    c = Mix(c, snow, Smooth(0.78, 0.95, mount + 0.08 * terrain.detail.Fractal(x * 0.06, y * 0.06, 2)));
                 }
             }
             // Light from the upper left over the height of the land.
@@ -820,8 +826,8 @@ void PaintTerrain(Picture& p) {
                 return height[static_cast<size_t>(yy) * w + xx];
             };
             if (land >= 0) {
-                const double slope = (at(x + 2, y + 2) - at(x - 2, y - 2)) * 14.0;
-                c = Shade(c, std::clamp(1.0 + slope, 0.65, 1.3));
+                const double slope = (at(x + 2, y + 2) - at(x - 2, y - 2)) * (mount > 0.02 ? 22.0 : 14.0);
+                c = Shade(c, std::clamp(1.0 + slope, 0.55, 1.35));
             }
             // A painter's touch: short strokes of lighter and darker colour along the land.
             if (land >= 0) c = Shade(c, 1.0 + 0.06 * terrain.detail.Fractal(x * 0.12, y * 0.03, 2));
