@@ -19,6 +19,7 @@
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
 #include "screens/DistributorSplashScene.h"
+#include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/TitleSplashScene.h"
 #include "scene/LkScene.h"
@@ -55,6 +56,10 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner), board(std::make_unique<LkL
     scenes[14] = new DistributorSplashScene(this, "splashdistri2.xml");
     scenes[15] = new DistributorSplashScene(this, "splashdistri3.xml");
     scenes[16] = new DistributorSplashScene(this, "splashdistri4.xml");
+    scenes[8] = new HiddenScene(this, "hidden1.xml");
+    scenes[9] = new HiddenScene(this, "hidden2.xml");
+    scenes[10] = new HiddenScene(this, "hidden3.xml");
+    scenes[11] = new HiddenScene(this, "hidden4.xml");
 
     dialogs[kDialogPause] = new PauseDialog(this);
     dialogs[kDialogOptions] = new OptionsDialog(this);

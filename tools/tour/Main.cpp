@@ -2,16 +2,19 @@
 // under a private X server, over a plain screen of its own, and saves a picture of every dialog that
 // exists. Message boxes are written to stderr ("Alert: ..."), never shown.
 //
-//   dialogtour [--game FOLDER] [--out FOLDER] [--map]
+//   dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs]
 //
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
 // goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
 // showed no missing text and nothing raised an alert. The world map follows, in a game of its own for
-// each of its states; --map visits only them. Last comes a board of each game mode (boardN.png).
+// each of its states; --map visits only them. Then each hidden-object picture is entered, photographed
+// with its list and played to its recap; --pictures visits only these, --dialogs only the dialogs.
+// Last comes a board of each game mode (boardN.png).
 
 #include "DialogTour.h"
 #include "MapTour.h"
+#include "PictureTour.h"
 #include "TourScreen.h"
 
 #include "board/LkLayout.h"
@@ -42,6 +45,7 @@ namespace {
 
 constexpr int kVisitLimitSeconds = 45;  // a visit takes a few seconds; the first up to 15
 constexpr int kMapLimitSeconds = 120;  // a visit of the map up to its shop, drawn frame by frame
+constexpr int kPictureLimitSeconds = 120;  // a hidden-object picture searched to its recap
 
 int gAlerts = 0;
 
@@ -139,6 +143,11 @@ int VisitBoardInOwnGame(const std::string& label, int mode, const std::string& o
     });
 }
 
+// One hidden-object picture in a game of its own.
+int VisitPictureInOwnGame(const std::string& label, int file, int picture, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) { return PictureTour(game, outFolder).Visit(file, picture); });
+}
+
 // Waits for the visit; one that stops answering is ended. True when it ended well.
 bool AwaitVisit(pid_t child, const std::string& label, int limitSeconds, const std::string& picture) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
@@ -180,12 +189,16 @@ int main(int argc, char** argv) {
     std::string gameFolder = SERAVIN_BINARY_DIR "/game";
     std::string outFolder = SERAVIN_BINARY_DIR "/tour";
     bool mapOnly = false;
+    bool picturesOnly = false;
+    bool dialogsOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
         else if (std::strcmp(argv[i], "--map") == 0) mapOnly = true;
+        else if (std::strcmp(argv[i], "--pictures") == 0) picturesOnly = true;
+        else if (std::strcmp(argv[i], "--dialogs") == 0) dialogsOnly = true;
         else {
-            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map]\n");
+            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs]\n");
             return 2;
         }
     }
@@ -209,21 +222,28 @@ int main(int argc, char** argv) {
 
     std::printf("background #%06X\n", TourScreen::kBackground & 0xFFFFFFu);
     bool allGood = true;
-    for (int dialog = 0; dialog < DialogTour::kStopCount && !mapOnly; ++dialog) {
+    for (int dialog = 0; dialog < DialogTour::kStopCount && !mapOnly && !picturesOnly; ++dialog) {
         const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
         const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
         if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, stop.dialog),
                       [&] { return VisitInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
-    for (int index = 0; index < MapTour::kStopCount; ++index) {
+    for (int index = 0; index < MapTour::kStopCount && !picturesOnly && !dialogsOnly; ++index) {
         const MapTour::Stop& stop = MapTour::StopAt(index);
         const std::string label = std::string(stop.name) + " (" + stop.what + ")";
         if (!RunVisit(label, kMapLimitSeconds, MapTour::PictureFile(outFolder, stop),
                       [&] { return VisitMapInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
-    for (int mode = 0; mode < kBoardStops && !mapOnly; ++mode) {
+    for (int file = 1; file <= PictureTour::kFiles && !mapOnly && !dialogsOnly; ++file)
+        for (int picture = 0; picture < PictureTour::kPicturesPerFile; ++picture) {
+            const std::string label = "picture hidden" + std::to_string(file) + " " + std::to_string(picture);
+            if (!RunVisit(label, kPictureLimitSeconds, PictureTour::PictureFile(outFolder, file, picture),
+                          [&] { return VisitPictureInOwnGame(label, file, picture, outFolder); }))
+                allGood = false;
+        }
+    for (int mode = 0; mode < kBoardStops && !mapOnly && !dialogsOnly && !picturesOnly; ++mode) {
         const std::string label = "board " + std::to_string(mode) + " (" + kModeNames[mode] + ")";
         if (!RunVisit(label, kBoardLimitSeconds, BoardPicture(outFolder, mode),
                       [&] { return VisitBoardInOwnGame(label, mode, outFolder); }))
