@@ -39,10 +39,7 @@ public:
     int64_t Now() override { return platform::CounterNow(); }
     int64_t Frequency() override { return platform::CounterFrequency(); }
     void Sleep(unsigned ms) override { platform::SleepMs(ms); }
-    void SpinUntil(int64_t start, int64_t counts) override {
-        while (platform::CounterNow() - start < counts) {
-        }
-    }
+    void SleepUntil(int64_t deadline) override { platform::SleepUntilCounter(deadline); }
 };
 PerformanceClock gPerformanceClock;
 
@@ -185,6 +182,8 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     awaitingFirstFocus = !headless;
     firstFocusDeadline = platform::CounterNow() + platform::CounterFrequency() * 2;  // two seconds
     if (windowHandle && fullScreenFlag) platform::SetFullScreen(windowHandle, true, w, h);
+    if (windowHandle) platform::WatchWindowExposure(windowHandle);
+    redrawRequested = true;
     return true;
 }
 
@@ -252,8 +251,15 @@ bool PlatformContext::WindowActive() {
 
 void PlatformContext::PumpMessages() {
     if (gDevice && !gDevice->run()) windowClosed = true;
+    if (windowHandle && platform::TakeWindowExposed(windowHandle)) redrawRequested = true;
     for (int i = 0; i < injectedCount; ++i) OnEvent(injected[i]);
     injectedCount = 0;
+}
+
+bool PlatformContext::TakeRedrawRequest() {
+    const bool requested = redrawRequested;
+    redrawRequested = false;
+    return requested;
 }
 
 void PlatformContext::InjectEvent(const irr::SEvent& event) {

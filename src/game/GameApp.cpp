@@ -19,6 +19,8 @@
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
 #include "screens/DistributorSplashScene.h"
+#include "screens/EndingScene.h"
+#include "screens/IntroScene.h"
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
@@ -52,6 +54,8 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner), board(std::make_unique<LkL
     dialogIndex = -1;
 
     scenes[kSceneTitleSplash] = new TitleSplashScene(this);
+    scenes[kSceneIntro] = new IntroScene(this);
+    scenes[kSceneEnding] = new EndingScene(this);
     scenes[kSceneMap] = new MapScene(this);
     static const char* const kSwapFiles[] = {"swap1.xml", "swap2.xml", "swap3.xml", "swap4.xml", "swap5.xml"};
     for (int n = kSceneSwapFirst; n <= kSceneSwapLast; ++n) scenes[n] = new SwapScene(this, kSwapFiles[n - kSceneSwapFirst]);

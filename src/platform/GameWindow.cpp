@@ -186,6 +186,25 @@ bool SetFullScreen(unsigned long window, bool fullScreen, int width, int height)
     return !trap.Failed();
 }
 
+void WatchWindowExposure(unsigned long window) {
+    Display* display = x11::SharedDisplay();
+    if (!display || !window) return;
+    x11::ErrorTrap trap(display);  // the window belongs to the engine's connection and may be gone
+    // Every client may select these on any window; the engine's own selection is left as it is.
+    XSelectInput(display, window, ExposureMask | StructureNotifyMask);
+    XFlush(display);
+}
+
+bool TakeWindowExposed(unsigned long window) {
+    if (!window || !x11::SharedDisplayOpen()) return false;
+    Display* display = x11::SharedDisplay();
+    bool exposed = false;
+    XEvent event;
+    while (XCheckWindowEvent(display, window, ExposureMask | StructureNotifyMask, &event))
+        if (event.type == Expose || event.type == ConfigureNotify || event.type == MapNotify) exposed = true;
+    return exposed;
+}
+
 void FocusWindow(unsigned long window) {
     Display* display = x11::SharedDisplay();
     if (!display || !window) return;

@@ -59,7 +59,8 @@ void LkScene::ReloadImages() {
     if (!gImageManager) return;
     for (const auto& entry : images) {
         auto* image = static_cast<LkImage*>(entry.second);
-        gImageManager->RegisterImage(image->GetFileName(), image->GetName(), image->GetColorKey());
+        if (lazyImages) gImageManager->DeclareImage(image->GetFileName(), image->GetName(), image->GetColorKey());
+        else gImageManager->RegisterImage(image->GetFileName(), image->GetName(), image->GetColorKey());
     }
 }
 
