@@ -35,6 +35,9 @@ public:
 
     // Opens the default sound device.
     SoundManager();
+    // Takes over a device and a context made on it (the tests render a loopback device on demand); both
+    // are released with the manager. Null, or a context that cannot be made current: no device.
+    SoundManager(ALCdevice* device, ALCcontext* context);
     // Releases every sound, then the device.
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;
@@ -72,6 +75,7 @@ public:
     std::string currentMusic;
 
 private:
+    void Adopt(ALCdevice* givenDevice, ALCcontext* givenContext);
     bool Bind() const;
     void ApplyVolume(SoundEntry& entry);
     SoundEntry* Find(std::string_view name);
