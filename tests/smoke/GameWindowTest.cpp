@@ -24,6 +24,21 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Under the sanitizers the leak check runs at exit, after the engine has closed its display and so
+// unloaded Mesa's software rasteriser: its leaks then come from a module nobody can name, and the
+// suppression for Mesa misses them. Loading it with the program (after the sanitizer runtime, which must
+// come first) keeps it in place until the check. Without a sanitizer runtime in the process: nothing.
+void KeepTheRasteriserLoadedForTheLeakCheck() {
+    std::ifstream maps("/proc/self/maps");
+    std::string runtime;
+    for (std::string line; runtime.empty() && std::getline(maps, line);) {
+        const size_t at = line.find('/');
+        if (at != std::string::npos && line.find("/libasan.so", at) != std::string::npos) runtime = line.substr(at);
+    }
+    const char* rasteriser = "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so";
+    if (!runtime.empty() && fs::exists(rasteriser)) setenv("LD_PRELOAD", (runtime + ":" + rasteriser).c_str(), 1);
+}
+
 class RunningGame {
 public:
     RunningGame(const std::string& gameFolder, const std::string& logPath) {
@@ -34,6 +49,7 @@ public:
             if (log) { dup2(fileno(log), 2); dup2(fileno(log), 1); }
             setenv("SERAVIN_MESSAGES", "stderr", 1);  // a message box must never wait for a click here
             setenv("ALSOFT_DRIVERS", "null", 1);
+            KeepTheRasteriserLoadedForTheLeakCheck();
             std::string binary = std::string(SERAVIN_BINARY_DIR) + "/game/seravin2";
             execl(binary.c_str(), "seravin2", static_cast<char*>(nullptr));
             _exit(127);
