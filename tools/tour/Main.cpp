@@ -34,7 +34,9 @@
 
 namespace {
 
-constexpr int kVisitLimitSeconds = 45;  // a visit takes a few seconds; the first up to 15
+// A visit takes a few seconds, the first up to 15 on an idle machine; the limit only ends a visit that
+// hangs, so it leaves room for a busy one.
+constexpr int kVisitLimitSeconds = 300;
 
 int gAlerts = 0;
 
