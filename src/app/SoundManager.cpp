@@ -15,9 +15,19 @@ SoundEntry::SoundEntry(SoundEntry&&) noexcept = default;
 SoundEntry& SoundEntry::operator=(SoundEntry&&) noexcept = default;
 
 SoundManager::SoundManager() {
-    device = alcOpenDevice(nullptr);
-    if (!device) return;
-    context = alcCreateContext(device, nullptr);
+    ALCdevice* opened = alcOpenDevice(nullptr);
+    Adopt(opened, opened ? alcCreateContext(opened, nullptr) : nullptr);
+}
+
+SoundManager::SoundManager(ALCdevice* device, ALCcontext* context) { Adopt(device, context); }
+
+void SoundManager::Adopt(ALCdevice* givenDevice, ALCcontext* givenContext) {
+    device = givenDevice;
+    context = givenContext;
+    if (!device) {
+        context = nullptr;
+        return;
+    }
     if (!context || !alcMakeContextCurrent(context)) {
         if (context) alcDestroyContext(context);
         context = nullptr;

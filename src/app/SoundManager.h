@@ -42,6 +42,9 @@ public:
 
     // Opens the default sound device.
     SoundManager();
+    // Takes over a device and a context made on it (the tests render a loopback device on demand); both
+    // are released with the manager. Null, or a context that cannot be made current: no device.
+    SoundManager(ALCdevice* device, ALCcontext* context);
     // Releases every sound, then the device.
     ~SoundManager();
     SoundManager(const SoundManager&) = delete;
@@ -83,6 +86,7 @@ public:
     void RecordPlays(std::vector<PlayedSound>* record) { playRecord = record; }
 
 private:
+    void Adopt(ALCdevice* givenDevice, ALCcontext* givenContext);
     bool Bind() const;
     void ApplyVolume(SoundEntry& entry);
     SoundEntry* Find(std::string_view name);

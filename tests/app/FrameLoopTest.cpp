@@ -315,15 +315,25 @@ TEST(Activation, FullScreenReactivationRebuildsTheDisplay) {
     ASSERT_TRUE(runner.Context().RecreateDisplay(true, 0));
     CountingApp app;
     runner.Begin(app);
+    ASSERT_EQ(app.acquisitions, 1);
+    // A picture of the display that is lost while inactive.
+    ASSERT_NE(gDriver->addTexture(irr::core::dimension2du(4, 4), "lost-with-the-display"), nullptr);
     runner.SetActive(false);
     int before = app.updates;
     runner.Step(2);
     EXPECT_GT(app.updates, before) << "full screen keeps running while inactive";
+    EXPECT_EQ(app.acquisitions, 1) << "nothing is rebuilt while inactive";
     runner.SetActive(true);
     runner.Step(1);
+    EXPECT_EQ(app.activations, 1);
+    EXPECT_EQ(app.acquisitions, 2) << "the images were not loaded again for the new display";
+    EXPECT_EQ(gDriver->findTexture("lost-with-the-display"), nullptr) << "the display was not rebuilt";
+    EXPECT_FALSE(runner.Context().fullScreenToggleRequested) << "the rebuild was asked for and not done";
     EXPECT_EQ(runner.Context().config.fullScreen, 1);
     EXPECT_EQ(runner.Context().width, 1280);
     EXPECT_TRUE(app.resourcesAcquired);
+    runner.Step(1);
+    EXPECT_EQ(app.acquisitions, 2) << "rebuilt once, not every frame";
     runner.End();
 }
 

@@ -6,6 +6,7 @@
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
 #include "audio/SoundTestSupport.h"
+#include "support/LoopbackSound.h"
 
 #include <cstdio>
 
@@ -113,7 +114,10 @@ TEST_F(SoundTable, VolumesAndThePlayingFlag) {
 }
 
 TEST_F(SoundTable, AnEffectHasAtMostFiveVoices) {
-    SoundManager sound;  // makes its sound context current for the effect below
+    // Makes its sound context current for the effects below. Nothing is rendered, so every voice
+    // started stays sounding however long the checks take.
+    LoopbackSound audio;
+    ASSERT_TRUE(audio.Ready());
     SoundEffect many, single;
     ASSERT_TRUE(many.Load(File("tone.wav"), 9));
     ASSERT_TRUE(single.Load(File("tone.wav"), 1));

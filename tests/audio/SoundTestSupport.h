@@ -72,7 +72,8 @@ inline bool InFreshProcess(const std::string& env = "") {
     return false;
 }
 
-// Lets time pass the way the game's frame loop does: `tick` (the sound manager's Update) every 10 ms.
+// Lets wall time pass the way the game's frame loop does, for a real output device: `tick` (the sound
+// manager's Update) every 10 ms.
 template <class Tick>
 void Pump(double seconds, Tick tick) {
     auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
@@ -80,11 +81,6 @@ void Pump(double seconds, Tick tick) {
         tick();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
-}
-
-// Seconds since `start`.
-inline double Since(std::chrono::steady_clock::time_point start) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
 }  // namespace soundtest

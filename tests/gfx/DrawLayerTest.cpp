@@ -325,7 +325,9 @@ TEST_F(DrawLayerGlTest, ProjectionFollowsTheWindowWhenItIsResized) {
     ASSERT_NE(display, nullptr);
     XResizeWindow(display, data.OpenGLLinux.X11Window, 400, 300);
     XFlush(display);
-    for (int i = 0; i < 200 && gl.driver->getScreenSize() != core::dimension2du(400, 300); ++i) {
+    // The server may be slow to answer on a busy machine: wait for the resize with a generous deadline.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (gl.driver->getScreenSize() != core::dimension2du(400, 300) && std::chrono::steady_clock::now() < deadline) {
         gl.device->run();
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }

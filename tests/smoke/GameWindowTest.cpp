@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <sys/wait.h>
@@ -22,6 +23,21 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Under the sanitizers the leak check runs at exit, after the engine has closed its display and so
+// unloaded Mesa's software rasteriser: its leaks then come from a module nobody can name, and the
+// suppression for Mesa misses them. Loading it with the program (after the sanitizer runtime, which must
+// come first) keeps it in place until the check. Without a sanitizer runtime in the process: nothing.
+void KeepTheRasteriserLoadedForTheLeakCheck() {
+    std::ifstream maps("/proc/self/maps");
+    std::string runtime;
+    for (std::string line; runtime.empty() && std::getline(maps, line);) {
+        const size_t at = line.find('/');
+        if (at != std::string::npos && line.find("/libasan.so", at) != std::string::npos) runtime = line.substr(at);
+    }
+    const char* rasteriser = "/usr/lib/x86_64-linux-gnu/dri/swrast_dri.so";
+    if (!runtime.empty() && fs::exists(rasteriser)) setenv("LD_PRELOAD", (runtime + ":" + rasteriser).c_str(), 1);
+}
 
 class RunningGame {
 public:
@@ -33,6 +49,7 @@ public:
             if (log) { dup2(fileno(log), 2); dup2(fileno(log), 1); }
             setenv("SERAVIN_MESSAGES", "stderr", 1);  // a message box must never wait for a click here
             setenv("ALSOFT_DRIVERS", "null", 1);
+            KeepTheRasteriserLoadedForTheLeakCheck();
             std::string binary = std::string(SERAVIN_BINARY_DIR) + "/game/seravin2";
             execl(binary.c_str(), "seravin2", static_cast<char*>(nullptr));
             _exit(127);
@@ -70,38 +87,51 @@ protected:
         if (dpy) XCloseDisplay(dpy);
         fs::remove_all(folder);
     }
-    ::Window WaitForWindow(int seconds) {
-        for (int i = 0; i < seconds * 20; ++i) {
-            if (::Window w = xtest::FindWindowNamed(dpy, DefaultRootWindow(dpy), "Seravin II")) return w;
+    // Waits are polls with deadlines made for a busy machine: a game that works gets there long before.
+    template <class Condition>
+    static bool WaitFor(Condition done, int seconds = 120) {
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+        while (std::chrono::steady_clock::now() < end) {
+            if (done()) return true;
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
-        return 0;
+        return done();
     }
-    // Waits until the game's window has the given size (the window is rebuilt on every switch).
-    bool WaitForSize(int width, int height, int seconds) {
-        for (int i = 0; i < seconds * 20; ++i) {
-            if (::Window w = xtest::FindWindowNamed(dpy, DefaultRootWindow(dpy), "Seravin II")) {
-                XWindowAttributes a;
-                if (XGetWindowAttributes(dpy, w, &a) && a.width == width && a.height == height && a.map_state == IsViewable)
-                    return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
+    ::Window GameWindow() { return xtest::FindWindowNamed(dpy, DefaultRootWindow(dpy), "Seravin II"); }
+    ::Window WaitForWindow() {
+        ::Window w = 0;
+        WaitFor([&] { return (w = GameWindow()) != 0; });
+        return w;
+    }
+    // Waits until the game's window has the given size and shows a picture: its frames are running (the
+    // window is rebuilt on every switch, and starts black).
+    bool WaitForPicture(int width, int height) {
+        return WaitFor([&] {
+            ::Window w = GameWindow();
+            XWindowAttributes a;
+            if (!w || !XGetWindowAttributes(dpy, w, &a) || a.width != width || a.height != height ||
+                a.map_state != IsViewable)
+                return false;
+            return xtest::CountPixels(dpy, w, [](unsigned r, unsigned g, unsigned b) { return r + g + b > 60; }) > 0;
+        });
     }
     std::string Log() const {
         std::ifstream in(logPath);
         return {std::istreambuf_iterator<char>(in), {}};
     }
-    // Keys as a player strikes them: Alt held down while Enter (or F4) is pressed and released, Alt let
-    // go a moment later (a release in the same pump as Enter's would cancel the switch). The keys go to
-    // the active window, as they do for a player.
-    void AltChord(const char* key) {
-        ::Window w = xtest::FindWindowNamed(dpy, DefaultRootWindow(dpy), "Seravin II");
-        ASSERT_NE(w, 0u);
-        std::string command = "DISPLAY=" + xvfb.Display() + " xdotool windowactivate --sync " + std::to_string(w) +
-                              " keydown Alt_L key " + key + " sleep 1 keyup Alt_L >/dev/null 2>&1";
-        ASSERT_EQ(std::system(command.c_str()), 0);
+    // Keys as a player strikes them: Alt held down while Enter (or F4) is pressed and released, and let
+    // go only once the game has answered (`answered`), so the game sees the chord however slowly it
+    // runs. The keys go to the active window, as they do for a player.
+    bool AltChord(const char* key, const std::function<bool()>& answered) {
+        ::Window w = GameWindow();
+        if (!w) return false;
+        const std::string prefix = "DISPLAY=" + xvfb.Display() + " xdotool ";
+        const std::string press =
+            prefix + "windowactivate --sync " + std::to_string(w) + " keydown Alt_L key " + key + " >/dev/null 2>&1";
+        if (std::system(press.c_str()) != 0) return false;
+        const bool done = WaitFor(answered);
+        std::system((prefix + "keyup Alt_L >/dev/null 2>&1").c_str());
+        return done;
     }
 
     XvfbServer xvfb{1280, 1024, true};
@@ -114,14 +144,12 @@ protected:
 
 TEST_F(GameWindowTest, OpensItsWindowAndWritesTheConfigurationWhenClosed) {
     RunningGame game(gameFolder, logPath);
-    ::Window w = WaitForWindow(30);
-    ASSERT_NE(w, 0u) << Log();
-    EXPECT_TRUE(WaitForSize(1280, 1024, 20)) << "a first run starts in full screen at desktop size\n" << Log();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    ASSERT_NE(WaitForWindow(), 0u) << Log();
+    EXPECT_TRUE(WaitForPicture(1280, 1024)) << "a first run starts in full screen at desktop size\n" << Log();
     ASSERT_TRUE(game.Running()) << Log();
-    xtest::SendClose(dpy, xtest::FindWindowNamed(dpy, DefaultRootWindow(dpy), "Seravin II"));
+    xtest::SendClose(dpy, GameWindow());
     int status = 0;
-    ASSERT_TRUE(game.Wait(30, status)) << "the game did not end after its window was closed";
+    ASSERT_TRUE(game.Wait(120, status)) << "the game did not end after its window was closed";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Log();
     std::string config = user.Root() + "/larkmoor/seravin2/config.dat";
     ASSERT_TRUE(fs::exists(config)) << Log();
@@ -136,18 +164,13 @@ TEST_F(GameWindowTest, AltEnterSwitchesBetweenWindowAndFullScreen) {
     std::ofstream(user.Root() + "/larkmoor/seravin2/config.dat", std::ios::binary).write(reinterpret_cast<const char*>(windowed), 24);
 
     RunningGame game(gameFolder, logPath);
-    ASSERT_NE(WaitForWindow(30), 0u) << Log();
-    ASSERT_TRUE(WaitForSize(1024, 768, 20)) << Log();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    AltChord("Return");
-    EXPECT_TRUE(WaitForSize(1280, 1024, 20)) << Log();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    AltChord("Return");
-    EXPECT_TRUE(WaitForSize(1024, 768, 20)) << Log();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    AltChord("F4");
+    ASSERT_NE(WaitForWindow(), 0u) << Log();
+    ASSERT_TRUE(WaitForPicture(1024, 768)) << Log();
+    EXPECT_TRUE(AltChord("Return", [&] { return WaitForPicture(1280, 1024); })) << Log();
+    EXPECT_TRUE(AltChord("Return", [&] { return WaitForPicture(1024, 768); })) << Log();
     int status = 0;
-    ASSERT_TRUE(game.Wait(30, status)) << "Alt+F4 did not end the game\n" << Log();
+    EXPECT_TRUE(AltChord("F4", [&] { return game.Wait(1, status); })) << "Alt+F4 did not end the game\n" << Log();
+    ASSERT_TRUE(game.exited || game.Wait(120, status)) << Log();
     std::ifstream in(user.Root() + "/larkmoor/seravin2/config.dat", std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     ASSERT_EQ(bytes.size(), 24u);

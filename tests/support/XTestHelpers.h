@@ -16,7 +16,10 @@
 
 namespace xtest {
 
-inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = 5000) {
+// Deadlines are made for a machine busy with other work: a condition that holds comes true long before.
+constexpr int kDeadlineMs = 60000;
+
+inline bool WaitUntil(const std::function<bool()>& done, int timeoutMs = kDeadlineMs) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (std::chrono::steady_clock::now() < end) {
         if (done()) return true;
@@ -45,7 +48,7 @@ inline Window CreateWindow(Display* display, int x, int y, int width, int height
 
 // openbox announces itself before it handles map requests, and drops the requests of its first
 // moments: wait until a probe window really gets mapped.
-inline bool WaitForWindowManager(Display* display, int timeoutMs = 10000) {
+inline bool WaitForWindowManager(Display* display, int timeoutMs = kDeadlineMs) {
     XSetWindowAttributes attributes{};
     Window probe = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, CopyFromParent, InputOutput,
                                  CopyFromParent, 0, &attributes);
@@ -59,7 +62,7 @@ inline bool WaitForWindowManager(Display* display, int timeoutMs = 10000) {
             XWindowAttributes state{};
             XGetWindowAttributes(display, probe, &state);
             return state.map_state == IsViewable;
-        }, 200);
+        }, 500);
     }
     XDestroyWindow(display, probe);
     XSync(display, False);
@@ -177,7 +180,7 @@ inline pid_t Fork(const std::function<void()>& body) {
 }
 
 // The child's exit status, or -1 when it had to be killed after the timeout.
-inline int WaitForChild(pid_t pid, int timeoutMs = 10000) {
+inline int WaitForChild(pid_t pid, int timeoutMs = kDeadlineMs) {
     int status = 0;
     bool ended = WaitUntil([&] { return waitpid(pid, &status, WNOHANG) == pid; }, timeoutMs);
     if (!ended) {

@@ -1,6 +1,8 @@
 #include "XvfbServer.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <chrono>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -59,7 +61,7 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager) {
     // Xvfb writes its display number once it accepts connections.
     std::string number;
     pollfd p{fds[0], POLLIN, 0};
-    while (poll(&p, 1, 20000) > 0) {
+    while (poll(&p, 1, 60000) > 0) {
         char c;
         ssize_t n = read(fds[0], &c, 1);
         if (n <= 0 || c == '\n') break;
@@ -80,25 +82,42 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager) {
             XSetWindowAttributes attributes{};
             ::Window probe = XCreateWindow(dpy, root, 0, 0, 16, 16, 0, CopyFromParent, InputOutput, CopyFromParent, 0,
                                            &attributes);
+            auto framed = [&] {
+                ::Window rootReturn = 0, parent = 0, *children = nullptr;
+                unsigned count = 0;
+                if (!XQueryTree(dpy, probe, &rootReturn, &parent, &children, &count)) return false;
+                if (children) XFree(children);
+                return parent != root;
+            };
+            const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
             bool managed = false;
-            for (int attempt = 0; attempt < 100 && !managed; ++attempt) {
+            while (!managed && std::chrono::steady_clock::now() < deadline) {
                 XUnmapWindow(dpy, probe);
                 XMapWindow(dpy, probe);
                 XSync(dpy, False);
-                for (int i = 0; i < 10 && !managed; ++i) {
-                    ::Window rootReturn = 0, parent = 0, *children = nullptr;
-                    unsigned count = 0;
-                    if (XQueryTree(dpy, probe, &rootReturn, &parent, &children, &count)) {
-                        if (children) XFree(children);
-                        managed = parent != root;
-                    }
-                    if (!managed) usleep(10000);
-                }
+                for (int i = 0; i < 50 && !(managed = framed()); ++i) usleep(10000);
             }
             XDestroyWindow(dpy, probe);
             XSync(dpy, False);
+            // The manager forgets the probe once it is off its list of clients; only then do the test's
+            // windows arrive.
+            const Atom clients = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
+            auto listed = [&] {
+                Atom type = 0;
+                int format = 0;
+                unsigned long count = 0, after = 0;
+                unsigned char* data = nullptr;
+                bool found = false;
+                if (XGetWindowProperty(dpy, root, clients, 0, 1 << 16, False, XA_WINDOW, &type, &format, &count,
+                                       &after, &data) == Success && data) {
+                    const auto* windows = reinterpret_cast<const unsigned long*>(data);
+                    for (unsigned long i = 0; i < count && !found; ++i) found = windows[i] == probe;
+                    XFree(data);
+                }
+                return found;
+            };
+            while (managed && listed() && std::chrono::steady_clock::now() < deadline) usleep(10000);
             XCloseDisplay(dpy);
-            usleep(100000);  // let the manager forget the probe before the test's windows arrive
         }
     }
     ok = true;

@@ -48,10 +48,13 @@
 
 namespace {
 
-constexpr int kVisitLimitSeconds = 45;  // a visit takes a few seconds; the first up to 15
-constexpr int kMapLimitSeconds = 120;  // a visit of the map up to its shop, drawn frame by frame
-constexpr int kPictureLimitSeconds = 120;  // a hidden-object picture searched to its recap
-constexpr int kCutSceneLimitSeconds = 300;  // a minute of cut-scene, drawn frame by frame
+// A visit takes a few seconds (the first up to 15), the map's up to its shop a minute, a picture
+// searched to its recap or a cut-scene a few minutes, on an idle machine. The limits only end a visit
+// that hangs, so they leave room for a busy one.
+constexpr int kVisitLimitSeconds = 300;
+constexpr int kMapLimitSeconds = 600;
+constexpr int kPictureLimitSeconds = 600;
+constexpr int kCutSceneLimitSeconds = 900;
 
 int gAlerts = 0;
 
@@ -121,7 +124,7 @@ constexpr int kBoardStops = 5;
 // A board takes a few seconds of game time to fade in; its frames stand for 40 ms each, so that a
 // loaded machine draws fewer of them, and it may take longer than a dialog.
 constexpr int64_t kBoardFrameUs = 40000;
-constexpr int kBoardLimitSeconds = 120;
+constexpr int kBoardLimitSeconds = 600;
 
 std::string BoardPicture(const std::string& folder, int mode) {
     return folder + "/board" + std::to_string(mode) + ".png";

@@ -7,9 +7,6 @@
 #include "common/Shapes.h"
 #include "common/TextArt.h"
 
-#include <cairo-ft.h>
-#include <ft2build.h>
-#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cmath>
@@ -330,31 +327,10 @@ Picture Spirit(int size) {
     return p;
 }
 
-// Width in pixels of `text` in the display face at `size`; 0 when the face cannot be read.
-double TextWidth(const std::string& text, double size) {
-    FT_Library library;
-    if (FT_Init_FreeType(&library) != 0) return 0;
-    FT_Face face;
-    double width = 0;
-    if (FT_New_Face(library, kDisplayFace, 0, &face) == 0) {
-        cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
-        Picture scratch(4, 4);
-        cairo_set_font_face(scratch.Cr(), cairoFace);
-        cairo_set_font_size(scratch.Cr(), size);
-        cairo_text_extents_t extents;
-        cairo_text_extents(scratch.Cr(), text.c_str(), &extents);
-        width = extents.x_advance;
-        cairo_font_face_destroy(cairoFace);
-        FT_Done_Face(face);
-    }
-    FT_Done_FreeType(library);
-    return width;
-}
-
 // Lettering in the titles' look, in a picture just large enough for it, its outline and shadow.
 Picture Banner(const std::string& text, double size, const Rgba& top, const Rgba& bottom) {
     const double outline = std::max(2.6, size * 0.07);
-    const int w = static_cast<int>(std::ceil(TextWidth(text, size) + 2 * outline + size * 0.25 + 10));
+    const int w = static_cast<int>(std::ceil(TitleTextWidth(text, kDisplayFace, size) + 2 * outline + size * 0.25 + 10));
     const int h = static_cast<int>(std::ceil(size * 1.25 + 2 * outline + 8));
     Picture p(w, h);
     TitleStyle style{kDisplayFace, size, top, bottom, kBoardInk, outline};

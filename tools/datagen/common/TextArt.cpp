@@ -20,16 +20,39 @@ FT_Library ThreadLibrary() {
 
 void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
 
-}  // namespace
-
-void DrawTitle(Picture& picture, const std::string& text, double cx, double baseline, const TitleStyle& style) {
+// A cairo face for a font file, or null. The FreeType face goes when cairo drops its last reference:
+// freeing it earlier lets a later title pick up a stale cached font from the same address (wrong
+// sizes, or worse).
+cairo_font_face_t* OpenFace(const std::string& file) {
     FT_Library library = ThreadLibrary();
     FT_Face face;
-    if (!library || FT_New_Face(library, style.face.c_str(), 0, &face) != 0) return;
+    if (!library || FT_New_Face(library, file.c_str(), 0, &face) != 0) return nullptr;
     cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
-    // The face goes when cairo drops its last reference: freeing it earlier lets a later title pick up
-    // a stale cached font from the same address (wrong sizes, or worse).
     cairo_font_face_set_user_data(cairoFace, &kFaceKey, face, &DoneFace);
+    return cairoFace;
+}
+
+}  // namespace
+
+double TitleTextWidth(const std::string& text, const std::string& faceFile, double size) {
+    cairo_font_face_t* cairoFace = OpenFace(faceFile);
+    if (!cairoFace) return 0;
+    double width = 0;
+    {
+        Picture scratch(4, 4);
+        cairo_set_font_face(scratch.Cr(), cairoFace);
+        cairo_set_font_size(scratch.Cr(), size);
+        cairo_text_extents_t extents;
+        cairo_text_extents(scratch.Cr(), text.c_str(), &extents);
+        width = extents.x_advance;
+    }
+    cairo_font_face_destroy(cairoFace);
+    return width;
+}
+
+void DrawTitle(Picture& picture, const std::string& text, double cx, double baseline, const TitleStyle& style) {
+    cairo_font_face_t* cairoFace = OpenFace(style.face);
+    if (!cairoFace) return;
     Picture letters(picture.Width(), picture.Height());
     cairo_t* cr = letters.Cr();
     cairo_set_font_face(cr, cairoFace);

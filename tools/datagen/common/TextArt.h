@@ -14,5 +14,7 @@ struct TitleStyle {
     double outlineWidth = 6;
 };
 
+// The advance width of text in a font file at size, in pixels; 0 when the file cannot be read.
+double TitleTextWidth(const std::string& text, const std::string& faceFile, double size);
 // Draws `text` centred at (cx, baseline) on the picture.
 void DrawTitle(Picture& picture, const std::string& text, double cx, double baseline, const TitleStyle& style);

@@ -1,0 +1,40 @@
+#include "support/LoopbackSound.h"
+
+#include "support/WaveCapture.h"
+
+#include <AL/alext.h>
+
+LoopbackSound::LoopbackSound() {
+    auto openLoopback =
+        reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
+    ALCcontext* context = nullptr;
+    if (openLoopback && alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
+        device = openLoopback(nullptr);
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+                                     ALC_FREQUENCY, kRate, 0};
+        if (device) context = alcCreateContext(device, attributes);
+    }
+    manager = std::make_unique<SoundManager>(device, context);
+    if (!manager->HasDevice()) device = nullptr;
+}
+
+LoopbackSound::~LoopbackSound() = default;
+
+void LoopbackSound::Run(double seconds) {
+    Run(seconds, [] {});
+}
+
+void LoopbackSound::Render(long frames) {
+    if (!device || frames <= 0) return;
+    static auto render =
+        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
+    size_t at = samples.size();
+    samples.resize(at + static_cast<size_t>(frames));
+    render(device, samples.data() + at, static_cast<ALCsizei>(frames));
+}
+
+float LoopbackSound::Tone(double hz, double from, double to) const {
+    return WaveCapture::ToneLevel(samples, kRate, hz, from, to);
+}
+
+float LoopbackSound::Rms(double from, double to) const { return WaveCapture::Rms(samples, kRate, from, to); }
