@@ -31,8 +31,8 @@ void EngineApp::ApplyCursorVisibility() {
 
 void EngineApp::DrawFrame() {
     float dtMs = FrameStepMs();
-    screenWorld->UpdateAndDraw(dtMs, dialogMode == 1, dialogMode == 1 || dialogMode == 2);
-    if (dialogMode != 0) dialogWorld->UpdateAndDraw(dtMs, false, false);
+    screenWorld->UpdateAndDraw(dtMs, dialogMode == kDialogModal, dialogMode == kDialogModal || dialogMode == kDialogOverLive);
+    if (dialogMode != kDialogNone) dialogWorld->UpdateAndDraw(dtMs, false, false);
 }
 
 void EngineApp::UpdateFrame() { UpdateInput(); }

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
+#include "app/KeyCodes.h"
 #include "app/PackArchive.h"
 #include "dialogs/AchievementNotice.h"
 #include "dialogs/HiddenRecapDialog.h"
@@ -142,7 +143,7 @@ void GameApp::Init() {
 void GameApp::UpdateInput() {
     EngineApp::UpdateInput();
     // The title splash and the intro have no pause menu.
-    if (dialogMode == kDialogNone && ConsumeKey(27) && currentScene > kSceneIntro)
+    if (dialogMode == kDialogNone && ConsumeKey(kKeyEscape) && currentScene > kSceneIntro)
         ShowDialog(kDialogPause, kDialogModal, 0);
 }
 

@@ -3,6 +3,7 @@
 // the story.
 
 #include "game/GameSoundTable.h"
+#include "app/KeyCodes.h"
 #include "game/ShellTestEnv.h"
 #include "game/StoryTable.h"
 
@@ -10,8 +11,6 @@
 #include <ctime>
 
 namespace {
-
-constexpr int kEscape = 27;
 
 class ShellAppTest : public ShellTest {
 protected:
@@ -82,9 +81,9 @@ TEST_F(ShellAppTest, EscapeOpensThePauseMenuOnceOnlyPastTheIntroAndWithoutADialo
     for (int scene : {13, 1, 2, 12, 17}) {
         App().SetScene(scene);
         pause->opened = 0;
-        runner->Key(kEscape, true, 27);
+        runner->Key(kKeyEscape, true, 27);
         runner->Step(4);  // held down over several frames: still one press
-        runner->Key(kEscape, false, 27);
+        runner->Key(kKeyEscape, false, 27);
         runner->Step(1);
         EXPECT_EQ(pause->opened, scene > 2 ? 1 : 0) << scene;
         if (pause->opened) {
@@ -98,7 +97,7 @@ TEST_F(ShellAppTest, EscapeOpensThePauseMenuOnceOnlyPastTheIntroAndWithoutADialo
     App().SetScene(12);
     pause->opened = 0;
     ASSERT_TRUE(App().ShowDialog(6, 3, 0));
-    Type(kEscape, 27);
+    Type(kKeyEscape, 27);
     EXPECT_EQ(pause->opened, 0);
     EXPECT_EQ(App().dialogIndex, 6);
 }
