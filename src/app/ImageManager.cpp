@@ -1,6 +1,7 @@
 #include "app/ImageManager.h"
 
 #include "app/EngineGlobals.h"
+#include "app/PictureHeader.h"
 #include "platform/Platform.h"
 
 #include <irrlicht.h>
@@ -23,12 +24,22 @@ void PictureSize(irr::video::ITexture* texture, const std::string& file, int& wi
 }
 
 // Through the file system, so a picture in the pack archive wins over a loose file of the same name
-// (the driver's own lookup by name would prefer the disk).
-irr::video::ITexture* LoadTexture(const std::string& file) {
+// (the driver's own lookup by name would prefer the disk). The header is read first: the engine's
+// decoders trust the size it claims. problem: why there is no texture ("" when the file is missing).
+irr::video::ITexture* LoadTexture(const std::string& file, std::string& problem) {
+    problem.clear();
     if (!gDevice) return gDriver->getTexture(file.c_str());
     irr::io::IReadFile* read = gDevice->getFileSystem()->createAndOpenFile(file.c_str());
     if (!read) return nullptr;
-    irr::video::ITexture* texture = gDriver->getTexture(read);
+    int width = 0, height = 0;
+    const PictureCheck check = CheckPictureHeader(read, width, height);
+    irr::video::ITexture* texture = nullptr;
+    if (check == PictureCheck::kTooLarge) {
+        problem = "Image too large (" + std::to_string(width) + " x " + std::to_string(height) + ", at most " +
+            std::to_string(kMaxPictureSide) + ") : " + file;
+    } else if (check == PictureCheck::kUnreadable || !(texture = gDriver->getTexture(read))) {
+        problem = "Image unreadable : " + file;
+    }
     read->drop();
     return texture;
 }
@@ -44,10 +55,12 @@ void ImageManager::ReleaseTexture(irr::video::ITexture* texture) {
     gDriver->removeTexture(texture);
 }
 
-void ImageManager::RegisterImage(const std::string& file, const std::string& name, int colourKey) {
+void ImageManager::RegisterImage(const std::string& file, const std::string& name, int colourKey,
+    std::vector<std::string>* problems) {
     if (!gDriver) return;
     auto found = entries.find(name);
-    irr::video::ITexture* texture = LoadTexture(file);
+    std::string problem;
+    irr::video::ITexture* texture = LoadTexture(file, problem);
     if (found != entries.end()) {
         if (!texture) return;  // replacing from a missing file keeps the old picture, silently
         irr::video::ITexture* old = found->second.texture;
@@ -57,7 +70,9 @@ void ImageManager::RegisterImage(const std::string& file, const std::string& nam
         current = &found->second;
     } else {
         if (!texture) {
-            platform::ShowMessage("Image not found : " + file, "Alert", false);
+            if (problem.empty()) problem = "Image not found : " + file;
+            if (problems) problems->push_back(problem);
+            else platform::ShowMessage(problem, "Alert", false);
             return;
         }
         ImageEntry entry;

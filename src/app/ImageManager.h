@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 namespace irr::video { class ITexture; }
 
@@ -21,7 +22,10 @@ public:
     ImageManager& operator=(const ImageManager&) = delete;
 
     // Registers or replaces an image. colourKey: ARGB whose texels become transparent; -1 or -2: none.
-    void RegisterImage(const std::string& file, const std::string& name, int colourKey);
+    // A picture that cannot be had on first registration is reported: into `problems` (one line each,
+    // for the caller to show together) when given, else in a message box of its own.
+    void RegisterImage(const std::string& file, const std::string& name, int colourKey,
+        std::vector<std::string>* problems = nullptr);
     // Looks the name up and makes the result current (none if absent).
     const ImageEntry* SelectImage(const std::string& name);
     void RemoveImage(const std::string& name);

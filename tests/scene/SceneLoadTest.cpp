@@ -191,6 +191,28 @@ TEST_F(SceneTest, MissingAndEmptyFilesAlert) {
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+// Each picture of a scene that cannot be had is named in one box for the scene: missing, unreadable
+// (the file is there but is no picture), or claiming a size beyond any texture (read from the header
+// before the decoder would allocate it).
+TEST_F(SceneTest, EveryBadPictureOfASceneIsListedInOneBox) {
+    LkScene scene(true);
+    EXPECT_TRUE(scene.LoadScene("badpictures.xml"));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string& text = messages.Messages()[0].text;
+    EXPECT_EQ(messages.Messages()[0].caption, "Alert");
+    for (const char* line : {"Image not found : gfx/gone.png", "Image not found : gfx/gonetoo.png",
+             "Image unreadable : gfx/notapicture.png",
+             "Image too large (40000 x 40000, at most 8192) : gfx/huge-header.png"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    EXPECT_EQ(text.find("atlas"), std::string::npos);
+    EXPECT_TRUE(images.IsRegistered("atlas"));
+    EXPECT_FALSE(images.IsRegistered("huge"));
+    EXPECT_FALSE(images.IsRegistered("note"));
+    messages.Clear();
+    scene.ReloadImages();
+    EXPECT_EQ(messages.Messages().size(), 1u) << "once again for the next load, not once a picture";
+}
+
 TEST_F(SceneTest, SceneWithoutImagesLoadsAndShapesKeepTwentyVertices) {
     LkScene scene(true);
     ASSERT_TRUE(scene.LoadScene("noimages.xml"));

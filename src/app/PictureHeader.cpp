@@ -1,0 +1,84 @@
+#include "app/PictureHeader.h"
+
+#include <irrlicht.h>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+unsigned BigEndian16(const unsigned char* p) { return static_cast<unsigned>(p[0]) << 8 | p[1]; }
+unsigned long BigEndian32(const unsigned char* p) {
+    return static_cast<unsigned long>(p[0]) << 24 | static_cast<unsigned long>(p[1]) << 16 |
+        static_cast<unsigned long>(p[2]) << 8 | p[3];
+}
+
+PictureCheck Judge(unsigned long width, unsigned long height, int& w, int& h) {
+    if (width == 0 || height == 0) return PictureCheck::kUnreadable;
+    if (width > static_cast<unsigned long>(kMaxPictureSide) || height > static_cast<unsigned long>(kMaxPictureSide)) {
+        w = width > 0x7FFFFFFFul ? 0x7FFFFFFF : static_cast<int>(width);
+        h = height > 0x7FFFFFFFul ? 0x7FFFFFFF : static_cast<int>(height);
+        return PictureCheck::kTooLarge;
+    }
+    w = static_cast<int>(width);
+    h = static_cast<int>(height);
+    return PictureCheck::kFine;
+}
+
+// PNG: the signature, then the IHDR chunk first.
+PictureCheck Png(const unsigned char* b, size_t n, int& w, int& h) {
+    if (n < 24 || std::memcmp(b + 12, "IHDR", 4) != 0) return PictureCheck::kUnreadable;
+    return Judge(BigEndian32(b + 16), BigEndian32(b + 20), w, h);
+}
+
+// JPEG: the markers up to the first start of frame.
+PictureCheck Jpeg(const unsigned char* b, size_t n, int& w, int& h) {
+    size_t at = 2;
+    while (at + 4 <= n) {
+        if (b[at] != 0xFF) return PictureCheck::kUnreadable;
+        const unsigned char marker = b[at + 1];
+        if (marker == 0xFF) {  // fill byte
+            ++at;
+            continue;
+        }
+        if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
+            at += 2;
+            continue;
+        }
+        if (marker == 0xD9 || marker == 0xDA) return PictureCheck::kUnreadable;  // no frame before the data
+        const unsigned length = BigEndian16(b + at + 2);
+        if (length < 2) return PictureCheck::kUnreadable;
+        const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+        if (frame) {
+            if (length < 8 || at + 9 > n) return PictureCheck::kUnreadable;
+            return Judge(BigEndian16(b + at + 7), BigEndian16(b + at + 5), w, h);
+        }
+        at += 2 + length;
+    }
+    return PictureCheck::kUnreadable;
+}
+
+}  // namespace
+
+PictureCheck CheckPictureHeader(const unsigned char* bytes, size_t size, int& width, int& height) {
+    width = height = 0;
+    static const unsigned char kPngSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (!bytes) return PictureCheck::kUnreadable;
+    if (size >= 8 && std::memcmp(bytes, kPngSignature, 8) == 0) return Png(bytes, size, width, height);
+    if (size >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF) return Jpeg(bytes, size, width, height);
+    return PictureCheck::kUnreadable;
+}
+
+PictureCheck CheckPictureHeader(irr::io::IReadFile* file, int& width, int& height) {
+    width = height = 0;
+    if (!file) return PictureCheck::kUnreadable;
+    // The frame of a JPEG follows its other header segments (a thumbnail can be large): read a fair part.
+    const long size = file->getSize();
+    const long wanted = size < 0 ? 0 : (size < 256 * 1024 ? size : 256 * 1024);
+    std::vector<unsigned char> head(static_cast<size_t>(wanted));
+    file->seek(0);
+    const irr::s32 got = wanted > 0 ? file->read(head.data(), static_cast<irr::u32>(wanted)) : 0;
+    file->seek(0);
+    if (got <= 0) return PictureCheck::kUnreadable;
+    return CheckPictureHeader(head.data(), static_cast<size_t>(got), width, height);
+}
