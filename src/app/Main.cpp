@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
 
     if (!context->CreateDisplay(context->config.fullScreen != 0, context->config.driverType)) {
         platform::ShowMessage(
-            "Failed to initialize display mode, please make sure you have DirectX 9 or later installed on your computer.",
+            "Failed to initialize display mode, please make sure a display and an OpenGL driver are available.",
             "Error", true);
     } else if ((gCounterFrequency = platform::CounterFrequency()) == 0) {
         platform::ShowMessage("Failed to initialize the timer.", "Error", true);

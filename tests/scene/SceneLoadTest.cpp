@@ -213,6 +213,37 @@ TEST_F(SceneTest, EveryBadPictureOfASceneIsListedInOneBox) {
     EXPECT_EQ(messages.Messages().size(), 1u) << "once again for the next load, not once a picture";
 }
 
+// Parents that would loop are refused at load (with a message naming them) and in SetParent, so the
+// first frame's placement ends; before, it followed a -> b -> a for ever.
+TEST_F(SceneTest, ParentsThatWouldLoopAreRefused) {
+    LkScene scene(true);
+    ASSERT_TRUE(scene.LoadLevel(0, "parentloop.xml", false));
+    LkLevel* level = scene.GetCurrentLevel();
+    ASSERT_NE(level, nullptr);
+    LkLevelElement* a = level->FindElement("a");
+    LkLevelElement* b = level->FindElement("b");
+    LkLevelElement* c = level->FindElement("c");
+    LkLevelElement* d = level->FindElement("d");
+    ASSERT_TRUE(a && b && c && d);
+    EXPECT_TRUE((a->GetParent() == b) != (b->GetParent() == a)) << "one of the two takes its parent, not both";
+    EXPECT_EQ(c->GetParent(), nullptr);
+    EXPECT_EQ(d->GetParent(), a);
+    EXPECT_EQ(messages.Messages().size(), 2u);
+    scene.UpdateAndDraw(16.0f, false, false);
+    (void)d->GetWorldPosition();
+
+    // From code: a parent below the element, or the element itself, is refused and changes nothing.
+    LkLevelElement* top = a->GetParent() ? b : a;
+    EXPECT_FALSE(top->SetParent(d, false));
+    EXPECT_FALSE(top->SetParent(top, false));
+    EXPECT_EQ(top->GetParent(), nullptr);
+    EXPECT_TRUE(c->SetParent(d, false));
+    EXPECT_EQ(c->GetParent(), d);
+    EXPECT_FALSE(top->SetParent(c, true));
+    top->AddChild(top);
+    EXPECT_EQ(top->GetParent(), nullptr);
+}
+
 TEST_F(SceneTest, SceneWithoutImagesLoadsAndShapesKeepTwentyVertices) {
     LkScene scene(true);
     ASSERT_TRUE(scene.LoadScene("noimages.xml"));
