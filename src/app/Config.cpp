@@ -27,6 +27,8 @@ bool ReadConfigFile(const std::string& path, ConfigRecord& record) {
     std::memcpy(&record, bytes, got);
     record.effectsVolume = ClampPercent(record.effectsVolume);
     record.musicVolume = ClampPercent(record.musicVolume);
+    // A number that names no display (0 would start an invisible game that never ends) means the default.
+    if (!IsDisplayDriver(record.driverType)) record.driverType = kDefaultDriverType;
     return true;
 }
 

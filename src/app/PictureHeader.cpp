@@ -31,31 +31,62 @@ PictureCheck Png(const unsigned char* b, size_t n, int& w, int& h) {
     return Judge(BigEndian32(b + 16), BigEndian32(b + 20), w, h);
 }
 
-// JPEG: the markers up to the first start of frame.
+// JPEG: every marker segment must lie inside the file, through the scans up to the end-of-image marker.
+// The engine hands the decoder the file as one buffer and neither stops it at the end (a truncated
+// picture made it wait for more data for ever) nor checks a segment's length against what is left.
 PictureCheck Jpeg(const unsigned char* b, size_t n, int& w, int& h) {
     size_t at = 2;
-    while (at + 4 <= n) {
-        if (b[at] != 0xFF) return PictureCheck::kUnreadable;
+    bool inScan = false;
+    bool haveFrame = false;
+    unsigned long width = 0, height = 0;
+    while (at < n) {
+        if (inScan) {
+            // Entropy-coded data: a 0xFF is followed by a stuffed zero, a restart marker or a real marker.
+            if (b[at] != 0xFF) {
+                ++at;
+                continue;
+            }
+            if (at + 1 >= n) return PictureCheck::kUnreadable;
+            const unsigned char next = b[at + 1];
+            if (next == 0x00 || (next >= 0xD0 && next <= 0xD7) || next == 0xFF) {
+                at += next == 0xFF ? 1 : 2;
+                continue;
+            }
+            inScan = false;
+        }
+        if (at + 2 > n || b[at] != 0xFF) return PictureCheck::kUnreadable;
         const unsigned char marker = b[at + 1];
         if (marker == 0xFF) {  // fill byte
             ++at;
             continue;
         }
+        if (marker == 0xD9) {
+            if (!haveFrame) return PictureCheck::kUnreadable;
+            return Judge(width, height, w, h);
+        }
         if (marker == 0xD8 || (marker >= 0xD0 && marker <= 0xD7) || marker == 0x01) {
             at += 2;
             continue;
         }
-        if (marker == 0xD9 || marker == 0xDA) return PictureCheck::kUnreadable;  // no frame before the data
+        if (at + 4 > n) return PictureCheck::kUnreadable;
         const unsigned length = BigEndian16(b + at + 2);
-        if (length < 2) return PictureCheck::kUnreadable;
+        if (length < 2 || at + 2 + length > n) return PictureCheck::kUnreadable;
         const bool frame = marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
         if (frame) {
-            if (length < 8 || at + 9 > n) return PictureCheck::kUnreadable;
-            return Judge(BigEndian16(b + at + 7), BigEndian16(b + at + 5), w, h);
+            if (length < 8 || haveFrame) return PictureCheck::kUnreadable;
+            const unsigned components = b[at + 9];
+            if (components == 0 || length != 8 + 3 * components) return PictureCheck::kUnreadable;
+            height = BigEndian16(b + at + 5);
+            width = BigEndian16(b + at + 7);
+            haveFrame = true;
+        }
+        if (marker == 0xDA) {
+            if (!haveFrame) return PictureCheck::kUnreadable;
+            inScan = true;
         }
         at += 2 + length;
     }
-    return PictureCheck::kUnreadable;
+    return PictureCheck::kUnreadable;  // no end-of-image marker: cut off
 }
 
 }  // namespace
@@ -72,9 +103,11 @@ PictureCheck CheckPictureHeader(const unsigned char* bytes, size_t size, int& wi
 PictureCheck CheckPictureHeader(irr::io::IReadFile* file, int& width, int& height) {
     width = height = 0;
     if (!file) return PictureCheck::kUnreadable;
-    // The frame of a JPEG follows its other header segments (a thumbnail can be large): read a fair part.
+    // A JPEG is walked to its end marker, so the whole file is read (the decoder reads it whole too).
+    constexpr long kLargestPictureFile = 64L * 1024 * 1024;
     const long size = file->getSize();
-    const long wanted = size < 0 ? 0 : (size < 256 * 1024 ? size : 256 * 1024);
+    if (size > kLargestPictureFile) return PictureCheck::kUnreadable;
+    const long wanted = size < 0 ? 0 : size;
     std::vector<unsigned char> head(static_cast<size_t>(wanted));
     file->seek(0);
     const irr::s32 got = wanted > 0 ? file->read(head.data(), static_cast<irr::u32>(wanted)) : 0;

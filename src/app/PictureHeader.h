@@ -13,7 +13,9 @@ constexpr int kMaxPictureSide = 8192;
 enum class PictureCheck { kFine, kUnreadable, kTooLarge };
 
 // Reads the picture's size from its header (the file is left at its start). kUnreadable when it is
-// neither PNG nor JPEG or the header is damaged; kTooLarge when a side is beyond kMaxPictureSide.
+// neither PNG nor JPEG, the header is damaged, or a JPEG's segments run past its end or it has no end
+// marker (the engine's JPEG reader waits for ever on a cut-off file); kTooLarge when a side is beyond
+// kMaxPictureSide.
 PictureCheck CheckPictureHeader(irr::io::IReadFile* file, int& width, int& height);
 // The same over bytes in memory.
 PictureCheck CheckPictureHeader(const unsigned char* bytes, size_t size, int& width, int& height);
