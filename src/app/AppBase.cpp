@@ -36,6 +36,8 @@ void AppBase::ReleaseResources() {
 }
 
 void AppBase::OnDeactivate() {
+    // After Alt+Tab the Alt key would count as held for ever: a plain Enter would switch to full screen.
+    if (gPlatformContext) gPlatformContext->ClearKeyState();
     if (!gSoundManager) return;
     savedEffectsVolume = gSoundManager->GetEffectsVolume();
     savedMusicVolume = gSoundManager->GetMusicVolume();

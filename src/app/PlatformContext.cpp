@@ -255,8 +255,15 @@ void PlatformContext::InjectEvent(const irr::SEvent& event) {
     if (injectedCount < kMaxInjected) injected[injectedCount++] = event;
 }
 
+void PlatformContext::ClearKeyState() {
+    std::memset(keyDown, 0, sizeof keyDown);
+    altDown[0] = altDown[1] = false;
+    lastKey = -1;
+}
+
 bool PlatformContext::OnEvent(const irr::SEvent& event) {
-    fullScreenToggleRequested = false;
+    // A full-screen request stays until the frame loop's toggle takes it (a mouse move after Alt+Enter
+    // or after the options' box must not cancel it).
     switch (event.EventType) {
     case irr::EET_MOUSE_INPUT_EVENT: {
         const irr::SEvent::SMouseInput& m = event.MouseInput;

@@ -42,6 +42,9 @@ public:
     void PumpMessages();
     // Tests and tools: an input event delivered at the next pump, as if it came from the window.
     void InjectEvent(const irr::SEvent& event);
+    // Every key up, both Alt keys included, and no last key: the releases of keys held while the window
+    // lost the focus never arrive.
+    void ClearKeyState();
 
     // Fields in the order the rest of the game knows them.
     bool fullScreenToggleRequested = false;

@@ -118,29 +118,56 @@ TEST(Input, AltEnterTogglesOnTheReleaseOfEnter) {
     runner.Step(1);
     EXPECT_EQ(runner.Context().config.fullScreen, 0) << "the press alone does nothing";
     runner.Key(kKeyEnter, false);
-    runner.Key(kKeyLeftAlt, false);  // a later event in the same pump clears the request
-    runner.Step(1);
-    EXPECT_EQ(runner.Context().config.fullScreen, 0);
-
-    runner.Key(kKeyRightAlt, true);
-    runner.Key(kKeyEnter, true);
-    runner.Key(kKeyEnter, false);
+    runner.Key(kKeyLeftAlt, false);  // later events in the same pump leave the request alone
+    runner.MouseMove(40, 30);
     runner.Step(1);
     EXPECT_EQ(runner.Context().config.fullScreen, 1);
     EXPECT_EQ(runner.Context().width, runner.Context().desktopWidth);
     EXPECT_EQ(app.acquisitions, 2) << "the new display gets every image again";
+    EXPECT_FALSE(runner.Context().fullScreenToggleRequested) << "the toggle took the request";
+    runner.Step(1);
+    EXPECT_EQ(runner.Context().config.fullScreen, 1) << "one request, one switch";
 
     // A new display starts with every key up: Enter alone does nothing until Alt is pressed again.
     runner.Key(kKeyEnter, true);
     runner.Key(kKeyEnter, false);
     runner.Step(1);
     EXPECT_EQ(runner.Context().config.fullScreen, 1);
-    runner.Key(kKeyLeftAlt, true);
+    runner.Key(kKeyRightAlt, true);
     runner.Key(kKeyEnter, true);
     runner.Key(kKeyEnter, false);
     runner.Step(1);
     EXPECT_EQ(runner.Context().config.fullScreen, 0);
     EXPECT_TRUE(runner.Step(2));
+    runner.End();
+}
+
+// Alt+Tab away: the release of Alt goes to the other window. Back in the window, a plain Enter or F4
+// must be plain keys, and nothing pressed before the focus left is still waiting.
+TEST(Input, LosingTheFocusLetsGoOfEveryKey) {
+    HeadlessRunner runner;
+    CountingApp app;
+    runner.Begin(app);
+    runner.Step(1);
+    for (int alt : {int(kKeyLeftAlt), int(kKeyRightAlt)}) {
+        runner.Key(alt, true);
+        runner.Key('Q', true);
+        runner.Step(1);
+        runner.Context().activeOverride = 0;
+        runner.Step(1);
+        runner.Context().activeOverride = 1;
+        runner.Step(1);
+        EXPECT_EQ(app.TakeLastKey(), -1);
+        EXPECT_FALSE(app.ConsumeKey(kKeyAlt));
+        EXPECT_FALSE(app.ConsumeKey('Q'));
+        runner.Key(kKeyEnter, true);
+        runner.Key(kKeyEnter, false);
+        runner.Key(kKeyF4, true);
+        runner.Key(kKeyF4, false);
+        EXPECT_TRUE(runner.Step(2)) << "F4 after the focus came back is a plain F4";
+        EXPECT_EQ(runner.Context().config.fullScreen, 0) << "Enter after the focus came back is a plain Enter";
+        EXPECT_FALSE(gQuit);
+    }
     runner.End();
 }
 

@@ -199,6 +199,7 @@ TEST_P(OptionsDialogTest, TheFullScreenBoxAsksTheFrameLoopToSwitchAndItsMarkFoll
     runner->Step(1);
     EXPECT_TRUE(runner->Context().fullScreenToggleRequested) << "asked in the frame of the release";
     EXPECT_FALSE(Config().fullScreen);
+    runner->MouseMove(20, 20);  // input before the next frame leaves the request alone
     runner->Step(2);
     EXPECT_FALSE(runner->Context().fullScreenToggleRequested);
     EXPECT_TRUE(Config().fullScreen);
