@@ -10,15 +10,10 @@ ImageManager* gImageManager = nullptr;
 
 namespace {
 
-// Size of the picture itself: the null driver hands out 0 x 0 stand-in textures, so ask the decoder.
-void PictureSize(irr::video::ITexture* texture, const std::string& file, int& width, int& height) {
+// Size of the picture itself: the null driver hands out 0 x 0 stand-in textures, so take the header's.
+void PictureSize(irr::video::ITexture* texture, int headerWidth, int headerHeight, int& width, int& height) {
     irr::core::dimension2du size = texture->getOriginalSize();
-    if (size.Width == 0 && size.Height == 0 && gDriver) {
-        if (irr::video::IImage* image = gDriver->createImageFromFile(file.c_str())) {
-            size = image->getDimension();
-            image->drop();
-        }
-    }
+    if (size.Width == 0 && size.Height == 0) size = irr::core::dimension2du(headerWidth, headerHeight);
     width = static_cast<int>(size.Width);
     height = static_cast<int>(size.Height);
 }
@@ -26,20 +21,28 @@ void PictureSize(irr::video::ITexture* texture, const std::string& file, int& wi
 // Through the file system, so a picture in the pack archive wins over a loose file of the same name
 // (the driver's own lookup by name would prefer the disk). The header is read first: the engine's
 // decoders trust the size it claims. problem: why there is no texture ("" when the file is missing).
-irr::video::ITexture* LoadTexture(const std::string& file, std::string& problem) {
+irr::video::ITexture* LoadTexture(const std::string& file, std::string& problem, int& width, int& height) {
     problem.clear();
+    width = height = 0;
     if (!gDevice) return gDriver->getTexture(file.c_str());
     irr::io::IReadFile* read = gDevice->getFileSystem()->createAndOpenFile(file.c_str());
     if (!read) return nullptr;
-    int width = 0, height = 0;
     const PictureCheck check = CheckPictureHeader(read, width, height);
     irr::video::ITexture* texture = nullptr;
     if (check == PictureCheck::kTooLarge) {
         problem = "Image too large (" + std::to_string(width) + " x " + std::to_string(height) + ", at most " +
             std::to_string(kMaxPictureSide) + ") : " + file;
-    } else if (check == PictureCheck::kUnreadable || !(texture = gDriver->getTexture(read))) {
-        problem = "Image unreadable : " + file;
+    } else if (check == PictureCheck::kFine) {
+        // The engine keeps one texture a file name, as its own lookup by file would.
+        texture = gDriver->findTexture(read->getFileName());
+        if (!texture) {
+            if (irr::video::IImage* image = DecodeCheckedPicture(read)) {
+                texture = gDriver->addTexture(read->getFileName(), image);
+                image->drop();
+            }
+        }
     }
+    if (!texture && problem.empty()) problem = "Image unreadable : " + file;
     read->drop();
     return texture;
 }
@@ -60,12 +63,13 @@ void ImageManager::RegisterImage(const std::string& file, const std::string& nam
     if (!gDriver) return;
     auto found = entries.find(name);
     std::string problem;
-    irr::video::ITexture* texture = LoadTexture(file, problem);
+    int headerWidth = 0, headerHeight = 0;
+    irr::video::ITexture* texture = LoadTexture(file, problem, headerWidth, headerHeight);
     if (found != entries.end()) {
         if (!texture) return;  // replacing from a missing file keeps the old picture, silently
         irr::video::ITexture* old = found->second.texture;
         found->second.texture = texture;
-        PictureSize(texture, file, found->second.width, found->second.height);
+        PictureSize(texture, headerWidth, headerHeight, found->second.width, found->second.height);
         if (old != texture) ReleaseTexture(old);
         current = &found->second;
     } else {
@@ -77,7 +81,7 @@ void ImageManager::RegisterImage(const std::string& file, const std::string& nam
         }
         ImageEntry entry;
         entry.texture = texture;
-        PictureSize(texture, file, entry.width, entry.height);
+        PictureSize(texture, headerWidth, headerHeight, entry.width, entry.height);
         current = &(entries[name] = entry);
     }
     if (colourKey != -1 && colourKey != -2)

@@ -1,5 +1,7 @@
 #include "app/PictureHeader.h"
 
+#include "app/EngineGlobals.h"
+
 #include <irrlicht.h>
 
 #include <cstring>
@@ -114,4 +116,21 @@ PictureCheck CheckPictureHeader(irr::io::IReadFile* file, int& width, int& heigh
     file->seek(0);
     if (got <= 0) return PictureCheck::kUnreadable;
     return CheckPictureHeader(head.data(), static_cast<size_t>(got), width, height);
+}
+
+irr::video::IImage* DecodeCheckedPicture(irr::io::IReadFile* file) {
+    if (!file || !gDriver) return nullptr;
+    unsigned char first = 0;
+    file->seek(0);
+    if (file->read(&first, 1) != 1) return nullptr;
+    const irr::io::path formatName = first == 0x89 ? "picture.png" : "picture.jpg";
+    for (irr::u32 i = 0; i < gDriver->getImageLoaderCount(); ++i) {
+        irr::video::IImageLoader* loader = gDriver->getImageLoader(i);
+        if (!loader || !loader->isALoadableFileExtension(formatName)) continue;
+        file->seek(0);
+        irr::video::IImage* image = loader->loadImage(file);
+        file->seek(0);
+        return image;
+    }
+    return nullptr;
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 namespace irr::io { class IReadFile; }
+namespace irr::video { class IImage; }
 
 // The largest side a texture may have.
 constexpr int kMaxPictureSide = 8192;
@@ -19,3 +20,8 @@ enum class PictureCheck { kFine, kUnreadable, kTooLarge };
 PictureCheck CheckPictureHeader(irr::io::IReadFile* file, int& width, int& height);
 // The same over bytes in memory.
 PictureCheck CheckPictureHeader(const unsigned char* bytes, size_t size, int& width, int& height);
+
+// Decodes a picture CheckPictureHeader found fine with the engine's reader for its format only. The
+// engine's own lookup tries every other reader on a picture its reader refused, and some of them read
+// past the end of a small file. Null when the picture cannot be decoded.
+irr::video::IImage* DecodeCheckedPicture(irr::io::IReadFile* file);

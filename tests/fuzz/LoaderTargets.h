@@ -150,7 +150,7 @@ inline void Picture(const uint8_t* data, size_t size) {
     const bool png = size >= 1 && data[0] == 0x89;
     irr::io::IReadFile* memory = gDevice->getFileSystem()->createMemoryReadFile(const_cast<uint8_t*>(data),
         static_cast<irr::s32>(size), png ? "fuzz.png" : "fuzz.jpg", false);
-    if (irr::video::IImage* image = gDriver->createImageFromFile(memory)) image->drop();
+    if (irr::video::IImage* image = DecodeCheckedPicture(memory)) image->drop();
     memory->drop();
 }
 
