@@ -100,6 +100,10 @@ private:
             if (nameLength > kLargestSignedField || extraLength > kLargestSignedField ||
                 commentLength > kLargestSignedField)
                 return Fail("a directory entry claims a name or field longer than the reader takes");
+            // The reader seeks past the entry's texts to the next one; a seek past the end fails and
+            // leaves it reading the same entries again without end.
+            if (at + kCentralHeaderSize + nameLength + extraLength + commentLength > size)
+                return Fail("a directory entry runs past the end of the file");
             const long long localAt = U32(header + 42);
             unsigned char local[kLocalHeaderSize];
             if (!Read(localAt, local, kLocalHeaderSize) || U32(local) != kLocalHeaderSignature)
