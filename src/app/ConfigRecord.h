@@ -42,3 +42,5 @@ ConfigRecord ReadConfig();
 bool ReadConfigFile(const std::string& path, ConfigRecord& record);
 // Writes config.dat into the per-user folder, replacing the old file only once the new one is complete.
 bool WriteConfig(const ConfigRecord& record);
+// WriteConfig at the end of a run; a failure is told to the player (the previous file stays).
+bool WriteConfigAtExit(const ConfigRecord& record);

@@ -62,7 +62,7 @@ int main(int argc, char** argv) {
         GameHost* host = new GameHost(context);
         if (context->deviceReady) host->Run();
         delete host;
-        WriteConfig(context->config);
+        WriteConfigAtExit(context->config);
     }
     delete context;
     return 0;

@@ -111,10 +111,7 @@ const LkStory* GameApp::CurrentStoryEntry() const {
     return story.Entry(player ? player->storyLevel : 0);
 }
 
-bool GameApp::SaveGame() {
-    ProfileStore* profiles = Profiles();
-    return profiles && profiles->Save();
-}
+bool GameApp::SaveGame() { return host && host->SaveProfiles(); }
 
 void GameApp::Init() {
     EngineApp::Init();
