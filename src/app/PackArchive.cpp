@@ -83,12 +83,11 @@ private:
     // local header each one points at.
     bool CheckCentralDirectory() {
         unsigned char end[kEndRecordSize];
-        long long endAt = size - kEndRecordSize;
-        // The reader looks for the end record from the back, one byte at a time.
-        for (; endAt >= 0; --endAt)
-            if (Read(endAt, end, 4) && U32(end) == kEndRecordSignature) break;
+        const long long endAt = FindEndRecord();
         if (endAt < 0 || !Read(endAt, end, kEndRecordSize)) return Fail("its directory has no end record");
         long long at = U32(end + 16);
+        // A directory outside the file leaves the reader where it is, reading whatever follows.
+        if (at + kCentralHeaderSize > endAt) return Fail("its directory lies outside the file");
         const unsigned entries = U16(end + 10);
         unsigned char header[kCentralHeaderSize];
         for (unsigned i = 0; i <= entries; ++i) {
@@ -114,6 +113,23 @@ private:
             at += kCentralHeaderSize + nameLength + extraLength + commentLength;
         }
         return Fail("its directory holds more entries than its end record says");
+    }
+
+    // The end record where the reader finds it: it steps back from the last place the record could
+    // start, by four bytes or fewer when the bytes read could be part of the signature. -1: none.
+    long long FindEndRecord() {
+        long long position = size - kEndRecordSize;
+        while (position > 0) {
+            unsigned char b[4];
+            if (!Read(position, b, 4)) return -1;
+            if (U32(b) == kEndRecordSignature) return position;
+            int back = 8;
+            if (b[0] == 0x4b) back = 5;
+            else if (b[0] == 0x05) back = 6;
+            else if (b[0] == 0x06) back = 7;
+            position += 4 - back;
+        }
+        return -1;
     }
 
     irr::io::IReadFile* file;
