@@ -47,12 +47,8 @@ void EngineApp::UpdateInput() {
 
 void EngineApp::Init() {
     if (!dialogWorld->LoadScene("global.xml")) {
-        platform::ShowMessage("Failed loading global scene data", "Alert", false);
-        Quit();
+        QuitWithError("Failed loading global scene data (global.xml)");
         return;
     }
-    if (!LoadLanguage("data/lang.xml")) {
-        platform::ShowMessage("Failed loading language file", "Alert", false);
-        Quit();
-    }
+    if (!LoadLanguage("data/lang.xml")) QuitWithError("Failed loading language file (data/lang.xml)");
 }

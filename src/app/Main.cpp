@@ -32,6 +32,15 @@ void PrintUsage() {
         SERAVIN_VERSION);
 }
 
+PlatformContext* gContextForEmergency = nullptr;
+
+// The X connection is gone: nothing can be shown any more, but the settings and the save are written
+// as a close writes them.
+void WriteFilesBeforeTheEnd() {
+    if (gHost && gHost->saveGameLoaded && !gHost->savingDisabled) gHost->profiles.Save();
+    if (gContextForEmergency) WriteConfig(gContextForEmergency->config);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,7 +55,10 @@ int main(int argc, char** argv) {
     }
     gDebugDraw = gOptions.debugInfo;
 
+    platform::InstallTerminationHandlers();
     PlatformContext* context = new PlatformContext();
+    gContextForEmergency = context;
+    platform::SetConnectionLostAction(&WriteFilesBeforeTheEnd);
     context->config = ReadConfig();
     gSoundManager->SetEffectsVolume(static_cast<float>(context->config.effectsVolume) / 100.0f);
     gSoundManager->SetMusicVolume(static_cast<float>(context->config.musicVolume) / 100.0f);
@@ -55,8 +67,10 @@ int main(int argc, char** argv) {
         platform::ShowMessage(
             "Failed to initialize display mode, please make sure a display and an OpenGL driver are available.",
             "Error", true);
+        gExitStatus = 1;
     } else if ((gCounterFrequency = platform::CounterFrequency()) == 0) {
         platform::ShowMessage("Failed to initialize the timer.", "Error", true);
+        gExitStatus = 1;
     } else {
         gTimerAvailable = true;
         GameHost* host = new GameHost(context);
@@ -64,6 +78,7 @@ int main(int argc, char** argv) {
         delete host;
         WriteConfigAtExit(context->config);
     }
+    gContextForEmergency = nullptr;
     delete context;
-    return 0;
+    return gExitStatus;
 }

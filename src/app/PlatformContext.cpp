@@ -18,6 +18,7 @@
 
 PlatformContext* gPlatformContext = nullptr;
 bool gQuit = false;
+int gExitStatus = 0;
 int64_t gCounterFrequency = 0;
 bool gTimerAvailable = false;
 irr::IrrlichtDevice* gDevice = nullptr;
@@ -197,6 +198,7 @@ void PlatformContext::DecorateWindow() {
     }
     if (!windowHandle) return;
     platform::SetWindowTitle(windowHandle, kWindowTitle);
+    platform::WatchWindow(windowHandle);
     platform::SetMessageOwner(windowHandle);
     std::vector<uint32_t> pixels;
     int pw = 0, ph = 0;
@@ -247,6 +249,9 @@ bool PlatformContext::WindowActive() {
 
 void PlatformContext::PumpMessages() {
     if (gDevice && !gDevice->run()) windowClosed = true;
+    // A window destroyed by another client, or SIGTERM / SIGHUP: the game ends as a close ends it.
+    if (windowHandle && platform::WindowDestroyed(windowHandle)) windowClosed = true;
+    if (platform::TerminationRequested()) windowClosed = true;
     for (int i = 0; i < injectedCount; ++i) OnEvent(injected[i]);
     injectedCount = 0;
 }

@@ -91,5 +91,6 @@ private:
 
 extern PlatformContext* gPlatformContext;
 extern bool gQuit;                 // the program must end
+extern int gExitStatus;            // what the program returns: 1 after a fatal failure
 extern int64_t gCounterFrequency;  // performance counter counts per second
 extern bool gTimerAvailable;

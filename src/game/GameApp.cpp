@@ -4,6 +4,7 @@
 #include "app/EngineGlobals.h"
 #include "app/KeyCodes.h"
 #include "app/PackArchive.h"
+#include "app/PlatformContext.h"
 #include "dialogs/AchievementNotice.h"
 #include "dialogs/HiddenRecapDialog.h"
 #include "dialogs/MessageBoxDialog.h"
@@ -128,8 +129,9 @@ void GameApp::Init() {
     RegisterGameSounds();
 
     if (!layouts.LoadBinary("data/layouts.bin")) {
+        // Missing, or shorter than the whole table.
+        QuitWithError("Failed loading the board layouts (data/layouts.bin)");
         if (gDevice) gDevice->closeDevice();
-        Quit();
         return;
     }
 
@@ -190,13 +192,11 @@ void GameApp::SetScene(int n) {
     GameScene* scene = Scene(n);
     if (!scene) {
         Alert("Scene #%d not implemented !!", n);
+        gExitStatus = 1;
         Quit();
         return;
     }
-    if (!scene->Load()) {
-        platform::ShowMessage("Scene not loaded !", "Alert", false);
-        Quit();
-    }
+    if (!scene->Load()) QuitWithError("Scene not loaded !");  // the scene's file was named just before
     scene->Enter(0);
 }
 

@@ -202,4 +202,23 @@ void ShutdownWindowing() {
     x11::CloseSharedDisplay();
 }
 
+void WatchWindow(unsigned long window) {
+    Display* display = x11::SharedDisplay();
+    if (!display || !window) return;
+    x11::ErrorTrap trap(display);
+    XSelectInput(display, static_cast<Window>(window), StructureNotifyMask);
+    trap.Failed();
+}
+
+bool WindowDestroyed(unsigned long window) {
+    if (!window || !x11::SharedDisplayOpen()) return false;
+    Display* display = x11::SharedDisplay();
+    // Every structure event of the window is taken, so none piles up; only its destruction counts.
+    bool destroyed = false;
+    XEvent event;
+    while (XCheckWindowEvent(display, static_cast<Window>(window), StructureNotifyMask, &event))
+        if (event.type == DestroyNotify) destroyed = true;
+    return destroyed;
+}
+
 }  // namespace platform

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <unistd.h>
 
@@ -101,4 +102,26 @@ TEST_F(SaveFailureTest, LeftoversOfAnInterruptedSaveAreRemovedAtTheNextStart) {
     EXPECT_FALSE(std::filesystem::exists(UserFile("config.dat.tmp999999999")));
     EXPECT_TRUE(std::filesystem::exists(UserFile("savegame.sav.tmp1")));
     EXPECT_TRUE(std::filesystem::exists(UserFile("savegame.sav.notes")));
+}
+
+// SIGTERM and SIGHUP end the game as closing its window does: the loop ends at its next pass and the
+// save is written on the way out (before, the signal killed the game and the progress was lost).
+TEST_F(SaveFailureTest, TerminationSignalsEndTheGameAsACloseDoes) {
+    platform::InstallTerminationHandlers();
+    for (int signal : {SIGTERM, SIGHUP}) {
+        SCOPED_TRACE(signal);
+        std::filesystem::remove(UserFile("savegame.sav"));
+        StartLoaded();
+        host->profiles.SelectPlayer(1, "Ann");
+        ASSERT_TRUE(runner->Step(2));
+        std::raise(signal);
+        EXPECT_FALSE(runner->Step(3));
+        Stop();
+        ProfileStore saved;
+        ASSERT_TRUE(saved.LoadFrom(UserFile("savegame.sav")));
+        EXPECT_STREQ(saved.players[1].name, "Ann");
+        platform::ClearTerminationRequest();
+    }
+    std::signal(SIGTERM, SIG_DFL);
+    std::signal(SIGHUP, SIG_DFL);
 }

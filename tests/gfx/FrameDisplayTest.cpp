@@ -14,6 +14,8 @@
 #include <cmath>
 #include <filesystem>
 
+#include "support/XTestHelpers.h"  // X11 last: its macros clash with the test framework
+
 namespace {
 
 class FadingApp : public AppBase {
@@ -64,6 +66,37 @@ TEST(FrameDisplay, OpenGLWindowWithTitleAndFadeOverBlue) {
     EXPECT_NEAR(c.getRed(), 255.0f * a, 3.0f);
     EXPECT_NEAR(c.getBlue(), 255.0f * (1.0f - a), 3.0f);
     EXPECT_EQ(c.getGreen(), 0u);
+    context.clock = nullptr;
+}
+
+// Another client destroys the game window: the loop ends as after a close (before, the game went on
+// drawing into nothing, without a window, for ever).
+TEST(FrameDisplay, AWindowDestroyedFromOutsideEndsTheLoop) {
+    XvfbServer xvfb(1280, 1024);
+    ASSERT_TRUE(xvfb.Ok());
+    PlatformContext context;
+    ASSERT_TRUE(context.CreateDisplay(false, 4));
+    ASSERT_NE(context.windowHandle, 0u);
+    context.activeOverride = 1;
+    FixedFrameClock clock;
+    context.clock = &clock;
+    gTimerAvailable = true;
+    FadingApp app;
+    app.BeginRun();
+    for (int i = 0; i < 3; ++i) app.RunPass();
+    ASSERT_TRUE(app.PassAllowed());
+
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XDestroyWindow(other, static_cast<Window>(context.windowHandle));
+    XSync(other, False);
+    XCloseDisplay(other);
+    const bool ended = xtest::WaitUntil([&] {
+        if (app.PassAllowed()) app.RunPass();
+        return !app.PassAllowed();
+    }, 20000);
+    EXPECT_TRUE(ended);
+    app.EndRun();
     context.clock = nullptr;
 }
 
