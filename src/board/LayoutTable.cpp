@@ -14,7 +14,7 @@
 
 namespace {
 
-const LayoutCell kUnlistedLayers = {0, -1, 0, 0};
+const LayoutCell kUnlistedLayers = {BackCode::kNone, MiddleCode::kRandom, FrontCode::kNone, FrontCode::kNone};
 
 LayoutCell ReadCell(const XmlNode& cellNode) {
     LayoutCell cell = kUnlistedLayers;

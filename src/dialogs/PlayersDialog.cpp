@@ -146,8 +146,7 @@ void PlayersDialog::ClickDelete() {
 
 void PlayersDialog::DeleteSelected() {
     ProfileStore* profiles = game->Profiles();
-    // The players after the deleted one move up a slot while the current index stays where it was
-    // (it only steps back over empty slots), as the profiles have always done.
+    // The players after the deleted one move up a slot; the current player stays current.
     profiles->DeletePlayer(selectedSlot);
     selectedSlot = profiles->IsCurrentValid() ? profiles->currentPlayer : 0;
     ShowLabels();

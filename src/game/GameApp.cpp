@@ -20,6 +20,7 @@
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
 #include "screens/DistributorSplashScene.h"
+#include "screens/MapScene.h"
 #include "screens/TitleSplashScene.h"
 #include "scene/LkScene.h"
 
@@ -50,6 +51,7 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner) {
     dialogIndex = -1;
 
     scenes[kSceneTitleSplash] = new TitleSplashScene(this);
+    scenes[kSceneMap] = new MapScene(this);
     scenes[13] = new DistributorSplashScene(this, "splashdistri.xml");
     scenes[14] = new DistributorSplashScene(this, "splashdistri2.xml");
     scenes[15] = new DistributorSplashScene(this, "splashdistri3.xml");
@@ -202,13 +204,16 @@ void GameApp::SetScene(int n) {
 
 bool GameApp::ShowDialog(int n, int mode, intptr_t argument) {
     if (dialogMode != kDialogNone) return false;
+    GuiDialog* dialog = Dialog(n);
+    if (!dialog) {
+        // Refused outright: a mode left set with nothing to close it would freeze every later dialog.
+        std::fprintf(stderr, "Gui #%d not implemented !!\n", n);
+        return false;
+    }
     dialogWorld->LoadLevel(n, "global.xml", false);
     dialogMode = mode;
     dialogIndex = n;
-    if (GuiDialog* dialog = n != -1 ? Dialog(n) : nullptr)
-        dialog->Enter(argument);
-    else
-        Alert("Gui #%d not implemented !!", n);
+    dialog->Enter(argument);
     return true;
 }
 
@@ -230,7 +235,11 @@ int GameApp::SceneForLevel(int level) const {
     return -1;
 }
 
-void GameApp::ReportUnknownLevel(int level) { Alert("Could not indentify scene type for level %d", level); }
+// Said once, then back to the map: the finished screen would otherwise ask again every frame.
+void GameApp::ReportUnknownLevel(int level) {
+    Alert("Could not indentify scene type for level %d", level);
+    SetScene(kSceneMap);
+}
 
 void GameApp::GoToMapReturning() {
     SetScene(kSceneMap);
@@ -294,7 +303,7 @@ void GameApp::EndOfLevel() {
 }
 
 void GameApp::ShowDistributorOrTitle() {
-    if (splashCounter < 3) {
+    if (splashCounter < kDistributorSplashes) {
         char picture[40];
         std::snprintf(picture, sizeof picture, "data/splashdistri%d.jpg", splashCounter + 2);
         if (FileExists(picture)) {

@@ -48,6 +48,8 @@ void ProfileStore::DeletePlayer(int index) {
     if (players[index].HasEmptyName()) return;
     for (int slot = index; slot + 1 < kPlayerCount; ++slot) players[slot] = players[slot + 1];
     players[kPlayerCount - 1].Reset();
+    // The current player moved up with the others: the index follows, so the same player stays current.
+    if (index < currentPlayer) currentPlayer -= 1;
     while (currentPlayer > 0 && (currentPlayer >= kPlayerCount || players[currentPlayer].HasEmptyName()))
         currentPlayer -= 1;
 }

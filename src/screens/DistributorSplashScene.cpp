@@ -1,6 +1,7 @@
 #include "screens/DistributorSplashScene.h"
 
 #include "game/GameApp.h"
+#include "screens/EventCodes.h"
 
 bool DistributorSplashScene::Load() {
     GameScene::Load();
@@ -18,5 +19,22 @@ void DistributorSplashScene::Update(float dtMs) {
     } else if (!StepFadeOut(dtMs)) {
         game->clearColor = kOpaqueBlack;
         Finish();
+    }
+}
+
+void DistributorSplashScene::OnEvent(int code) {
+    switch (code) {
+    case kEventQuit:
+        exitCode = kExitQuit;
+        Finish();
+        break;
+    case kEventToMap:
+        // The main menu of the start-up screens is the title: the other distributors are skipped.
+        game->splashCounter = GameApp::kDistributorSplashes;
+        exitCode = kExitContinue;
+        Finish();
+        break;
+    case kEventOpenOptions: game->ShowDialog(kDialogOptions, kDialogModal, 0); break;
+    default: break;
     }
 }

@@ -13,6 +13,8 @@ public:
     bool Load() override;
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
+    // The pause menu's answers: quit, on to the title, or the options.
+    void OnEvent(int code) override;
 
 private:
     std::string sceneFile;

@@ -180,16 +180,16 @@ TEST_P(PlayersDialogTest, OkAnswers10WithTheSelectedPlayerCancelAndEscapeAnswer1
     }
 }
 
-TEST_P(PlayersDialogTest, DeletingMovesTheLaterPlayersUpAndKeepsTheCurrentIndex) {
+TEST_P(PlayersDialogTest, DeletingMovesTheLaterPlayersUpAndKeepsTheCurrentPlayer) {
     struct Case {
         int current;
         const char* deleted;
         std::vector<std::string> names;
         int currentAfter;
     } cases[] = {
-        {2, "item1", {"Bert", "Cid", "", ""}, 1},   // slot 2 is empty now: back to 1, Cid again
-        {1, "item1", {"Bert", "Cid", "", ""}, 1},   // the index stays: Cid, moved up into it, is current
-        {0, "item3", {"Anna", "Bert", "", ""}, 0},  // nobody after Cid moves
+        {2, "item1", {"Bert", "Cid", "", ""}, 1},   // Cid moved up into slot 1 and stays current
+        {1, "item1", {"Bert", "Cid", "", ""}, 0},   // Bert moved up into slot 0 and stays current
+        {0, "item3", {"Anna", "Bert", "", ""}, 0},  // nobody before the current one moves
     };
     for (const Case& c : cases) {
         Restart();

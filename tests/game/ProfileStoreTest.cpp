@@ -218,6 +218,8 @@ TEST(ProfileStore, DeletePlayerMovesLaterSlotsUp) {
     EXPECT_EQ(store.currentPlayer, 1);
 
     store.DeletePlayer(0);
+    EXPECT_STREQ(store.players[0].name, "Cid");
+    EXPECT_EQ(store.currentPlayer, 0) << "Cid, moved up, stays current";
     store.DeletePlayer(0);
     EXPECT_EQ(store.currentPlayer, 0);
     EXPECT_TRUE(store.players[0].HasEmptyName());

@@ -118,12 +118,28 @@ TEST_F(ShellAppTest, OneDialogAtATimeAndEmptySlotsSaySo) {
     EXPECT_TRUE(messages.Messages().empty());
 
     App().dialogMode = 0;
+    App().dialogIndex = -1;
     App().InstallDialog(4, nullptr);  // every dialog is built now: empty one slot again
-    ASSERT_TRUE(App().ShowDialog(4, 2, 0));
-    EXPECT_TRUE(messages.Contains("Gui #4 not implemented !!"));
-    EXPECT_EQ(App().dialogIndex, 4) << "mode and number stay set";
-    EXPECT_EQ(App().dialogMode, 2);
+    EXPECT_FALSE(App().ShowDialog(4, 2, 0)) << "an empty slot is refused";
+    EXPECT_EQ(App().dialogIndex, -1);
+    EXPECT_EQ(App().dialogMode, 0) << "no mode is left set to freeze later dialogs";
     EXPECT_TRUE(runner->Step(2)) << "an empty dialog slot does not end the game";
+    EXPECT_TRUE(App().ShowDialog(9, 2, 0)) << "the next dialog opens";
+}
+
+TEST_F(ShellAppTest, AStoryTypeThatNamesNoScreenIsReportedOnceAndTheMapComesBack) {
+    StartWithProbes({12}, [](ProfileStore& profiles) {
+        profiles.SelectPlayer(0, "Anna");
+        profiles.players[0].storyLevel = 2;  // "Swap3": no screen has that name
+    });
+    App().SetScene(12);
+    Probe(12)->exitCode = 0;
+    Probe(12)->finished = true;
+    runner->Step(5);
+    EXPECT_EQ(messages.Messages().size(), 1u);
+    EXPECT_TRUE(messages.Contains("Could not indentify scene type for level 2"));
+    EXPECT_EQ(App().currentScene, 12);
+    EXPECT_FALSE(Probe(12)->finished) << "the map was entered again";
 }
 
 TEST_F(ShellAppTest, EventsGoToTheScreenThenTheOpenDialog) {
@@ -211,7 +227,7 @@ TEST_F(ShellAppTest, ExitCodesAndScreensChooseTheSuccessor) {
         {12, 0, 1, 9, nullptr},                                                         // hidden2
         {12, 0, 2, 12, "Could not indentify scene type for level 2"},                   // "Swap3": case matters
         {12, 0, 9, 12, "Could not indentify scene type for level 9"},                   // no such entry
-        {3, 4, 3, 7, nullptr},    {5, 4, 2, 5, "Could not indentify scene type for level 2"},
+        {3, 4, 3, 7, nullptr},    {5, 4, 2, 12, "Could not indentify scene type for level 2"},
         {9, 0, 0, 12, nullptr},   {9, 4, 0, 9, nullptr},    {2, 0, 0, 12, nullptr},
         {2, 4, 0, 2, nullptr},    {17, 0, 0, 12, nullptr},  {12, 4, 0, 12, nullptr},
         {13, 2, 0, 12, nullptr},

@@ -94,7 +94,9 @@ TEST_F(SplashScreensTest, TitleLeadsToTheIntroWithoutANameAndToTheMapWithOne) {
     struct Case {
         const char* name;
         const char* message;
-    } cases[] = {{"", "Scene #2 not implemented !!"}, {"Anna", "Scene #12 not implemented !!"}};
+        size_t messages;
+    } cases[] = {{"", "Scene #2 not implemented !!", 1},
+                 {"Anna", "Scene not loaded !", 2}};  // no map.xml here: the loader says so too
     for (const Case& c : cases) {
         TearDown();
         SetUp();
@@ -103,11 +105,39 @@ TEST_F(SplashScreensTest, TitleLeadsToTheIntroWithoutANameAndToTheMapWithOne) {
         App().SetScene(1);
         ASSERT_GT(RunUntil([&] { return gQuit; }, 1000), 0) << c.name;
         EXPECT_TRUE(messages.Contains(c.message)) << c.name;
-        EXPECT_EQ(messages.Messages().size(), 1u) << c.name;
+        EXPECT_EQ(messages.Messages().size(), c.messages) << c.name;
         // The switch saved the game first.
         EXPECT_TRUE(std::filesystem::exists(user.Root() + "/larkmoor/seravin2/savegame.sav"));
         Stop();
     }
+}
+
+TEST_F(SplashScreensTest, ThePauseMenuOnADistributorSplashQuitsGoesOnToTheTitleOrOpensTheOptions) {
+    PrepareFolder({2, 3});
+    Start();
+    runner->Step(10);
+    ASSERT_EQ(App().currentScene, 13);
+    GameScene* splash = App().Scene(13);
+    splash->OnEvent(4);
+    EXPECT_EQ(App().dialogIndex, 1) << "the options";
+    EXPECT_EQ(App().dialogMode, 1);
+    App().dialogMode = 0;
+    App().dialogIndex = -1;
+
+    splash->OnEvent(3);
+    ASSERT_TRUE(splash->finished);
+    runner->Step(1);
+    EXPECT_EQ(App().currentScene, 1) << "the main menu skips the other distributors";
+
+    TearDown();
+    SetUp();
+    PrepareFolder();
+    Start();
+    runner->Step(10);
+    App().Scene(13)->OnEvent(1);
+    EXPECT_EQ(App().Scene(13)->exitCode, 1);
+    runner->Step(1);
+    EXPECT_TRUE(gQuit);
 }
 
 class DefaultDataSplashTest : public SplashScreensTest {

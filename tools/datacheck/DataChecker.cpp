@@ -433,7 +433,7 @@ void DataChecker::CheckLayouts() {
     for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
         const LayoutRecord& r = *table.Record(i);
         const std::string where = std::string(file) + " layout " + std::to_string(i);
-        if (r.gamemode < 0 || r.gamemode > 4) {
+        if (r.gamemode < GameMode::kNormal || r.gamemode > GameMode::kCage) {
             Problem(where, "unknown game mode " + std::to_string(r.gamemode));
             continue;
         }
@@ -441,18 +441,19 @@ void DataChecker::CheckLayouts() {
         for (int c = 0; c < LayoutRecord::kColumns; ++c)
             for (int row = 0; row < LayoutRecord::kRows; ++row) {
                 const LayoutCell& cell = r.Cell(c, row);
-                if (cell.back < 0 || cell.back > 6) Problem(where, "unknown back code " + std::to_string(cell.back));
-                const bool middleKnown = (cell.middle >= -1 && cell.middle <= 5) || (cell.middle >= 10 && cell.middle <= 17);
-                if (!middleKnown) Problem(where, "unknown middle code " + std::to_string(cell.middle));
-                if (cell.front < 0 || cell.front > 7) Problem(where, "unknown front code " + std::to_string(cell.front));
-                if (cell.back == 2 || cell.back == 3) ++goals;
-                if (cell.middle == 17) ++statues;
-                if (cell.back != 0) ++playable;
+                if (!BackCode::IsKnown(cell.back)) Problem(where, "unknown back code " + std::to_string(cell.back));
+                if (!MiddleCode::IsKnown(cell.middle)) Problem(where, "unknown middle code " + std::to_string(cell.middle));
+                if (!FrontCode::IsKnown(cell.front)) Problem(where, "unknown front code " + std::to_string(cell.front));
+                if (!FrontCode::IsKnown(cell.frontunder))
+                    Problem(where, "unknown front-under code " + std::to_string(cell.frontunder));
+                if (cell.back == BackCode::kFill || cell.back == BackCode::kBlocker) ++goals;
+                if (cell.middle == MiddleCode::kStatuette) ++statues;
+                if (cell.back != BackCode::kNone) ++playable;
             }
         if (!playable) Problem(where, "has no cell");
-        if ((r.gamemode == 0 || r.gamemode == 3 || r.gamemode == 4) && !goals)
+        if ((r.gamemode == GameMode::kNormal || r.gamemode == GameMode::kMoveCount || r.gamemode == GameMode::kCage) && !goals)
             Problem(where, "has nothing to clear, so it is won at once");
-        if (r.gamemode == 2 && !statues) Problem(where, "is a dig board without a statue");
+        if (r.gamemode == GameMode::kDig && !statues) Problem(where, "is a dig board without a statue");
     }
 }
 

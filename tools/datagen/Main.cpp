@@ -34,6 +34,7 @@ int Generate(const std::string& stage, const std::string& sources) {
         {"program pictures", [](DataTree& t) { return WriteProgramResources(t); }},
         {"layouts", [](DataTree& t) { return WriteLayouts(t); }},
         {"story and shop", [](DataTree& t) { return WriteStoryAndShop(t); }},
+        {"map", [](DataTree& t) { return WriteMapScreen(t); }},
     };
     std::vector<DataTree> trees(modules.size(), DataTree(stage));
     std::vector<char> results(modules.size(), 0);

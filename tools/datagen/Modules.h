@@ -13,3 +13,4 @@ bool WriteSplashes(DataTree& tree);
 bool WriteProgramResources(DataTree& tree);
 bool WriteLayouts(DataTree& tree);
 bool WriteStoryAndShop(DataTree& tree);
+bool WriteMapScreen(DataTree& tree);

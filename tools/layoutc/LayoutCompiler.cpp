@@ -15,6 +15,26 @@ namespace {
 // The platform echoes every message to stderr already; recording them keeps them out of windows.
 void IgnoreMessage(const platform::MessageRecord&, void*) {}
 
+// Codes outside the lists are played as empty cells; the designer hears of each one.
+void ReportUnknownCodes(const LayoutTable& table) {
+    for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
+        const LayoutRecord& record = *table.Record(i);
+        for (int c = 0; c < LayoutRecord::kColumns; ++c) {
+            for (int r = 0; r < LayoutRecord::kRows; ++r) {
+                const LayoutCell& cell = record.Cell(c, r);
+                auto report = [&](const char* layer, int32_t code) {
+                    std::fprintf(stderr, "layoutc: layout %d cell (%d, %d): unknown %s code %d, played as empty\n", i, c, r,
+                                 layer, code);
+                };
+                if (!BackCode::IsKnown(cell.back)) report("back", cell.back);
+                if (!MiddleCode::IsKnown(cell.middle)) report("middle", cell.middle);
+                if (!FrontCode::IsKnown(cell.front)) report("front", cell.front);
+                if (!FrontCode::IsKnown(cell.frontunder)) report("frontunder", cell.frontunder);
+            }
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -38,7 +58,7 @@ int main(int argc, char** argv) {
     if (!table.ReadXml(argv[1], device->getFileSystem())) {
         std::fprintf(stderr, "layoutc: could not read the layouts of %s\n", argv[1]);
         status = 1;
-    } else if (!table.WriteBinary(argv[2])) {
+    } else if (ReportUnknownCodes(table), !table.WriteBinary(argv[2])) {
         std::fprintf(stderr, "layoutc: could not write %s\n", argv[2]);
         status = 1;
     }

@@ -2,14 +2,16 @@
 // under a private X server, over a plain screen of its own, and saves a picture of every dialog that
 // exists. Message boxes are written to stderr ("Alert: ..."), never shown.
 //
-//   dialogtour [--game FOLDER] [--out FOLDER]
+//   dialogtour [--game FOLDER] [--out FOLDER] [--map]
 //
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
 // goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
-// showed no missing text and nothing raised an alert.
+// showed no missing text and nothing raised an alert. The world map follows, in a game of its own for
+// each of its states; --map visits only them.
 
 #include "DialogTour.h"
+#include "MapTour.h"
 #include "TourScreen.h"
 
 #include "app/EngineGlobals.h"
@@ -23,6 +25,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -35,6 +38,7 @@
 namespace {
 
 constexpr int kVisitLimitSeconds = 45;  // a visit takes a few seconds; the first up to 15
+constexpr int kMapLimitSeconds = 120;  // a visit of the map up to its shop, drawn frame by frame
 
 int gAlerts = 0;
 
@@ -43,8 +47,8 @@ void CountMessage(const platform::MessageRecord& message, void*) {
     if (message.caption == "Alert" || message.caption == "Error") ++gAlerts;
 }
 
-// One dialog in a game of its own; the child process's exit status.
-int VisitInOwnGame(const DialogTour::Stop& stop, const std::string& outFolder) {
+// A game of its own over the tour screen, for one visit; the child process's exit status.
+int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourScreen&)>& visit) {
     platform::SetMessageRecorder(&CountMessage, nullptr);
     bool good = false;
     auto* context = new PlatformContext();
@@ -53,7 +57,7 @@ int VisitInOwnGame(const DialogTour::Stop& stop, const std::string& outFolder) {
     context->activeOverride = 1;  // a bare X server never gives the window the focus
     gTimerAvailable = true;
     if (!context->CreateDisplay(false, 4)) {
-        std::printf("dialog %d (%s): FAILED, no display\n", stop.dialog, stop.title);
+        std::printf("%s: FAILED, no display\n", label.c_str());
     } else {
         GameHost host(context);
         GameApp* game = TheGame();
@@ -62,39 +66,67 @@ int VisitInOwnGame(const DialogTour::Stop& stop, const std::string& outFolder) {
         game->InstallScene(kSceneDistributorFirst, screen);
         DialogTour::SetUpPlayers(host.profiles);
         game->BeginRun();
-        if (game->PassAllowed()) good = DialogTour(*game, *screen, outFolder).Visit(stop);
-        else std::printf("dialog %d (%s): FAILED, the game did not start\n", stop.dialog, stop.title);
+        if (game->PassAllowed()) good = visit(*game, *screen);
+        else std::printf("%s: FAILED, the game did not start\n", label.c_str());
         game->EndRun();
     }
     context->clock = nullptr;
     delete context;
     platform::SetMessageRecorder(nullptr, nullptr);
-    if (gAlerts) std::printf("dialog %d (%s): %d message(s) raised\n", stop.dialog, stop.title, gAlerts);
+    if (gAlerts) std::printf("%s: %d message(s) raised\n", label.c_str(), gAlerts);
     std::fflush(stdout);
     std::fflush(stderr);
     return good && gAlerts == 0 ? 0 : 1;
 }
 
+// One dialog in a game of its own.
+int VisitInOwnGame(const std::string& label, const DialogTour::Stop& stop, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen& screen) {
+        return DialogTour(game, screen, outFolder).Visit(stop);
+    });
+}
+
+// One state of the map in a game of its own, with the stop's player.
+int VisitMapInOwnGame(const std::string& label, const MapTour::Stop& stop, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) {
+        if (ProfileStore* profiles = game.Profiles()) MapTour::SetUpPlayer(*profiles, stop);
+        return MapTour(game, outFolder).Visit(stop);
+    });
+}
+
 // Waits for the visit; one that stops answering is ended. True when it ended well.
-bool AwaitVisit(pid_t child, const DialogTour::Stop& stop, const std::string& outFolder) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(kVisitLimitSeconds);
+bool AwaitVisit(pid_t child, const std::string& label, int limitSeconds, const std::string& picture) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
     int status = 0;
     while (waitpid(child, &status, WNOHANG) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
             kill(child, SIGKILL);
             waitpid(child, &status, 0);
-            const bool pictured = std::filesystem::exists(DialogTour::PictureFile(outFolder, stop.dialog));
-            std::printf("dialog %d (%s): FAILED, stopped answering after %d s%s\n", stop.dialog, stop.title,
-                        kVisitLimitSeconds, pictured ? " (its picture had been taken)" : "");
+            const bool pictured = std::filesystem::exists(picture);
+            std::printf("%s: FAILED, stopped answering after %d s%s\n", label.c_str(), limitSeconds,
+                        pictured ? " (its picture had been taken)" : "");
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     if (WIFSIGNALED(status)) {
-        std::printf("dialog %d (%s): FAILED, crashed (signal %d)\n", stop.dialog, stop.title, WTERMSIG(status));
+        std::printf("%s: FAILED, crashed (signal %d)\n", label.c_str(), WTERMSIG(status));
         return false;
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+// A child process for one visit; false when it could not start or did not end well.
+bool RunVisit(const std::string& label, int limitSeconds, const std::string& picture, const std::function<int()>& visit) {
+    std::fflush(stdout);
+    std::fflush(stderr);
+    const pid_t child = fork();
+    if (child < 0) {
+        std::printf("%s: FAILED, no process\n", label.c_str());
+        return false;
+    }
+    if (child == 0) _exit(visit());
+    return AwaitVisit(child, label, limitSeconds, picture);
 }
 
 }  // namespace
@@ -102,11 +134,13 @@ bool AwaitVisit(pid_t child, const DialogTour::Stop& stop, const std::string& ou
 int main(int argc, char** argv) {
     std::string gameFolder = SERAVIN_BINARY_DIR "/game";
     std::string outFolder = SERAVIN_BINARY_DIR "/tour";
+    bool mapOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--map") == 0) mapOnly = true;
         else {
-            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER]\n");
+            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map]\n");
             return 2;
         }
     }
@@ -130,18 +164,19 @@ int main(int argc, char** argv) {
 
     std::printf("background #%06X\n", TourScreen::kBackground & 0xFFFFFFu);
     bool allGood = true;
-    for (int dialog = 0; dialog < DialogTour::kStopCount; ++dialog) {
+    for (int dialog = 0; dialog < DialogTour::kStopCount && !mapOnly; ++dialog) {
         const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
-        std::fflush(stdout);
-        std::fflush(stderr);
-        const pid_t child = fork();
-        if (child < 0) {
-            std::printf("dialog %d (%s): FAILED, no process\n", stop.dialog, stop.title);
+        const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
+        if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, stop.dialog),
+                      [&] { return VisitInOwnGame(label, stop, outFolder); }))
             allGood = false;
-            continue;
-        }
-        if (child == 0) _exit(VisitInOwnGame(stop, outFolder));
-        if (!AwaitVisit(child, stop, outFolder)) allGood = false;
+    }
+    for (int index = 0; index < MapTour::kStopCount; ++index) {
+        const MapTour::Stop& stop = MapTour::StopAt(index);
+        const std::string label = std::string(stop.name) + " (" + stop.what + ")";
+        if (!RunVisit(label, kMapLimitSeconds, MapTour::PictureFile(outFolder, stop),
+                      [&] { return VisitMapInOwnGame(label, stop, outFolder); }))
+            allGood = false;
     }
     std::fflush(stdout);
     return allGood ? 0 : 1;

@@ -16,6 +16,11 @@ void Atlas::Add(const std::string& name, Picture&& picture) {
     pictures[name] = std::make_unique<Picture>(std::move(picture));
 }
 
+void Atlas::Pin(const std::string& name, Picture&& picture, int x, int y) {
+    pinned[name] = {x, y, picture.Width(), picture.Height()};
+    pictures[name] = std::make_unique<Picture>(std::move(picture));
+}
+
 // Repeats each picture's edge pixels into its padding: smooth filtering at a sprite's border then
 // blends the sprite with itself, not with the transparent neighbourhood, so pieces that meet (the
 // speech bubble's parts) show no seam.
@@ -39,7 +44,8 @@ void Atlas::Extrude(Picture& texture) const {
 
 bool Atlas::Write(DataTree& tree, const std::string& file, SceneFile& scene, const std::string& imageName) {
     std::vector<std::string> order;
-    for (const auto& [name, picture] : pictures) order.push_back(name);
+    for (const auto& [name, picture] : pictures)
+        if (!pinned.count(name)) order.push_back(name);
     std::stable_sort(order.begin(), order.end(), [&](const std::string& a, const std::string& b) {
         return pictures[a]->Height() > pictures[b]->Height();
     });
@@ -62,7 +68,17 @@ bool Atlas::Write(DataTree& tree, const std::string& file, SceneFile& scene, con
         shelf = std::max(shelf, h);
     }
     packedHeight = y + shelf;
-    const int height = (packedHeight + 3) & ~3;
+    int pinnedBottom = 0;
+    for (const auto& [name, r] : pinned) {
+        if (r.y < packedHeight || r.x + r.width > width) {
+            std::fprintf(stderr, "datagen: %s is pinned where packed pictures lie in %s\n", name.c_str(), file.c_str());
+            return false;
+        }
+        rects[name] = r;
+        order.push_back(name);
+        pinnedBottom = std::max(pinnedBottom, r.y + r.height);
+    }
+    const int height = (std::max(packedHeight, pinnedBottom) + 3) & ~3;
     Picture texture(width, std::max(height, 4));
     for (const std::string& name : order) {
         const AtlasRect& r = rects[name];

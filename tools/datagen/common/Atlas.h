@@ -23,6 +23,9 @@ public:
 
     Picture& Add(const std::string& name, int w, int h);
     void Add(const std::string& name, Picture&& picture);
+    // A picture at a fixed place of the texture (a sprite whose rectangle the game rewrites by number);
+    // the packed pictures must end above every pinned one.
+    void Pin(const std::string& name, Picture&& picture, int x, int y);
     bool Has(const std::string& name) const { return pictures.count(name) != 0; }
     const AtlasRect& Rect(const std::string& name) const { return rects.at(name); }
 
@@ -38,4 +41,5 @@ private:
     int packedHeight = 0;
     std::map<std::string, std::unique_ptr<Picture>> pictures;
     std::map<std::string, AtlasRect> rects;
+    std::map<std::string, AtlasRect> pinned;
 };

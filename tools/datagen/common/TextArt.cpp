@@ -6,15 +6,30 @@
 #include <ft2build.h>
 #include FT_FREETYPE_H
 
+namespace {
+
+const cairo_user_data_key_t kFaceKey{};
+
+// One FreeType library per generator thread, kept for the thread's life: cairo keeps fonts made from
+// a face in its caches, so the face must live until cairo lets it go, and the library with it.
+FT_Library ThreadLibrary() {
+    thread_local FT_Library library = nullptr;
+    if (!library && FT_Init_FreeType(&library) != 0) library = nullptr;
+    return library;
+}
+
+void DoneFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+
+}  // namespace
+
 void DrawTitle(Picture& picture, const std::string& text, double cx, double baseline, const TitleStyle& style) {
-    FT_Library library;
-    if (FT_Init_FreeType(&library) != 0) return;
+    FT_Library library = ThreadLibrary();
     FT_Face face;
-    if (FT_New_Face(library, style.face.c_str(), 0, &face) != 0) {
-        FT_Done_FreeType(library);
-        return;
-    }
+    if (!library || FT_New_Face(library, style.face.c_str(), 0, &face) != 0) return;
     cairo_font_face_t* cairoFace = cairo_ft_font_face_create_for_ft_face(face, 0);
+    // The face goes when cairo drops its last reference: freeing it earlier lets a later title pick up
+    // a stale cached font from the same address (wrong sizes, or worse).
+    cairo_font_face_set_user_data(cairoFace, &kFaceKey, face, &DoneFace);
     Picture letters(picture.Width(), picture.Height());
     cairo_t* cr = letters.Cr();
     cairo_set_font_face(cr, cairoFace);
@@ -38,6 +53,4 @@ void DrawTitle(Picture& picture, const std::string& text, double cx, double base
     PaintShadow(picture, letters, 4, 6, 5, Rgba{0.1, 0.04, 0.0, 0.55});
     picture.Paste(letters, 0, 0);
     cairo_font_face_destroy(cairoFace);
-    FT_Done_Face(face);
-    FT_Done_FreeType(library);
 }

@@ -37,14 +37,14 @@ void Fill(BoardLayout& layout, const Shape& shape, int back) {
 }
 
 bool Playable(const BoardLayout& layout, int c, int r) {
-    return c >= 1 && c <= 15 && r >= 1 && r <= 12 && layout.At(c, r).back != 0;
+    return c >= 1 && c <= 15 && r >= 1 && r <= 12 && layout.At(c, r).back != BackCode::kNone;
 }
 
 // Some goal cells need two hits.
 void Blockers(BoardLayout& layout, Rng& rng, double share) {
     for (int c = 1; c <= 15; ++c)
         for (int r = 1; r <= 12; ++r)
-            if (layout.At(c, r).back == 2 && rng.Chance(share)) layout.At(c, r).back = 3;
+            if (layout.At(c, r).back == BackCode::kFill && rng.Chance(share)) layout.At(c, r).back = BackCode::kBlocker;
 }
 
 void Obstacles(BoardLayout& layout, Rng& rng, double share) {
@@ -53,11 +53,17 @@ void Obstacles(BoardLayout& layout, Rng& rng, double share) {
             if (!Playable(layout, c, r) || !rng.Chance(share)) continue;
             BoardCell& cell = layout.At(c, r);
             switch (rng.Int(0, 4)) {
-                case 0: cell.front = 1; break;  // single chain
-                case 1: cell.front = 2; break;  // double chain
-                case 2: cell.front = 3; break;  // glass
-                case 3: cell.front = 4; cell.frontunder = rng.Chance(0.5) ? 3 : 0; break;  // plank, glass under
-                default: cell.front = 5; cell.frontunder = rng.Chance(0.3) ? 1 : 0; break;  // earth, chain under
+                case 0: cell.front = FrontCode::kChain; break;
+                case 1: cell.front = FrontCode::kDoubleChain; break;
+                case 2: cell.front = FrontCode::kGlass; break;
+                case 3:  // plank, sometimes with glass under it
+                    cell.front = FrontCode::kPlank;
+                    cell.frontunder = rng.Chance(0.5) ? FrontCode::kGlass : FrontCode::kNone;
+                    break;
+                default:  // earth, sometimes with a chain under it
+                    cell.front = FrontCode::kEarth;
+                    cell.frontunder = rng.Chance(0.3) ? FrontCode::kChain : FrontCode::kNone;
+                    break;
             }
         }
 }
@@ -65,8 +71,12 @@ void Obstacles(BoardLayout& layout, Rng& rng, double share) {
 void Specials(BoardLayout& layout, Rng& rng, int count) {
     for (int placed = 0, tries = 0; placed < count && tries < 400; ++tries) {
         const int c = rng.Int(1, 15), r = rng.Int(3, 12);
-        if (Playable(layout, c, r) && layout.At(c, r).middle == -1 && layout.At(c, r).front == 0) {
-            layout.At(c, r).middle = 10 + (placed + rng.Int(0, 6)) % 7;
+        if (Playable(layout, c, r) && layout.At(c, r).middle == MiddleCode::kRandom && layout.At(c, r).front == FrontCode::kNone) {
+            // Small bomb, colour spell, large bomb and the four rockets in turn.
+            static constexpr int32_t kSpecials[] = {MiddleCode::kSmallBomb, MiddleCode::kColourSpell, MiddleCode::kLargeBomb,
+                                                    MiddleCode::kRocketUp, MiddleCode::kRocketDown, MiddleCode::kRocketRight,
+                                                    MiddleCode::kRocketLeft};
+            layout.At(c, r).middle = kSpecials[(placed + rng.Int(0, 6)) % 7];
             ++placed;
         }
     }
@@ -77,7 +87,7 @@ void Earth(BoardLayout& layout, Rng& rng, int fromRow) {
         for (int r = fromRow; r <= 12; ++r) {
             if (!Playable(layout, c, r)) continue;
             const double g = rng.Unit();
-            layout.At(c, r).front = g < 0.1 ? 7 : g < 0.25 ? 6 : 5;
+            layout.At(c, r).front = g < 0.1 ? FrontCode::kGoldEarth10 : g < 0.25 ? FrontCode::kGoldEarth5 : FrontCode::kEarth;
         }
 }
 
@@ -92,8 +102,8 @@ void Puzzle(BoardLayout& layout, Rng& rng) {
             const int a = 1 + (g + b * 2) % 5, other = 1 + (g + b * 2 + 1) % 5;
             const int top = 11 - 2 * b;
             for (int k = 0; k < 3; ++k) {
-                layout.At(c0 + k, top).back = 1;
-                layout.At(c0 + k, top + 1).back = 1;
+                layout.At(c0 + k, top).back = BackCode::kClear;
+                layout.At(c0 + k, top + 1).back = BackCode::kClear;
                 layout.At(c0 + k, top).middle = k < 2 ? a : other;
                 layout.At(c0 + k, top + 1).middle = k < 2 ? other : a;
             }
@@ -108,18 +118,18 @@ void Cages(BoardLayout& layout, Rng& rng) {
         if (rng.Chance(0.3)) continue;
         const int c = rng.Int(4, 12);
         if (!Playable(layout, c - 2, r) || !Playable(layout, c + 2, r)) continue;
-        layout.At(c, r) = {4, -1, 0, 0};
-        layout.At(c - 1, r) = {5, 0, 0, 0};
-        layout.At(c + 1, r) = {5, 0, 0, 0};
+        layout.At(c, r) = {BackCode::kCage, MiddleCode::kRandom, FrontCode::kNone, FrontCode::kNone};
+        layout.At(c - 1, r) = {BackCode::kChainLockH, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
+        layout.At(c + 1, r) = {BackCode::kChainLockH, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
     }
     // One upright cage with vertical locks.
     const int c = rng.Int(3, 13);
     if (Playable(layout, c, 3) && Playable(layout, c, 9)) {
-        layout.At(c, 6) = {4, -1, 0, 0};
-        layout.At(c, 5) = {6, 0, 0, 0};
-        layout.At(c, 7) = {6, 0, 0, 0};
-        layout.At(c, 4).back = 2;
-        layout.At(c, 8).back = 2;
+        layout.At(c, 6) = {BackCode::kCage, MiddleCode::kRandom, FrontCode::kNone, FrontCode::kNone};
+        layout.At(c, 5) = {BackCode::kChainLockV, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
+        layout.At(c, 7) = {BackCode::kChainLockV, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
+        layout.At(c, 4).back = BackCode::kFill;
+        layout.At(c, 8).back = BackCode::kFill;
     }
 }
 
@@ -142,54 +152,60 @@ BoardLayout MakeLayout(int index) {
     layout.gamemode = StoryMode(index);
     layout.totaltime = 180 + 30 * rng.Int(0, 8);
     switch (layout.gamemode) {
-        case 0:
-            Fill(layout, shape, 2);
+        case GameMode::kNormal:
+            Fill(layout, shape, BackCode::kFill);
             Blockers(layout, rng, index < 4 ? 0.0 : 0.15);
             if (index == 3 || (index > 8 && rng.Chance(0.6))) Specials(layout, rng, rng.Int(2, 6));
             if (index == 7) Earth(layout, rng, 8);
             else if (index > 8) Obstacles(layout, rng, 0.08);
             break;
-        case 1:
+        case GameMode::kPuzzle:
             Puzzle(layout, rng);
             layout.totaltime = 240;
             break;
-        case 2:
-            Fill(layout, shape, 1);
+        case GameMode::kDig:
+            Fill(layout, shape, BackCode::kClear);
             Earth(layout, rng, 7);
             for (int placed = 0, tries = 0; placed < 3 && tries < 200; ++tries) {
                 const int c = rng.Int(2, 14), r = rng.Int(8, 12);
                 BoardCell& cell = layout.At(c, r);
-                if (cell.back != 0 && cell.front >= 5 && cell.middle != 17) {
-                    cell.middle = 17;
+                if (cell.back != BackCode::kNone && FrontCode::IsEarth(cell.front) && cell.middle != MiddleCode::kStatuette) {
+                    cell.middle = MiddleCode::kStatuette;
                     ++placed;
                 }
             }
             break;
-        case 3:
-            Fill(layout, shape, 1);
+        case GameMode::kMoveCount:
+            Fill(layout, shape, BackCode::kClear);
             for (int c = 1; c <= 15; ++c)
                 for (int r = 6; r <= 12; ++r)
-                    if (layout.At(c, r).back == 1) layout.At(c, r).back = 2;
+                    if (layout.At(c, r).back == BackCode::kClear) layout.At(c, r).back = BackCode::kFill;
             Blockers(layout, rng, 0.1);
             if (index > 8) Obstacles(layout, rng, 0.05);
             layout.count = 25 + 5 * rng.Int(0, 4);
             break;
         default:
-            Fill(layout, shape, 2);
+            Fill(layout, shape, BackCode::kFill);
             Cages(layout, rng);
             break;
     }
+    // Outside the board's shape there is no cell, so no piece either (a random middle there would put a
+    // piece on a hole, and a puzzle could never be emptied).
+    for (int c = 0; c < BoardLayout::kColumns; ++c)
+        for (int r = 0; r < BoardLayout::kRows; ++r)
+            if (layout.At(c, r).back == BackCode::kNone && layout.At(c, r).middle == MiddleCode::kRandom)
+                layout.At(c, r).middle = MiddleCode::kEmpty;
     // A dig board must have a statuette; fall back to one under the centre's earth.
-    if (layout.gamemode == 2) {
+    if (layout.gamemode == GameMode::kDig) {
         bool any = false;
         for (int c = 1; c <= 15; ++c)
-            for (int r = 1; r <= 12; ++r) any |= layout.At(c, r).middle == 17;
+            for (int r = 1; r <= 12; ++r) any |= layout.At(c, r).middle == MiddleCode::kStatuette;
         if (!any) {
             for (int r = 12; r >= 1 && !any; --r)
                 for (int c = 1; c <= 15 && !any; ++c)
-                    if (layout.At(c, r).back != 0) {
-                        layout.At(c, r).front = 5;
-                        layout.At(c, r).middle = 17;
+                    if (layout.At(c, r).back != BackCode::kNone) {
+                        layout.At(c, r).front = FrontCode::kEarth;
+                        layout.At(c, r).middle = MiddleCode::kStatuette;
                         any = true;
                     }
         }
@@ -208,10 +224,12 @@ std::string LayoutsXml() {
             for (int c = 0; c < BoardLayout::kColumns; ++c) {
                 const BoardCell& cell = layout.At(c, r);
                 xml += "<c>";
-                if (cell.back) xml += "<back>" + std::to_string(cell.back) + "</back>";
-                if (cell.middle != -1) xml += "<middle>" + std::to_string(cell.middle) + "</middle>";
-                if (cell.front) xml += "<front>" + std::to_string(cell.front) + "</front>";
-                if (cell.frontunder) xml += "<frontunder>" + std::to_string(cell.frontunder) + "</frontunder>";
+                if (cell.back != BackCode::kNone) xml += "<back>" + std::to_string(cell.back) + "</back>";
+                // A cell without floor holds no piece: a missing middle would mean a random one.
+                const int middle = cell.back == BackCode::kNone && cell.middle == MiddleCode::kRandom ? MiddleCode::kEmpty : cell.middle;
+                if (middle != MiddleCode::kRandom) xml += "<middle>" + std::to_string(middle) + "</middle>";
+                if (cell.front != FrontCode::kNone) xml += "<front>" + std::to_string(cell.front) + "</front>";
+                if (cell.frontunder != FrontCode::kNone) xml += "<frontunder>" + std::to_string(cell.frontunder) + "</frontunder>";
                 xml += "</c>";
             }
             xml += "</r>\n";

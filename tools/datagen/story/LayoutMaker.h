@@ -5,8 +5,11 @@
 #include <array>
 #include <string>
 
+#include "board/rules/BoardCodes.h"
+
+// The four layers of one cell (the codes of board/rules/BoardCodes.h).
 struct BoardCell {
-    int back = 0, middle = -1, front = 0, frontunder = 0;
+    int back = BackCode::kNone, middle = MiddleCode::kRandom, front = FrontCode::kNone, frontunder = FrontCode::kNone;
 };
 
 struct BoardLayout {

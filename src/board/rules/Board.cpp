@@ -1,0 +1,523 @@
+#include "board/rules/Board.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+
+namespace {
+
+// Element characters of kinds 2..5 by colour set (layout index / 10 mod 3).
+constexpr char kColourSetCharacters[3][4] = {
+    {'8', '2', '3', '6'},
+    {'1', '2', '5', '6'},
+    {'1', '4', '5', '2'},
+};
+
+}  // namespace
+
+Board::Board() { Reset(); }
+
+BoardEvent* Board::Emit(BoardEventType type, int column, int row) { return events.Add(type, column, row); }
+
+void Board::PlaySound(const char* name, bool looped) {
+    BoardEvent* event = Emit(BoardEventType::Sound);
+    event->name = name;
+    event->flag = looped;
+}
+
+void Board::Alert(const char* text) { Emit(BoardEventType::Alert)->name = text; }
+
+void Board::Count(int32_t counter, int amount) {
+    if (counter < 0 || counter >= BoardCounter::kCount) return;
+    counters[counter] += amount;
+    BoardEvent* event = Emit(BoardEventType::Counter);
+    event->a = counter;
+    event->b = amount;
+}
+
+int64_t Board::CounterTotal(int32_t counter) const {
+    return counter >= 0 && counter < BoardCounter::kCount ? counters[counter] : 0;
+}
+
+char Board::ElementCharacter(int32_t kind) const {
+    return kind >= 0 && kind < PieceKind::kTableSize ? elementCharacters[kind] : 0;
+}
+
+float Board::AppearDelay(int column, int row) const {
+    const float c = static_cast<float>(column);
+    const float r = static_cast<float>(row);
+    switch (appearPattern) {
+    case 0: return 10 * c + 50 * r;
+    case 1:
+    case 2: return 50 * c + 10 * r;
+    case 3: return c * c + r * r;
+    case 4: return 30 * ((6 - r) * (6 - r) + (8 - c) * (8 - c));
+    case 5: return 30 * std::abs(8 - c);
+    default: return 0;
+    }
+}
+
+// ---- Set-up -------------------------------------------------------------------------------------------
+
+void Board::Reset() {
+    events.Clear();
+    selectionA[0] = selectionA[1] = selectionB[0] = selectionB[1] = -1;
+    swapping = validating = false;
+    levelComplete = movesRanOut = timeUp = puzzleFailed = noMoreMoves = false;
+    stable = false;
+    stableCountdown = 5;
+    cascadeCount = 0;
+    spellNumber = -1;
+    spellRunning = false;
+    spellColour = spellColumn = spellRow = spellStep = 0;
+    spellClock = 0;
+    rocketStage = 0;
+    spawnCount = 0;
+    statuettesLeft = statuettesFound = cagesFreed = 0;
+    moveCheckArmed = true;
+    moveCheckDelay = 100.0f;
+    reshuffleGaveUp = false;
+    inputLocked = false;
+    hint = BoardHint{};
+    noMoreMovesClock = 0;
+    noMoreMovesStarted = noMoreMovesReshuffled = false;
+    score = money = 0;
+    std::fill(std::begin(counters), std::end(counters), 0);
+    unknownCodes = 0;
+    spellTargetCount = 0;
+    rocketPathsInUse = 0;
+    std::fill(std::begin(rocketPathLength), std::end(rocketPathLength), 0);
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            BoardCell& cell = cells[c][r];
+            cell = BoardCell{};
+            cell.column = c;
+            cell.row = r;
+        }
+    }
+}
+
+void Board::SetUp(const LayoutRecord* layout, int32_t mode, int32_t index, int32_t moves, float totalTimeMs) {
+    totalTime = totalTimeMs;
+    gameMode = mode;
+    movesLeft = moves;
+    topY = BoardGeometry::TopY(mode);
+    record = layout;
+    layoutIndex = index;
+    Reset();
+
+    // A negative index (no story entry) uses the first colour set rather than reading before the table.
+    const int colourSet = (index < 0 ? 0 : index / 10) % 3;
+    std::fill(std::begin(elementCharacters), std::end(elementCharacters), '\0');
+    elementCharacters[PieceKind::kCoin] = '7';
+    for (int k = 0; k < 4; ++k) elementCharacters[2 + k] = kColourSetCharacters[colourSet][k];
+    elementCharacters[PieceKind::kSmallBomb] = 'a';
+    elementCharacters[PieceKind::kColourSpell] = 'b';
+    elementCharacters[PieceKind::kLargeBomb] = 'c';
+    elementCharacters[PieceKind::kRocket] = 'd';
+    elementCharacters[PieceKind::kStatuette] = 'e';
+
+    random.OnSetUp();
+    spawnCount = 0;
+    appearPattern = random.Below(6);
+    if (!record) return;
+
+    settingUp = true;
+    // Unknown codes are empty: counted once here, never used as an index.
+    int32_t middles[kColumns][kRows];
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            const LayoutCell& source = record->Cell(c, r);
+            int32_t middle = source.middle;
+            if (!MiddleCode::IsKnown(middle)) {
+                ++unknownCodes;
+                middle = MiddleCode::kEmpty;
+            }
+            middles[c][r] = middle;
+            BoardCell& cell = cells[c][r];
+            cell.back = source.back;
+            if (!BackCode::IsKnown(cell.back)) {
+                ++unknownCodes;
+                cell.back = BackCode::kNone;
+            }
+            if (!FrontCode::IsKnown(source.front)) ++unknownCodes;
+            if (!FrontCode::IsKnown(source.frontunder)) ++unknownCodes;
+            if (mode == GameMode::kDig && middle == MiddleCode::kStatuette) ++statuettesLeft;
+        }
+    }
+
+    // First pass: the fixed pieces, so the random fill sees those that come later in the scan.
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const int32_t middle = middles[c][r];
+            if (middle == MiddleCode::kRandom) continue;
+            PieceContents& piece = cells[c][r].piece;
+            piece.kind = middle < MiddleCode::kRocketUp ? middle : PieceKind::kRocket;
+            piece.direction = MiddleCode::IsRocket(middle) ? middle - MiddleCode::kRocketUp + 1 : RocketDirection::kNone;
+        }
+    }
+    // Second pass: every piece for good, with its obstacles.
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const LayoutCell& source = record->Cell(c, r);
+            const int32_t middle = middles[c][r];
+            int32_t kind = middle;
+            int32_t direction = RocketDirection::kNone;
+            if (MiddleCode::IsRocket(middle)) {
+                kind = PieceKind::kRocket;
+                direction = middle - MiddleCode::kRocketUp + 1;
+            } else if (middle == MiddleCode::kRandom) {
+                cells[c][r].piece.kind = PieceKind::kNone;
+                kind = RandomOrdinaryKind(c, r);
+            }
+            BoardCell& cell = cells[c][r];
+            cell.piece.direction = direction;
+            SetKind(c, r, kind, true, AppearDelay(c, r));
+            const int32_t front = FrontCode::IsKnown(source.front) ? source.front : FrontCode::kNone;
+            if (front != FrontCode::kNone) ApplyFront(c, r, front);
+            cell.frontUnder = FrontCode::IsKnown(source.frontunder) ? source.frontunder : FrontCode::kNone;
+        }
+    }
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) ComputeEarthEdges(c, r);
+    }
+    settingUp = false;
+
+    if (!HasMove()) Reshuffle();
+}
+
+int32_t Board::RandomOrdinaryKind(int column, int row) {
+    int32_t list[PieceKind::kColourCount] = {1, 2, 3, 4, 5};
+    for (int i = PieceKind::kColourCount - 1; i >= 1; --i) {
+        const int j = random.Below(i + 1);
+        std::swap(list[i], list[j]);
+    }
+    for (int32_t kind : list) {
+        if (!CompletesRun(column, row, kind)) return kind;
+    }
+    return list[PieceKind::kColourCount - 1];
+}
+
+bool Board::CompletesRun(int column, int row, int32_t kind) const {
+    auto same = [&](int c, int r) {
+        if (!BoardGeometry::Inside(c, r)) return false;
+        const BoardCell& cell = cells[c][r];
+        return cell.piece.kind == kind && PieceKind::IsColour(kind) && !cell.blocked;
+    };
+    int horizontal = 1;
+    for (int c = column - 1; same(c, row); --c) ++horizontal;
+    for (int c = column + 1; same(c, row); ++c) ++horizontal;
+    if (horizontal >= 3) return true;
+    int vertical = 1;
+    for (int r = row - 1; same(column, r); --r) ++vertical;
+    for (int r = row + 1; same(column, r); ++r) ++vertical;
+    return vertical >= 3;
+}
+
+// ---- Pieces ------------------------------------------------------------------------------------------
+
+void Board::SetKind(int column, int row, int32_t kind, bool initial, float fadeDelay) {
+    BoardCell& cell = At(column, row);
+    PieceContents& piece = cell.piece;
+    piece.settleTimer = 0;
+    piece.fallAcceleration = 0;
+    piece.state = PieceState::kIdle;
+    piece.kind = kind;
+    if (piece.motion.pictureId != 0) {
+        Emit(BoardEventType::PictureReleased, column, row)->a = static_cast<int32_t>(piece.motion.pictureId);
+        piece.motion.pictureId = 0;
+    }
+    piece.animation = PieceAnimation::kStill;
+    if (!PieceKind::HasPicture(kind)) return;
+    piece.motion.pictureId = nextPictureId++;
+    if (nextPictureId == 0) nextPictureId = 1;
+    piece.motion.x = CellX(column);
+    piece.motion.y = CellY(row);
+    piece.motion.scale = 1.0f;
+    piece.motion.layer = 3;
+    BoardEvent* event = Emit(BoardEventType::PictureCreated, column, row);
+    event->a = kind;
+    event->b = piece.direction;
+    event->f = initial ? fadeDelay : 0.0f;
+    event->flag = initial;
+}
+
+void Board::ClearCell(int column, int row, float settleTime) {
+    PieceContents& piece = At(column, row).piece;
+    if (piece.motion.pictureId != 0) {
+        Emit(BoardEventType::PictureReleased, column, row)->a = static_cast<int32_t>(piece.motion.pictureId);
+    }
+    piece = PieceContents{};
+    piece.settleTimer = settleTime;
+}
+
+void Board::ExchangeContents(int c1, int r1, int c2, int r2) {
+    std::swap(At(c1, r1).piece, At(c2, r2).piece);
+    if (At(c1, r1).piece.motion.pictureId != 0 || At(c2, r2).piece.motion.pictureId != 0) {
+        BoardEvent* event = Emit(BoardEventType::PicturesExchanged, c1, r1);
+        event->column2 = static_cast<int8_t>(c2);
+        event->row2 = static_cast<int8_t>(r2);
+    }
+}
+
+void Board::ShowAnimation(int column, int row, int32_t type) {
+    PieceContents& piece = At(column, row).piece;
+    if (type != PieceAnimation::kStill && !PieceKind::IsColour(piece.kind)) return;
+    piece.animation = type;
+    if (piece.motion.pictureId == 0) return;
+    BoardEvent* event = Emit(BoardEventType::PictureAnimation, column, row);
+    event->a = type;
+    event->b = piece.kind;
+}
+
+void Board::Land(int column, int row, bool fromFall) {
+    PieceContents& piece = At(column, row).piece;
+    piece.fallAcceleration = 0;
+    piece.state = PieceState::kIdle;
+    if (piece.motion.pictureId == 0) return;
+    PlaySound("fall");
+    piece.motion.x = CellX(column);
+    piece.motion.y = CellY(row);
+    piece.motion.scale = 1.0f;
+    piece.motion.layer = 3;
+    Emit(BoardEventType::PieceLanded, column, row)->flag = fromFall;
+    ShowAnimation(column, row, PieceAnimation::kStill);
+}
+
+void Board::UpdatePiece(int column, int row, float dt) {
+    BoardCell& cell = At(column, row);
+    PieceContents& piece = cell.piece;
+    piece.settleTimer = std::max(0.0f, piece.settleTimer - dt);
+    // Only a pending hit counts down (a cell without one never breaks by itself); it lands when its time is up.
+    if (cell.obstacleTimer > 0) {
+        cell.obstacleTimer -= dt;
+        if (cell.obstacleTimer <= 0) {
+            cell.obstacleTimer = 0;
+            DirectHit(column, row, true);
+        }
+    }
+    if (piece.motion.pictureId == 0 || piece.state == PieceState::kIdle || piece.state == PieceState::kSwapped) return;
+    piece.fallAcceleration += dt * dt;
+    const float step = (piece.fallAcceleration + 50.0f * dt) * 1.28f / 1000.0f;
+    PieceMotion& motion = piece.motion;
+    if (piece.state >= PieceState::kFalling && piece.state <= PieceState::kFallingRight) {
+        motion.y -= step;
+        if (piece.state == PieceState::kFallingLeft) motion.x -= step;
+        if (piece.state == PieceState::kFallingRight) motion.x += step;
+        if (motion.y < CellY(row)) Land(column, row, true);
+        return;
+    }
+    // Swap moves: along the one axis in which the two cells differ.
+    const float targetX = CellX(cell.swapColumn);
+    const float targetY = CellY(cell.swapRow);
+    float* coordinate = cell.swapColumn != column ? &motion.x : &motion.y;
+    const float target = cell.swapColumn != column ? targetX : targetY;
+    const float distance = std::abs(target - *coordinate);
+    const float w = std::sin(3.14159265f * distance / 56.0f);
+    const bool swapState = piece.state == PieceState::kSwapping;
+    const bool shrinking = cell.swapShrinks == swapState;
+    motion.scale = shrinking ? 1.0f - 0.2f * w : 1.0f + 0.3f * w;
+    motion.layer = motion.scale > 1.0f ? 4 : 3;
+    if (distance <= step) {
+        *coordinate = target;
+        motion.scale = 1.0f;
+        motion.layer = 3;
+        piece.fallAcceleration = 0;
+        if (swapState) {
+            SwapFinished(column, row);
+        } else {
+            SwapBackFinished(column, row);
+        }
+    } else {
+        *coordinate += target > *coordinate ? step : -step;
+    }
+}
+
+void Board::FallAndRefill() {
+    using BoardGeometry::kFirstRefillColumn;
+    using BoardGeometry::kLastRefillColumn;
+    for (int c = kFirstRefillColumn; c <= kLastRefillColumn; ++c) {
+        for (int r = 0; r < kRows - 1; ++r) {
+            BoardCell& p = At(c, r);
+            BoardCell& q = At(c, r + 1);
+            if (!q.Empty() || BackCode::IsClosed(q.back) || q.piece.settleTimer > 0) continue;
+            if (!BackCode::IsClosed(p.back) && !p.Covered()) {
+                if (p.piece.settleTimer <= 0 && PieceKind::IsMobile(p.piece.kind) &&
+                    (p.piece.state == PieceState::kIdle || p.piece.state == PieceState::kFalling)) {
+                    p.piece.state = PieceState::kFalling;
+                    ClearCell(c, r + 1, 100.0f);
+                    ExchangeContents(c, r, c, r + 1);
+                }
+                continue;
+            }
+            auto sideSource = [&](int sc) {
+                const BoardCell& s = At(sc, r);
+                return s.piece.settleTimer <= 0 && PieceKind::IsMobile(s.piece.kind) &&
+                       s.piece.state == PieceState::kIdle && !s.Covered();
+            };
+            if (sideSource(c - 1)) {
+                ClearCell(c, r + 1, 0.0f);
+                ExchangeContents(c - 1, r, c, r + 1);
+                q.piece.state = PieceState::kFallingRight;
+                continue;
+            }
+            if (sideSource(c + 1)) {
+                ClearCell(c, r + 1, 0.0f);
+                ExchangeContents(c + 1, r, c, r + 1);
+                q.piece.state = PieceState::kFallingLeft;
+                continue;
+            }
+            if (BackCode::IsClosed(p.back) && gameMode != GameMode::kPuzzle) {
+                int32_t kind;
+                if ((gameMode == GameMode::kNormal || gameMode == GameMode::kMoveCount) && spawnCount > kSpellPieceSpawns) {
+                    kind = PieceKind::kColourSpell;
+                    spawnCount = 0;
+                } else {
+                    kind = random.Below(PieceKind::kColourCount) + 1;
+                }
+                q.piece.direction = RocketDirection::kNone;
+                SetKind(c, r + 1, kind, false, 0.0f);
+                q.piece.motion.x = CellX(c);
+                q.piece.motion.y = CellY(r);
+                q.piece.state = PieceState::kFalling;
+                ++spawnCount;
+            }
+        }
+    }
+}
+
+void Board::UpdateStability() {
+    bool quiet = true;
+    for (int c = 0; c < kColumns && quiet; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            const PieceContents& piece = cells[c][r].piece;
+            if (piece.state != PieceState::kIdle || piece.settleTimer > 0) {
+                quiet = false;
+                break;
+            }
+        }
+    }
+    if (quiet) {
+        if (stableCountdown > 0) --stableCountdown;
+        if (stableCountdown == 0) stable = true;
+    } else {
+        stableCountdown = 5;
+        stable = false;
+    }
+}
+
+void Board::ShineWave(float dt) {
+    shineClock += dt;
+    if (!shineRunning) {
+        if (shineClock > 10000.0f) {
+            shineRunning = true;
+            shinePosition = 0;
+        }
+        return;
+    }
+    shinePosition += dt / 150.0f;
+    const int d = static_cast<int>(shinePosition);
+    for (int c = 0; c < kColumns; ++c) {
+        const int r = d - c;
+        if (r < 0 || r >= kRows) continue;
+        const PieceContents& piece = cells[c][r].piece;
+        if (PieceKind::IsColour(piece.kind) && piece.animation == PieceAnimation::kStill) {
+            ShowAnimation(c, r, PieceAnimation::kIdle);
+        }
+    }
+    if (d >= 34) {
+        shineRunning = false;
+        shineClock = 0;
+    }
+}
+
+// ---- Frame ---------------------------------------------------------------------------------------------
+
+void Board::Update(float dt) {
+    if (levelComplete) return;  // the view runs the end-of-level sequence
+    if (noMoreMoves) {
+        NoMoreMovesStep(dt);
+        return;
+    }
+    MatchCheck();
+    if (!Busy()) GoalCheck();
+    if (Busy()) return;
+    if (gameMode != GameMode::kPuzzle && stable) HintUpdate(dt);
+    ShineWave(dt);
+    if (clock && clock->Advance(dt)) SetTimeUp();
+    if (Busy()) return;
+    if (spellRunning) SpellStep(dt);
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) UpdatePiece(c, r, dt);
+    }
+    FallAndRefill();
+    UpdateStability();
+    if (stable) {
+        if (gameMode == GameMode::kMoveCount && !levelComplete && !movesRanOut && movesLeft <= 0) {
+            PlaySound("timesup");
+            SetEndFlag(BoardEndFlag::kMovesRanOut);
+            return;
+        }
+        MoveCheck(dt);
+    } else {
+        moveCheckArmed = true;
+        moveCheckDelay = 100.0f;
+        reshuffleGaveUp = false;
+    }
+}
+
+void Board::MoveCheck(float dt) {
+    moveCheckDelay -= dt;
+    if (moveCheckDelay >= 0 || !moveCheckArmed) return;
+    moveCheckArmed = false;
+    if (HasMove()) return;
+    if (gameMode == GameMode::kPuzzle) {
+        PlaySound("timesup");
+        SetEndFlag(BoardEndFlag::kPuzzleFailed);
+    } else if (!reshuffleGaveUp) {
+        // After ten failed re-rolls the board stops trying until something moves again.
+        SetEndFlag(BoardEndFlag::kNoMoreMoves);
+    }
+}
+
+void Board::GoalCheck() {
+    auto anyCell = [&](auto holds) {
+        for (int c = 0; c < kColumns; ++c) {
+            for (int r = 0; r < kRows; ++r) {
+                if (holds(cells[c][r])) return true;
+            }
+        }
+        return false;
+    };
+    bool reached = false;
+    switch (gameMode) {
+    case GameMode::kNormal:
+    case GameMode::kMoveCount:
+    case GameMode::kCage:
+        reached = !anyCell([](const BoardCell& cell) { return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; });
+        break;
+    case GameMode::kPuzzle: reached = !anyCell([](const BoardCell& cell) { return !cell.Empty(); }); break;
+    case GameMode::kDig:
+        reached = !anyCell([](const BoardCell& cell) { return cell.piece.kind == PieceKind::kStatuette; });
+        break;
+    default: break;  // no goal
+    }
+    if (reached) SetEndFlag(BoardEndFlag::kLevelComplete);
+}
+
+void Board::SetEndFlag(int32_t which) {
+    switch (which) {
+    case BoardEndFlag::kLevelComplete: levelComplete = true; break;
+    case BoardEndFlag::kMovesRanOut: movesRanOut = true; break;
+    case BoardEndFlag::kTimeUp: timeUp = true; break;
+    case BoardEndFlag::kPuzzleFailed: puzzleFailed = true; break;
+    case BoardEndFlag::kNoMoreMoves: noMoreMoves = true; break;
+    default: return;
+    }
+    Emit(BoardEventType::EndFlag)->a = which;
+}
+
+void Board::SetTimeUp() {
+    if (Busy()) return;
+    SetEndFlag(BoardEndFlag::kTimeUp);
+}

@@ -1,0 +1,164 @@
+// The move search, the hint, the reshuffle and the no-more-moves sequence.
+#include "board/rules/Board.h"
+
+bool Board::Movable(int column, int row) const {
+    if (!BoardGeometry::Inside(column, row)) return false;
+    const BoardCell& cell = At(column, row);
+    return cell.piece.kind != PieceKind::kNone && cell.hitPoints == 0;
+}
+
+bool Board::KindAt(int column, int row, int32_t kind) const {
+    return BoardGeometry::Inside(column, row) && At(column, row).piece.kind == kind;
+}
+
+bool Board::Free(int column, int row) const { return BoardGeometry::Inside(column, row) && !At(column, row).blocked; }
+
+bool Board::FindMove(int c, int r, int32_t k) {
+    hint.column = -1;
+    hint.row = -1;
+    hint.direction = 0;
+    auto record = [&](int column, int row, int direction) {
+        hint.column = column;
+        hint.row = row;
+        hint.direction = direction;
+        return true;
+    };
+    auto partner = [&](int column, int row) { return KindAt(column, row, k) && Movable(column, row); };
+    if (PieceKind::IsSpecial(k)) return record(c, r, 5);
+    // Horizontal lines: the scanned cell and the far end stay, the middle or the end is replaced.
+    if (KindAt(c + 2, r, k) && Free(c + 2, r) && Movable(c + 1, r)) {
+        if (partner(c + 1, r - 1)) return record(c + 1, r, 1);
+        if (partner(c + 1, r + 1)) return record(c + 1, r, 2);
+    }
+    if (KindAt(c + 1, r, k) && Free(c + 1, r) && Movable(c + 2, r)) {
+        if (partner(c + 2, r - 1)) return record(c + 2, r, 1);
+        if (partner(c + 2, r + 1)) return record(c + 2, r, 2);
+        if (partner(c + 3, r)) return record(c + 2, r, 4);
+    }
+    if (KindAt(c - 2, r, k) && Free(c - 2, r) && Movable(c - 1, r)) {
+        if (partner(c - 1, r - 1)) return record(c - 1, r, 1);
+        if (partner(c - 1, r + 1)) return record(c - 1, r, 2);
+    }
+    if (KindAt(c - 1, r, k) && Free(c - 1, r) && Movable(c - 2, r)) {
+        if (partner(c - 2, r - 1)) return record(c - 2, r, 1);
+        if (partner(c - 2, r + 1)) return record(c - 2, r, 2);
+        if (partner(c - 3, r)) return record(c - 2, r, 3);
+    }
+    // Vertical lines.
+    if (KindAt(c, r + 2, k) && Free(c, r + 2) && Movable(c, r + 1)) {
+        if (partner(c - 1, r + 1)) return record(c, r + 1, 3);
+        if (partner(c + 1, r + 1)) return record(c, r + 1, 4);
+    }
+    if (KindAt(c, r + 1, k) && Free(c, r + 1) && Movable(c, r + 2)) {
+        if (partner(c - 1, r + 2)) return record(c, r + 2, 3);
+        if (partner(c + 1, r + 2)) return record(c, r + 2, 4);
+        if (partner(c, r + 3)) return record(c, r + 2, 2);
+    }
+    if (KindAt(c, r - 2, k) && Free(c, r - 2) && Movable(c, r - 1)) {
+        if (partner(c - 1, r - 1)) return record(c, r - 1, 3);
+        if (partner(c + 1, r - 1)) return record(c, r - 1, 4);
+    }
+    if (KindAt(c, r - 1, k) && Free(c, r - 1) && Movable(c, r - 2)) {
+        if (partner(c - 1, r - 2)) return record(c, r - 2, 3);
+        if (partner(c + 1, r - 2)) return record(c, r - 2, 4);
+        if (partner(c, r - 3)) return record(c, r - 2, 1);
+    }
+    return false;
+}
+
+bool Board::HasMove() {
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const BoardCell& cell = At(c, r);
+            if (!PieceKind::IsMobile(cell.piece.kind) || cell.blocked) continue;
+            if (FindMove(c, r, cell.piece.kind)) return true;
+        }
+    }
+    return false;
+}
+
+void Board::HintUpdate(float dt) {
+    if (hint.direction == 0 || hint.shown) return;
+    hint.timer -= dt;
+    if (hint.timer < 0) {
+        hint.timer = kHintDelayMs;
+        ShowHint();
+    }
+}
+
+void Board::ShowHint() {
+    if (hint.direction == 0 || hint.shown) return;
+    hint.shown = true;
+    Emit(BoardEventType::HintShown, hint.column, hint.row)->a = hint.direction;
+    PlaySound("hint");
+}
+
+void Board::HideHint() {
+    hint.timer = kHintDelayMs;
+    hint.column = -1;
+    hint.row = -1;
+    hint.direction = 0;
+    if (!hint.shown) return;
+    hint.shown = false;
+    Emit(BoardEventType::HintHidden);
+}
+
+bool Board::ReshuffleOnce() {
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            if (shuffleMarks[c][r]) cells[c][r].piece.kind = PieceKind::kShuffleMark;
+        }
+    }
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            if (!shuffleMarks[c][r]) continue;
+            PieceContents& piece = cells[c][r].piece;
+            piece.kind = RandomOrdinaryKind(c, r);
+            piece.direction = RocketDirection::kNone;
+        }
+    }
+    return HasMove();
+}
+
+bool Board::Reshuffle() {
+    if (!record) return false;
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            const int32_t kind = cells[c][r].piece.kind;
+            shuffleMarks[c][r] = PieceKind::IsColour(kind) || PieceKind::IsSpecial(kind);
+        }
+    }
+    bool found = false;
+    for (int attempt = 0; attempt < kReshuffleTries && !found; ++attempt) found = ReshuffleOnce();
+    // Each picture now shows its new kind's still frame.
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            if (shuffleMarks[c][r]) ShowAnimation(c, r, PieceAnimation::kStill);
+        }
+    }
+    return found;
+}
+
+void Board::NoMoreMovesStep(float dt) {
+    inputLocked = true;
+    noMoreMovesClock += dt;
+    if (!noMoreMovesStarted) {
+        noMoreMovesStarted = true;
+        HideHint();
+        PlaySound("nomoremoves");
+        Emit(BoardEventType::NoMoreMovesStarted);
+    }
+    const int t = static_cast<int>(noMoreMovesClock);
+    if (!noMoreMovesReshuffled && t >= 2001) {
+        noMoreMovesReshuffled = true;
+        if (!Reshuffle()) reshuffleGaveUp = true;
+        Emit(BoardEventType::Reshuffled);
+    }
+    if (t > 2500) {
+        noMoreMoves = false;
+        noMoreMovesClock = 0;
+        noMoreMovesStarted = noMoreMovesReshuffled = false;
+        inputLocked = false;
+        Emit(BoardEventType::NoMoreMovesEnded);
+    }
+}

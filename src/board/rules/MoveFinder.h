@@ -1,0 +1,26 @@
+#pragma once
+// Every legal move of a board with what it would remove, and a choice among them, for the auto-player.
+
+#include <cstdint>
+
+class Board;
+
+struct BoardMove {
+    int8_t column;     // press this piece first
+    int8_t row;
+    int8_t toColumn;   // then its neighbour; -1 with doubleClick
+    int8_t toRow;
+    bool doubleClick;  // set off the special piece in (column, row) by a double-click
+    int32_t removed;   // pieces the swap's own match would remove (specials: their blast's estimate)
+    int32_t specialsMade;
+    int32_t scoreEstimate;
+};
+
+// At most one move per pair of neighbours plus one double-click per special piece.
+constexpr int kMaxBoardMoves = 17 * 13 * 3;
+
+// Fills out with every move that the board would accept now (pieces idle, settled, uncovered), in scan
+// order (rows top to bottom, columns left to right; right neighbour before the lower one). Returns the count.
+int FindBoardMoves(const Board& board, BoardMove* out, int capacity);
+// The move with the highest score estimate, then the most pieces removed, then the first in scan order.
+bool ChooseGreedyMove(const Board& board, BoardMove& move);

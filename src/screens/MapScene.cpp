@@ -1,0 +1,767 @@
+#include "screens/MapScene.h"
+
+#include "app/SoundManager.h"
+#include "app/SoundOps.h"
+#include "dialogs/MessageBoxRequest.h"
+#include "game/Achievements.h"
+#include "game/GameApp.h"
+#include "game/LkShopItem.h"
+#include "game/LkStory.h"
+#include "game/PlayerRecord.h"
+#include "game/ProfileStore.h"
+#include "scene/LevelElementFactory.h"
+#include "scene/LkElement.h"
+#include "scene/LkFadeBehaviors.h"
+#include "scene/LkImage.h"
+#include "scene/LkImageElement.h"
+#include "scene/LkLanguage.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkMotionBehaviors.h"
+#include "scene/LkScene.h"
+#include "scene/LkSoundBehavior.h"
+#include "scene/LkSprite.h"
+#include "screens/EventCodes.h"
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr float kSlideSpeed = 220.0f;  // path speed: a slide takes about 450 ms
+constexpr float kFadeSpeed = 10.0f;
+constexpr int kArrowLayer = 6;
+constexpr int kTextLayer = 7;
+constexpr float kOffScreen = -800.0f;
+const Vec2 kArrowOnPlay{400.0f, -250.0f};
+const Vec2 kArrowOnShop{-130.0f, -230.0f};
+const Vec2 kStoryPosition{-350.0f, 240.0f};
+constexpr float kStoryScale = 0.8f;
+
+// Side and top panels: where they rest out of view and in view.
+struct PanelTrack {
+    const char* name;
+    Vec2 away, shown;
+};
+const PanelTrack kSidePanels[] = {
+    {"guibackright", {379.0f, -450.0f}, {379.0f, -340.0f}},
+    {"guibackleft", {-350.0f, -450.0f}, {-350.0f, -343.0f}},
+};
+const PanelTrack kTopPanels[] = {
+    {"guibacktopleft", {-378.0f, 416.0f}, {-378.0f, 359.0f}},
+    {"guibacktopright", {347.0f, 426.0f}, {347.0f, 357.0f}},
+    {"guibacktopcenter", {0.0f, 430.0f}, {0.0f, 359.0f}},
+};
+// The shop row rests below the screen and rises to its place.
+constexpr float kShopRowY = -318.0f;
+constexpr float kShopRowAwayY = -470.0f;
+constexpr float kLogoAwayRise = 420.0f;
+const Vec2 kWelcomePosition{0.0f, 40.0f};
+const Vec2 kChangePlayerPosition{0.0f, 8.0f};
+
+const char* const kTitleLetters = "seravin2";
+
+std::string SlotName(const char* stem, int slot) { return stem + std::to_string(slot); }
+
+// The player's name put into a language format at its "%s" (the name is Latin-1, widened byte by byte).
+std::wstring FormatWithName(const wchar_t* format, const char* name, size_t nameSize) {
+    std::wstring wideName;
+    for (size_t i = 0; i < nameSize && name[i]; ++i) wideName += static_cast<wchar_t>(static_cast<unsigned char>(name[i]));
+    std::wstring result;
+    bool used = false;
+    for (const wchar_t* c = format; *c; ++c) {
+        if (c[0] == L'%' && c[1] == L'%') {
+            result += L'%';
+            ++c;
+        } else if (c[0] == L'%' && c[1] == L's' && !used) {
+            result += wideName;
+            used = true;
+            ++c;
+        } else {
+            result += *c;
+        }
+    }
+    return result;
+}
+
+void Slide(LkLevelElement* element, Vec2 from, Vec2 to) {
+    if (!element) return;
+    element->SetPosition(from);
+    element->AddBehavior(new LkPathBehavior({to}, kSlideSpeed, 0.5f));
+}
+
+void SlideTo(LkLevelElement* element, Vec2 to) {
+    if (element) element->AddBehavior(new LkPathBehavior({to}, kSlideSpeed, 0.5f));
+}
+
+void FadeIn(LkLevelElement* element, float delayMs = 0.0f) {
+    if (!element) return;
+    element->visible = true;
+    element->AddBehavior(new LkFadeInBehavior(kFadeSpeed, delayMs));
+}
+
+}  // namespace
+
+MapScene::MapScene(GameApp* game) : GameScene(game) {}
+
+MapScene::~MapScene() = default;
+
+bool MapScene::Load() {
+    GameScene::Load();
+    return LoadSceneFile("map.xml", 0);
+}
+
+int MapScene::LevelIndex() const {
+    const PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
+    return player ? player->storyLevel : 0;
+}
+
+int MapScene::ItemIndex(int slot) const {
+    const PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
+    const int page = player ? player->shopPage : 0;
+    return page * kShopSlotsPerPage + slot - 1;
+}
+
+bool MapScene::ItemBought(int index) const {
+    const PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
+    return player && index >= 0 && index < kShopItemCount && player->bought[index] != 0;
+}
+
+bool MapScene::FirstItemNeeded() const { return LevelIndex() == kFirstPurchaseLevel && !ItemBought(0); }
+
+void MapScene::Enter(intptr_t /*argument*/) {
+    LkScene* world = ScreenWorld();
+    if (!speechBox) speechBox = std::make_unique<SpeechBox>(game, world);
+    speechBox->Forget();  // the previous visit's elements went with their level
+    panelsShown = shopShown = newItems = false;
+    selectedSlot = tooltipSlot = 0;
+    arrow = nullptr;
+    arrowDelayMs = -1.0f;
+    welcomeText = changePlayerText = nullptr;
+
+    PlayerRecord* player = game->CurrentPlayer();
+    if (player && FirstItemNeeded() && player->money < 100) player->money = kFirstPurchaseMoney;
+
+    BeginScreenFade();
+    logo = world->FindLevelElement("logoback");
+    rightPanel = world->FindLevelElement("guibackright");
+    leftPanel = world->FindLevelElement("guibackleft");
+    BuildLogo();
+    if (logo) {
+        // The logo and its letters wait above the screen until the welcome brings them in.
+        logoHome = logo->GetPosition();
+        logo->SetPosition(logoHome + Vec2{0.0f, kLogoAwayRise});
+    }
+    AttachPanels();
+    BuildHeadsUp();
+
+    if (gSoundManager && !gSoundManager->IsPlaying("musicmap")) {
+        StopMusic();
+        PlayMusic("musicmap", 0.15f, true);
+    }
+
+    RefreshSatisfaction();
+    ApplyBoughtItems();
+    returning = false;
+    step = kStepFadeIn;
+}
+
+void MapScene::BuildLogo() {
+    if (!logo) return;
+    LkScene* world = ScreenWorld();
+    const size_t count = std::strlen(kTitleLetters);
+    for (size_t i = 0; i < count; ++i) {
+        const std::string letter(1, kTitleLetters[i]);
+        for (const std::string& name : {letter, letter + "s"}) {
+            LkLevelElement* element = world->FindLevelElement(name);
+            if (!element) continue;
+            element->SetParent(logo, true);
+            // One wave after the other: each letter waits for the ones before it, grows, and hops
+            // back to its place as it shrinks again.
+            const Vec2 home = element->GetPosition();
+            element->AddBehavior(new LkDelayBehavior(900.0f + 140.0f * static_cast<float>(i)));
+            element->AddBehavior(new LkZoomToBehavior(1.25f, 60.0f, 0));
+            element->AddBehavior(new LkDelayBehavior(1.0f));
+            element->AddBehavior(new LkZoomToBehavior(1.0f, 40.0f, 0));
+            element->AddBehavior(new LkPathBehavior({home + Vec2{0.0f, 14.0f}, home}, 260.0f, 0.5f));
+        }
+    }
+}
+
+void MapScene::AttachPanels() {
+    LkScene* world = ScreenWorld();
+    auto attach = [world](const char* parentName, std::initializer_list<std::string> children) {
+        LkLevelElement* parent = world->FindLevelElement(parentName);
+        if (!parent) return;
+        for (const std::string& name : children)
+            if (LkLevelElement* child = world->FindLevelElement(name)) child->SetParent(parent, true);
+    };
+    attach("guibackleft", {"btnoption", "btnexit"});
+    attach("guibackright", {"btnplay"});
+    for (int s = 1; s <= kShopSlotsPerPage; ++s)
+        attach(SlotName("shopitem", s).c_str(), {SlotName("ico", s), SlotName("valid", s)});
+    attach("guibuytooltip", {"guibuyclose", "btnnobuy", "btnbuy", "buymoneyico"});
+
+    itemNameText = itemPriceText = nullptr;
+    if (LkLevelElement* tooltip = world->FindLevelElement("guibuytooltip")) {
+        itemNameText = CreateTextElement(world, {0.0f, 0.0f}, L"", "guifont", true);
+        if (itemNameText) {
+            itemNameText->layer = kTextLayer;
+            itemNameText->textAlign = 0;
+            itemNameText->SetParent(tooltip, false);
+            itemNameText->SetPosition({0.0f, 34.0f});
+            itemNameText->SetScale({0.6f, 0.6f});
+        }
+        itemPriceText = CreateTextElement(world, {0.0f, 0.0f}, L"", "hobo14", true);
+        if (itemPriceText) {
+            itemPriceText->layer = kTextLayer;
+            itemPriceText->textAlign = 1;
+            itemPriceText->SetParent(tooltip, false);
+            itemPriceText->SetPosition({-4.0f, 8.0f});
+        }
+        tooltip->SetPosition({tooltip->GetPosition().x, kOffScreen});
+        tooltip->visible = false;
+    }
+}
+
+void MapScene::BuildHeadsUp() {
+    LkScene* world = ScreenWorld();
+    const PlayerRecord* player = game->CurrentPlayer();
+    auto makeText = [world](LkLevelElement* panel, Vec2 at, const wchar_t* text, const char* font, int align,
+                            float scale) -> LkLevelElement* {
+        if (!panel) return nullptr;
+        LkLevelElement* element = CreateTextElement(world, {0.0f, 0.0f}, text, font, true);
+        if (!element) return nullptr;
+        element->layer = kTextLayer;
+        element->textAlign = align;
+        element->SetParent(panel, false);
+        element->SetPosition(at);
+        element->SetScale({scale, scale});
+        return element;
+    };
+    LkLevelElement* topLeft = world->FindLevelElement("guibacktopleft");
+    LkLevelElement* topRight = world->FindLevelElement("guibacktopright");
+    LkLevelElement* topCentre = world->FindLevelElement("guibacktopcenter");
+    moneyText = makeText(topLeft, {50.0f, 10.0f}, L"0", "hobo14", 2, 1.0f);
+    makeText(topRight, {60.0f, 17.0f}, GetText("score"), "hobo14", 0, 0.8f);
+    makeText(topRight, {-55.0f, 17.0f}, GetText("level"), "hobo14", 0, 0.8f);
+    scoreText = makeText(topRight, {95.0f, -4.0f}, std::to_wstring(player ? player->score : 0).c_str(), "hobo14", 2, 1.0f);
+    levelText = makeText(topRight, {-38.0f, -4.0f}, std::to_wstring(LevelIndex() + 1).c_str(), "hobo14", 2, 1.0f);
+    if (topCentre) {
+        for (const char* name : {"btnachieve", "satisfygauge", "satisfygaugeglass"})
+            if (LkLevelElement* child = world->FindLevelElement(name)) child->SetParent(topCentre, true);
+    }
+    makeText(topCentre, {-40.0f, 14.0f}, GetText("satisfaction"), "tutofont", 0, 1.0f);
+    satisfactionText = makeText(topCentre, {60.0f, 14.0f}, L"0%", "tutofont", 0, 1.0f);
+    for (const PanelTrack& track : kTopPanels)
+        if (LkLevelElement* panel = world->FindLevelElement(track.name)) panel->SetPosition(track.away);
+    for (const PanelTrack& track : kSidePanels)
+        if (LkLevelElement* panel = world->FindLevelElement(track.name)) panel->SetPosition(track.away);
+    AddMoney(0);
+}
+
+void MapScene::AddMoney(int n) {
+    PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
+    if (!player) return;
+    if (n < 0) {
+        const int64_t spent = static_cast<int64_t>(player->moneySpent) - static_cast<int64_t>(n);
+        player->moneySpent = static_cast<int32_t>(spent > INT32_MAX ? INT32_MAX : spent);
+    }
+    int64_t money = static_cast<int64_t>(player->money) + n;
+    if (money < 0) money = 0;
+    if (money > INT32_MAX) money = INT32_MAX;
+    player->money = static_cast<int32_t>(money);
+    if (moneyText) moneyText->SetText(std::to_wstring(player->money).c_str());
+}
+
+void MapScene::RefreshSatisfaction() {
+    const PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
+    float v = player ? player->satisfaction : 0.0f;
+    if (!(v >= 0.0f)) v = 0.0f;
+    if (v > 100.0f) v = 100.0f;
+    const float fill = v * 94.0f / 100.0f;
+    if (LkLevelElement* gauge = ScreenWorld()->FindLevelElement("satisfygauge")) {
+        if (auto* image = dynamic_cast<LkImageElement*>(gauge->GetElement())) {
+            if (LkSprite* sprite = image->GetSprite())
+                sprite->SetRect({512, 993, 512 + static_cast<int>(std::lround(fill)), 1004});
+        }
+        gauge->SetPosition({fill * 0.5f - 90.0f, 0.0f});
+    }
+    if (satisfactionText)
+        satisfactionText->SetText((std::to_wstring(static_cast<int>(std::ceil(v))) + L"%").c_str());
+}
+
+void MapScene::ApplyBoughtItems() {
+    LkScene* world = ScreenWorld();
+    const ShopTable& shop = game->Shop();
+    for (int i = 0; i < shop.Count(); ++i)
+        if (const LkShopItem* item = shop.Item(i))
+            for (const std::string& name : item->showElements)
+                if (LkLevelElement* element = world->FindLevelElement(name)) element->visible = false;
+    for (int i = 0; i < shop.Count() && i < kShopItemCount; ++i) {
+        const LkShopItem* item = shop.Item(i);
+        if (!item || !ItemBought(i)) continue;
+        for (const std::string& name : item->showElements)
+            if (LkLevelElement* element = world->FindLevelElement(name)) element->visible = true;
+        for (const std::string& name : item->hideElements)
+            if (LkLevelElement* element = world->FindLevelElement(name)) element->pendingDestroy = true;
+    }
+}
+
+// ---- Welcome, panels, shop row ---------------------------------------------------------------------
+
+void MapScene::ShowWelcome() {
+    LkScene* world = ScreenWorld();
+    if (logo) SlideTo(logo, logoHome);
+    const PlayerRecord* player = game->CurrentPlayer();
+    const std::wstring greeting =
+        player ? FormatWithName(GetText("welcomeplayer"), player->name, sizeof player->name) : std::wstring();
+    welcomeText = CreateTextElement(world, kWelcomePosition, greeting.c_str(), "hobo14", true);
+    if (welcomeText) {
+        welcomeText->layer = kTextLayer;
+        welcomeText->textAlign = 0;
+        welcomeText->SetScale({1.3f, 1.3f});
+        FadeIn(welcomeText);
+    }
+    changePlayerText = CreateTextElement(world, kChangePlayerPosition, GetText("changeplayer"), "hobo14", true);
+    if (changePlayerText) {
+        changePlayerText->layer = kTextLayer;
+        changePlayerText->textAlign = 0;
+        changePlayerText->color = 0xFFFFE9A0u;  // a warm gold: it can be clicked
+        FadeIn(changePlayerText, 300.0f);
+        const float halfWidth = static_cast<float>(changePlayerText->GetTextWidth()) * 0.5f;
+        changePlayerRect[0] = kChangePlayerPosition.x - halfWidth;
+        changePlayerRect[1] = kChangePlayerPosition.y - 12.0f;
+        changePlayerRect[2] = kChangePlayerPosition.x + halfWidth;
+        changePlayerRect[3] = kChangePlayerPosition.y + 12.0f;
+    }
+    SlideSidePanels(true);
+}
+
+void MapScene::HideWelcome() {
+    if (logo) SlideTo(logo, logoHome + Vec2{0.0f, kLogoAwayRise});
+    for (LkLevelElement* text : {welcomeText, changePlayerText})
+        if (text) text->AddBehavior(new LkFadeOutBehavior(kFadeSpeed, 0.0f, true, false));
+    welcomeText = changePlayerText = nullptr;
+    for (float& edge : changePlayerRect) edge = 0.0f;
+}
+
+void MapScene::SlideSidePanels(bool intoView) {
+    if (panelsShown == intoView) return;
+    panelsShown = intoView;
+    for (const PanelTrack& track : kSidePanels)
+        if (LkLevelElement* panel = ScreenWorld()->FindLevelElement(track.name))
+            SlideTo(panel, intoView ? track.shown : track.away);
+}
+
+void MapScene::SlideTopPanels(bool in) {
+    for (const PanelTrack& track : kTopPanels)
+        if (LkLevelElement* panel = ScreenWorld()->FindLevelElement(track.name)) SlideTo(panel, in ? track.shown : track.away);
+}
+
+void MapScene::ShowShopRow() {
+    LkScene* world = ScreenWorld();
+    shopShown = true;
+    if (LkLevelElement* back = world->FindLevelElement("guibuyback"))
+        SlideTo(back, {back->GetPosition().x, kShopRowY});
+    const ShopTable& shop = game->Shop();
+    for (int s = 1; s <= kShopSlotsPerPage; ++s) {
+        LkLevelElement* slot = world->FindLevelElement(SlotName("shopitem", s));
+        if (slot) SlideTo(slot, {slot->GetPosition().x, kShopRowY});
+        const int index = ItemIndex(s);
+        const LkShopItem* item = index < kShopItemCount ? shop.Item(index) : nullptr;
+        if (LkLevelElement* icon = world->FindLevelElement(SlotName("ico", s))) {
+            icon->visible = item != nullptr;
+            // Each slot's icon has its own sprite, so one slot's picture never changes another's.
+            if (item) {
+                if (auto* image = dynamic_cast<LkImageElement*>(icon->GetElement()))
+                    if (LkSprite* sprite = image->GetSprite())
+                        if (LkImage* picture = world->Images().Find<LkImage>(item->icon)) sprite->SetImage(picture);
+            }
+        }
+        if (LkLevelElement* valid = world->FindLevelElement(SlotName("valid", s))) valid->visible = ItemBought(index);
+        if (newItems && slot) {
+            Sparkle(slot, 1000.0f + 100.0f * static_cast<float>(s - 1));
+            if (s == 1) {
+                auto* sound = new LkSoundBehavior("newshopitems");
+                sound->startDelay = 1000.0f;
+                slot->AddBehavior(sound);
+            }
+        }
+    }
+}
+
+void MapScene::HideShopRow() {
+    LkScene* world = ScreenWorld();
+    shopShown = false;
+    if (LkLevelElement* back = world->FindLevelElement("guibuyback"))
+        SlideTo(back, {back->GetPosition().x, kShopRowAwayY});
+    for (int s = 1; s <= kShopSlotsPerPage; ++s)
+        if (LkLevelElement* slot = world->FindLevelElement(SlotName("shopitem", s)))
+            SlideTo(slot, {slot->GetPosition().x, kShopRowAwayY});
+}
+
+void MapScene::OpenTooltip(int slot) {
+    LkScene* world = ScreenWorld();
+    const PlayerRecord* player = game->CurrentPlayer();
+    const LkShopItem* item = game->Shop().Item(ItemIndex(slot));
+    if (!item || !player) return;
+    tooltipSlot = slot;
+    const bool affordable = player->money >= item->price;
+    if (LkLevelElement* buy = world->FindLevelElement("btnbuy")) buy->SetPosition({0.0f, affordable ? -27.0f : kOffScreen});
+    if (LkLevelElement* noBuy = world->FindLevelElement("btnnobuy")) noBuy->SetPosition({0.0f, affordable ? kOffScreen : -27.0f});
+    if (LkLevelElement* tooltip = world->FindLevelElement("guibuytooltip")) {
+        tooltip->DeleteBehaviors();
+        tooltip->SetPosition({static_cast<float>(slot) * 99.0f - 231.0f, -200.0f});
+        FadeIn(tooltip);
+    }
+    for (const char* name : {"guibuyclose", "btnnobuy", "btnbuy", "buymoneyico"}) FadeIn(world->FindLevelElement(name));
+    if (itemNameText) {
+        itemNameText->SetText(GetText(item->desc.c_str()));
+        FadeIn(itemNameText);
+    }
+    if (itemPriceText) {
+        itemPriceText->SetText(std::to_wstring(item->price).c_str());
+        FadeIn(itemPriceText);
+    }
+}
+
+void MapScene::CloseTooltip() {
+    if (LkLevelElement* tooltip = ScreenWorld()->FindLevelElement("guibuytooltip")) {
+        tooltip->DeleteBehaviors();
+        tooltip->SetPosition({static_cast<float>(tooltipSlot) * 99.0f - 231.0f, kOffScreen});
+        tooltip->visible = false;
+    }
+    tooltipSlot = 0;
+}
+
+void MapScene::Sparkle(LkLevelElement* element, float delayMs) {
+    if (!element) return;
+    const Vec2 at = element->GetWorldPosition();
+    LkLevelElement* burst = CreateEmitter(ScreenWorld(), at, "starspart", {-1.0f, 0.0f}, -1.0f, -1.0f);
+    if (!burst) return;
+    burst->layer = kArrowLayer;
+    burst->delay = delayMs;
+    // The sparkles cover the picture they celebrate.
+    if (auto* image = dynamic_cast<LkImageElement*>(element->GetElement()))
+        if (const LkSprite* sprite = image->GetSprite()) {
+            const Vec2 s = element->GetWorldScale();
+            burst->particles.emitterBox = {static_cast<float>(sprite->GetRect().Width()) * s.x,
+                                           static_cast<float>(sprite->GetRect().Height()) * s.y};
+        }
+    burst->AddBehavior(new LkTimedFadeBehavior(delayMs + 1500.0f, 0.0f, 0.0f));
+}
+
+void MapScene::MakePurchase() {
+    PlayerRecord* player = game->CurrentPlayer();
+    const int s = selectedSlot;
+    if (!player || s < 1 || s > kShopSlotsPerPage) return;
+    const int index = ItemIndex(s);
+    if (index < 0 || index >= kShopItemCount || ItemBought(index)) return;
+    const LkShopItem* item = game->Shop().Item(index);
+    player->bought[index] = 1;
+    AddMoney(-(item ? item->price : 0));
+    newItems = false;
+    bool pageDone = true;
+    for (int slot = 1; slot <= kShopSlotsPerPage; ++slot) pageDone = pageDone && ItemBought(ItemIndex(slot));
+    if (pageDone && player->shopPage < kLastShopPage) {
+        player->shopPage += 1;
+        newItems = true;
+    }
+    if (!item) return;
+    LkScene* world = ScreenWorld();
+    for (const std::string& name : item->showElements)
+        if (LkLevelElement* element = world->FindLevelElement(name)) {
+            FadeIn(element);
+            Sparkle(element, 0.0f);
+        }
+    for (const std::string& name : item->hideElements)
+        if (LkLevelElement* element = world->FindLevelElement(name))
+            element->AddBehavior(new LkFadeOutBehavior(kFadeSpeed, 0.0f, true, false));
+}
+
+// ---- The hint arrow --------------------------------------------------------------------------------
+
+void MapScene::ShowArrow(Vec2 position, float delayMs) {
+    if (arrow) return;
+    arrow = CreateSpriteElement(ScreenWorld(), position, "arrowblue", -1.0f, false);
+    if (!arrow) return;
+    arrow->layer = kArrowLayer;
+    arrow->AddBehavior(new LkFadeInBehavior(kFadeSpeed, delayMs));
+    arrow->AddBehavior(new LkSinusYBehavior(12.0f, 5.0f, 0.0f));
+    arrowDelayMs = delayMs;
+}
+
+void MapScene::RemoveArrow() {
+    if (!arrow) return;
+    arrow->DeleteBehaviors();
+    arrow->AddBehavior(new LkFadeOutBehavior(kFadeSpeed, 0.0f, true, false));
+    arrow = nullptr;
+    arrowDelayMs = -1.0f;
+}
+
+void MapScene::ShowArrowOnPlayOrShop(bool shopFirst, float delayMs) {
+    ShowArrow(shopFirst && FirstItemNeeded() ? kArrowOnShop : kArrowOnPlay, delayMs);
+}
+
+void MapScene::TellStory() {
+    const LkStory* entry = game->CurrentStoryEntry();
+    if (!entry) return;
+    // A copy: the story table keeps its texts for the next player.
+    std::vector<std::string> texts = entry->storyTexts;
+    if (LevelIndex() == kFirstPurchaseLevel && ItemBought(0))
+        texts.resize(texts.size() >= 2 ? texts.size() - 2 : 0);  // the request to buy is answered
+    if (texts.empty()) return;
+    speechBox->Show(texts, kStoryPosition, kStoryScale, true);
+}
+
+// ---- Frame -----------------------------------------------------------------------------------------
+
+void MapScene::Update(float dtMs) {
+    GameScene::Update(dtMs);
+    if (arrow && arrowDelayMs >= 0.0f) {
+        arrowDelayMs -= dtMs;
+        if (arrowDelayMs < 0.0f) PlaySound("hint", false, -1.0f);
+    }
+    const PlayerRecord* player = game->CurrentPlayer();
+    switch (step) {
+    case kStepFadeIn:
+        if (!StepFadeIn(dtMs)) {
+            if (!player || player->HasEmptyName()) step = kStepAskName;
+            else step = returning ? kStepStoryOrShop : kStepWelcome;
+        }
+        break;
+    case kStepAskName: game->ShowDialog(kDialogNewPlayer, kDialogOverLive, 0); break;
+    case kStepWelcome:
+        ShowWelcome();
+        step = kStepWelcomeArrow;
+        break;
+    case kStepWelcomeArrow:
+        step = kStepWelcomeButtons;
+        ShowArrow(kArrowOnPlay, LevelIndex() < 3 ? 1000.0f : 5000.0f);
+        break;
+    case kStepWelcomeButtons: WelcomeButtons(); break;
+    case kStepLeaveWelcome:
+        elapsedMs = previousElapsedMs = 0.0f;
+        HideWelcome();
+        step = kStepWelcomeGone;
+        break;
+    case kStepWelcomeGone:
+        if (elapsedMs > kWelcomeGoneMs) step = kStepStoryOrShop;
+        break;
+    case kStepStoryOrShop: {
+        SlideSidePanels(true);
+        step = kStepTopPanels;
+        const LkStory* entry = game->CurrentStoryEntry();
+        if (entry && !entry->storyTexts.empty()) step = kStepStory;
+        break;
+    }
+    case kStepStory:
+        TellStory();
+        step = kStepStoryTelling;
+        break;
+    case kStepStoryTelling:
+        speechBox->Update(dtMs);
+        StoryButtons();
+        if (!speechBox->IsActive()) step = kStepTopPanels;
+        break;
+    case kStepBuying: {
+        RemoveArrow();
+        SlideTopPanels(false);
+        CloseTooltip();
+        HideShopRow();
+        SlideSidePanels(false);
+        elapsedMs = previousElapsedMs = 0.0f;
+        if (PlayerRecord* buyer = game->CurrentPlayer()) {
+            const double raised = static_cast<double>(buyer->satisfaction) + static_cast<double>(kSatisfactionPerItem);
+            buyer->satisfaction = static_cast<float>(raised);
+            if (buyer->satisfaction > 100.0f) buyer->satisfaction = 100.0f;
+        }
+        step = kStepPurchase;
+        break;
+    }
+    case kStepPurchase:
+        if (CrossedTime(kPurchaseAtMs)) MakePurchase();
+        if (elapsedMs > kPurchaseDoneMs) step = kStepAfterPurchase;
+        break;
+    case kStepAfterPurchase:
+        RemoveArrow();
+        ShowArrow(kArrowOnPlay, LevelIndex() < 3 ? 1000.0f : 20000.0f);
+        ShowShopRow();
+        SlideSidePanels(true);
+        SlideTopPanels(true);
+        RefreshSatisfaction();
+        step = kStepShop;
+        break;
+    case kStepTopPanels:
+        SlideTopPanels(true);
+        step = kStepShowShopRow;
+        break;
+    case kStepShowShopRow:
+        // Clicks on the map's buttons during the welcome or the story are not carried into the shop.
+        for (const char* name : {"btnplay", "btnachieve", "shopitem1", "shopitem2", "shopitem3", "shopitem4",
+                                 "guibuyclose", "btnbuy", "btnnobuy"})
+            ConsumeClick(name, false);
+        ShowArrowOnPlayOrShop(true, LevelIndex() < 3 ? 1000.0f : 20000.0f);
+        ShowShopRow();
+        elapsedMs = previousElapsedMs = 0.0f;
+        step = kStepShop;
+        break;
+    case kStepShop: ShopButtons(); break;
+    case kStepFadeOut:
+        if (!StepFadeOut(dtMs)) Finish();
+        break;
+    default: break;
+    }
+    CheckAchievements();
+}
+
+void MapScene::CheckAchievements() {
+    PlayerRecord* player = game->CurrentPlayer();
+    if (!player || game->dialogMode != kDialogNone || game->dialogIndex != -1) return;
+    if (::CheckAchievements(*player, achievement))
+        game->ShowDialog(kDialogAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&achievement));
+}
+
+void MapScene::RememberPlayer() {
+    const ProfileStore* profiles = game->Profiles();
+    rememberedPlayer = profiles ? profiles->currentPlayer : -1;
+    const PlayerRecord* player = game->CurrentPlayer();
+    rememberedName.assign(player ? player->name : "", player ? strnlen(player->name, sizeof player->name) : 0);
+}
+
+bool MapScene::SamePlayerAsRemembered() const {
+    const ProfileStore* profiles = game->Profiles();
+    const PlayerRecord* player = game->CurrentPlayer();
+    const std::string name(player ? player->name : "", player ? strnlen(player->name, sizeof player->name) : 0);
+    return profiles && profiles->currentPlayer == rememberedPlayer && name == rememberedName;
+}
+
+bool MapScene::ModalDialogOpen() const {
+    return game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive;
+}
+
+void MapScene::CommonButtons(bool withExit) {
+    if (ConsumeClick("btnoption", true)) {
+        game->dialogMode = kDialogNone;  // a notice may be showing: the options take its place
+        game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
+    }
+    if (ConsumeClick("btnexit", true) && withExit) {
+        request = MessageBoxRequest{};
+        request.text = GetTextNarrow("quitconfirm");
+        request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
+        request.okCode = kEventMessageOk;
+        request.cancelCode = kEventMessageCancel;
+        game->dialogMode = kDialogNone;
+        game->ShowDialog(kDialogMessageBox, kDialogOverLive, reinterpret_cast<intptr_t>(&request));
+    }
+}
+
+void MapScene::WelcomeButtons() {
+    if (ModalDialogOpen()) return;
+    CommonButtons(true);
+    if (ConsumeClick("btnplay", true)) {
+        RemoveArrow();
+        step = kStepLeaveWelcome;
+        return;
+    }
+    if (game->LeftClicked()) {
+        const Vec2 mouse = ScreenWorld()->GetMousePosition();
+        if (mouse.x >= changePlayerRect[0] && mouse.x <= changePlayerRect[2] && mouse.y >= changePlayerRect[1] &&
+            mouse.y <= changePlayerRect[3]) {
+            RememberPlayer();
+            game->dialogMode = kDialogNone;
+            game->ShowDialog(kDialogPlayers, kDialogOverLive, 0);
+        }
+    }
+}
+
+void MapScene::ShopButtons() {
+    if (ModalDialogOpen()) return;
+    CommonButtons(true);
+    if (ConsumeClick("btnplay", true)) {
+        if (FirstItemNeeded()) {
+            PlaySound("clickfail", false, -1.0f);
+            request = MessageBoxRequest{};
+            request.text = GetTextNarrow("buyfirstitem");
+            request.buttons = MessageBoxRequest::kOkButton;
+            request.okLabel = "ok";
+            request.okCode = kEventResume;
+            game->dialogMode = kDialogNone;
+            game->ShowDialog(kDialogMessageBox, kDialogModal, reinterpret_cast<intptr_t>(&request));
+        } else {
+            exitCode = kExitContinue;
+            step = kStepFadeOut;
+            game->StartFade(0, kFadeSpeed);
+        }
+        return;
+    }
+    if (ConsumeClick("btnachieve", true)) {
+        game->dialogMode = kDialogNone;
+        game->ShowDialog(kDialogTrophies, kDialogOverLive, 0);
+    }
+    for (int s = 1; s <= kShopSlotsPerPage; ++s) {
+        if (!ConsumeClick(SlotName("shopitem", s), true)) continue;
+        if (ItemBought(ItemIndex(s))) PlaySound("clickfail", false, -1.0f);
+        else if (tooltipSlot != s) {
+            if (tooltipSlot) CloseTooltip();
+            selectedSlot = s;
+            OpenTooltip(s);
+        }
+    }
+    if (ConsumeClick("guibuyclose", true)) CloseTooltip();
+    if (ConsumeClick("btnbuy", true) && tooltipSlot) step = kStepBuying;
+    if (ConsumeClick("btnnobuy", true)) PlaySound("clickfail", false, -1.0f);
+}
+
+void MapScene::StoryButtons() {
+    if (ModalDialogOpen()) return;
+    const bool overOption = IsMouseOver("btnoption");
+    const bool overExit = IsMouseOver("btnexit");
+    if (ConsumeClick("btnoption", true)) {
+        game->dialogMode = kDialogNone;
+        game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
+        return;
+    }
+    ConsumeClick("btnexit", true);  // the story cannot be left by the exit button
+    if (!overOption && !overExit) speechBox->Advance();
+}
+
+void MapScene::OnEvent(int code) {
+    switch (code) {
+    case kEventQuit:
+    case kEventMessageOk:
+        exitCode = kExitQuit;
+        step = kStepFadeOut;
+        game->StartFade(0, kFadeSpeed);
+        break;
+    case kEventToMap:
+    case kEventPlayerChanged:
+        exitCode = kExitToMap;
+        step = kStepFadeOut;
+        game->StartFade(0, kFadeSpeed);
+        break;
+    case kEventPlayersClosed:
+        // Deleting players moves the others: when the current one is another now, the map starts over.
+        if (!SamePlayerAsRemembered()) {
+            exitCode = kExitToMap;
+            step = kStepFadeOut;
+            game->StartFade(0, kFadeSpeed);
+        }
+        break;
+    case kEventOpenOptions:
+        game->dialogMode = kDialogNone;
+        game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
+        break;
+    case kEventStartGame:
+        if (gSoundManager) gSoundManager->Play("guistartplay", false, -1.0f);
+        step = kStepWelcome;
+        break;
+    case kEventPlayerCreated:
+        exitCode = kExitToIntro;
+        step = kStepFadeOut;
+        game->StartFade(0, kFadeSpeed);
+        break;
+    default: break;
+    }
+}

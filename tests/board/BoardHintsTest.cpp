@@ -1,0 +1,231 @@
+// The move search, hints, the reshuffle, no-more-moves, the end flags and the move finder.
+#include "BoardPicture.h"
+
+#include "board/rules/MoveFinder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(BoardHints, FirstMoveInScanOrderWithItsDirection) {
+    struct Case { Picture picture; int column, row, direction; };
+    const Case cases[] = {
+        // A 2 comes down from above into the gap of 2.2.
+        {{"3234", "2425", "3535"}, 1, 1, 1},
+        // 22.2: the far 2 moves in from the right.
+        {{"2242", "3535"}, 2, 0, 4},
+        // A vertical line: the 4 comes from the left into (1, 2).
+        {{"343", "242", "425"}, 1, 2, 3},
+    };
+    for (const Case& c : cases) {
+        auto board = MakeBoard(c.picture, {.keepMove = false});
+        ASSERT_EQ(Pieces(*board, 0, 0, static_cast<int>(c.picture[0].size()), static_cast<int>(c.picture.size())), c.picture);
+        ASSERT_TRUE(board->HasMove()) << c.picture[0];
+        EXPECT_EQ(board->Hint().column, c.column) << c.picture[0];
+        EXPECT_EQ(board->Hint().row, c.row) << c.picture[0];
+        EXPECT_EQ(board->Hint().direction, c.direction) << c.picture[0];
+    }
+}
+
+TEST(BoardHints, CoveredPiecesAreNoMove) {
+    // The only move brings the 2 of (1, 1) up, but glass covers it.
+    // (Covered only after set-up, which would otherwise re-roll a board without a move.)
+    auto board = MakeBoard({"2323",
+                            "3243"}, {.gameMode = GameMode::kPuzzle, .keepMove = false});
+    ASSERT_EQ(Pieces(*board, 0, 0, 4, 2), (Picture{"2323", "3243"}));
+    board->MutableCell(1, 1).hitPoints = 1;
+    EXPECT_FALSE(board->HasMove());
+    board->MutableCell(1, 1).hitPoints = 0;
+    EXPECT_TRUE(board->HasMove());
+}
+
+TEST(BoardHints, ASpecialPieceIsAlwaysAMove) {
+    auto board = MakeBoard({"1234", "3412", "2..c"}, {.keepMove = false});
+    ASSERT_TRUE(board->HasMove());
+    EXPECT_EQ(board->Hint().direction, 5);
+    EXPECT_EQ(board->Hint().column, 3);
+    EXPECT_EQ(board->Hint().row, 2);
+}
+
+TEST(BoardHints, HintShowsAfterTwentyQuietSecondsAndHidesOnAMatch) {
+    auto board = MakeBoard({"1121", "3434"});
+    ASSERT_TRUE(RunUntilStable(*board));
+    board->ClearEvents();
+    Step(*board, 1990);
+    EXPECT_EQ(CountEvents(*board, BoardEventType::HintShown), 0);
+    Step(*board, 20);
+    EXPECT_EQ(CountEvents(*board, BoardEventType::HintShown), 1);
+    EXPECT_EQ(CountSound(*board, "hint"), 1);
+    SwapAndSettle(*board, 2, 0, 3, 0);
+    EXPECT_EQ(CountEvents(*board, BoardEventType::HintHidden), 1);
+}
+
+TEST(BoardHints, PuzzleWithoutMovesFailsInsteadOfReshuffling) {
+    auto board = MakeBoard({"1234", "3412"}, {.gameMode = GameMode::kPuzzle, .keepMove = false});
+    // The set-up found no move and re-rolled the board; take the move away again.
+    const int32_t kinds[2][4] = {{1, 2, 3, 4}, {3, 4, 1, 2}};
+    for (int r = 0; r < 2; ++r) {
+        for (int c = 0; c < 4; ++c) board->MutableCell(c, r).piece.kind = kinds[r][c];
+    }
+    ASSERT_FALSE(board->HasMove());
+    board->ClearEvents();
+    Step(*board, 30);
+    EXPECT_TRUE(board->PuzzleFailed());
+    EXPECT_FALSE(board->NoMoreMoves());
+    EXPECT_EQ(CountSound(*board, "timesup"), 1);
+    EXPECT_EQ(CountEvents(*board, BoardEventType::Reshuffled), 0);
+    // Nothing more happens once it has failed.
+    board->ClearEvents();
+    Step(*board, 100);
+    EXPECT_EQ(board->Events().Size(), 0);
+}
+
+TEST(BoardHints, NoMoreMovesReshufflesAfterTwoSecondsAndTurnsSpecialsOrdinary) {
+    Picture picture(6, "......");
+    auto board = MakeBoard(picture, {.keepMove = false});
+    // A full 6 x 6 board without a move.
+    const int32_t rows[6][6] = {
+        {1, 2, 3, 4, 5, 1}, {3, 4, 5, 1, 2, 3}, {5, 1, 2, 3, 4, 5},
+        {2, 3, 4, 5, 1, 2}, {4, 5, 1, 2, 3, 4}, {1, 2, 3, 4, 5, 1},
+    };
+    for (int r = 0; r < 6; ++r) {
+        for (int c = 0; c < 6; ++c) board->MutableCell(c, r).piece.kind = rows[r][c];
+    }
+    ASSERT_FALSE(board->HasMove());
+    board->ClearEvents();
+    int frames = 0;
+    while (!board->NoMoreMoves() && frames++ < 100) board->Update(10.0f);
+    ASSERT_TRUE(board->NoMoreMoves());
+    board->MutableCell(2, 2).piece.kind = PieceKind::kRocket;  // a reshuffle makes it ordinary
+    float t = 0;
+    bool reshuffled = false;
+    while (board->NoMoreMoves() && t < 5000) {
+        board->Update(10.0f);
+        t += 10;
+        if (!reshuffled && CountEvents(*board, BoardEventType::Reshuffled) > 0) {
+            reshuffled = true;
+            EXPECT_EQ(t, 2010.0f);
+            EXPECT_TRUE(board->InputLocked());
+        }
+    }
+    EXPECT_TRUE(reshuffled);
+    EXPECT_EQ(t, 2510.0f);
+    EXPECT_FALSE(board->InputLocked());
+    EXPECT_TRUE(board->HasMove());
+    EXPECT_TRUE(PieceKind::IsColour(board->Cell(2, 2).piece.kind));
+    EXPECT_EQ(CountSound(*board, "nomoremoves"), 1);
+}
+
+TEST(BoardHints, ABoardThatCanNeverMatchStopsAfterTenTries) {
+    // Two pieces can never make a line: ten re-rolls fail and the board stops trying.
+    auto board = MakeBoard({"12....", "......"}, {.keepMove = false});
+    EXPECT_FALSE(board->HasMove());
+    board->ClearEvents();
+    Step(*board, 2000);
+    EXPECT_EQ(CountEvents(*board, BoardEventType::NoMoreMovesStarted), 1);
+    EXPECT_EQ(CountEvents(*board, BoardEventType::NoMoreMovesEnded), 1);
+    EXPECT_FALSE(board->NoMoreMoves());
+    EXPECT_FALSE(board->Busy());
+    EXPECT_TRUE(board->Reshuffle() == false);
+}
+
+TEST(BoardGoals, MoveCountRunsOutButALastMoveThatWinsCompletes) {
+    // One move left: the match clears the last floor tile, so the goal check wins first.
+    auto board = MakeBoard({"1121 f... ####", "3434 .... ####"},
+                           {.gameMode = GameMode::kMoveCount, .moves = 1, .keepPlaying = false});
+    SwapAndSettle(*board, 2, 0, 3, 0);
+    EXPECT_TRUE(board->LevelComplete());
+    EXPECT_FALSE(board->MovesRanOut());
+
+    auto out = MakeBoard({"1121", "3434"}, {.gameMode = GameMode::kMoveCount, .moves = 1});
+    SwapAndSettle(*out, 2, 0, 3, 0);
+    Step(*out, 10);
+    EXPECT_EQ(out->MovesLeft(), 0);
+    EXPECT_TRUE(out->MovesRanOut());
+    EXPECT_FALSE(out->Press(0, 1));
+}
+
+TEST(BoardGoals, PuzzleIsWonWhenEveryCellIsEmptyBorderColumnIncluded) {
+    // One swap makes the line 111 in row 0 (from the border column) and 222 in column 3.
+    auto board = MakeBoard({"1121",
+                            "...2 .... ___#",
+                            "...2 .... ___#"}, {.gameMode = GameMode::kPuzzle, .keepMove = false});
+    board->ClearEvents();
+    board->Press(2, 0);
+    board->Press(3, 0);
+    for (int frame = 0; frame < 100 && !board->LevelComplete(); ++frame) board->Update(10.0f);
+    EXPECT_TRUE(board->LevelComplete());
+    EXPECT_EQ(PointsShown(*board), (std::vector<int>{10, 10, 10, 10, 10, 10}));
+}
+
+TEST(BoardMoveFinder, EveryListedMoveIsAccepted) {
+    auto board = MakeBoard({"22122",
+                            "34143",
+                            "43534"}, {.keepMove = false});
+    BoardMove moves[kMaxBoardMoves];
+    const int count = FindBoardMoves(*board, moves, kMaxBoardMoves);
+    ASSERT_GE(count, 1);
+    // The board accepts every move the finder lists: each one explodes something.
+    for (int i = 0; i < count; ++i) {
+        auto copy = MakeBoard({"22122", "34143", "43534"}, {.keepMove = false});
+        copy->Press(moves[i].column, moves[i].row);
+        copy->Press(moves[i].toColumn, moves[i].toRow);
+        copy->ClearEvents();
+        RunUntilStable(*copy);
+        EXPECT_GT(CountEvents(*copy, BoardEventType::PieceExploded), 0) << i;
+    }
+}
+
+TEST(BoardMoveFinder, GreedyTakesTheFourLineAndIsDeterministic) {
+    auto board = MakeBoard({"2322",
+                            "4234",
+                            "3443"}, {.keepMove = false});
+    BoardMove best;
+    ASSERT_TRUE(ChooseGreedyMove(*board, best));
+    EXPECT_EQ(best.removed, 4);
+    EXPECT_EQ(best.specialsMade, 1);
+    EXPECT_EQ(best.scoreEstimate, 40);
+    BoardMove again;
+    ChooseGreedyMove(*board, again);
+    EXPECT_EQ(again.column, best.column);
+    EXPECT_EQ(again.toRow, best.toRow);
+}
+
+TEST(BoardEvents, AFullListDropsEventsSafely) {
+    BoardEventList list;
+    for (int i = 0; i < BoardEventList::kCapacity + 10; ++i) list.Add(BoardEventType::Sound)->name = "fall";
+    EXPECT_EQ(list.Size(), BoardEventList::kCapacity);
+    EXPECT_EQ(list.Dropped(), 10);
+}
+
+}  // namespace
+
+namespace {
+
+// Runs out after a fixed number of frames.
+class FrameClock : public BoardClock {
+public:
+    explicit FrameClock(int frames) : left(frames) {}
+    bool Advance(float) override { return --left == 0; }
+    int left;
+};
+
+TEST(BoardGoals, TimeUpStopsPlayAndARefusedSwapCostsNoMove) {
+    auto board = MakeBoard({"1234", "3412"}, {.gameMode = GameMode::kMoveCount, .moves = 5});
+    SwapAndSettle(*board, 0, 0, 1, 0);
+    EXPECT_EQ(board->MovesLeft(), 5);
+    FrameClock clock(3);
+    board->SetClock(&clock);
+    board->ClearEvents();
+    Step(*board, 3);
+    EXPECT_TRUE(board->TimeUp());
+    EXPECT_TRUE(board->Busy());
+    EXPECT_FALSE(board->Press(0, 0));
+    EXPECT_EQ(board->SelectionColumn(), -1);
+    board->ClearEvents();
+    Step(*board, 10);
+    EXPECT_EQ(board->Events().Size(), 0);
+    board->SetClock(nullptr);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+#include "BoardPicture.h"
+
+#include <cstring>
+#include <sstream>
+
+namespace {
+
+int32_t MiddleOf(char c) {
+    switch (c) {
+    case '.': return MiddleCode::kEmpty;
+    case 'a': return MiddleCode::kSmallBomb;
+    case 'b': return MiddleCode::kColourSpell;
+    case 'c': return MiddleCode::kLargeBomb;
+    case '^': return MiddleCode::kRocketUp;
+    case 'v': return MiddleCode::kRocketDown;
+    case '>': return MiddleCode::kRocketRight;
+    case '<': return MiddleCode::kRocketLeft;
+    case 'e': return MiddleCode::kStatuette;
+    case '?': return MiddleCode::kRandom;
+    case 'x': return 7;
+    default: return c >= '1' && c <= '5' ? c - '0' : MiddleCode::kEmpty;
+    }
+}
+
+int32_t FrontOf(char c) {
+    switch (c) {
+    case 'c': return FrontCode::kChain;
+    case 'C': return FrontCode::kDoubleChain;
+    case 'g': return FrontCode::kGlass;
+    case 'p': return FrontCode::kPlank;
+    case 'e': return FrontCode::kEarth;
+    case '$': return FrontCode::kGoldEarth5;
+    case 'G': return FrontCode::kGoldEarth10;
+    default: return FrontCode::kNone;
+    }
+}
+
+int32_t BackOf(char c) {
+    switch (c) {
+    case '_': return BackCode::kNone;
+    case 'f': return BackCode::kFill;
+    case 'b': return BackCode::kBlocker;
+    case 'k': return BackCode::kCage;
+    case '-': return BackCode::kChainLockH;
+    case '|': return BackCode::kChainLockV;
+    default: return BackCode::kClear;
+    }
+}
+
+char PieceChar(const PieceContents& piece) {
+    switch (piece.kind) {
+    case PieceKind::kNone: return '.';
+    case PieceKind::kSmallBomb: return 'a';
+    case PieceKind::kColourSpell: return 'b';
+    case PieceKind::kLargeBomb: return 'c';
+    case PieceKind::kStatuette: return 'e';
+    case PieceKind::kRocket: {
+        const char arrows[] = "?^v><";
+        return piece.direction >= 1 && piece.direction <= 4 ? arrows[piece.direction] : '?';
+    }
+    default: return PieceKind::IsColour(piece.kind) ? static_cast<char>('0' + piece.kind) : '!';
+    }
+}
+
+char FrontChar(int32_t code) { return code >= 0 && code <= 7 ? ".cCgpe$G"[code] : '!'; }
+char BackChar(int32_t code) { return code >= 0 && code <= 6 ? "_#fbk-|"[code] : '!'; }
+
+std::vector<std::string> Groups(const std::string& line) {
+    std::vector<std::string> groups;
+    std::istringstream in(line);
+    std::string group;
+    while (in >> group) groups.push_back(group);
+    return groups;
+}
+
+template <typename F>
+Picture Layer(const Board& board, int column, int row, int width, int height, F character) {
+    Picture picture;
+    for (int r = row; r < row + height; ++r) {
+        std::string line;
+        for (int c = column; c < column + width; ++c) line += character(board.Cell(c, r));
+        picture.push_back(line);
+    }
+    return picture;
+}
+
+}  // namespace
+
+std::unique_ptr<LayoutRecord> MakeLayout(const Picture& picture, const PictureOptions& options) {
+    auto layout = std::make_unique<LayoutRecord>();
+    std::memset(layout.get(), 0, sizeof(LayoutRecord));
+    layout->gamemode = options.gameMode;
+    for (size_t y = 0; y < picture.size(); ++y) {
+        const std::vector<std::string> groups = Groups(picture[y]);
+        if (groups.empty()) continue;
+        for (size_t x = 0; x < groups[0].size(); ++x) {
+            const int c = options.column + static_cast<int>(x);
+            const int r = options.row + static_cast<int>(y);
+            if (!BoardGeometry::Inside(c, r)) continue;
+            LayoutCell& cell = layout->Cell(c, r);
+            cell.middle = MiddleOf(groups[0][x]);
+            cell.front = groups.size() > 1 && x < groups[1].size() ? FrontOf(groups[1][x]) : FrontCode::kNone;
+            cell.back = groups.size() > 2 && x < groups[2].size() ? BackOf(groups[2][x]) : BackCode::kClear;
+        }
+    }
+    if (options.keepPlaying && layout->Cell(16, 12).back == BackCode::kNone) layout->Cell(16, 12).back = BackCode::kFill;
+    if (options.keepMove && layout->Cell(16, 0).back == BackCode::kNone) {
+        layout->Cell(16, 0).back = BackCode::kClear;
+        layout->Cell(16, 0).middle = MiddleCode::kSmallBomb;
+    }
+    return layout;
+}
+
+PictureBoard MakeBoard(const Picture& picture, const PictureOptions& options) {
+    PictureBoard result;
+    result.layout = MakeLayout(picture, options);
+    result.board = std::make_unique<Board>();
+    result.board->Random().Seed(options.seed);
+    result.board->SetUp(result.layout.get(), options.gameMode, options.layoutIndex, options.moves, 600000.0f);
+    return result;
+}
+
+Picture Pieces(const Board& board, int column, int row, int width, int height) {
+    return Layer(board, column, row, width, height, [](const BoardCell& cell) { return PieceChar(cell.piece); });
+}
+
+Picture Fronts(const Board& board, int column, int row, int width, int height) {
+    return Layer(board, column, row, width, height, [](const BoardCell& cell) { return FrontChar(cell.front); });
+}
+
+Picture Backs(const Board& board, int column, int row, int width, int height) {
+    return Layer(board, column, row, width, height, [](const BoardCell& cell) { return BackChar(cell.back); });
+}
+
+void Step(Board& board, int frames, float dt) {
+    for (int i = 0; i < frames; ++i) board.Update(dt);
+}
+
+bool RunUntilStable(Board& board, int maxFrames, float dt) {
+    for (int i = 0; i < maxFrames; ++i) {
+        board.Update(dt);
+        if (board.Busy()) return false;
+        if (board.Stable() && !board.SpellRunning() && !board.Swapping()) return true;
+    }
+    return false;
+}
+
+void SwapAndSettle(Board& board, int c1, int r1, int c2, int r2) {
+    board.Press(c1, r1);
+    board.Press(c2, r2);
+    RunUntilStable(board);
+}
+
+int CountEvents(const Board& board, BoardEventType type) {
+    int count = 0;
+    for (const BoardEvent& event : board.Events()) count += event.type == type ? 1 : 0;
+    return count;
+}
+
+int CountSound(const Board& board, const char* name) {
+    int count = 0;
+    for (const BoardEvent& event : board.Events()) {
+        count += event.type == BoardEventType::Sound && std::strcmp(event.name, name) == 0 ? 1 : 0;
+    }
+    return count;
+}
+
+std::vector<int> PointsShown(const Board& board) {
+    std::vector<int> points;
+    for (const BoardEvent& event : board.Events()) {
+        if (event.type == BoardEventType::Points) points.push_back(event.a);
+    }
+    return points;
+}

@@ -1,0 +1,72 @@
+// The game's own layouts played by the greedy move finder, frame by frame: nothing breaks, nothing hangs.
+#include "BoardPicture.h"
+
+#include "board/LayoutTable.h"
+#include "board/rules/MoveFinder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
+namespace {
+
+// The generated table image (the game reads the same bytes from its pack).
+std::unique_ptr<LayoutRecord[]> GeneratedLayouts() {
+    std::FILE* file = std::fopen(SERAVIN_BINARY_DIR "/datagen-stage/data/layouts.bin", "rb");
+    if (!file) return nullptr;
+    auto records = std::make_unique<LayoutRecord[]>(LayoutTable::kRecordCount);
+    const size_t read = std::fread(records.get(), sizeof(LayoutRecord), LayoutTable::kRecordCount, file);
+    std::fclose(file);
+    return read == LayoutTable::kRecordCount ? std::move(records) : nullptr;
+}
+
+void ExpectConsistent(const Board& board, int layout) {
+    for (int c = 0; c < Board::kColumns; ++c) {
+        for (int r = 0; r < Board::kRows; ++r) {
+            const BoardCell& cell = board.Cell(c, r);
+            const int32_t kind = cell.piece.kind;
+            ASSERT_TRUE(kind == PieceKind::kNone || PieceKind::HasPicture(kind)) << layout << " " << c << "," << r;
+            ASSERT_EQ(cell.piece.motion.pictureId != 0, PieceKind::HasPicture(kind)) << layout << " " << c << "," << r;
+            ASSERT_TRUE(BackCode::IsKnown(cell.back) && FrontCode::IsKnown(cell.front));
+            ASSERT_EQ(cell.blocked, FrontCode::IsBlocking(cell.front));
+        }
+    }
+}
+
+TEST(BoardPlay, GeneratedLayoutsOfEveryModePlayWithoutFaults) {
+    const auto layouts = GeneratedLayouts();
+    if (!layouts) GTEST_SKIP() << "the generated layouts are not built";
+    for (int index : {0, 3, 4, 5, 6, 7, 8, 9, 11, 16, 21}) {
+        const LayoutRecord& layout = layouts[index];
+        auto board = std::make_unique<Board>();
+        board->Random().Seed(static_cast<uint32_t>(index) + 1);
+        board->SetUp(&layout, layout.gamemode, index, layout.count ? layout.count : 80, 600000.0f);
+        EXPECT_EQ(board->UnknownCodeCount(), 0) << index;
+        ExpectConsistent(*board, index);
+        int moves = 0;
+        int frames = 0;
+        for (; frames < 40000 && moves < 120 && !board->Busy(); ++frames) {
+            if (board->Stable() && !board->SpellRunning() && !board->NoMoreMoves()) {
+                BoardMove move;
+                if (ChooseGreedyMove(*board, move)) {
+                    ++moves;
+                    if (move.doubleClick) {
+                        board->DoubleClick(move.column, move.row);
+                    } else {
+                        board->Press(move.column, move.row);
+                        board->Press(move.toColumn, move.toRow);
+                    }
+                }
+            }
+            board->Update(16.0f);
+            ASSERT_EQ(board->Events().Dropped(), 0) << index;
+            board->ClearEvents();
+        }
+        ExpectConsistent(*board, index);
+        EXPECT_GT(moves, 0) << index;
+        // A board either ends or goes on taking moves; it never stops in between.
+        EXPECT_TRUE(board->Busy() || moves == 120 || frames == 40000) << index;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,81 @@
+#include "MapTour.h"
+
+#include "game/GameApp.h"
+#include "game/PlayerRecord.h"
+#include "game/ProfileStore.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
+#include "screens/EventCodes.h"
+#include "screens/MapScene.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+const MapTour::Stop kStops[MapTour::kStopCount] = {
+    {"map0", "welcome", MapScene::kStepWelcomeButtons, false, 0},
+    {"map1", "story", MapScene::kStepStoryTelling, true, 0},
+    {"map2", "shop, nothing restored", MapScene::kStepShop, true, 0},
+    {"map3", "shop, 14 items bought", MapScene::kStepShop, true, 14},
+    {"map4", "shop, everything bought", MapScene::kStepShop, true, 28},
+};
+constexpr int kStepLimitFrames = 3000;
+constexpr int kSettleFrames = 150;  // two seconds: slides and fades are over
+
+}  // namespace
+
+const MapTour::Stop& MapTour::StopAt(int index) { return kStops[index]; }
+
+std::string MapTour::PictureFile(const std::string& folder, const Stop& stop) {
+    return folder + "/" + stop.name + ".png";
+}
+
+void MapTour::SetUpPlayer(ProfileStore& profiles, const Stop& stop) {
+    PlayerRecord& anna = profiles.players[0];
+    std::strcpy(anna.name, "Anna");
+    anna.storyLevel = 3;
+    anna.money = 2400;
+    for (int i = 0; i < stop.bought; ++i) {
+        anna.bought[i] = 1;
+        anna.satisfaction = static_cast<float>(static_cast<double>(anna.satisfaction) + MapScene::kSatisfactionPerItem);
+    }
+    anna.shopPage = stop.bought / 4 < MapScene::kLastShopPage ? stop.bought / 4 : MapScene::kLastShopPage;
+    profiles.currentPlayer = 0;
+}
+
+void MapTour::Pass(int frames) {
+    for (int i = 0; i < frames && game.PassAllowed(); ++i) game.RunPass();
+}
+
+bool MapTour::Visit(const Stop& stop) {
+    const std::string shot = PictureFile(folder, stop);
+    std::error_code ignored;
+    std::filesystem::remove(shot, ignored);
+    game.SetScene(kSceneMap);
+    auto* map = dynamic_cast<MapScene*>(game.Scene(kSceneMap));
+    if (!map) {
+        std::printf("%s (%s): not built yet\n", stop.name, stop.what);
+        return true;
+    }
+    map->SetReturning(stop.returning);
+    int frames = 0;
+    while (map->GetStep() != stop.step && frames < kStepLimitFrames && game.PassAllowed()) {
+        // The shop is open once the player has heard the story out.
+        if (map->GetStep() == MapScene::kStepStoryTelling && map->Speech()) map->Speech()->Close();
+        Pass();
+        ++frames;
+    }
+    if (map->GetStep() != stop.step) {
+        std::printf("%s (%s): FAILED, step %d never came\n", stop.name, stop.what, stop.step);
+        return false;
+    }
+    Pass(kSettleFrames);
+    game.captureNextFrame = shot;
+    Pass();
+    const bool saved = std::filesystem::exists(shot);
+    std::printf("%s (%s): %s\n", stop.name, stop.what, saved ? shot.c_str() : "FAILED, no picture");
+    std::fflush(stdout);
+    return saved;
+}
