@@ -2,6 +2,7 @@
 // The key numbers the game reads from the key state and the last key (the engine's key codes).
 
 enum KeyCode {
+    kKeyBackspace = 8,
     kKeyEnter = 13,
     kKeyAlt = 18,  // what the game calls Alt, whichever Alt key is held
     kKeyEscape = 27,

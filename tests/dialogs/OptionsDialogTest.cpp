@@ -1,6 +1,7 @@
 // The options (dialog 1): the volume sliders and the full-screen box change the configuration, the
 // tutorial and timed-mode boxes the current player, at once; OK, Enter or Escape close it with 8.
 
+#include "app/KeyCodes.h"
 #include "app/SoundManager.h"
 #include "dialogs/OptionsDialog.h"
 #include "dialogs/PauseOptionsTestEnv.h"
@@ -211,7 +212,7 @@ TEST_P(OptionsDialogTest, OkEnterAndEscapeCloseItWith8AfterTheFadeOut) {
     struct Case {
         const char* what;
         int key;  // 0: the OK button
-    } cases[] = {{"btnok", 0}, {"Enter", 13}, {"Escape", 27}};
+    } cases[] = {{"btnok", 0}, {"Enter", kKeyEnter}, {"Escape", kKeyEscape}};
     for (const Case& c : cases) {
         TearDown();
         SetUp();
