@@ -20,7 +20,7 @@ constexpr long long kCentralHeaderSize = 46;
 constexpr long long kEndRecordSize = 22;
 constexpr uint16_t kFlagEncrypted = 0x0001;
 constexpr uint16_t kFlagSizesInDescriptor = 0x0008;  // the reader then goes by the central directory
-constexpr unsigned kLargestSignedField = 0x7FFF;     // the reader keeps name and field lengths signed
+constexpr unsigned kLargestSignedField = 0x7FFF;  // the reader keeps name and field lengths signed
 
 uint16_t U16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t U32(const unsigned char* p) {
@@ -168,17 +168,16 @@ bool MountArchive() {
         static bool told = false;
         if (!told) {
             told = true;
-            platform::ShowMessage(std::string("The data archive ") + kPackPath + " is damaged (" + problem +
-                    ") and is not used.", "Alert", false);
+            platform::ShowMessage(
+                std::string("The data archive ") + kPackPath + " is damaged (" + problem + ") and is not used.",
+                "Alert", false);
         }
         return false;
     }
     return files->addFileArchive(kPackPath, true, false, irr::io::EFAT_ZIP);
 }
 
-bool FileExists(const std::string& path) {
-    return gDevice && gDevice->getFileSystem()->existFile(path.c_str());
-}
+bool FileExists(const std::string& path) { return gDevice && gDevice->getFileSystem()->existFile(path.c_str()); }
 
 irr::io::IReadFile* OpenDataFile(const char* path, long long maxBytes, irr::io::IFileSystem* fileSystem) {
     fileSystem = FileSystemOrGlobal(fileSystem);

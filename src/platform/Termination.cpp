@@ -4,8 +4,8 @@
 #include "platform/Platform.h"
 
 #include <X11/Xlib.h>
-#include <csignal>
 #include <unistd.h>
+#include <csignal>
 
 namespace platform {
 

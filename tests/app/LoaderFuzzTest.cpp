@@ -18,7 +18,8 @@ using Body = void (*)(const uint8_t*, size_t);
 
 std::vector<std::string> Seeds(const char* folder) {
     std::vector<std::string> seeds;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(SERAVIN_SOURCE_DIR "/tests/fuzz/seeds/") + folder)) {
+    for (const auto& entry :
+        std::filesystem::directory_iterator(std::string(SERAVIN_SOURCE_DIR "/tests/fuzz/seeds/") + folder)) {
         const std::vector<unsigned char> bytes = ReadBytes(entry.path().string());
         seeds.emplace_back(bytes.begin(), bytes.end());
     }
@@ -61,8 +62,9 @@ TEST_P(LoaderFuzz, DamagedFilesNeitherCrashNorLoadIntoSomethingTheGameCannotRun)
     const int iterations = FuzzIterations(target.iterations);
     for (const std::string& seed : seeds) target.body(reinterpret_cast<const uint8_t*>(seed.data()), seed.size());
     for (int i = 0; i < iterations; ++i) {
-        const std::string bytes = input.OneIn(8) ? input.RandomBytes(512)
-                                                 : input.Mutate(seeds[static_cast<size_t>(input.Below(static_cast<int>(seeds.size())))], target.alphabet);
+        const std::string bytes = input.OneIn(8)
+            ? input.RandomBytes(512)
+            : input.Mutate(seeds[static_cast<size_t>(input.Below(static_cast<int>(seeds.size())))], target.alphabet);
         target.body(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
         messages.Clear();
     }
@@ -73,7 +75,6 @@ INSTANTIATE_TEST_SUITE_P(Loaders, LoaderFuzz,
         Target{"layoutsbin", &loaderfuzz::LayoutsBinary, 100, nullptr},
         Target{"scene", &loaderfuzz::Scene, 20000, "<>/=\" abcdefgilmnoprstxy0123456789-."},
         Target{"texts", &loaderfuzz::Texts, 20000, "<>/=\" abcdefgilmnoprstxy0123456789-."},
-        Target{"pack", &loaderfuzz::Pack, 30000, nullptr},
-        Target{"picture", &loaderfuzz::Picture, 20000, nullptr},
+        Target{"pack", &loaderfuzz::Pack, 30000, nullptr}, Target{"picture", &loaderfuzz::Picture, 20000, nullptr},
         Target{"sound", &loaderfuzz::Sound, 3000, nullptr}),
     [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });

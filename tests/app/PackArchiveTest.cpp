@@ -31,9 +31,12 @@ protected:
         while (files->getFileArchiveCount() > 0) files->removeFileArchive(0u);
         files->changeWorkingDirectoryTo(previous);
     }
-    void WritePack(const std::string& bytes) { ASSERT_TRUE(WriteBytes(folder.File("data/data.pk"), bytes.data(), bytes.size())); }
+    void WritePack(const std::string& bytes) {
+        ASSERT_TRUE(WriteBytes(folder.File("data/data.pk"), bytes.data(), bytes.size()));
+    }
     bool Sound(const std::string& bytes) {
-        irr::io::IReadFile* file = files->createMemoryReadFile(const_cast<char*>(bytes.data()), static_cast<irr::s32>(bytes.size()), "pack", false);
+        irr::io::IReadFile* file = files->createMemoryReadFile(
+            const_cast<char*>(bytes.data()), static_cast<irr::s32>(bytes.size()), "pack", false);
         std::string problem;
         const bool sound = PackArchiveIsSound(file, problem);
         file->drop();

@@ -19,12 +19,12 @@
 
 #include <irrlicht.h>
 
+#include <unistd.h>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace loaderfuzz {
@@ -118,8 +118,8 @@ inline void Texts(const uint8_t* data, size_t size) {
 // a data file could be is opened and read, as the loaders do.
 inline void Pack(const uint8_t* data, size_t size) {
     irr::io::IFileSystem* files = gDevice->getFileSystem();
-    irr::io::IReadFile* memory = files->createMemoryReadFile(const_cast<uint8_t*>(data), static_cast<irr::s32>(size),
-        "fuzz.pk", false);
+    irr::io::IReadFile* memory =
+        files->createMemoryReadFile(const_cast<uint8_t*>(data), static_cast<irr::s32>(size), "fuzz.pk", false);
     std::string problem;
     const bool sound = PackArchiveIsSound(memory, problem);
     if (sound && files->addFileArchive(memory, true, false, irr::io::EFAT_ZIP)) {
@@ -148,8 +148,8 @@ inline void Picture(const uint8_t* data, size_t size) {
     // Pictures this large decode fine but slowly; the fuzzer learns nothing from them.
     if (static_cast<long long>(width) * height > 1024 * 1024) return;
     const bool png = size >= 1 && data[0] == 0x89;
-    irr::io::IReadFile* memory = gDevice->getFileSystem()->createMemoryReadFile(const_cast<uint8_t*>(data),
-        static_cast<irr::s32>(size), png ? "fuzz.png" : "fuzz.jpg", false);
+    irr::io::IReadFile* memory = gDevice->getFileSystem()->createMemoryReadFile(
+        const_cast<uint8_t*>(data), static_cast<irr::s32>(size), png ? "fuzz.png" : "fuzz.jpg", false);
     if (irr::video::IImage* image = DecodeCheckedPicture(memory)) image->drop();
     memory->drop();
 }

@@ -8,9 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <csignal>
 #include <filesystem>
-#include <unistd.h>
 
 namespace {
 
@@ -94,8 +94,8 @@ TEST_F(SaveFailureTest, AFailedSettingsWriteIsTold) {
 TEST_F(SaveFailureTest, LeftoversOfAnInterruptedSaveAreRemovedAtTheNextStart) {
     ASSERT_TRUE(platform::EnsureUserFolder());
     // 999999999 names no running process; pid 1 always runs (another game's file would be its own).
-    for (const char* name : {"savegame.sav.tmp999999999", "config.dat.tmp999999999", "savegame.sav.tmp1",
-             "savegame.sav.notes"})
+    for (const char* name :
+        {"savegame.sav.tmp999999999", "config.dat.tmp999999999", "savegame.sav.tmp1", "savegame.sav.notes"})
         ASSERT_TRUE(WriteText(UserFile(name), "left over"));
     StartLoaded();
     EXPECT_FALSE(std::filesystem::exists(UserFile("savegame.sav.tmp999999999")));
