@@ -3,7 +3,7 @@
 
 enum DialogMode {
     kDialogNone = 0,
-    kDialogModal = 1,  // the screen is frozen
+    kDialogModal = 1,     // the screen is frozen
     kDialogOverLive = 2,  // the screen runs on but ignores its own buttons
-    kDialogNotice = 3,  // the screen runs on with its input
+    kDialogNotice = 3,    // the screen runs on with its input
 };

@@ -20,7 +20,7 @@ constexpr long long kCentralHeaderSize = 46;
 constexpr long long kEndRecordSize = 22;
 constexpr uint16_t kFlagEncrypted = 0x0001;
 constexpr uint16_t kFlagSizesInDescriptor = 0x0008;  // the reader then goes by the central directory
-constexpr unsigned kLargestSignedField = 0x7FFF;  // the reader keeps name and field lengths signed
+constexpr unsigned kLargestSignedField = 0x7FFF;     // the reader keeps name and field lengths signed
 
 uint16_t U16(const unsigned char* p) { return static_cast<uint16_t>(p[0] | p[1] << 8); }
 uint32_t U32(const unsigned char* p) {

@@ -33,11 +33,11 @@ inline std::string BuildZip(const std::vector<ZipEntry>& entries) {
             static_cast<uint32_t>(entry.claimedSize >= 0 ? entry.claimedSize : static_cast<int64_t>(entry.data.size()));
         const uint32_t offset = static_cast<uint32_t>(out.size());
         auto common = [&](std::string& h) {
-            PutLittle(h, 20, 2);  // version needed
-            PutLittle(h, 0, 2);  // flags
+            PutLittle(h, 20, 2);                      // version needed
+            PutLittle(h, 0, 2);                       // flags
             PutLittle(h, entry.deflated ? 8 : 0, 2);  // method
-            PutLittle(h, 0, 4);  // time and date
-            PutLittle(h, 0, 4);  // crc (the reader does not check it)
+            PutLittle(h, 0, 4);                       // time and date
+            PutLittle(h, 0, 4);                       // crc (the reader does not check it)
             PutLittle(h, static_cast<uint32_t>(body.size()), 4);
             PutLittle(h, unpacked, 4);
             PutLittle(h, static_cast<uint32_t>(entry.name.size()), 2);
