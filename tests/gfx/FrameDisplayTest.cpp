@@ -12,6 +12,9 @@
 #include <irrlicht.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
 #include <filesystem>
 
 #include "support/XTestHelpers.h"  // X11 last: its macros clash with the test framework
@@ -98,6 +101,42 @@ TEST(FrameDisplay, AWindowDestroyedFromOutsideEndsTheLoop) {
     EXPECT_TRUE(ended);
     app.EndRun();
     context.clock = nullptr;
+}
+
+// The X server goes away under a running game: nothing can be drawn or shown any more, but the action
+// the game registers (writing the settings and the save) runs before the process ends.
+void MarkConnectionLost() {
+    if (const char* path = std::getenv("SERAVIN_LOST_MARK")) std::fclose(std::fopen(path, "w"));
+}
+
+TEST(FrameDisplay, ALostXConnectionRunsTheGamesLastWritesBeforeTheEnd) {
+    const std::string mark = std::string(SERAVIN_BINARY_DIR) + "/tests/connection-lost.mark";
+    std::filesystem::remove(mark);
+    setenv("SERAVIN_LOST_MARK", mark.c_str(), 1);
+    auto xvfb = std::make_unique<XvfbServer>(1024, 768);
+    ASSERT_TRUE(xvfb->Ok());
+    const std::string started = mark + ".started";
+    std::filesystem::remove(started);
+    pid_t child = xtest::Fork([&] {
+        PlatformContext context;
+        if (!context.CreateDisplay(false, 4)) _exit(3);
+        platform::SetConnectionLostAction(&MarkConnectionLost);
+        context.activeOverride = 1;
+        FixedFrameClock clock;
+        context.clock = &clock;
+        gTimerAvailable = true;
+        FadingApp app;
+        app.BeginRun();
+        std::fclose(std::fopen(started.c_str(), "w"));
+        for (;;) app.RunPass();
+    });
+    ASSERT_TRUE(xtest::WaitUntil([&] { return std::filesystem::exists(started); }, 30000));
+    xvfb.reset();
+    EXPECT_EQ(xtest::WaitForChild(child, 30000), 1) << "the process ends, with a failure";
+    EXPECT_TRUE(std::filesystem::exists(mark));
+    std::filesystem::remove(mark);
+    std::filesystem::remove(started);
+    unsetenv("SERAVIN_LOST_MARK");
 }
 
 }  // namespace
