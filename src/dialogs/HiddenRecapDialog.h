@@ -15,7 +15,7 @@ public:
     static constexpr int kPointsPerHint = -500;
 
     explicit HiddenRecapDialog(GameApp* game) : RecapDialog(game) {}
-    // argument: the hidden-object screen (a GameScene that is a RecapSource); 0: the current screen.
+    // argument: the hidden-object screen as its RecapSource (RecapArgument); 0: the current screen.
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
 

@@ -30,9 +30,8 @@ void FormatPlayTime(wchar_t* out, int outSize, int32_t seconds) {
 }
 
 void RecapDialog::TakeScreen(intptr_t argument) {
-    const GameScene* screen = reinterpret_cast<const GameScene*>(argument);
-    if (!screen && game) screen = game->Scene(game->currentScene);
-    source = dynamic_cast<const RecapSource*>(screen);
+    source = reinterpret_cast<const RecapSource*>(argument);
+    if (!source && game) source = dynamic_cast<const RecapSource*>(game->Scene(game->currentScene));
     stats = LevelStats{};
     gameMode = source ? source->RecapGameMode() : 0;
     subStep = 0;

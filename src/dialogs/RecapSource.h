@@ -1,9 +1,12 @@
 #pragma once
 // What a level screen offers the recap it opens: the statistics of the level just finished and, for a
 // match-3 level, the board's game mode (0 normal, any other a challenge). The screen opens the recap
-// with itself as the argument, as a GameScene pointer; the recap asks that screen for this interface.
+// with this interface of itself as the argument (RecapArgument), so the recap never has to guess the
+// screen's class.
 
 #include "screens/LevelStats.h"
+
+#include <cstdint>
 
 class RecapSource {
 public:
@@ -11,3 +14,6 @@ public:
     virtual const LevelStats& RecapStats() const = 0;
     virtual int RecapGameMode() const { return 0; }
 };
+
+// The dialog argument that hands a recap its source.
+inline intptr_t RecapArgument(const RecapSource* source) { return reinterpret_cast<intptr_t>(source); }

@@ -14,7 +14,7 @@ public:
     static constexpr int kChallengeBonus = 1000;
 
     explicit SwapRecapDialog(GameApp* game) : RecapDialog(game) {}
-    // argument: the match-3 screen (a GameScene that is a RecapSource); 0: the current screen.
+    // argument: the match-3 screen as its RecapSource (RecapArgument); 0: the current screen.
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
 

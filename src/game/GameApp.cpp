@@ -5,6 +5,7 @@
 #include "app/KeyCodes.h"
 #include "app/PackArchive.h"
 #include "app/PlatformContext.h"
+#include "board/LkLayout.h"
 #include "dialogs/AchievementNotice.h"
 #include "dialogs/HiddenRecapDialog.h"
 #include "dialogs/MessageBoxDialog.h"
@@ -20,6 +21,7 @@
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
 #include "screens/DistributorSplashScene.h"
+#include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/TitleSplashScene.h"
 #include "scene/LkScene.h"
@@ -45,7 +47,7 @@ GameApp* TheGame() { return dynamic_cast<GameApp*>(gApp); }
 
 EngineApp* CreateApplication(GameHost* host) { return new GameApp(host); }
 
-GameApp::GameApp(GameHost* owner) : EngineApp(owner) {
+GameApp::GameApp(GameHost* owner) : EngineApp(owner), board(std::make_unique<LkLayout>()) {
     clearColor = 0xFF000000u;
     currentScene = 0;
     dialogIndex = -1;
@@ -56,6 +58,10 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner) {
     scenes[14] = new DistributorSplashScene(this, "splashdistri2.xml");
     scenes[15] = new DistributorSplashScene(this, "splashdistri3.xml");
     scenes[16] = new DistributorSplashScene(this, "splashdistri4.xml");
+    scenes[8] = new HiddenScene(this, "hidden1.xml");
+    scenes[9] = new HiddenScene(this, "hidden2.xml");
+    scenes[10] = new HiddenScene(this, "hidden3.xml");
+    scenes[11] = new HiddenScene(this, "hidden4.xml");
 
     dialogs[kDialogPause] = new PauseDialog(this);
     dialogs[kDialogOptions] = new OptionsDialog(this);

@@ -11,6 +11,7 @@
 #include "screens/EventCodes.h"
 
 #include <cstdint>
+#include <memory>
 
 class GameScene;
 class GuiDialog;
@@ -62,10 +63,10 @@ public:
     StoryTable& Story() { return story; }
     ShopTable& Shop() { return shop; }
     LayoutTable& Layouts() { return layouts; }
-    LkLayout* Board() const { return board; }
+    LkLayout* Board() const { return board.get(); }
 
     int32_t currentScene = 0;
-    LkLayout* board = nullptr;  // the board shared by the swap screens; it arrives with the board
+    std::unique_ptr<LkLayout> board;  // the board shared by the swap screens, for the whole run
     GuiDialog* dialogs[kDialogSlotCount] = {};
     GameScene* scenes[kSceneSlotCount] = {};
     StoryTable story;

@@ -3,7 +3,6 @@
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
 #include "dialogs/MessageBoxRequest.h"
-#include "game/Achievements.h"
 #include "game/GameApp.h"
 #include "game/LkShopItem.h"
 #include "game/LkStory.h"
@@ -613,14 +612,7 @@ void MapScene::Update(float dtMs) {
         break;
     default: break;
     }
-    CheckAchievements();
-}
-
-void MapScene::CheckAchievements() {
-    PlayerRecord* player = game->CurrentPlayer();
-    if (!player || game->dialogMode != kDialogNone || game->dialogIndex != -1) return;
-    if (::CheckAchievements(*player, achievement))
-        game->ShowDialog(kDialogAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&achievement));
+    if (game) achievements.Update(*game);
 }
 
 void MapScene::RememberPlayer() {

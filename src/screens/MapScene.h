@@ -5,8 +5,8 @@
 // level. Every story level comes back here.
 
 #include "dialogs/MessageBoxRequest.h"
-#include "game/AchievementRecord.h"
 #include "scene/Vec2.h"
+#include "screens/AchievementWatch.h"
 #include "screens/GameScene.h"
 #include "screens/SpeechBox.h"
 
@@ -96,7 +96,6 @@ private:
     void ShowArrowOnPlayOrShop(bool shopFirst, float delayMs);
     void TellStory();
     void Sparkle(LkLevelElement* element, float delayMs);
-    void CheckAchievements();
 
     // Button handling of the welcome (step 6), the map (step 11) and the story (step 13).
     bool ModalDialogOpen() const;
@@ -135,7 +134,7 @@ private:
     int tooltipSlot = 0;
     bool newItems = false;
     float arrowDelayMs = -1.0f;  // until the hint arrow shows and plays its sound; below 0 when shown
-    AchievementRecord achievement{};
+    AchievementWatch achievements;
     MessageBoxRequest request;
     int rememberedPlayer = -1;
     std::string rememberedName;  // read by the message box when it opens

@@ -172,12 +172,12 @@ TEST_P(RecapDialogTest, LevelRecapWaitsForItsLinesBeforeOkCounts) {
 }
 
 TEST_P(RecapDialogTest, LevelRecapWithoutLevelStatisticsPaysTheBareMoney) {
-    // A screen that keeps no statistics: nothing but the base amount of money.
+    // The current screen keeps no statistics: nothing but the base amount of money.
     StartOnMap([](ProfileStore& profiles) {
         profiles.SelectPlayer(0, "Anna");
         profiles.players[0].score = 5000;
     });
-    ASSERT_TRUE(App().ShowDialog(4, 2, reinterpret_cast<intptr_t>(static_cast<GameScene*>(map))));
+    ASSERT_TRUE(App().ShowDialog(4, 2, 0));
     runner->Step(static_cast<int>(5000.0f / FrameMs()));
     EXPECT_EQ(host->profiles.players[0].score, 5000);
     EXPECT_EQ(host->profiles.players[0].money, 100);

@@ -46,6 +46,7 @@ TEST_P(TutorialDialogTest, EachTutorialShowsItsLinesAndPicture) {
     } cases[] = {
         {1, "tutomatch3", 5, -90, {75, 50, 25, 0, -25}, "tutotile", {-150, 40}},
         {128, "tutocount", 4, -140, {75, 50, 25, 0}, "achievechallenge", {-180, 40}},
+        {2, "tutohidden", 4, -120, {71, 46, 21, -4}, "tutohidden", {-165, 40}},  // the hidden-object search
     };
     for (const Case& c : cases) {
         Stop();

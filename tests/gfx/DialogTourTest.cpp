@@ -27,6 +27,7 @@ struct TourRun {
     uint32_t background = 0;
     std::map<int, std::string> shots;  // dialog number -> picture
     std::map<int, std::string> lines;  // dialog number -> its last line
+    std::map<int, std::string> pictures;  // 10 x file + picture -> the line of that hidden-object picture
 };
 
 std::string ReadText(const std::string& path) {
@@ -34,9 +35,9 @@ std::string ReadText(const std::string& path) {
     return std::string(bytes.begin(), bytes.end());
 }
 
-TourRun RunTour(const ScratchFolder& scratch) {
+TourRun RunTour(const ScratchFolder& scratch, const std::string& part) {
     TourRun run;
-    const std::string command = "'" + kTour + "' > '" + scratch.File("out") + "' 2> '" + scratch.File("err") + "'";
+    const std::string command = "'" + kTour + "' " + part + " > '" + scratch.File("out") + "' 2> '" + scratch.File("err") + "'";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = ReadText(scratch.File("out"));
@@ -47,6 +48,8 @@ TourRun RunTour(const ScratchFolder& scratch) {
         int dialog = -1;
         char title[64] = {};
         if (std::sscanf(line.c_str(), "background #%x", &colour) == 1) run.background = colour;
+        int file = 0, picture = 0;
+        if (std::sscanf(line.c_str(), "picture hidden%d %d:", &file, &picture) == 2) run.pictures[file * 10 + picture] = line;
         if (std::sscanf(line.c_str(), "dialog %d (%63[^)])", &dialog, title) != 2) continue;
         run.lines[dialog] = line;
         const size_t png = line.find(".png");
@@ -78,7 +81,7 @@ TEST(DialogTour, EveryBuiltDialogIsPhotographedWithItsPanelAndNoAlert) {
     if (!std::filesystem::exists(kGame + "/data/data.pk")) GTEST_SKIP() << "the default data has not been generated";
     ASSERT_TRUE(std::filesystem::exists(kTour)) << "build the dialogtour tool";
     ScratchFolder scratch;
-    const TourRun run = RunTour(scratch);
+    const TourRun run = RunTour(scratch, "--dialogs");
 
     EXPECT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_EQ(run.err.find("Alert"), std::string::npos) << run.err;
@@ -104,6 +107,47 @@ TEST(DialogTour, EveryBuiltDialogIsPhotographedWithItsPanelAndNoAlert) {
         EXPECT_LT(PanelShare(*image, run.background, 512, 384, 1024, 768), 0.95) << file;
         image->drop();
     }
+}
+
+// The hidden-object pictures in the real window: each is photographed with its list and played to its
+// recap by clicks inside its objects; the first picture shows the panel with fifteen names.
+TEST(DialogTour, EveryHiddenObjectPictureShowsItsListAndIsPlayedToItsRecap) {
+    if (!std::filesystem::exists(kGame + "/data/data.pk")) GTEST_SKIP() << "the default data has not been generated";
+    ASSERT_TRUE(std::filesystem::exists(kTour)) << "build the dialogtour tool";
+    ScratchFolder scratch;
+    const TourRun run = RunTour(scratch, "--pictures");
+    EXPECT_EQ(run.status, 0) << run.out << run.err;
+    EXPECT_EQ(run.err.find("Alert"), std::string::npos) << run.err;
+    ASSERT_EQ(run.pictures.size(), 12u) << run.out;
+    for (const auto& [key, line] : run.pictures) {
+        EXPECT_NE(line.find("15 objects listed"), std::string::npos) << line;
+        EXPECT_NE(line.find("played to the recap"), std::string::npos) << line;
+    }
+
+    NullEngine engine;
+    ASSERT_NE(engine.device, nullptr);
+    const std::string file = SERAVIN_BINARY_DIR "/tour/hidden1_0.png";
+    irr::video::IImage* image = engine.device->getVideoDriver()->createImageFromFile(file.c_str());
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->getDimension(), irr::core::dimension2du(1024, 768));
+    // The panel is in: warm wood along the bottom, where the picture would otherwise go on.
+    int wood = 0, letters = 0, total = 0;
+    for (int y = 690; y < 760; ++y)
+        for (int x = 300; x < 1000; ++x) {
+            const irr::video::SColor c = image->getPixel(x, y);
+            ++total;
+            if (c.getRed() > c.getBlue() + 40 && c.getRed() > 120) ++wood;
+            if (c.getRed() > 225 && c.getGreen() > 225 && c.getBlue() > 225) ++letters;
+        }
+    EXPECT_GT(wood, total / 2) << "no wooden panel at the bottom of " << file;
+    // Fifteen white names on it.
+    EXPECT_GT(letters, total / 200) << "no list on the panel of " << file;
+    // And the picture above it is drawn, not left black.
+    int dark = 0;
+    for (int y = 0; y < 600; y += 4)
+        for (int x = 0; x < 1024; x += 4) dark += image->getPixel(x, y).getAverage() < 20;
+    EXPECT_LT(dark, 150 * 256 / 10) << file;
+    image->drop();
 }
 
 }  // namespace

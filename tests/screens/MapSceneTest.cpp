@@ -225,3 +225,24 @@ TEST_F(MapSceneTest, DialogAnswersLeaveTheMapWithTheirExitCodes) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(MapSceneTest, ClosingThePlayersDialogWithAnotherPlayerCurrentStartsTheMapOver) {
+    for (const bool changed : {false, true}) {
+        Stop();
+        StartOnMap(2, 0, [](PlayerRecord&) {});
+        std::strcpy(host->profiles.players[1].name, "Bert");
+        ASSERT_TRUE(RunToStep(MapScene::kStepWelcomeButtons));
+        runner->Step(60);
+        const float* rect = Map().ChangePlayerRect();
+        ClickWorld((rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2);
+        ASSERT_EQ(App().dialogIndex, kDialogPlayers) << "the change-player text opens the players";
+        if (changed) host->profiles.currentPlayer = 1;  // as a deletion that moved the players would
+        Map().OnEvent(kEventPlayersClosed);
+        EXPECT_EQ(Map().GetStep(), changed ? MapScene::kStepFadeOut : MapScene::kStepWelcomeButtons) << changed;
+        if (changed) EXPECT_EQ(Map().exitCode, kExitToMap);
+    }
+}
+
+}  // namespace

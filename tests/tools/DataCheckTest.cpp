@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -113,6 +114,47 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
         "data/lang.xml: \"chalcount3\" is formatted with \"d\" but its text has \"\"",
         "data/lang.xml: no text for \"pause\"",
         "data/lang.xml: \"yes\" is ",  // ... px wide in hobo14, its place holds 105
+    };
+    for (const std::string& line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+TEST_F(DataCheckTest, ReportsHiddenObjectsAPlayerCouldNotFind) {
+    // The first four objects of the first picture behind its decorations on layer 1: one moves under
+    // the fern, one under the panel, one loses its body and one its name on the list.
+    const fs::path stage = temporary / "stage", game = temporary / "game";
+    fs::copy(kStage, stage, fs::copy_options::recursive);
+    std::string hidden = ReadAll(stage / "hidden1.xml");
+    const std::regex object("<lvlelement name=\"(hid[a-z]+)\"><pos x=\"[-0-9.]+\" y=\"[-0-9.]+\"/>"
+                            "(<rotation>[-0-9.]+</rotation>)?<layer>1</layer>");
+    std::vector<std::string> names;
+    const char* const changes[] = {"<pos x=\"-400\" y=\"-150\"/>", "<pos x=\"0\" y=\"-330\"/>",
+                                   "<pos x=\"0\" y=\"0\"/><dyntype>-1</dyntype>", nullptr};
+    size_t from = 0;
+    for (const char* change : changes) {
+        std::smatch match;
+        const std::string rest = hidden.substr(from);
+        ASSERT_TRUE(std::regex_search(rest, match, object));
+        names.push_back(match[1]);
+        const size_t at = from + static_cast<size_t>(match.position(0));
+        if (!change) break;  // the last keeps its place and loses its text below
+        const std::string replaced =
+            "<lvlelement name=\"" + names.back() + "\">" + change + match[2].str() + "<layer>1</layer>";
+        hidden.replace(at, static_cast<size_t>(match.length(0)), replaced);
+        from = at + replaced.size();
+    }
+    WriteAll(stage / "hidden1.xml", hidden);
+    std::string lang = ReadAll(stage / "data/lang.xml");
+    ASSERT_TRUE(Replace(lang, "<text code=\"" + names[3] + "\">", "<text code=\"" + names[3] + "gone\">"));
+    WriteAll(stage / "data/lang.xml", lang);
+    ASSERT_EQ(Execute(kDatagen + " pack " + stage.string() + " " + game.string()).status, 0);
+
+    const ProcessResult run = Execute(kDatacheck + " " + game.string());
+    EXPECT_EQ(run.status, 1);
+    const std::vector<std::string> expected = {
+        "hidden1.xml level 0: object \"" + names[0] + "\" is hidden behind the decorations of layer 2",
+        "hidden1.xml level 0: object \"" + names[1] + "\" reaches out of the picture or under the panel",
+        "hidden1.xml level 0: object \"" + names[2] + "\" has no body with a shape",
+        "hidden1.xml level 0: object \"" + names[3] + "\" has no text in data/lang.xml",
     };
     for (const std::string& line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }

@@ -6,10 +6,15 @@
 #include "game/StoryTable.h"
 
 #include "support/TestEnv.h"
+#include "scene/LkImage.h"
+#include "scene/LkImageElement.h"
 #include "scene/LkLanguage.h"
+#include "scene/LkScene.h"
+#include "scene/LkSprite.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <set>
 
@@ -72,4 +77,39 @@ TEST_F(GameDataTest, StoryShopAndLayoutsLoad) {
         const int mode = layouts->Record(i)->gamemode;
         EXPECT_TRUE(mode >= 0 && mode <= 4) << "layout " << i << " game mode " << mode;
     }
+}
+
+// The five swap screens share one board: the same elements, each its own background; the time
+// gauge's liquid is cut by the game at a fixed place in its image.
+TEST_F(GameDataTest, SwapScreensShareTheBoardAndCutTheGaugeWhereTheGameDoes) {
+    std::set<std::string> firstNames, backgrounds;
+    for (int screen = 1; screen <= 5; ++screen) {
+        const std::string file = "swap" + std::to_string(screen) + ".xml";
+        SCOPED_TRACE(file);
+        LkScene scene(true);
+        ASSERT_TRUE(scene.LoadScene(file.c_str()));
+        std::set<std::string> names;
+        for (const auto& [id, object] : scene.Elements()) names.insert(object->GetName());
+        if (screen == 1) firstNames = names;
+        else EXPECT_EQ(names, firstNames);
+
+        auto* back = dynamic_cast<LkImageElement*>(scene.FindElement("background"));
+        ASSERT_TRUE(back && back->GetSprite());
+        backgrounds.insert(back->GetSprite()->GetImage()->GetFileName());
+
+        auto* gauge = dynamic_cast<LkImageElement*>(scene.FindElement("timegauge"));
+        ASSERT_TRUE(gauge && gauge->GetSprite());
+        const SpriteRect& r = gauge->GetSprite()->GetRect();
+        EXPECT_EQ(r.left, 403);
+        EXPECT_EQ(r.top, 82);
+        EXPECT_EQ(r.right, 464);
+        EXPECT_EQ(r.bottom, 318);
+        irr::video::IImage* image =
+            engine.device->getVideoDriver()->createImageFromFile(gauge->GetSprite()->GetImage()->GetFileName().c_str());
+        ASSERT_NE(image, nullptr);
+        EXPECT_GE(image->getDimension().Width, 464u);
+        EXPECT_GE(image->getDimension().Height, 318u);
+        image->drop();
+    }
+    EXPECT_EQ(backgrounds.size(), 5u);
 }

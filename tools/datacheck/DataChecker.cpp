@@ -22,7 +22,9 @@
 #include "scene/LkScene.h"
 #include "scene/LkSprite.h"
 #include "scene/XmlTree.h"
+#include "screens/HiddenScene.h"
 
+#include <cmath>
 #include <cstring>
 #include <irrlicht.h>
 #include <filesystem>
@@ -345,6 +347,94 @@ void DataChecker::CheckLevel(const std::string& file, LkScene& scene, const XmlN
             Problem(where, "level element \"" + name + "\" needs a button behavior in the file");
         if ((expect.button == kButtonByCode || expect.button == kNoButton) && !buttons.empty())
             Problem(where, "level element \"" + name + "\" must not have a button behavior in the file");
+    }
+    if (file.rfind("hidden", 0) == 0) CheckHiddenObjects(where, *level);
+}
+
+namespace {
+
+// The outline of a level element where it stands: its shape's polygon, or the box of its picture when
+// it has no shape; empty when it shows no sprite either.
+std::vector<Vec2> PlacedOutline(LkLevelElement& e) {
+    std::vector<Vec2> local;
+    const LkElement* element = e.GetElement();
+    if (!element) return local;
+    if (element->GetShapeType() == 1 && element->GetVertexCount() >= 3) {
+        for (int i = 0; i < element->GetVertexCount(); ++i) local.push_back(element->GetVertex(i));
+    } else if (element->GetKind() == kElementImage) {
+        const LkSprite* sprite = static_cast<const LkImageElement*>(element)->GetSprite();
+        if (!sprite) return local;
+        const float w = sprite->GetRect().Width() / 2.0f, h = sprite->GetRect().Height() / 2.0f;
+        local = {{-w, -h}, {w, -h}, {w, h}, {-w, h}};
+    }
+    const Vec2 at = e.GetWorldPosition(), scale = e.GetWorldScale();
+    const float c = std::cos(e.GetWorldRotation()), s = std::sin(e.GetWorldRotation());
+    for (Vec2& v : local) {
+        const Vec2 q{v.x * scale.x, v.y * scale.y};
+        v = {at.x + q.x * c - q.y * s, at.y + q.x * s + q.y * c};
+    }
+    return local;
+}
+
+bool Inside(const std::vector<Vec2>& polygon, Vec2 p) {
+    bool in = false;
+    for (size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const Vec2 a = polygon[i], b = polygon[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) in = !in;
+    }
+    return in;
+}
+
+}  // namespace
+
+void DataChecker::CheckHiddenObjects(const std::string& where, LkLevel& level) {
+    // Objects stand in the picture above the list panel, whose edge is at y -284 once it is in; a
+    // candidate behind the decorations of layer 2 must show at least this much of itself.
+    constexpr float kPanelTop = HiddenScene::kPanelShownY + 16.0f;
+    constexpr float kLeastShown = 0.3f;
+    std::vector<std::vector<Vec2>> covers;
+    std::map<std::string, int> names;
+    std::vector<LkLevelElement*> candidates;
+    for (const auto& [id, object] : level) {
+        auto* e = static_cast<LkLevelElement*>(object);
+        ++names[e->GetName()];
+        if (e->layer == 2) covers.push_back(PlacedOutline(*e));
+        if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB) candidates.push_back(e);
+    }
+    if (candidates.size() < static_cast<size_t>(HiddenScene::kMaxObjects))
+        Problem(where, "has " + std::to_string(candidates.size()) + " objects on layers 1 and 3, fewer than 15");
+    for (LkLevelElement* e : candidates) {
+        const std::string name = e->GetName();
+        const std::string what = "object \"" + name + "\"";
+        if (names[name] > 1) Problem(where, what + " is named twice");
+        if (!HasText(name)) Problem(where, what + " has no text in data/lang.xml");
+        const LkElement* element = e->GetElement();
+        if (e->dynType == kNoBody || !element || element->GetShapeType() != 1 || element->GetVertexCount() < 3) {
+            Problem(where, what + " has no body with a shape");
+            continue;
+        }
+        const std::vector<Vec2> outline = PlacedOutline(*e);
+        Vec2 low{1e9f, 1e9f}, high{-1e9f, -1e9f};
+        for (const Vec2& v : outline) {
+            low = {std::min(low.x, v.x), std::min(low.y, v.y)};
+            high = {std::max(high.x, v.x), std::max(high.y, v.y)};
+        }
+        if (low.x < -512.0f || high.x > 512.0f || high.y > 384.0f || low.y < kPanelTop)
+            Problem(where, what + " reaches out of the picture or under the panel");
+        int inside = 0, shown = 0;
+        for (int gy = 0; gy < 16; ++gy)
+            for (int gx = 0; gx < 16; ++gx) {
+                const Vec2 p{low.x + (high.x - low.x) * (gx + 0.5f) / 16.0f, low.y + (high.y - low.y) * (gy + 0.5f) / 16.0f};
+                if (!Inside(outline, p)) continue;
+                ++inside;
+                bool covered = false;
+                // Layer 3 stands in front of the decorations.
+                if (e->layer < 2)
+                    for (const std::vector<Vec2>& cover : covers) covered = covered || (cover.size() >= 3 && Inside(cover, p));
+                if (!covered) ++shown;
+            }
+        if (inside == 0 || shown < kLeastShown * inside)
+            Problem(where, what + " is hidden behind the decorations of layer 2");
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+class LkLevel;
 class LkScene;
 class XmlNode;
 struct SceneFileNames;
@@ -34,6 +35,8 @@ private:
     void CheckSceneFile(const std::string& file, const std::vector<const SceneFileNames*>& entries);
     void CheckRegistry(const std::string& file, LkScene& scene);
     void CheckLevel(const std::string& file, LkScene& scene, const XmlNode& root, const SceneFileNames& names);
+    // Hidden-object pictures: every object on layers 1 and 3 can be found, named and clicked.
+    void CheckHiddenObjects(const std::string& where, LkLevel& level);
     void CheckStory();
     void CheckShop();
     void CheckLayouts();

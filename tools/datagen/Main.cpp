@@ -27,6 +27,7 @@ int Generate(const std::string& stage, const std::string& sources) {
     const auto start = std::chrono::steady_clock::now();
     // Independent modules run two at a time, the number of cores of the smallest build machine.
     std::vector<std::pair<const char*, std::function<bool(DataTree&)>>> modules = {
+        {"swap screens", [](DataTree& t) { return WriteSwapScreens(t); }},
         {"fonts", [](DataTree& t) { return WriteFonts(t); }},
         {"global scene", [](DataTree& t) { return WriteGlobalScene(t); }},
         {"texts", [&](DataTree& t) { return WriteLanguage(t, sources); }},
@@ -34,6 +35,7 @@ int Generate(const std::string& stage, const std::string& sources) {
         {"program pictures", [](DataTree& t) { return WriteProgramResources(t); }},
         {"layouts", [](DataTree& t) { return WriteLayouts(t); }},
         {"story and shop", [](DataTree& t) { return WriteStoryAndShop(t); }},
+        {"hidden-object pictures", [](DataTree& t) { return WriteHiddenScenes(t); }},
         {"map", [](DataTree& t) { return WriteMapScreen(t); }},
     };
     std::vector<DataTree> trees(modules.size(), DataTree(stage));
@@ -77,6 +79,7 @@ int Pack(const std::string& stage, const std::string& game) {
         // Sounds are read from the disk, never from the pack; the program's pictures sit beside it;
         // the layouts' authoring form is only the compiler's input.
         if (name.rfind("data/sounds/", 0) == 0 || name.rfind("resources/", 0) == 0) continue;
+        if (name.rfind("preview/", 0) == 0) continue;  // pictures for people, not for the game
         if (name == "data/layouts.xml" || (name.size() > 5 && name.compare(name.size() - 5, 5, ".part") == 0)) continue;
         names.push_back(name);
     }

@@ -13,4 +13,6 @@ bool WriteSplashes(DataTree& tree);
 bool WriteProgramResources(DataTree& tree);
 bool WriteLayouts(DataTree& tree);
 bool WriteStoryAndShop(DataTree& tree);
+bool WriteHiddenScenes(DataTree& tree);
 bool WriteMapScreen(DataTree& tree);
+bool WriteSwapScreens(DataTree& tree);

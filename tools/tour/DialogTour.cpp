@@ -138,13 +138,13 @@ intptr_t DialogTour::ArgumentFor(int dialog) {
         screen.stats.tiles = 30;
         screen.stats.timeLeftMs = 20400.0f;
         screen.stats.playSeconds = 252;
-        return reinterpret_cast<intptr_t>(static_cast<GameScene*>(&screen));
+        return RecapArgument(&screen);
     case kDialogHiddenRecap:
         // A picture searched in 2 min 20 s with one hint.
         screen.stats = LevelStats{};
         screen.stats.playSeconds = 140;
         screen.stats.hintsUsed = 1;
-        return reinterpret_cast<intptr_t>(static_cast<GameScene*>(&screen));
+        return RecapArgument(&screen);
     case kDialogAchievement:
         BuildAchievement(0, 2, achievement);  // the third score rank
         return reinterpret_cast<intptr_t>(&achievement);

@@ -2,17 +2,23 @@
 // under a private X server, over a plain screen of its own, and saves a picture of every dialog that
 // exists. Message boxes are written to stderr ("Alert: ..."), never shown.
 //
-//   dialogtour [--game FOLDER] [--out FOLDER] [--map]
+//   dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs]
 //
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
 // goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
 // showed no missing text and nothing raised an alert. The world map follows, in a game of its own for
-// each of its states; --map visits only them.
+// each of its states; --map visits only them. Then each hidden-object picture is entered, photographed
+// with its list and played to its recap; --pictures visits only these, --dialogs only the dialogs.
+// Last comes a board of each game mode (boardN.png).
 
 #include "DialogTour.h"
 #include "MapTour.h"
+#include "PictureTour.h"
 #include "TourScreen.h"
+
+#include "board/LkLayout.h"
+#include "support/BoardScreen.h"
 
 #include "app/EngineGlobals.h"
 #include "app/HeadlessRunner.h"
@@ -39,6 +45,7 @@ namespace {
 
 constexpr int kVisitLimitSeconds = 45;  // a visit takes a few seconds; the first up to 15
 constexpr int kMapLimitSeconds = 120;  // a visit of the map up to its shop, drawn frame by frame
+constexpr int kPictureLimitSeconds = 120;  // a hidden-object picture searched to its recap
 
 int gAlerts = 0;
 
@@ -94,6 +101,53 @@ int VisitMapInOwnGame(const std::string& label, const MapTour::Stop& stop, const
     });
 }
 
+// The game modes of the board pictures (boardN.png shows the first layout of game mode N).
+const char* const kModeNames[] = {"normal", "puzzle", "dig", "move count", "cage"};
+constexpr int kBoardStops = 5;
+// A board takes a few seconds of game time to fade in; its frames stand for 40 ms each, so that a
+// loaded machine draws fewer of them, and it may take longer than a dialog.
+constexpr int64_t kBoardFrameUs = 40000;
+constexpr int kBoardLimitSeconds = 120;
+
+std::string BoardPicture(const std::string& folder, int mode) {
+    return folder + "/board" + std::to_string(mode) + ".png";
+}
+
+// One board of a game mode on its swap screen's scene file, photographed once it has settled.
+int VisitBoardInOwnGame(const std::string& label, int mode, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) {
+        if (auto* clock = dynamic_cast<FixedFrameClock*>(gPlatformContext->clock)) clock->workPerFrameUs = kBoardFrameUs;
+        BoardScreen::Settings settings;
+        settings.sceneFile = "swap" + std::to_string(mode + 1) + ".xml";
+        settings.gameMode = mode;
+        settings.seeded = true;
+        settings.seed = 1 + mode;
+        for (int i = 0; i < LayoutTable::kRecordCount; ++i)
+            if (const LayoutRecord* record = game.Layouts().Record(i); record && record->gamemode == mode) {
+                settings.layout = i;
+                break;
+            }
+        auto* screen = new BoardScreen(&game, settings);
+        game.InstallScene(kSceneDistributorFirst + 1, screen);
+        game.SetScene(kSceneDistributorFirst + 1);
+        for (int frame = 0; frame < 2000 && game.PassAllowed() && !screen->BoardSettled(); ++frame) game.RunPass();
+        const std::string shot = BoardPicture(outFolder, mode);
+        bool good = false;
+        if (screen->BoardSettled() && screen->frames > 0) {
+            game.captureNextFrame = shot;
+            game.RunPass();
+            good = std::filesystem::exists(shot);
+        }
+        std::printf("%s, layout %d: %s\n", label.c_str(), settings.layout, good ? shot.c_str() : "FAILED, no picture");
+        return good;
+    });
+}
+
+// One hidden-object picture in a game of its own.
+int VisitPictureInOwnGame(const std::string& label, int file, int picture, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) { return PictureTour(game, outFolder).Visit(file, picture); });
+}
+
 // Waits for the visit; one that stops answering is ended. True when it ended well.
 bool AwaitVisit(pid_t child, const std::string& label, int limitSeconds, const std::string& picture) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
@@ -135,12 +189,16 @@ int main(int argc, char** argv) {
     std::string gameFolder = SERAVIN_BINARY_DIR "/game";
     std::string outFolder = SERAVIN_BINARY_DIR "/tour";
     bool mapOnly = false;
+    bool picturesOnly = false;
+    bool dialogsOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
         else if (std::strcmp(argv[i], "--map") == 0) mapOnly = true;
+        else if (std::strcmp(argv[i], "--pictures") == 0) picturesOnly = true;
+        else if (std::strcmp(argv[i], "--dialogs") == 0) dialogsOnly = true;
         else {
-            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map]\n");
+            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs]\n");
             return 2;
         }
     }
@@ -164,18 +222,31 @@ int main(int argc, char** argv) {
 
     std::printf("background #%06X\n", TourScreen::kBackground & 0xFFFFFFu);
     bool allGood = true;
-    for (int dialog = 0; dialog < DialogTour::kStopCount && !mapOnly; ++dialog) {
+    for (int dialog = 0; dialog < DialogTour::kStopCount && !mapOnly && !picturesOnly; ++dialog) {
         const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
         const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
         if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, stop.dialog),
                       [&] { return VisitInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
-    for (int index = 0; index < MapTour::kStopCount; ++index) {
+    for (int index = 0; index < MapTour::kStopCount && !picturesOnly && !dialogsOnly; ++index) {
         const MapTour::Stop& stop = MapTour::StopAt(index);
         const std::string label = std::string(stop.name) + " (" + stop.what + ")";
         if (!RunVisit(label, kMapLimitSeconds, MapTour::PictureFile(outFolder, stop),
                       [&] { return VisitMapInOwnGame(label, stop, outFolder); }))
+            allGood = false;
+    }
+    for (int file = 1; file <= PictureTour::kFiles && !mapOnly && !dialogsOnly; ++file)
+        for (int picture = 0; picture < PictureTour::kPicturesPerFile; ++picture) {
+            const std::string label = "picture hidden" + std::to_string(file) + " " + std::to_string(picture);
+            if (!RunVisit(label, kPictureLimitSeconds, PictureTour::PictureFile(outFolder, file, picture),
+                          [&] { return VisitPictureInOwnGame(label, file, picture, outFolder); }))
+                allGood = false;
+        }
+    for (int mode = 0; mode < kBoardStops && !mapOnly && !dialogsOnly && !picturesOnly; ++mode) {
+        const std::string label = "board " + std::to_string(mode) + " (" + kModeNames[mode] + ")";
+        if (!RunVisit(label, kBoardLimitSeconds, BoardPicture(outFolder, mode),
+                      [&] { return VisitBoardInOwnGame(label, mode, outFolder); }))
             allGood = false;
     }
     std::fflush(stdout);

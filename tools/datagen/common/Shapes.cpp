@@ -72,3 +72,12 @@ void GoldStroke(cairo_t* cr, double y0, double y1, double width) {
     cairo_stroke_preserve(cr);
     cairo_pattern_destroy(p);
 }
+
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, cx, cy);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}

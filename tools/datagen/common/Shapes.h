@@ -10,6 +10,7 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
 // A leaf from its stem at (x, y), pointing along `angle` (radians), `length` long, `width` wide.
 void LeafPath(cairo_t* cr, double x, double y, double angle, double length, double width);
 void CirclePath(cairo_t* cr, double cx, double cy, double radius);
+void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A vertical two-stop gradient from y0 to y1, set as the source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom);
 // A radial gradient from a highlight at (hx, hy) to the edge colour at `radius` around (cx, cy).

@@ -66,7 +66,7 @@ bool IsSubtitle(const std::string& code) {
 bool WriteLanguage(DataTree& tree, const std::string& sources) {
     bool ok = true;
     std::vector<Text> texts;
-    for (const char* table : {"lang-en.tsv", "story-en.tsv", "shop-en.tsv"}) {
+    for (const char* table : {"lang-en.tsv", "story-en.tsv", "shop-en.tsv", "hidden-en.tsv"}) {
         if (!ReadTable(sources + "/texts/" + table, texts, ok)) {
             std::fprintf(stderr, "datagen: missing text table texts/%s\n", table);
             ok = false;

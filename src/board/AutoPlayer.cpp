@@ -1,0 +1,79 @@
+#include "board/AutoPlayer.h"
+
+#include "app/PlatformContext.h"
+#include "board/LkLayout.h"
+#include "scene/LkCamera.h"
+#include "scene/LkScene.h"
+
+#include <irrlicht.h>
+
+bool AutoPlayer::BoardReady() const {
+    const Board& rules = board.Rules();
+    return board.IsSetUp() && rules.Stable() && !rules.Busy() && !rules.NoMoreMoves() && !rules.SpellRunning() &&
+           !rules.Swapping() && !rules.InputLocked() && !board.InputBlocked();
+}
+
+void AutoPlayer::CellToWindow(int column, int row, int& x, int& y) const {
+    Vec2 point = board.CellPosition(column, row);
+    if (LkScene* scene = board.Scene()) {
+        Vec2 scale{1.0f, 1.0f};
+        float rotation = 0.0f;
+        if (LkCamera* camera = scene->GetCamera()) camera->CameraToView(point, scale, rotation);
+        point = scene->WorldToScreen(point);
+    }
+    x = static_cast<int>(point.x + 0.5f);
+    y = static_cast<int>(point.y + 0.5f);
+}
+
+void AutoPlayer::Mouse(bool pressed, int column, int row) {
+    if (!gPlatformContext) return;
+    int x = 0, y = 0;
+    CellToWindow(column, row, x, y);
+    irr::SEvent e{};
+    e.EventType = irr::EET_MOUSE_INPUT_EVENT;
+    e.MouseInput.Event = irr::EMIE_MOUSE_MOVED;
+    e.MouseInput.X = x;
+    e.MouseInput.Y = y;
+    gPlatformContext->InjectEvent(e);
+    e.MouseInput.Event = pressed ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP;
+    gPlatformContext->InjectEvent(e);
+}
+
+void AutoPlayer::Step() {
+    switch (phase) {
+    case Phase::Ready:
+        if (!BoardReady()) return;
+        if (!ChooseGreedyMove(board.Rules(), move)) {
+            ++framesWithoutMove;
+            return;
+        }
+        framesWithoutMove = 0;
+        Mouse(true, move.column, move.row);
+        phase = Phase::ReleaseFirst;
+        return;
+    case Phase::ReleaseFirst:
+        Mouse(false, move.column, move.row);
+        phase = Phase::PressSecond;
+        return;
+    case Phase::PressSecond:
+        // A double-click is a second click on the same piece within the window.
+        if (move.doubleClick) Mouse(true, move.column, move.row);
+        else Mouse(true, move.toColumn, move.toRow);
+        phase = Phase::ReleaseSecond;
+        return;
+    case Phase::ReleaseSecond:
+        if (move.doubleClick) Mouse(false, move.column, move.row);
+        else Mouse(false, move.toColumn, move.toRow);
+        ++movesMade;
+        settleFrames = 0;
+        phase = Phase::Settle;
+        return;
+    case Phase::Settle:
+        // The board must leave its quiet state (or refuse the move) before the next one is looked for.
+        if (++settleFrames > 2 && (BoardReady() || settleFrames > kPatienceFrames)) phase = Phase::Ready;
+        return;
+    case Phase::PressFirst:
+        phase = Phase::Ready;
+        return;
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+// What the board reports to the screen that plays it (the swap screen, or a tool's stand-in): score and
+// money for the displays, the level statistics, the end flags, and the current player whose counters
+// the board raises. Every operation has a neutral default, so a host implements only what it shows.
+
+#include <cstdint>
+
+struct PlayerRecord;
+
+class BoardHost {
+public:
+    virtual ~BoardHost() = default;
+    virtual void AddScore(int32_t /*points*/) {}
+    virtual void AddMoney(int32_t /*amount*/) {}
+    // Level statistics: a match made by a swap, a floor tile cleared.
+    virtual void AddMatch() {}
+    virtual void AddTile() {}
+    // Moves left or statuettes left changed (the challenge line shows them).
+    virtual void ChallengeChanged() {}
+    // An end flag of the board was just set (BoardEndFlag).
+    virtual void EndFlagSet(int32_t /*flag*/) {}
+    // A tutorial popup the board asks for (the screen opens each one once, after the delay).
+    virtual void RequestTutorial(int32_t /*bit*/, float /*delayMs*/) {}
+    // The player whose counters (chains, combos, spells, rockets, statues, cages, matches) grow; null: none.
+    virtual PlayerRecord* Player() { return nullptr; }
+};

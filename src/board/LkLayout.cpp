@@ -1,0 +1,944 @@
+#include "board/LkLayout.h"
+
+#include "app/PlatformContext.h"
+#include "app/SoundOps.h"
+#include "board/BoardHost.h"
+#include "board/LayoutTable.h"
+#include "board/LkPieceInputBehavior.h"
+#include "board/LkShockWaveBehavior.h"
+#include "game/Achievements.h"
+#include "game/GameApp.h"
+#include "game/PlayerRecord.h"
+#include "platform/Platform.h"
+#include "scene/LevelElementFactory.h"
+#include "scene/LkCamera.h"
+#include "scene/LkFadeBehaviors.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkMotionBehaviors.h"
+#include "scene/LkScene.h"
+#include "scene/LkSoundBehavior.h"
+
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace {
+
+
+constexpr float kEffectVolume = 0.5f;
+constexpr float kFadingLifeMs = 10000.0f;
+const Vec2 kMoneyDisplay{-430.0f, 350.0f};
+
+// Layers of the board's level elements.
+constexpr int kLayerBack = 2;
+constexpr int kLayerPicture = 3;
+constexpr int kLayerFront = 4;
+constexpr int kLayerFront2 = 5;
+constexpr int kLayerEffects = 6;
+constexpr int kLayerTop = 7;
+
+float RocketRotation(int32_t direction) {
+    switch (direction) {
+    case RocketDirection::kDown: return kPi;
+    case RocketDirection::kRight: return -kPi / 2.0f;
+    case RocketDirection::kLeft: return kPi / 2.0f;
+    default: return 0.0f;
+    }
+}
+
+// The per-cell delay of the centre-outwards fades.
+float CentreDelay(int column, int row, float factor) {
+    return static_cast<float>((6 - row) * (6 - row) + (8 - column) * (8 - column)) * factor;
+}
+
+}  // namespace
+
+LkLayout::LkLayout() : CManagedObjectBase("board") {
+    for (int c = 0; c < kColumns; ++c)
+        for (int r = 0; r < kRows; ++r) {
+            LkPiece& piece = pieces[c][r];
+            piece.board = this;
+            piece.column = c;
+            piece.row = r;
+            // Once for the life of the board: listeners are never removed.
+            piece.AddListener(this);
+        }
+    frame.reserve(kColumns * kRows * 4);
+    fragments.reserve(kColumns * kRows);
+}
+
+LkLayout::~LkLayout() = default;
+
+void LkLayout::ForgetElements() {
+    for (auto& column : pieces)
+        for (LkPiece& piece : column) piece.Reset();
+    frame.clear();
+    fragments.clear();
+    for (auto& marker : markers) marker = nullptr;
+    tooltip = tooltipText = nullptr;
+    hintArrows[0] = hintArrows[1] = nullptr;
+    noMoreMovesSign = nullptr;
+}
+
+bool LkLayout::SetUpLayout(LkScene* targetScene, const LayoutTable& table, int32_t index, int32_t gameMode) {
+    const LayoutRecord* record = table.Record(index);
+    if (!record) return false;
+    const int32_t moves = record->count > 0 ? record->count : kDefaultMoves;
+    const float total = record->totaltime > 0 ? static_cast<float>(record->totaltime) : kDefaultTotalTimeMs;
+    SetUp(targetScene, record, gameMode >= 0 ? gameMode : record->gamemode, index, moves, total);
+    return true;
+}
+
+void LkLayout::SetUp(LkScene* targetScene, const LayoutRecord* record, int32_t gameMode, int32_t index, int32_t moves,
+                     float totalTimeMs) {
+    ForgetElements();
+    scene = targetScene;
+    layoutIndex = index;
+    rules.ClearEvents();
+    rules.SetUp(record, gameMode, index, moves, totalTimeMs);
+    if (rules.UnknownCodeCount() > 0)
+        std::fprintf(stderr, "layout %d: %d unknown cell code(s) treated as empty\n", index, rules.UnknownCodeCount());
+    // The set-up's events create the pictures; the layers follow from the cells.
+    HandleEvents();
+    BuildLayers(5.0f);
+    BuildFrame();
+    BuildMarkers();
+    tooltip = CreateSpriteElement(scene, {0.0f, 0.0f}, "tooltip", -1.0f, false);
+    if (tooltip) {
+        tooltip->layer = kLayerTop;
+        tooltip->visible = false;
+        tooltipText = CreateTextElement(scene, {0.0f, 0.0f}, L"", "galaxy16", false);
+        if (tooltipText) {
+            tooltipText->layer = kLayerTop;
+            tooltipText->visible = false;
+            tooltip->AddChild(tooltipText);
+        }
+    }
+    SyncPictures();
+    UpdateFloorShading();
+}
+
+void LkLayout::Update(float dtMs) {
+    if (!scene) return;
+    if (!rules.LevelComplete() && !rules.NoMoreMoves()) RequestTutorials();
+    rules.Update(dtMs);
+    HandleEvents();
+    SyncPictures();
+    UpdateFloorShading();
+    CheckAchievements();
+}
+
+void LkLayout::RequestTutorials() {
+    if (!host) return;
+    constexpr float kStoryDelayMs = 1500.0f, kModeDelayMs = 1800.0f;
+    if (const PlayerRecord* player = host->Player()) {
+        switch (player->storyLevel) {
+        case 1:
+            // The very first board shows its hint at once, until the player has made a match.
+            if (player->matchCount == 0) {
+                if (!rules.Hint().shown) rules.ShowHint();
+                host->RequestTutorial(1, kStoryDelayMs);
+            }
+            break;
+        case 2: host->RequestTutorial(8, kStoryDelayMs); break;
+        case 3: host->RequestTutorial(4, kStoryDelayMs); break;
+        case 7: host->RequestTutorial(256, kStoryDelayMs); break;
+        default: break;
+        }
+    }
+    switch (rules.GameModeValue()) {
+    case GameMode::kPuzzle: host->RequestTutorial(32, kModeDelayMs); break;
+    case GameMode::kDig: host->RequestTutorial(64, kModeDelayMs); break;
+    case GameMode::kMoveCount: host->RequestTutorial(128, kModeDelayMs); break;
+    case GameMode::kCage: host->RequestTutorial(16, kModeDelayMs); break;
+    default: break;
+    }
+}
+
+void LkLayout::CheckAchievements() {
+    GameApp* game = TheGame();
+    PlayerRecord* player = host ? host->Player() : nullptr;
+    if (!game || !player || game->dialogMode != kDialogNone) return;
+    if (::CheckAchievements(*player, achievement))
+        game->ShowDialog(kDialogAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&achievement));
+}
+
+void LkLayout::OnEvent(int event, CManagedObjectBase* sender) {
+    auto* piece = dynamic_cast<LkPiece*>(sender);
+    if (!piece || piece->board != this || !scene) return;
+    if (event == PieceEvent::kPress) {
+        if (rules.Press(piece->column, piece->row) && gPlatformContext) gPlatformContext->leftDown = false;
+    } else if (event == PieceEvent::kDoubleClick) {
+        rules.DoubleClick(piece->column, piece->row);
+    } else {
+        return;
+    }
+    HandleEvents();
+    SyncPictures();
+}
+
+void LkLayout::CancelSelection() {
+    if (!scene) return;
+    rules.CancelSelection();
+    HandleEvents();
+    SyncPictures();
+}
+
+void LkLayout::Hover(LkPiece& piece, bool entering) {
+    if (!scene) return;
+    rules.Hover(piece.column, piece.row, entering);
+    HandleEvents();
+}
+
+void LkLayout::PictureElementName(int32_t kind, int32_t animation, char out[16]) const {
+    const char ch = rules.ElementCharacter(kind);
+    if (!ch) {
+        out[0] = '\0';
+        return;
+    }
+    const bool animated = PieceKind::IsColour(kind);
+    const char* suffix = "";
+    if (animated && animation == PieceAnimation::kIdle) suffix = "Idle";
+    else if (animated && animation == PieceAnimation::kTurning) suffix = "Turn";
+    std::snprintf(out, 16, "P%c%s", ch, suffix);
+}
+
+// ---- The rules' events ------------------------------------------------------------------------------
+
+void LkLayout::HandleEvents() {
+    for (const BoardEvent& event : rules.Events()) Handle(event);
+    rules.ClearEvents();
+    // Fragments are sent to a new special piece by the match check that threw them, in the same list;
+    // afterwards they belong to their fade alone.
+    fragments.clear();
+}
+
+void LkLayout::Handle(const BoardEvent& e) {
+    const bool onCell = BoardGeometry::Inside(e.column, e.row);
+    LkPiece* piece = onCell ? &pieces[e.column][e.row] : nullptr;
+    const Vec2 at = onCell ? CellPosition(e.column, e.row) : Vec2{e.x, e.y};
+    switch (e.type) {
+    case BoardEventType::PictureCreated:
+        if (piece) CreatePicture(*piece, e.a, e.b, e.f, e.flag);
+        break;
+    case BoardEventType::PictureReleased:
+        if (piece) piece->ReleasePicture();
+        break;
+    case BoardEventType::PicturesExchanged:
+        if (piece && BoardGeometry::Inside(e.column2, e.row2)) {
+            LkPiece& other = pieces[e.column2][e.row2];
+            LkLevelElement* mine = piece->picture;
+            const uint32_t myId = piece->pictureId;
+            piece->TakePicture(other.picture);
+            piece->pictureId = other.pictureId;
+            other.TakePicture(mine);
+            other.pictureId = myId;
+            std::swap(piece->animationType, other.animationType);
+            std::swap(piece->shownX, other.shownX);
+            std::swap(piece->shownY, other.shownY);
+            std::swap(piece->shownScale, other.shownScale);
+            std::swap(piece->shownLayer, other.shownLayer);
+        }
+        break;
+    case BoardEventType::PictureAnimation:
+        if (piece) {
+            piece->kind = e.b;
+            piece->ShowAnimation(e.a);
+        }
+        break;
+    case BoardEventType::PieceLanded:
+        if (piece && piece->picture) {
+            piece->picture->SetPosition(at);
+            piece->picture->SetScale({1.0f, 1.0f});
+            piece->shownX = at.x;
+            piece->shownY = at.y;
+            piece->shownScale = 1.0f;
+            if (e.flag) piece->picture->AddBehavior(new LkPathBehavior({{at.x, at.y + 7.0f}, at}, 900.0f, 0.5f));
+        }
+        break;  // its sound comes as a sound event
+    case BoardEventType::PieceExploded:
+        if (LkLevelElement* boom = CreateFadingElement(scene, at, e.flag ? "explo1" : "explo1png", -1.0f, -1.0f, 0.6f,
+                                                       kFadingLifeMs))
+            boom->layer = kLayerFront2;
+        break;
+    case BoardEventType::Fragment: {
+        char name[16];
+        PictureElementName(e.a, PieceAnimation::kStill, name);
+        LkLevelElement* shard = CreateBodyElement(scene, at, name, true, -1.0f);
+        if (!shard) break;
+        shard->layer = kLayerEffects;  // collision on: it bounces off the screen borders
+        shard->linearVelocity = {e.x, e.y};
+        shard->angularVelocity = e.f;
+        shard->AddBehavior(new LkFadeOutBehavior(4.0f, 1000.0f, true, false));
+        fragments.push_back({shard, e.a});
+        break;
+    }
+    case BoardEventType::FragmentsToCell:
+        for (Fragment& fragment : fragments) {
+            if (fragment.colour != e.a || !fragment.element || fragment.element->pendingDestroy) continue;
+            LkLevelElement* shard = fragment.element;
+            shard->DeleteBehaviors();
+            shard->layer = kLayerEffects;
+            shard->gravity = false;
+            shard->AddBehavior(new LkPathBehavior({at}, 250.0f, 0.1f));
+            shard->AddBehavior(new LkFadeOutBehavior(20.0f, 200.0f, true, false));
+            fragment.element = nullptr;
+        }
+        break;
+    case BoardEventType::Effect:
+        if (e.name) {
+            LkLevelElement* effect = CreateFadingElement(scene, at, e.name, -1.0f, -1.0f, e.f > 0.0f ? e.f : 1.0f,
+                                                         kFadingLifeMs);
+            if (effect) {
+                effect->layer = kLayerEffects;
+                if (e.b > 0) effect->delay = static_cast<float>(e.b);
+            }
+        }
+        break;
+    case BoardEventType::Storm:
+        if (onCell && BoardGeometry::Inside(e.column2, e.row2)) {
+            const Vec2 to = CellPosition(e.column2, e.row2);
+            const float dx = to.x - at.x, dy = to.y - at.y;
+            const float distance = std::sqrt(dx * dx + dy * dy);
+            LkLevelElement* bolt = CreateFadingElement(scene, {(at.x + to.x) * 0.5f, (at.y + to.y) * 0.5f}, "storm",
+                                                       -1.0f, -1.0f, 1.0f, kFadingLifeMs);
+            if (!bolt) break;
+            bolt->SetScale({distance * 0.0078125f, 0.8f});
+            bolt->SetRotation((dx != 0.0f ? std::atan(dy / dx) : kPi / 2.0f) + kPi);
+            bolt->color = 0xFFFFFFC8u;
+            bolt->layer = kLayerEffects;
+            if (e.b > 0) bolt->delay = 70.0f * static_cast<float>(e.b);
+            bolt->AddBehavior(new LkFadeOutBehavior(20.0f, 200.0f, true, false));
+        }
+        break;
+    case BoardEventType::Halo:
+        if (LkLevelElement* halo = Sprite(at, "halobomb", kLayerTop)) {
+            halo->SetScale({0.5f, 0.5f});
+            halo->color = 0x80808080u;
+            halo->AddBehavior(new LkFadeOutBehavior(20.0f, 300.0f, true, false));
+            halo->AddBehavior(new LkZoomToBehavior(500.0f, 100.0f, 0));
+        }
+        break;
+    case BoardEventType::RocketFlight:
+        if (piece) RocketFlight(*piece, e.a);
+        break;
+    case BoardEventType::ComboPicture:
+        if (!e.name) break;
+        if (std::string_view(e.name) == "combomatch") {
+            if (LkLevelElement* combo = Sprite({e.x, e.y}, "combomatch", kLayerEffects)) {
+                combo->SetScale({0.3f, 0.3f});
+                combo->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+                combo->AddBehavior(new LkZoomToBehavior(5.0f, 10.0f, 0));
+                combo->AddBehavior(new LkFadeOutBehavior(10.0f, 1000.0f, true, false));
+            }
+        } else if (LkLevelElement* combo = CreateFadingElement(scene, {e.x, e.y}, e.name, 30.0f, -1.0f, e.f, kFadingLifeMs)) {
+            combo->layer = kLayerEffects;
+            combo->color = 0xFFFFFFFFu;
+        }
+        break;
+    case BoardEventType::BoardPulse:
+        BoardPulse();
+        break;
+    case BoardEventType::ShockWave:
+        ShockWave(e.a, {e.x, e.y});
+        break;
+    case BoardEventType::Points:
+        if (piece) PointsPopup(*piece, e.a, e.flag);
+        break;
+    case BoardEventType::MoneyGained:
+        if (onCell) FlyCoin(at);
+        if (host) host->AddMoney(e.a);
+        break;
+    case BoardEventType::Sound:
+        if (e.name) PlaySound(e.name, e.flag, kEffectVolume);
+        break;
+    case BoardEventType::BackChanged:
+        if (!piece) break;
+        if (e.a == BackCode::kFill) {
+            static const char* const kFill[4] = {"backfill", nullptr, nullptr, nullptr};
+            Shards(at, kFill);
+        } else if (e.a == BackCode::kBlocker) {
+            static const char* const kBlocker[4] = {"blocker", nullptr, nullptr, nullptr};
+            Shards(at, kBlocker);
+        } else if (e.a == BackCode::kCage) {
+            FallingPiece(at, "cage", kPi / 2.0f, static_cast<float>(rules.Random().Below(20) - 10));
+        } else if (e.a == BackCode::kChainLockH || e.a == BackCode::kChainLockV) {
+            FallingPiece(at, "chaineh", e.a == BackCode::kChainLockV ? kPi / 2.0f : 0.0f, 0.0f);
+        }
+        // A short flash: it fades out in a few tenths of a second.
+        if (e.a == BackCode::kFill || e.a == BackCode::kBlocker)
+            if (LkLevelElement* flash = Sprite(at, "whiteeffect", kLayerEffects))
+                flash->AddBehavior(new LkFadeOutBehavior(15.0f, 0.0f, true, false));
+        ApplyBack(*piece, e.b);
+        break;
+    case BoardEventType::FrontChanged:
+        if (!piece) break;
+        switch (e.a) {
+        case FrontCode::kChain:
+        case FrontCode::kDoubleChain:
+            FallingPiece({at.x + e.f, at.y}, "chaine1", e.a == FrontCode::kDoubleChain ? kPi / 2.0f : 0.0f, 0.0f);
+            break;
+        case FrontCode::kGlass: {
+            static const char* const kGlass[4] = {"tileglasstl", "tileglasstr", "tileglassbl", "tileglassbr"};
+            Shards(at, kGlass);
+            break;
+        }
+        case FrontCode::kPlank: {
+            static const char* const kPlank[4] = {"plankeclat1", "plankeclat2", "plankeclat3", "plankeclat4"};
+            Shards(at, kPlank);
+            break;
+        }
+        case FrontCode::kEarth:
+        case FrontCode::kGoldEarth5:
+        case FrontCode::kGoldEarth10: {
+            static const char* const kEarth[4] = {"terreeclat1", "terreeclat2", "terreeclat1", "terreeclat3"};
+            Shards(at, kEarth);
+            break;
+        }
+        default:
+            break;
+        }
+        ApplyFront(*piece, e.b);
+        break;
+    case BoardEventType::EarthEdges:
+        if (piece) ApplyEarthEdges(*piece, e.a);
+        break;
+    case BoardEventType::EarthCracked:
+        if (LkLevelElement* cracks = Sprite(at, "animcracks", kLayerFront2))
+            cracks->AddBehavior(new LkFadeOutBehavior(20.0f, 500.0f, true, false));
+        break;
+    case BoardEventType::SpecialMade:
+        break;  // its picture comes with PictureCreated
+    case BoardEventType::StatuetteFound:
+        if (piece) StatuetteFound(*piece);
+        break;
+    case BoardEventType::CageFreed:
+        if (piece) CageFreed(*piece);
+        break;
+    case BoardEventType::SelectionShown:
+        ShowMarkers(e.column, e.row);
+        break;
+    case BoardEventType::SelectionHidden:
+        HideMarkers();
+        break;
+    case BoardEventType::HintShown:
+        ShowHint(e.column, e.row, e.a);
+        break;
+    case BoardEventType::HintHidden:
+        HideHint();
+        break;
+    case BoardEventType::ButtonUsed:
+        if (gPlatformContext) gPlatformContext->leftDown = false;
+        break;
+    case BoardEventType::NoMoreMovesStarted:
+        NoMoreMovesFade(true);
+        break;
+    case BoardEventType::Reshuffled:
+        NoMoreMovesFade(false);
+        break;
+    case BoardEventType::NoMoreMovesEnded:
+        break;
+    case BoardEventType::Counter:
+        CountUp(e.a, e.b);
+        break;
+    case BoardEventType::ChallengeChanged:
+        if (host) host->ChallengeChanged();
+        break;
+    case BoardEventType::EndFlag:
+        if (host) host->EndFlagSet(e.a);
+        break;
+    case BoardEventType::Alert:
+        if (e.name) platform::ShowMessage(e.name, "Alert", false);
+        break;
+    }
+}
+
+// ---- Pictures -----------------------------------------------------------------------------------------
+
+void LkLayout::CreatePicture(LkPiece& piece, int32_t kind, int32_t direction, float fadeDelay, bool initial) {
+    piece.ReleasePicture();
+    piece.kind = kind;
+    piece.direction = direction;
+    const BoardCell& cell = rules.Cell(piece.column, piece.row);
+    const Vec2 at{cell.piece.motion.x, cell.piece.motion.y};
+    LkLevelElement* picture = CreateLevelElement(scene, at, nullptr, -1.0f, false);
+    if (!picture) return;
+    picture->layer = kLayerPicture;
+    if (kind == PieceKind::kRocket) picture->SetRotation(RocketRotation(direction));
+    picture->AddBehavior(initial ? new LkFadeInBehavior(5.0f, fadeDelay) : new LkFadeInBehavior(10.0f, 0.0f));
+    piece.TakePicture(picture);
+    piece.pictureId = cell.piece.motion.pictureId;
+    piece.animationType = PieceAnimation::kStill;
+    piece.ShowAnimation(PieceAnimation::kStill);
+    // The body follows the element's shape, so the element comes before the input.
+    picture->AddBehavior(new LkPieceInputBehavior());
+    piece.shownX = at.x;
+    piece.shownY = at.y;
+    piece.shownScale = 1.0f;
+    piece.shownLayer = kLayerPicture;
+}
+
+void LkLayout::SyncPictures() {
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            LkPiece& piece = pieces[c][r];
+            const BoardCell& cell = rules.Cell(c, r);
+            const PieceContents& contents = cell.piece;
+            piece.kind = contents.kind;
+            piece.state = contents.state;
+            piece.settleTimer = contents.settleTimer;
+            piece.direction = contents.direction;
+            piece.back = cell.back;
+            piece.front = cell.front;
+            piece.frontUnder = cell.frontUnder;
+            piece.hitPoints = cell.hitPoints;
+            piece.blocked = cell.blocked;
+            piece.earthTopEdge = cell.earthTopEdge;
+            codes[c][r] = {cell.back, cell.front};
+            LkLevelElement* picture = piece.picture;
+            if (!picture) continue;
+            const PieceMotion& motion = contents.motion;
+            if (motion.x != piece.shownX || motion.y != piece.shownY) {
+                picture->SetPosition({motion.x, motion.y});
+                piece.shownX = motion.x;
+                piece.shownY = motion.y;
+            }
+            if (motion.scale != piece.shownScale) {
+                picture->SetScale({motion.scale, motion.scale});
+                piece.shownScale = motion.scale;
+            }
+            if (motion.layer != piece.shownLayer) {
+                picture->layer = motion.layer;
+                piece.shownLayer = motion.layer;
+            }
+        }
+}
+
+// ---- Layers -------------------------------------------------------------------------------------------
+
+void LkLayout::BuildLayers(float fadeSpeed) {
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            LkPiece& piece = pieces[c][r];
+            const BoardCell& cell = rules.Cell(c, r);
+            codes[c][r] = {cell.back, cell.front};
+            piece.back = cell.back;
+            piece.front = cell.front;
+            piece.frontUnder = cell.frontUnder;
+            piece.earthTopEdge = cell.earthTopEdge;
+            const float delay = rules.AppearDelay(c, r);
+            if (cell.back != BackCode::kNone) {
+                ApplyBack(piece, cell.back);
+                if (piece.backElement) piece.backElement->AddBehavior(new LkFadeInBehavior(fadeSpeed, delay));
+            }
+            if (cell.front != FrontCode::kNone) {
+                ApplyFront(piece, cell.front);
+                if (piece.frontElement) piece.frontElement->AddBehavior(new LkFadeInBehavior(fadeSpeed, delay));
+                if (piece.frontElement2) piece.frontElement2->AddBehavior(new LkFadeInBehavior(fadeSpeed, delay));
+            }
+        }
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c)
+            if (pieces[c][r].frontElement2) ApplyEarthEdges(pieces[c][r], rules.Cell(c, r).earthEdges);
+}
+
+void LkLayout::ApplyBack(LkPiece& piece, int32_t code) {
+    piece.back = code;
+    codes[piece.column][piece.row].back = code;
+    if (code == BackCode::kNone || !BackCode::IsKnown(code)) {
+        piece.ReleaseBack();
+        return;
+    }
+    const Vec2 at = piece.CellPosition();
+    if (!piece.backElement) {
+        piece.backElement = CreateSpriteElement(scene, at, nullptr, -1.0f, false);
+        if (!piece.backElement) return;
+        piece.backElement->userData = &piece;
+        piece.backElement->layer = kLayerBack;
+    }
+    LkLevelElement* back = piece.backElement;
+    back->SetRotation(0.0f);
+    back->SetScale({1.0f, 1.0f});
+    back->layer = kLayerBack;
+    back->color = 0xFFFFFFFFu;
+    const char* name = nullptr;
+    bool drifting = false;
+    switch (code) {
+    case BackCode::kClear:
+        name = BoardDecor::FloorShading(codes, piece.column, piece.row);
+        back->color = BoardDecor::DistanceTint(piece.column, piece.row, BoardDecor::kFloorTintFactor);
+        break;
+    case BackCode::kFill: name = "backfill"; break;
+    case BackCode::kBlocker: name = "blocker"; break;
+    case BackCode::kCage:
+        name = "cage";
+        back->layer = kLayerFront2;
+        drifting = true;
+        break;
+    case BackCode::kChainLockH:
+        name = "chaineh";
+        drifting = true;
+        break;
+    case BackCode::kChainLockV:
+        name = "chaineh";
+        back->SetRotation(kPi / 2.0f);
+        drifting = true;
+        break;
+    }
+    back->SetElementByName(name);
+    piece.backShown = name;
+    if (drifting) {
+        back->SetScale({0.95f, 0.95f});
+        back->AddBehavior(new LkSinusYBehavior(2.0f, 800.0f, 0.0f));
+        back->AddBehavior(new LkCosinusXBehavior(2.0f, 800.0f, 0.0f));
+    }
+}
+
+void LkLayout::UpdateFloorShading() {
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            LkPiece& piece = pieces[c][r];
+            if (piece.back != BackCode::kClear || !piece.backElement) continue;
+            const char* name = BoardDecor::FloorShading(codes, c, r);
+            if (name == piece.backShown) continue;
+            piece.backElement->SetElementByName(name);
+            piece.backShown = name;
+        }
+}
+
+void LkLayout::ApplyFront(LkPiece& piece, int32_t code) {
+    piece.front = code;
+    codes[piece.column][piece.row].front = code;
+    if (code == FrontCode::kNone || !FrontCode::IsKnown(code)) {
+        piece.ReleaseFront();
+        return;
+    }
+    const Vec2 at = piece.CellPosition();
+    if (!piece.frontElement) {
+        piece.frontElement = CreateSpriteElement(scene, at, nullptr, -1.0f, false);
+        if (!piece.frontElement) return;
+        piece.frontElement->userData = &piece;
+        piece.frontElement->layer = kLayerFront;
+    }
+    const int variant = rules.Cell(piece.column, piece.row).frontVariant;
+    static const char* const kGlass[3] = {"tileglass1", "tileglass2", "tileglass3"};
+    static const char* const kPlank[2] = {"plank1", "plank2"};
+    static const char* const kEarth[2] = {"tileterre1", "tileterre2"};
+    LkLevelElement* front = piece.frontElement;
+    front->color = 0xFFFFFFFFu;
+    const char* name = nullptr;
+    switch (code) {
+    case FrontCode::kChain: name = "chaine1"; break;
+    case FrontCode::kDoubleChain: name = "chaine2"; break;
+    case FrontCode::kGlass: name = kGlass[variant >= 0 && variant < 3 ? variant : 0]; break;
+    case FrontCode::kPlank: name = kPlank[variant == 1 ? 1 : 0]; break;
+    case FrontCode::kEarth: name = kEarth[variant == 1 ? 1 : 0]; break;
+    case FrontCode::kGoldEarth5: name = "tileterregold1"; break;
+    case FrontCode::kGoldEarth10: name = "tileterregold2"; break;
+    }
+    front->SetElementByName(name);
+    if (FrontCode::IsEarth(code)) {
+        front->color = BoardDecor::DistanceTint(piece.column, piece.row, BoardDecor::kEarthTintFactor);
+        if (!piece.frontElement2) {
+            piece.frontElement2 = CreateSpriteElement(scene, at, nullptr, -1.0f, false);
+            if (piece.frontElement2) {
+                piece.frontElement2->layer = kLayerFront2;
+                piece.frontElement2->visible = false;
+            }
+        }
+    } else if (piece.frontElement2) {
+        piece.frontElement2->MarkForDestroy();
+        piece.frontElement2 = nullptr;
+    }
+}
+
+void LkLayout::ApplyEarthEdges(LkPiece& piece, int32_t edges) {
+    LkLevelElement* edge = piece.frontElement2;
+    if (!edge || !piece.frontElement) return;
+    if (edges <= 0) {
+        edge->DeleteBehaviors();
+        edge->visible = false;
+        return;
+    }
+    char name[24];
+    BoardDecor::EarthEdgeName(edges, piece.earthTopEdge, name);
+    edge->SetElementByName(name);
+    edge->visible = true;
+}
+
+void LkLayout::BuildFrame() {
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            if (BackCode::IsFloor(codes[c][r].back)) continue;
+            const char* names[8];
+            const int n = BoardDecor::FrameElements(BoardDecor::FrameBits(codes, c, r), names);
+            for (int i = 0; i < n; ++i) {
+                LkLevelElement* piece = Sprite(CellPosition(c, r), names[i], kLayerFront);
+                if (!piece) continue;
+                piece->AddBehavior(new LkFadeInBehavior(5.0f, 0.0f));
+                frame.push_back(piece);
+            }
+        }
+}
+
+void LkLayout::BuildMarkers() {
+    static const char* const kNames[kMarkerCount] = {"seltopleft", "seltopright", "selbottomleft", "selbottomright"};
+    for (int i = 0; i < kMarkerCount; ++i) {
+        markers[i] = Sprite({-5000.0f, -5000.0f}, kNames[i], kLayerTop);
+        if (!markers[i]) continue;
+        markers[i]->SetScale({1.1f, 1.1f});
+        markers[i]->visible = false;
+    }
+}
+
+void LkLayout::ShowMarkers(int column, int row) {
+    if (!BoardGeometry::Inside(column, row)) return;
+    const Vec2 centre = CellPosition(column, row);
+    for (int i = 0; i < kMarkerCount; ++i) {
+        LkLevelElement* marker = markers[i];
+        if (!marker) continue;
+        marker->DeleteBehaviors();
+        marker->SetPosition({centre.x - 14.0f + 30.0f * static_cast<float>(i % 2), centre.y + 15.0f - 30.0f * static_cast<float>(i / 2)});
+        marker->color = 0xFFFFFFFFu;
+        marker->AddBehavior(new LkSinusYBehavior(1.0f, 100.0f, kPi * static_cast<float>(i / 2)));
+        marker->AddBehavior(new LkCosinusXBehavior(1.0f, 100.0f, kPi * static_cast<float>(i % 2) + kPi / 2.0f));
+        marker->AddBehavior(new LkFadeInBehavior(20.0f, 100.0f));
+        marker->visible = true;
+    }
+}
+
+void LkLayout::HideMarkers() {
+    for (LkLevelElement* marker : markers) {
+        if (!marker) continue;
+        marker->DeleteBehaviors();
+        marker->visible = false;
+    }
+}
+
+// ---- Effects ------------------------------------------------------------------------------------------
+
+LkLevelElement* LkLayout::Sprite(Vec2 at, const char* element, int layer) {
+    LkLevelElement* sprite = CreateSpriteElement(scene, at, element, -1.0f, false);
+    if (sprite) sprite->layer = layer;
+    return sprite;
+}
+
+void LkLayout::FlyCoin(Vec2 from) {
+    LkLevelElement* coin = Sprite(from, "P7Turn", kLayerTop);
+    if (!coin) return;
+    coin->AddBehavior(new LkPathBehavior({kMoneyDisplay}, 70.0f, 0.1f));
+    coin->AddBehavior(new LkFadeOutBehavior(10.0f, 1000.0f, true, false));
+    coin->AddBehavior(new LkZoomToBehavior(0.3f, 0.8f, 0));
+}
+
+void LkLayout::Shards(Vec2 at, const char* const names[4]) {
+    // Four corners flying apart; a single name is one piece thrown up from the centre.
+    static const Vec2 kCorners[4] = {{-20.0f, 20.0f}, {20.0f, 20.0f}, {-20.0f, -20.0f}, {20.0f, -20.0f}};
+    for (int i = 0; i < 4; ++i) {
+        if (!names[i]) continue;
+        const bool single = !names[1];
+        const Vec2 offset = single ? Vec2{} : kCorners[i];
+        LkLevelElement* shard = CreateBodyElement(scene, at + offset, names[i], true, -1.0f);
+        if (!shard) continue;
+        shard->layer = kLayerEffects;
+        shard->collisionMask = 0;
+        shard->linearVelocity = single ? Vec2{0.0f, 6.0f} : Vec2{offset.x * 0.4f, 4.0f + offset.y * 0.2f};
+        shard->angularVelocity = offset.x * 0.2f;
+        shard->AddBehavior(new LkFadeOutBehavior(6.0f, 300.0f, true, false));
+    }
+}
+
+void LkLayout::FallingPiece(Vec2 at, const char* element, float rotation, float spin) {
+    LkLevelElement* falling = CreateBodyElement(scene, at, element, true, -1.0f);
+    if (!falling) return;
+    falling->layer = kLayerEffects;
+    falling->collisionMask = 0;
+    falling->SetRotation(rotation);
+    falling->linearVelocity = {0.0f, 3.0f};
+    falling->angularVelocity = spin;
+    falling->AddBehavior(new LkFadeOutBehavior(6.0f, 300.0f, true, false));
+}
+
+void LkLayout::PointsPopup(LkPiece& piece, int32_t points, bool doubled) {
+    const char* name = nullptr;
+    switch (points) {
+    case 5: name = "pt5"; break;
+    case 10: name = "pt10"; break;
+    case 15: name = "pt15"; break;
+    case 30: name = "pt30"; break;
+    default: break;
+    }
+    if (LkLevelElement* popup = Sprite(piece.CellPosition(), name, kLayerEffects)) {
+        if (doubled) {
+            popup->SetScale({1.2f, 1.2f});
+            popup->color = 0xFFFFB400u;
+        }
+        popup->AddBehavior(new LkMoveBehavior({0.0f, 1.0f}, 7.0f));
+        popup->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+        popup->AddBehavior(new LkFadeOutBehavior(10.0f, 1000.0f, true, false));
+    }
+    if (host) host->AddScore(points);
+}
+
+void LkLayout::RocketFlight(LkPiece& piece, int32_t direction) {
+    const Vec2 at = piece.CellPosition();
+    LkLevelElement* rocket = Sprite(at, "Pd", kLayerTop);
+    if (!rocket) return;
+    rocket->AddBehavior(new LkFadeOutBehavior(20.0f, 1400.0f, true, false));
+    rocket->SetRotation(RocketRotation(direction));
+    Vec2 target{at.x, 550.0f};
+    if (direction == RocketDirection::kDown) target = {at.x, -550.0f};
+    else if (direction == RocketDirection::kRight) target = {700.0f, at.y};
+    else if (direction == RocketDirection::kLeft) target = {-700.0f, at.y};
+    rocket->AddBehavior(new LkMoveToBehavior(target, 30.0f));
+    if (LkLevelElement* flame = CreateEmitter(scene, {0.0f, -25.0f}, "Em358", {0.0f, 0.0f}, 50.0f, 2.0f)) {
+        flame->particles.particleSize = 0.3f;
+        flame->particles.emitterBox = {5.0f, 5.0f};
+        flame->layer = kLayerTop;
+        flame->AddBehavior(new LkFadeOutBehavior(20.0f, 1200.0f, true, false));
+        rocket->AddChild(flame);
+    }
+}
+
+void LkLayout::ShowHint(int column, int row, int direction) {
+    HideHint();
+    if (!BoardGeometry::Inside(column, row) || direction <= 0) return;
+    const Vec2 c = CellPosition(column, row);
+    Vec2 right, left;
+    float turn = 0.0f;
+    switch (direction) {
+    case 1: right = {c.x - 10, c.y + 27}; left = {c.x + 10, c.y + 27}; turn = kPi / 2.0f; break;
+    case 2: right = {c.x - 10, c.y - 27}; left = {c.x + 10, c.y - 27}; turn = kPi / 2.0f; break;
+    case 3: right = {c.x - 27, c.y + 10}; left = {c.x - 27, c.y - 10}; break;
+    case 4: right = {c.x + 27, c.y + 10}; left = {c.x + 27, c.y - 10}; break;
+    default: right = {c.x, c.y + 55}; turn = -kPi / 2.0f; break;
+    }
+    const bool vertical = direction == 1 || direction == 2 || direction == 5;
+    for (int i = 0; i < 2; ++i) {
+        if (i == 1 && direction == 5) break;
+        LkLevelElement* arrow = Sprite(i == 0 ? right : left, i == 0 ? "hintright" : "hintleft", kLayerTop);
+        if (!arrow) continue;
+        arrow->SetRotation(turn);
+        arrow->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+        const float phase = i == 0 ? 0.0f : kPi;
+        if (vertical) arrow->AddBehavior(new LkSinusYBehavior(10.0f, 100.0f, phase));
+        else arrow->AddBehavior(new LkCosinusXBehavior(10.0f, 100.0f, phase));
+        hintArrows[i] = arrow;
+    }
+}
+
+void LkLayout::HideHint() {
+    for (LkLevelElement*& arrow : hintArrows) {
+        if (!arrow) continue;
+        arrow->AddBehavior(new LkFadeOutBehavior(10.0f, 0.0f, true, false));
+        arrow = nullptr;
+    }
+}
+
+void LkLayout::BoardPulse() {
+    LkCamera* camera = scene ? scene->GetCamera() : nullptr;
+    if (!camera) return;
+    static const float kFactors[6] = {1.2f, 1.0f, 1.1f, 1.0f, 1.05f, 1.0f};
+    for (float factor : kFactors) {
+        camera->AddBehavior(new LkZoomToBehavior(factor, 100.0f, 0));
+        camera->AddBehavior(new LkDelayBehavior(0.0f));
+    }
+}
+
+void LkLayout::ShockWave(int mode, Vec2 centre) {
+    for (auto& column : pieces)
+        for (LkPiece& piece : column)
+            if (piece.back != BackCode::kNone && piece.backElement)
+                piece.backElement->AddBehavior(new LkShockWaveBehavior(mode, centre, 5000.0f));
+}
+
+void LkLayout::StatuetteFound(LkPiece& piece) {
+    const Vec2 at = piece.CellPosition();
+    if (LkLevelElement* first = Sprite(at, "Pe", kLayerTop)) {
+        first->AddBehavior(new LkFadeInBehavior(10.0f, 500.0f));
+        first->AddBehavior(new LkCosinusXBehavior(3.0f, 100.0f, kPi / 2.0f));
+        first->AddBehavior(new LkFadeOutBehavior(50.0f, 1500.0f, true, false));
+    }
+    if (LkLevelElement* second = Sprite(at, "Pe", kLayerTop)) {
+        second->delay = 1500.0f;
+        second->AddBehavior(new LkCosinusXBehavior(70.0f, 400.0f, kPi / 2.0f));
+        second->AddBehavior(new LkMoveBehavior({0.0f, 1.0f}, 8.0f));
+        second->AddBehavior(new LkRotateBehavior(5.0f));
+        second->AddBehavior(new LkZoomToBehavior(2.0f, 1.0f, 0));
+        second->AddBehavior(new LkFadeOutBehavior(5.0f, 5000.0f, true, false));
+    }
+}
+
+void LkLayout::CageFreed(LkPiece& piece) {
+    const Vec2 at = piece.CellPosition();
+    for (int i = 0; i < 2; ++i) {
+        LkLevelElement* light = Sprite(at, "luminos", kLayerTop);
+        if (!light) continue;
+        light->delay = 800.0f;
+        light->SetScale(i == 0 ? Vec2{1.2f, 1.2f} : Vec2{0.9f, 0.9f});
+        if (i == 1) light->color = 0xFFFFC878u;
+        light->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+        light->AddBehavior(i == 0 ? new LkCosinusXBehavior(100.0f, 800.0f, kPi / 2.0f)
+                                  : new LkCosinusXBehavior(50.0f, 800.0f, 3.0f * kPi / 2.0f));
+        light->AddBehavior(new LkMoveToBehavior({0.0f, 500.0f}, i == 0 ? 1.8f : 1.7f));
+        light->AddBehavior(new LkFadeOutBehavior(10.0f, 5000.0f, true, false));
+        if (i == 0) {
+            auto* sound = new LkSoundBehavior("freeluminos");
+            sound->startDelay = 500.0f;
+            light->AddBehavior(sound);
+        }
+    }
+}
+
+void LkLayout::CountUp(int32_t counter, int32_t amount) {
+    if (counter == BoardCounter::kMatches) {
+        for (int i = 0; i < amount; ++i)
+            if (host) host->AddMatch();
+        return;
+    }
+    if (counter == BoardCounter::kTiles) {
+        for (int i = 0; i < amount; ++i)
+            if (host) host->AddTile();
+        return;
+    }
+    PlayerRecord* player = host ? host->Player() : nullptr;
+    if (!player) return;
+    switch (counter) {
+    case BoardCounter::kCombos: player->combos += amount; break;
+    case BoardCounter::kMatchCount: player->matchCount += amount; break;
+    case BoardCounter::kSpellsUsed: player->spellsUsed += amount; break;
+    case BoardCounter::kRockets: player->rockets += amount; break;
+    case BoardCounter::kChains: player->chains += amount; break;
+    case BoardCounter::kStatues: player->statues += amount; break;
+    case BoardCounter::kCages: player->cages += amount; break;
+    default: break;
+    }
+}
+
+void LkLayout::NoMoreMovesFade(bool out) {
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kColumns; ++c) {
+            LkPiece& piece = pieces[c][r];
+            if (!piece.picture || !PieceKind::IsColour(rules.Cell(c, r).piece.kind)) continue;
+            const float delay = CentreDelay(c, r, 10.0f);
+            if (out) {
+                piece.picture->AddBehavior(new LkFadeOutBehavior(10.0f, delay, false, false));
+            } else {
+                piece.picture->color = 0xFFFFFFFFu;
+                piece.picture->AddBehavior(new LkFadeInBehavior(10.0f, delay));
+            }
+        }
+    if (out) {
+        HideHint();
+        noMoreMovesSign = Sprite({0.0f, 0.0f}, "nomoremoves", kLayerEffects);
+        if (noMoreMovesSign) {
+            noMoreMovesSign->SetScale({5.0f, 5.0f});
+            noMoreMovesSign->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+            noMoreMovesSign->AddBehavior(new LkZoomToBehavior(1.0f, 20.0f, 0));
+        }
+    } else if (noMoreMovesSign) {
+        noMoreMovesSign->AddBehavior(new LkFadeOutBehavior(10.0f, 0.0f, true, false));
+        noMoreMovesSign->AddBehavior(new LkZoomToBehavior(10.0f, 30.0f, 0));
+        noMoreMovesSign = nullptr;
+    }
+}

@@ -1,0 +1,17 @@
+#pragma once
+// The achievement check the playing screens run once a frame: while a player is current and no dialog
+// is open, the next achievement the player has reached is unlocked and shown in the notice (dialog 6,
+// over the running screen). One at a time: while the notice is up the check waits.
+
+#include "game/AchievementRecord.h"
+
+class GameApp;
+
+class AchievementWatch {
+public:
+    // True when an achievement was unlocked (and its notice asked for) in this call.
+    bool Update(GameApp& game);
+
+private:
+    AchievementRecord record{};  // what the open notice shows: it must outlive the call
+};

@@ -1,0 +1,11 @@
+#pragma once
+// One line of a hidden-object list: the object in the picture, its name in the list and whether the
+// player has found it. Elements are kept by id: the level deletes a found object once it has flown away.
+
+struct HiddenObject {
+    int elementId = -1;  // -1: a slot without object
+    int textId = -1;
+    bool found = false;
+
+    bool HasObject() const { return elementId >= 0; }
+};

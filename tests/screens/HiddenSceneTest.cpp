@@ -1,0 +1,239 @@
+// The hidden-object screen on its fixture picture, run by the real game application with a fixed clock
+// and clicks inside the objects' shapes: the list, finds and their reward, wrong clicks and penalties,
+// the hint's charge, the play clock around dialogs, the recap and the way back, a bad picture number.
+
+#include "screens/HiddenTestEnv.h"
+
+#include "app/PlatformContext.h"
+#include "scene/LkBehavior.h"
+#include "scene/LkLanguage.h"
+#include "scene/LkLevel.h"
+#include "screens/EventCodes.h"
+#include "screens/FoundObjectFlight.h"
+
+#include <set>
+
+namespace {
+
+// Story entries of the fixture: six objects paying 7 each, seventeen objects, a bad picture number.
+constexpr int kSixObjects = 0;
+constexpr int kSeventeenObjects = 1;
+constexpr int kBadPicture = 2;
+
+TEST_F(HiddenTest, ListsWhatAPictureHasAndPlaysItToTheRecapAndTheMap) {
+    StartOn(kSixObjects, 40);
+    EXPECT_EQ(Screen().ListedCount(), 0) << "the search starts after a second";
+    RunToSearch();
+    ASSERT_EQ(Screen().ListedCount(), 6) << "a picture with six candidates lists six";
+    EXPECT_EQ(Named("panel")->GetPosition().y, HiddenScene::kPanelShownY);
+    EXPECT_EQ(Screen().RewardPerObject(), 7);
+    const int storyLevel = Anna().storyLevel;
+
+    FindAll();
+    EXPECT_EQ(Anna().money, 40 + 6 * 7);
+    EXPECT_EQ(Anna().storyLevel, storyLevel + 1);
+    EXPECT_EQ(Screen().GetStep(), HiddenScene::kComplete);
+    EXPECT_FALSE(Screen().ClockRunning());
+
+    // The banner, then the recap over the live screen, handed this screen's statistics.
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 800), 0);
+    EXPECT_NEAR(Screen().elapsedMs, 3500.0f + HiddenScene::kRecapMs, 1200.0f);
+    EXPECT_EQ(App().dialogMode, kDialogOverLive);
+    ASSERT_GT(RunUntil([&] { return App().Dialog(kDialogHiddenRecap)->GetStep() == 3; }, 600), 0);
+    LkLevelElement* ok = App().dialogWorld->FindLevelElement("btnok");
+    ASSERT_NE(ok, nullptr);
+    ClickWorld(ok->GetWorldPosition().x, ok->GetWorldPosition().y);
+    // Event 16, the fade to black, then the map.
+    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 600), 0);
+    EXPECT_EQ(Screen().exitCode, kExitContinue);
+}
+
+TEST_F(HiddenTest, DrawsFifteenDifferentObjectsIntoFiveColumnsOfThreeRows) {
+    StartOn(kSeventeenObjects, 0);
+    RunToSearch();
+    ASSERT_EQ(Screen().ListedCount(), HiddenScene::kMaxObjects);
+    std::set<int> elements;
+    for (int slot = 0; slot < HiddenScene::kMaxObjects; ++slot) {
+        const HiddenObject& object = Screen().Object(slot);
+        elements.insert(object.elementId);
+        LkLevelElement* element = ElementById(object.elementId);
+        ASSERT_NE(element, nullptr);
+        EXPECT_TRUE(element->layer == 1 || element->layer == 3);
+        LkLevelElement* text = ElementById(object.textId);
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(text->GetParent(), Named("panel"));
+        EXPECT_EQ(text->GetPosition().x, static_cast<float>(slot % 5) * 144.0f - 220.0f);
+        EXPECT_EQ(text->GetPosition().y, -22.0f * static_cast<float>(slot / 5) - 7.0f);
+        EXPECT_EQ(std::wstring(text->GetText()), std::wstring(GetText(element->GetName().c_str())));
+        bool flies = false;
+        for (LkBehavior* behavior : element->GetBehaviors()) flies |= behavior->GetKind() == FoundObjectFlight::kKind;
+        EXPECT_TRUE(flies) << slot;
+    }
+    EXPECT_EQ(elements.size(), 15u);
+    // The decoration between the object planes is never listed.
+    EXPECT_EQ(elements.count(Named("curtain")->GetId()), 0u);
+}
+
+TEST_F(HiddenTest, FindStrikesTheNameSendsTheObjectAwayAndAClickOnItThenIsWrong) {
+    StartOn(kSixObjects, 40);
+    RunToSearch();
+    Vec2 at;
+    ASSERT_TRUE(Screen().FreePointOn(0, at));
+    ClickWorld(at.x, at.y);
+    ASSERT_TRUE(Screen().Object(0).found);
+    EXPECT_EQ(ElementById(Screen().Object(0).textId)->color, 0x40FFFFFFu);
+    EXPECT_EQ(Screen().Hint().target, 1);
+    EXPECT_EQ(Screen().WrongClicksInRow(), 0);
+    // Still there, flying: a click on it counts as wrong.
+    ClickWorld(at.x, at.y);
+    EXPECT_EQ(Screen().WrongClicksInRow(), 1);
+    EXPECT_EQ(Anna().money, 47) << "paid once";
+    runner->Step(static_cast<int>(3500.0f / FrameMs()));
+    EXPECT_EQ(ElementById(Screen().Object(0).elementId), nullptr) << "gone once it has flown away";
+}
+
+TEST_F(HiddenTest, FourWrongClicksInARowCostMoneyAtMostFiveTimes) {
+    struct Case {
+        int money;
+        std::vector<int> afterEachPenalty;
+    };
+    const Case cases[] = {
+        {45, {35, 25, 15, 5, 0}},
+        {3, {0, 0, 0, 0, 0}},
+        {0, {0, 0, 0, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        TearDown();
+        SetUp();
+        StartOn(kSixObjects, c.money);
+        RunToSearch();
+        for (int penalty = 0; penalty < 5; ++penalty) {
+            for (int k = 0; k < 3; ++k) ClickNothing();
+            EXPECT_EQ(Screen().PenaltiesGiven(), penalty) << c.money;
+            EXPECT_EQ(Screen().WrongClicksInRow(), 3);
+            ClickNothing();
+            EXPECT_EQ(Screen().PenaltiesGiven(), penalty + 1) << c.money;
+            EXPECT_EQ(Screen().WrongClicksInRow(), 0);
+            EXPECT_EQ(Anna().money, c.afterEachPenalty[penalty]) << c.money << " penalty " << penalty;
+        }
+        for (int k = 0; k < 8; ++k) ClickNothing();
+        EXPECT_EQ(Screen().PenaltiesGiven(), 5) << "the fifth penalty is the last";
+        EXPECT_GE(Anna().money, 0);
+        Stop();
+    }
+}
+
+TEST_F(HiddenTest, AFindOrAMenuClickStartsTheCountAgainAndTheButtonsAreNeverWrong) {
+    StartOn(kSixObjects, 40);
+    RunToSearch();
+    for (int k = 0; k < 3; ++k) ClickNothing();
+    ASSERT_TRUE(ClickObject(0));
+    EXPECT_EQ(Screen().WrongClicksInRow(), 0);
+    for (int k = 0; k < 3; ++k) ClickNothing();
+    for (int k = 0; k < 3; ++k) ClickAt(Named("hint"));
+    EXPECT_EQ(Screen().WrongClicksInRow(), 3) << "hint clicks are not wrong";
+    ClickAt(Named("btnmenu"));
+    runner->Step(1);  // the button reports the release, the screen reads it in the next frame
+    EXPECT_EQ(App().dialogIndex, kDialogPause);
+    EXPECT_EQ(Screen().WrongClicksInRow(), 0);
+    EXPECT_EQ(Screen().PenaltiesGiven(), 0);
+    EXPECT_EQ(Anna().money, 47);
+}
+
+TEST_F(HiddenTest, HintChargesAfterAMinuteAndAgainAMinuteAfterEachUse) {
+    StartOn(kSixObjects, 40);
+    RunToSearch();
+    ClickAt(Named("hint"));
+    EXPECT_FALSE(Screen().Hint().charged);
+    EXPECT_EQ(Screen().RecapStats().hintsUsed, 0) << "not before 60 s";
+    // The fill rises as the minute runs out.
+    const float fillBefore = Named("hintfill")->GetPosition().y;
+    runner->Step(static_cast<int>(30000.0f / FrameMs()));
+    EXPECT_LT(Named("hintfill")->GetPosition().y, -10.0f);
+    EXPECT_GT(Named("hintfill")->GetPosition().y, fillBefore);
+    ASSERT_GT(RunUntil([&] { return Screen().Hint().charged; }, static_cast<int>(31000.0f / FrameMs())), 0);
+    EXPECT_NEAR(Screen().elapsedMs, HiddenScene::kClicksFromMs + 60000.0f, 2 * FrameMs());
+    EXPECT_NE(ElementById(Screen().Hint().haloId), nullptr);
+
+    ClickAt(Named("hint"));
+    EXPECT_FALSE(Screen().Hint().charged);
+    EXPECT_EQ(Screen().RecapStats().hintsUsed, 1);
+    EXPECT_GT(Screen().Hint().effectMsLeft, 0.0f);
+    EXPECT_EQ(Screen().WrongClicksInRow(), 0);
+    const float usedAt = Screen().elapsedMs;
+    ClickAt(Named("hint"));
+    EXPECT_EQ(Screen().RecapStats().hintsUsed, 1) << "used up";
+    ASSERT_GT(RunUntil([&] { return Screen().Hint().charged; }, static_cast<int>(61000.0f / FrameMs())), 0);
+    EXPECT_NEAR(Screen().elapsedMs - usedAt, 60000.0f, 200.0f);
+}
+
+TEST_F(HiddenTest, PlayTimeLeavesOutThePauseAndTheTimeAwayFromTheWindow) {
+    StartOn(kSixObjects, 40);
+    RunToMs(HiddenScene::kSearchStartMs + 1.0f);
+    const int64_t start = Seconds();
+    RunToSearch();
+    runner->Step(static_cast<int>(10000.0f / FrameMs()));
+    ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+    runner->Step(static_cast<int>(30000.0f / FrameMs()));
+    EXPECT_FALSE(Screen().ClockRunning());
+    App().Dialog(kDialogPause)->Close(kEventResume);
+    runner->Step(static_cast<int>(5000.0f / FrameMs()));
+    App().PostEvent(kEventDeactivated);
+    runner->Step(static_cast<int>(20000.0f / FrameMs()));
+    App().PostEvent(kEventActivated);
+    FindAll();
+    const int64_t total = Seconds() - start;
+    EXPECT_NEAR(Screen().RecapStats().playSeconds, total - 50, 2);
+}
+
+TEST_F(HiddenTest, TheSearchTutorialOpensOnceAfterTheSearchHasStarted) {
+    withTutorial = true;
+    StartOn(kSixObjects, 40);
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogTutorial; }, 600), 0);
+    EXPECT_NEAR(Screen().elapsedMs, HiddenScene::kSearchStartMs + 2300.0f, 2 * FrameMs());
+    EXPECT_EQ(App().dialogMode, kDialogModal);
+    EXPECT_NE(Anna().tutorialsShown & 2, 0);
+}
+
+TEST_F(HiddenTest, AnAchievementReachedIsShownInTheNoticeWhileTheSearchGoesOn) {
+    StartOn(kSixObjects, 40);
+    Anna().score = 10000;  // the first score rank
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogAchievement; }, 10), 0);
+    EXPECT_EQ(App().dialogMode, kDialogNotice);
+    EXPECT_NE(Anna().AchievementStep(0, 0), 0);
+    RunToSearch();
+    EXPECT_EQ(Screen().ListedCount(), 6) << "the screen runs on under the notice";
+    ASSERT_TRUE(ClickObject(0));
+    EXPECT_TRUE(Screen().Object(0).found);
+}
+
+TEST_F(HiddenTest, ABadPictureNumberIsReportedAndEndsTheGame) {
+    StartOn(kBadPicture, 40);
+    EXPECT_TRUE(messages.Contains("Bad Level number for Hidden2 : 3"));
+    EXPECT_TRUE(messages.Contains("Scene not loaded !"));
+    EXPECT_TRUE(Screen().finished);
+    EXPECT_TRUE(gQuit);
+}
+
+TEST_F(HiddenTest, MenuOpensThePauseAndItsAnswersLeaveTheLevel) {
+    struct Case {
+        int event;
+        int exitCode;
+    };
+    for (const Case& c : {Case{kEventQuit, kExitQuit}, Case{kEventToMap, kExitToMap}}) {
+        TearDown();
+        SetUp();
+        StartOn(kSixObjects, 40);
+        RunToSearch();
+        ClickAt(Named("btnmenu"));
+    runner->Step(1);  // the button reports the release, the screen reads it in the next frame
+        ASSERT_EQ(App().dialogIndex, kDialogPause);
+        ASSERT_EQ(App().dialogMode, kDialogModal);
+        App().Dialog(kDialogPause)->Close(c.event);
+        ASSERT_GT(RunUntil([&] { return Screen().finished; }, 200), 0);
+        EXPECT_EQ(Screen().exitCode, c.exitCode);
+        Stop();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,22 @@
+#pragma once
+// What the board shows over its cells: selection corners, hint arrows, explosions, cascade bursts
+// and banners, points popups, the colour spell's lightning, the large bomb's halo, the rocket's
+// sparks, floor flashes, earth cracks, the freed spirits, and the end-of-level banners.
+
+#include <string>
+#include <vector>
+
+class PictureSet;
+
+struct EffectAnim {
+    std::string name;
+    std::vector<std::string> frames;
+    double speed;
+    int type;
+    int blitMode;
+};
+
+// Adds the pictures; returns the animations to declare from them.
+std::vector<EffectAnim> AddEffects(PictureSet& atlas);
+// The board's effects whose picture is drawn additively (glows).
+bool IsAdditiveEffect(const std::string& name);

@@ -1,0 +1,790 @@
+#include "hidden/HiddenObjects.h"
+
+#include "common/Effects.h"
+#include "common/Shapes.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+const Rgba kInk = Hex("#3a1d0c");
+
+Rgba Lighter(const Rgba& c, double t) { return Mix(c, Hex("#ffffff"), t); }
+Rgba Darker(const Rgba& c, double t) { return Mix(c, Hex("#000000"), t); }
+
+// Fills the current path with a rounded shading lit from the upper left, then outlines it.
+void Paint(cairo_t* cr, const Rgba& c, double cx = 50, double cy = 50, double r = 40, double ink = 3.0) {
+    BallGradient(cr, cx - r * 0.35, cy - r * 0.4, r * 1.3, Lighter(c, 0.45), c, Darker(c, 0.45));
+    cairo_fill_preserve(cr);
+    SetSource(cr, kInk);
+    cairo_set_line_width(cr, ink);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+void Line(cairo_t* cr, const Rgba& c, double width) {
+    SetSource(cr, c);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+void Ellipse(cairo_t* cr, double cx, double cy, double rx, double ry) { EllipsePath(cr, cx, cy, rx, ry); }
+void Gloss(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    Ellipse(cr, cx, cy, rx, ry);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.45);
+    cairo_fill(cr);
+}
+
+void Teapot(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 22, 52);  // spout
+    cairo_curve_to(cr, 10, 44, 6, 30, 4, 28);
+    cairo_curve_to(cr, 14, 30, 20, 40, 28, 46);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    cairo_new_sub_path(cr);  // handle
+    cairo_arc(cr, 76, 56, 14, -M_PI / 2, M_PI / 2);
+    Line(cr, kInk, 9);
+    cairo_arc(cr, 76, 56, 14, -M_PI / 2, M_PI / 2);
+    Line(cr, c, 5);
+    Ellipse(cr, 50, 60, 30, 24);
+    Paint(cr, c);
+    RoundedRectPath(cr, 34, 30, 32, 10, 4);
+    Paint(cr, Darker(c, 0.15));
+    CirclePath(cr, 50, 27, 5);
+    Paint(cr, Lighter(c, 0.2));
+    Gloss(cr, 40, 52, 8, 5);
+}
+void GoldenKey(cairo_t* cr, const Rgba& c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 24, 50, 16, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 24, 50, 7, 0, -2 * M_PI);
+    Paint(cr, c, 24, 50, 16);
+    cairo_rectangle(cr, 38, 45, 52, 10);
+    cairo_rectangle(cr, 74, 55, 7, 12);
+    cairo_rectangle(cr, 84, 55, 6, 16);
+    Paint(cr, c, 60, 50, 30);
+}
+void Candle(cairo_t* cr, const Rgba& c) {
+    Ellipse(cr, 50, 86, 26, 8);
+    Paint(cr, Hex("#c89a40"));
+    RoundedRectPath(cr, 38, 34, 24, 52, 4);
+    Paint(cr, c);
+    cairo_move_to(cr, 50, 6);
+    cairo_curve_to(cr, 60, 18, 58, 28, 50, 31);
+    cairo_curve_to(cr, 42, 28, 40, 18, 50, 6);
+    Paint(cr, Hex("#ffb830"), 50, 22, 10, 2);
+    Ellipse(cr, 50, 24, 3, 5);
+    cairo_set_source_rgba(cr, 1, 1, 0.85, 0.9);
+    cairo_fill(cr);
+}
+void Book(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 14, 30);
+    cairo_line_to(cr, 72, 18);
+    cairo_line_to(cr, 88, 64);
+    cairo_line_to(cr, 30, 80);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    cairo_move_to(cr, 30, 80);
+    cairo_line_to(cr, 88, 64);
+    cairo_line_to(cr, 88, 72);
+    cairo_line_to(cr, 31, 88);
+    cairo_close_path(cr);
+    Paint(cr, Hex("#f4e8c8"));
+    cairo_move_to(cr, 34, 36);
+    cairo_line_to(cr, 66, 29);
+    Line(cr, Hex("#e8c050"), 3);
+}
+void Potion(cairo_t* cr, const Rgba& c) {
+    RoundedRectPath(cr, 42, 8, 16, 26, 3);
+    Paint(cr, Hex("#d8e8e8"));
+    RoundedRectPath(cr, 40, 4, 20, 8, 3);
+    Paint(cr, Hex("#9a6234"));
+    CirclePath(cr, 50, 62, 30);
+    Paint(cr, Hex("#d8eef0"));
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 62, 25, 0.15, M_PI - 0.15);
+    cairo_close_path(cr);
+    Paint(cr, c, 50, 70, 24, 1.5);
+    Gloss(cr, 38, 50, 6, 9);
+}
+void Apple(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 50, 30);
+    cairo_curve_to(cr, 20, 12, 4, 50, 24, 78);
+    cairo_curve_to(cr, 34, 92, 44, 86, 50, 84);
+    cairo_curve_to(cr, 56, 86, 66, 92, 76, 78);
+    cairo_curve_to(cr, 96, 50, 80, 12, 50, 30);
+    Paint(cr, c);
+    cairo_move_to(cr, 50, 30);
+    cairo_curve_to(cr, 48, 20, 50, 14, 54, 8);
+    Line(cr, kInk, 4);
+    LeafPath(cr, 54, 16, -0.5, 24, 11);
+    Paint(cr, Hex("#5a9a30"), 64, 12, 10, 2);
+    Gloss(cr, 34, 44, 6, 10);
+}
+void Pear(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 50, 14);
+    cairo_curve_to(cr, 36, 14, 38, 40, 28, 52);
+    cairo_curve_to(cr, 12, 74, 28, 94, 50, 92);
+    cairo_curve_to(cr, 72, 94, 88, 74, 72, 52);
+    cairo_curve_to(cr, 62, 40, 64, 14, 50, 14);
+    Paint(cr, c);
+    cairo_move_to(cr, 50, 14);
+    cairo_line_to(cr, 54, 4);
+    Line(cr, kInk, 4);
+    Gloss(cr, 36, 66, 5, 9);
+}
+void Mushroom(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 40, 50);
+    cairo_curve_to(cr, 38, 70, 34, 84, 36, 90);
+    cairo_line_to(cr, 64, 90);
+    cairo_curve_to(cr, 66, 84, 62, 70, 60, 50);
+    cairo_close_path(cr);
+    Paint(cr, Hex("#f4e8d0"));
+    cairo_move_to(cr, 8, 54);
+    cairo_curve_to(cr, 10, 16, 90, 16, 92, 54);
+    cairo_curve_to(cr, 70, 60, 30, 60, 8, 54);
+    Paint(cr, c);
+    for (auto [x, y, r] : {std::array<double, 3>{32, 36, 6}, {56, 30, 5}, {72, 44, 5}, {46, 48, 4}}) {
+        CirclePath(cr, x, y, r);
+        cairo_set_source_rgba(cr, 1, 0.97, 0.9, 0.95);
+        cairo_fill(cr);
+    }
+}
+void Bell(cairo_t* cr, const Rgba& c) {
+    CirclePath(cr, 50, 12, 7);
+    Paint(cr, c);
+    cairo_move_to(cr, 50, 16);
+    cairo_curve_to(cr, 26, 16, 28, 50, 22, 66);
+    cairo_curve_to(cr, 16, 76, 12, 78, 12, 80);
+    cairo_line_to(cr, 88, 80);
+    cairo_curve_to(cr, 88, 78, 84, 76, 78, 66);
+    cairo_curve_to(cr, 72, 50, 74, 16, 50, 16);
+    Paint(cr, c);
+    CirclePath(cr, 50, 86, 8);
+    Paint(cr, Darker(c, 0.2));
+    Gloss(cr, 38, 40, 5, 14);
+}
+void Mug(cairo_t* cr, const Rgba& c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 72, 52, 16, -M_PI / 2, M_PI / 2);
+    Line(cr, kInk, 10);
+    cairo_arc(cr, 72, 52, 16, -M_PI / 2, M_PI / 2);
+    Line(cr, c, 6);
+    RoundedRectPath(cr, 20, 26, 52, 60, 8);
+    Paint(cr, c);
+    cairo_move_to(cr, 26, 46);
+    cairo_line_to(cr, 66, 46);
+    Line(cr, Lighter(c, 0.6), 4);
+}
+void WizardHat(cairo_t* cr, const Rgba& c) {
+    Ellipse(cr, 50, 80, 44, 12);
+    Paint(cr, c);
+    cairo_move_to(cr, 24, 80);
+    cairo_curve_to(cr, 36, 60, 44, 30, 62, 6);
+    cairo_curve_to(cr, 62, 30, 70, 60, 78, 80);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    StarPath(cr, 52, 56, 9, 4, 5);
+    Paint(cr, Hex("#ffd040"), 52, 56, 9, 1.5);
+}
+void Scroll(cairo_t* cr, const Rgba& c) {
+    RoundedRectPath(cr, 20, 24, 60, 52, 4);
+    Paint(cr, c);
+    for (double y : {24.0, 76.0}) {
+        Ellipse(cr, 50, y, 34, 7);
+        Paint(cr, Darker(c, 0.15));
+    }
+    for (double y : {40.0, 50.0, 60.0}) {
+        cairo_move_to(cr, 30, y);
+        cairo_line_to(cr, 70, y);
+        Line(cr, Darker(c, 0.5), 2);
+    }
+}
+void Feather(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 20, 90);
+    cairo_curve_to(cr, 30, 60, 50, 20, 84, 8);
+    cairo_curve_to(cr, 84, 40, 60, 72, 26, 84);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    cairo_move_to(cr, 16, 94);
+    cairo_curve_to(cr, 36, 64, 56, 34, 82, 12);
+    Line(cr, Darker(c, 0.5), 2.5);
+}
+void CrystalBall(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 24, 90);
+    cairo_line_to(cr, 32, 72);
+    cairo_line_to(cr, 68, 72);
+    cairo_line_to(cr, 76, 90);
+    cairo_close_path(cr);
+    Paint(cr, Hex("#8a5a2a"));
+    CirclePath(cr, 50, 42, 34);
+    Paint(cr, c, 50, 42, 34);
+    StarPath(cr, 58, 36, 7, 2.5, 4);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_fill(cr);
+    Gloss(cr, 38, 28, 9, 6);
+}
+void Hourglass(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 30, 14);
+    cairo_line_to(cr, 70, 14);
+    cairo_curve_to(cr, 70, 40, 54, 44, 54, 50);
+    cairo_curve_to(cr, 54, 56, 70, 60, 70, 86);
+    cairo_line_to(cr, 30, 86);
+    cairo_curve_to(cr, 30, 60, 46, 56, 46, 50);
+    cairo_curve_to(cr, 46, 44, 30, 40, 30, 14);
+    Paint(cr, Hex("#e0f0f0"));
+    cairo_move_to(cr, 36, 84);
+    cairo_curve_to(cr, 40, 70, 60, 70, 64, 84);
+    cairo_close_path(cr);
+    Paint(cr, c, 50, 78, 14, 1.5);
+    for (double y : {10.0, 90.0}) {
+        RoundedRectPath(cr, 22, y - 5, 56, 10, 3);
+        Paint(cr, Hex("#8a5a2a"));
+    }
+}
+void Spoon(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 52, 44);
+    cairo_line_to(cr, 56, 94);
+    cairo_line_to(cr, 44, 94);
+    cairo_line_to(cr, 48, 44);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    Ellipse(cr, 50, 26, 16, 22);
+    Paint(cr, c);
+    Gloss(cr, 44, 20, 4, 8);
+}
+void Umbrella(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 50, 40);
+    cairo_line_to(cr, 50, 84);
+    cairo_curve_to(cr, 50, 94, 36, 94, 36, 84);
+    Line(cr, kInk, 5);
+    cairo_move_to(cr, 6, 46);
+    cairo_curve_to(cr, 10, 8, 90, 8, 94, 46);
+    cairo_curve_to(cr, 84, 38, 76, 38, 72, 46);
+    cairo_curve_to(cr, 66, 38, 56, 38, 50, 46);
+    cairo_curve_to(cr, 44, 38, 34, 38, 28, 46);
+    cairo_curve_to(cr, 24, 38, 16, 38, 6, 46);
+    Paint(cr, c);
+}
+void Ring(cairo_t* cr, const Rgba& c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 62, 28, 0, 2 * M_PI);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 50, 62, 20, 0, -2 * M_PI);
+    Paint(cr, Hex("#f0c040"), 50, 62, 28);
+    cairo_move_to(cr, 50, 16);
+    cairo_line_to(cr, 64, 28);
+    cairo_line_to(cr, 50, 42);
+    cairo_line_to(cr, 36, 28);
+    cairo_close_path(cr);
+    Paint(cr, c, 50, 28, 14, 2);
+}
+void Star(cairo_t* cr, const Rgba& c) {
+    StarPath(cr, 50, 52, 44, 19, 5);
+    Paint(cr, c);
+}
+void Fish(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 70, 50);
+    cairo_line_to(cr, 94, 30);
+    cairo_line_to(cr, 94, 70);
+    cairo_close_path(cr);
+    Paint(cr, Darker(c, 0.15));
+    Ellipse(cr, 44, 50, 36, 20);
+    Paint(cr, c);
+    CirclePath(cr, 24, 46, 4);
+    SetSource(cr, kInk);
+    cairo_fill(cr);
+    cairo_move_to(cr, 40, 36);
+    cairo_curve_to(cr, 46, 44, 46, 56, 40, 64);
+    Line(cr, Darker(c, 0.4), 2.5);
+}
+void Cheese(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 10, 70);
+    cairo_line_to(cr, 84, 30);
+    cairo_line_to(cr, 90, 70);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    cairo_move_to(cr, 10, 70);
+    cairo_line_to(cr, 90, 70);
+    cairo_line_to(cr, 90, 84);
+    cairo_line_to(cr, 10, 84);
+    cairo_close_path(cr);
+    Paint(cr, Darker(c, 0.1));
+    for (auto [x, y, r] : {std::array<double, 3>{60, 58, 6}, {76, 48, 4}, {40, 76, 4}, {70, 77, 3}}) {
+        CirclePath(cr, x, y, r);
+        SetSource(cr, Darker(c, 0.35));
+        cairo_fill(cr);
+    }
+}
+void Carrot(cairo_t* cr, const Rgba& c) {
+    for (double a : {-0.5, 0.0, 0.5}) {
+        LeafPath(cr, 30, 30, -2.4 + a, 26, 9);
+        Paint(cr, Hex("#4a9a2a"), 20, 20, 12, 2);
+    }
+    cairo_move_to(cr, 24, 28);
+    cairo_curve_to(cr, 40, 20, 50, 30, 42, 42);
+    cairo_line_to(cr, 90, 90);
+    cairo_line_to(cr, 30, 48);
+    cairo_curve_to(cr, 18, 42, 18, 34, 24, 28);
+    Paint(cr, c);
+}
+void Flower(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 50, 50);
+    cairo_curve_to(cr, 52, 70, 46, 80, 50, 96);
+    Line(cr, Hex("#3a7a2a"), 5);
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * M_PI / 3;
+        Ellipse(cr, 50 + 18 * std::cos(a), 40 + 18 * std::sin(a), 13, 13);
+        Paint(cr, c, 50 + 18 * std::cos(a), 40 + 18 * std::sin(a), 13, 2.2);
+    }
+    CirclePath(cr, 50, 40, 10);
+    Paint(cr, Hex("#ffd040"), 50, 40, 10, 2);
+}
+void Butterfly(cairo_t* cr, const Rgba& c) {
+    for (int side : {-1, 1}) {
+        Ellipse(cr, 50 + side * 22, 34, 20, 18);
+        Paint(cr, c, 50 + side * 22, 34, 20);
+        Ellipse(cr, 50 + side * 18, 66, 14, 14);
+        Paint(cr, Darker(c, 0.15), 50 + side * 18, 66, 14);
+        CirclePath(cr, 50 + side * 24, 32, 5);
+        cairo_set_source_rgba(cr, 1, 1, 0.9, 0.9);
+        cairo_fill(cr);
+    }
+    Ellipse(cr, 50, 50, 5, 26);
+    Paint(cr, Hex("#4a2a1a"));
+}
+void Snail(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 8, 80);
+    cairo_curve_to(cr, 14, 64, 90, 66, 94, 82);
+    cairo_close_path(cr);
+    Paint(cr, Hex("#d8b890"));
+    cairo_move_to(cr, 80, 70);
+    cairo_line_to(cr, 86, 46);
+    Line(cr, kInk, 3);
+    CirclePath(cr, 46, 50, 30);
+    Paint(cr, c);
+    cairo_new_sub_path(cr);
+    for (double t = 0; t < 4 * M_PI; t += 0.2) {
+        const double r = 26 - t * 2;
+        cairo_line_to(cr, 46 + r * std::cos(t), 50 + r * std::sin(t));
+    }
+    Line(cr, Darker(c, 0.5), 2.5);
+}
+void Lantern(cairo_t* cr, const Rgba& c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 16, 10, M_PI, 0);
+    Line(cr, kInk, 4);
+    RoundedRectPath(cr, 30, 24, 40, 10, 3);
+    Paint(cr, c);
+    RoundedRectPath(cr, 34, 34, 32, 44, 4);
+    Paint(cr, Hex("#ffe070"), 50, 56, 22);
+    for (double x : {34.0, 50.0, 66.0}) {
+        cairo_move_to(cr, x, 34);
+        cairo_line_to(cr, x, 78);
+        Line(cr, Darker(c, 0.3), 3);
+    }
+    RoundedRectPath(cr, 28, 78, 44, 12, 3);
+    Paint(cr, c);
+}
+void Horseshoe(cairo_t* cr, const Rgba& c) {
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 50, 52, 36, M_PI * 0.85, M_PI * 0.15);
+    cairo_arc(cr, 50, 52, 22, M_PI * 0.15, M_PI * 0.85);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    for (int i = 0; i < 6; ++i) {
+        const double a = M_PI * (1.05 + i * 0.18);
+        CirclePath(cr, 50 + 29 * std::cos(a), 52 + 29 * std::sin(a), 2.5);
+        SetSource(cr, kInk);
+        cairo_fill(cr);
+    }
+}
+void Shell(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 50, 88);
+    for (int i = 0; i <= 8; ++i) {
+        const double a = M_PI * (1.1 + i * 0.1);
+        cairo_line_to(cr, 50 + 42 * std::cos(a), 70 + 52 * std::sin(a));
+    }
+    cairo_close_path(cr);
+    Paint(cr, c);
+    for (int i = 1; i < 8; ++i) {
+        const double a = M_PI * (1.1 + i * 0.1);
+        cairo_move_to(cr, 50, 86);
+        cairo_line_to(cr, 50 + 40 * std::cos(a), 70 + 50 * std::sin(a));
+    }
+    Line(cr, Darker(c, 0.35), 2);
+}
+void Pumpkin(cairo_t* cr, const Rgba& c) {
+    RoundedRectPath(cr, 46, 12, 9, 16, 3);
+    Paint(cr, Hex("#5a7a2a"));
+    for (double dx : {-20.0, 20.0, 0.0}) {
+        Ellipse(cr, 50 + dx, 58, dx == 0 ? 22 : 24, 30);
+        Paint(cr, dx == 0 ? c : Darker(c, 0.1), 50 + dx, 58, 26);
+    }
+}
+void Sock(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 34, 8);
+    cairo_line_to(cr, 66, 8);
+    cairo_line_to(cr, 66, 60);
+    cairo_curve_to(cr, 66, 70, 78, 70, 86, 74);
+    cairo_curve_to(cr, 96, 80, 90, 96, 76, 94);
+    cairo_line_to(cr, 44, 90);
+    cairo_curve_to(cr, 34, 88, 34, 80, 34, 70);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    for (double y : {18.0, 28.0}) {
+        cairo_move_to(cr, 36, y);
+        cairo_line_to(cr, 64, y);
+        Line(cr, Hex("#f4f0e8"), 5);
+    }
+}
+void Boot(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 30, 6);
+    cairo_line_to(cr, 62, 6);
+    cairo_line_to(cr, 62, 58);
+    cairo_curve_to(cr, 80, 62, 94, 70, 94, 84);
+    cairo_line_to(cr, 94, 92);
+    cairo_line_to(cr, 26, 92);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    cairo_move_to(cr, 26, 86);
+    cairo_line_to(cr, 94, 86);
+    Line(cr, Darker(c, 0.5), 4);
+}
+void Vase(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 36, 10);
+    cairo_line_to(cr, 64, 10);
+    cairo_curve_to(cr, 58, 24, 60, 30, 74, 44);
+    cairo_curve_to(cr, 90, 62, 76, 92, 50, 92);
+    cairo_curve_to(cr, 24, 92, 10, 62, 26, 44);
+    cairo_curve_to(cr, 40, 30, 42, 24, 36, 10);
+    Paint(cr, c);
+    cairo_move_to(cr, 22, 60);
+    cairo_curve_to(cr, 40, 66, 60, 66, 78, 60);
+    Line(cr, Lighter(c, 0.55), 4);
+}
+void Dice(cairo_t* cr, const Rgba& c) {
+    RoundedRectPath(cr, 14, 14, 72, 72, 12);
+    Paint(cr, c);
+    for (auto [x, y] : {std::pair<double, double>{32, 32}, {68, 32}, {50, 50}, {32, 68}, {68, 68}}) {
+        CirclePath(cr, x, y, 6);
+        SetSource(cr, kInk);
+        cairo_fill(cr);
+    }
+}
+void Hammer(cairo_t* cr, const Rgba& c) {
+    RoundedRectPath(cr, 44, 30, 12, 66, 4);
+    Paint(cr, Hex("#b07a40"));
+    RoundedRectPath(cr, 16, 10, 68, 24, 5);
+    Paint(cr, c);
+}
+void Clock(cairo_t* cr, const Rgba& c) {
+    for (double x : {26.0, 74.0}) {
+        CirclePath(cr, x, 16, 10);
+        Paint(cr, c, x, 16, 10);
+    }
+    CirclePath(cr, 50, 54, 38);
+    Paint(cr, c);
+    CirclePath(cr, 50, 54, 29);
+    Paint(cr, Hex("#fff8e8"), 50, 54, 29, 2);
+    cairo_move_to(cr, 50, 54);
+    cairo_line_to(cr, 50, 32);
+    cairo_move_to(cr, 50, 54);
+    cairo_line_to(cr, 66, 60);
+    Line(cr, kInk, 3.5);
+}
+void Egg(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 50, 8);
+    cairo_curve_to(cr, 80, 8, 90, 60, 84, 72);
+    cairo_curve_to(cr, 76, 94, 24, 94, 16, 72);
+    cairo_curve_to(cr, 10, 60, 20, 8, 50, 8);
+    Paint(cr, c);
+    Gloss(cr, 36, 34, 6, 10);
+}
+void Heart(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 50, 90);
+    cairo_curve_to(cr, 10, 60, 4, 34, 20, 20);
+    cairo_curve_to(cr, 34, 8, 48, 18, 50, 30);
+    cairo_curve_to(cr, 52, 18, 66, 8, 80, 20);
+    cairo_curve_to(cr, 96, 34, 90, 60, 50, 90);
+    Paint(cr, c);
+    Gloss(cr, 30, 34, 6, 8);
+}
+void Cherries(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 30, 66);
+    cairo_curve_to(cr, 40, 40, 54, 20, 62, 8);
+    cairo_move_to(cr, 72, 70);
+    cairo_curve_to(cr, 70, 40, 66, 20, 62, 8);
+    Line(cr, Hex("#4a6a2a"), 4);
+    LeafPath(cr, 62, 10, -0.3, 28, 12);
+    Paint(cr, Hex("#5a9a30"), 72, 8, 12, 2);
+    for (double x : {30.0, 72.0}) {
+        CirclePath(cr, x, 74, 17);
+        Paint(cr, c, x, 74, 17);
+        Gloss(cr, x - 6, 68, 3, 5);
+    }
+}
+void WateringCan(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 70, 60);
+    cairo_line_to(cr, 96, 26);
+    cairo_line_to(cr, 98, 34);
+    cairo_line_to(cr, 74, 76);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 40, 40, 20, M_PI, 0);
+    Line(cr, kInk, 8);
+    cairo_arc(cr, 40, 40, 20, M_PI, 0);
+    Line(cr, c, 4);
+    RoundedRectPath(cr, 14, 44, 58, 44, 8);
+    Paint(cr, c);
+}
+void Bucket(cairo_t* cr, const Rgba& c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 34, 32, M_PI, 0);
+    Line(cr, kInk, 4);
+    cairo_move_to(cr, 16, 30);
+    cairo_line_to(cr, 84, 30);
+    cairo_line_to(cr, 74, 92);
+    cairo_line_to(cr, 26, 92);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    for (double y : {44.0, 78.0}) {
+        cairo_move_to(cr, 20, y);
+        cairo_line_to(cr, 80, y);
+        Line(cr, Darker(c, 0.4), 3);
+    }
+}
+void Leaf(cairo_t* cr, const Rgba& c) {
+    LeafPath(cr, 20, 84, -0.85, 86, 40);
+    Paint(cr, c);
+    cairo_move_to(cr, 20, 84);
+    cairo_line_to(cr, 74, 26);
+    Line(cr, Darker(c, 0.4), 2.5);
+}
+void Acorn(cairo_t* cr, const Rgba& c) {
+    Ellipse(cr, 50, 62, 24, 30);
+    Paint(cr, c);
+    cairo_move_to(cr, 20, 46);
+    cairo_curve_to(cr, 20, 16, 80, 16, 80, 46);
+    cairo_close_path(cr);
+    Paint(cr, Hex("#7a5a30"));
+    cairo_move_to(cr, 50, 22);
+    cairo_line_to(cr, 54, 8);
+    Line(cr, kInk, 4);
+}
+void Moon(cairo_t* cr, const Rgba& c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 50, 40, 0.7, 2 * M_PI - 0.7);
+    cairo_arc_negative(cr, 66, 46, 32, 2 * M_PI - 1.25, 1.25);
+    cairo_close_path(cr);
+    Paint(cr, c);
+}
+void Broom(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 82, 6);
+    cairo_line_to(cr, 44, 62);
+    Line(cr, kInk, 9);
+    cairo_move_to(cr, 82, 6);
+    cairo_line_to(cr, 44, 62);
+    Line(cr, Hex("#b07a40"), 5);
+    cairo_move_to(cr, 40, 54);
+    cairo_line_to(cr, 54, 64);
+    cairo_line_to(cr, 30, 96);
+    cairo_line_to(cr, 6, 78);
+    cairo_close_path(cr);
+    Paint(cr, c);
+}
+void Magnifier(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 62, 62);
+    cairo_line_to(cr, 90, 90);
+    Line(cr, kInk, 14);
+    cairo_move_to(cr, 62, 62);
+    cairo_line_to(cr, 90, 90);
+    Line(cr, c, 9);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 42, 42, 28, 0, 2 * M_PI);
+    Paint(cr, Hex("#c8e4f0"), 42, 42, 28);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 42, 42, 28, 0, 2 * M_PI);
+    Line(cr, Hex("#c09030"), 5);
+    Gloss(cr, 34, 32, 6, 9);
+}
+void Bottle(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 42, 6);
+    cairo_line_to(cr, 58, 6);
+    cairo_line_to(cr, 58, 30);
+    cairo_curve_to(cr, 72, 36, 72, 44, 72, 52);
+    cairo_line_to(cr, 72, 92);
+    cairo_line_to(cr, 28, 92);
+    cairo_line_to(cr, 28, 52);
+    cairo_curve_to(cr, 28, 44, 28, 36, 42, 30);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    RoundedRectPath(cr, 32, 56, 36, 22, 3);
+    Paint(cr, Hex("#f4e8c8"), 50, 66, 18, 2);
+    Gloss(cr, 36, 48, 3, 10);
+}
+void Glove(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 30, 92);
+    cairo_line_to(cr, 28, 50);
+    cairo_curve_to(cr, 14, 44, 10, 34, 16, 30);
+    cairo_curve_to(cr, 22, 28, 28, 36, 32, 40);
+    cairo_line_to(cr, 32, 14);
+    cairo_curve_to(cr, 32, 8, 42, 8, 42, 14);
+    cairo_line_to(cr, 44, 10);
+    cairo_curve_to(cr, 44, 4, 54, 4, 54, 10);
+    cairo_line_to(cr, 56, 12);
+    cairo_curve_to(cr, 56, 6, 66, 6, 66, 12);
+    cairo_line_to(cr, 68, 18);
+    cairo_curve_to(cr, 68, 12, 78, 12, 78, 18);
+    cairo_line_to(cr, 76, 92);
+    cairo_close_path(cr);
+    Paint(cr, c);
+}
+void Coin(cairo_t* cr, const Rgba& c) {
+    CirclePath(cr, 50, 50, 38);
+    Paint(cr, c);
+    CirclePath(cr, 50, 50, 28);
+    Line(cr, Darker(c, 0.35), 2.5);
+    StarPath(cr, 50, 50, 14, 6, 5);
+    SetSource(cr, Darker(c, 0.3));
+    cairo_fill(cr);
+}
+void Pipe(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 10, 30);
+    cairo_curve_to(cr, 40, 34, 50, 50, 56, 60);
+    Line(cr, kInk, 10);
+    cairo_move_to(cr, 10, 30);
+    cairo_curve_to(cr, 40, 34, 50, 50, 56, 60);
+    Line(cr, Darker(c, 0.2), 6);
+    cairo_move_to(cr, 50, 40);
+    cairo_line_to(cr, 90, 40);
+    cairo_curve_to(cr, 90, 80, 84, 90, 70, 90);
+    cairo_curve_to(cr, 56, 90, 50, 80, 50, 40);
+    Paint(cr, c);
+}
+void Thimble(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 26, 86);
+    cairo_curve_to(cr, 26, 40, 30, 14, 50, 14);
+    cairo_curve_to(cr, 70, 14, 74, 40, 74, 86);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    for (int i = 0; i < 12; ++i) {
+        CirclePath(cr, 36 + (i % 4) * 9, 36 + (i / 4) * 14, 2.2);
+        SetSource(cr, Darker(c, 0.4));
+        cairo_fill(cr);
+    }
+}
+
+const std::vector<ObjectKind> kKinds = {
+    {"hidteapot", "#5a8ac8", Teapot},
+    {"hidkey", "#e8b830", GoldenKey},
+    {"hidcandle", "#f4ecd8", Candle},
+    {"hidbook", "#a83a3a", Book},
+    {"hidpotion", "#a050d0", Potion},
+    {"hidapple", "#d83a2a", Apple},
+    {"hidpear", "#b8c840", Pear},
+    {"hidmushroom", "#d83a2a", Mushroom},
+    {"hidbell", "#e8b830", Bell},
+    {"hidmug", "#4a9a8a", Mug},
+    {"hidhat", "#5a3aa0", WizardHat},
+    {"hidscroll", "#e8d8a8", Scroll},
+    {"hidfeather", "#6ab0c8", Feather},
+    {"hidcrystal", "#8ab8f0", CrystalBall},
+    {"hidhourglass", "#e8c060", Hourglass},
+    {"hidspoon", "#c8c8d0", Spoon},
+    {"hidumbrella", "#c84a6a", Umbrella},
+    {"hidring", "#3ab8a0", Ring},
+    {"hidstar", "#f0c830", Star},
+    {"hidfish", "#e88a3a", Fish},
+    {"hidcheese", "#f0c850", Cheese},
+    {"hidcarrot", "#f08a2a", Carrot},
+    {"hidflower", "#e86aa0", Flower},
+    {"hidbutterfly", "#4a8ae8", Butterfly},
+    {"hidsnail", "#c88a4a", Snail},
+    {"hidlantern", "#6a5a4a", Lantern},
+    {"hidhorseshoe", "#9aa0a8", Horseshoe},
+    {"hidshell", "#f0b8a0", Shell},
+    {"hidpumpkin", "#f08a2a", Pumpkin},
+    {"hidsock", "#c83a4a", Sock},
+    {"hidboot", "#7a4a2a", Boot},
+    {"hidvase", "#4a7ac8", Vase},
+    {"hiddice", "#f4f0e8", Dice},
+    {"hidhammer", "#8a8a92", Hammer},
+    {"hidclock", "#c84a3a", Clock},
+    {"hidegg", "#f4ead8", Egg},
+    {"hidheart", "#e83a5a", Heart},
+    {"hidcherries", "#c8202a", Cherries},
+    {"hidcan", "#5aa05a", WateringCan},
+    {"hidbucket", "#8a8a9a", Bucket},
+    {"hidleaf", "#6ab040", Leaf},
+    {"hidacorn", "#c88a40", Acorn},
+    {"hidmoon", "#f0e080", Moon},
+    {"hidbroom", "#d8b050", Broom},
+    {"hidmagnifier", "#8a5a2a", Magnifier},
+    {"hidbottle", "#3a8a4a", Bottle},
+    {"hidglove", "#c8a070", Glove},
+    {"hidcoin", "#d8a040", Coin},
+    {"hidpipe", "#8a5a30", Pipe},
+    {"hidthimble", "#b8b8c8", Thimble},
+};
+
+}  // namespace
+
+const std::vector<ObjectKind>& ObjectKinds() { return kKinds; }
+
+const ObjectKind* FindObjectKind(const std::string& code) {
+    for (const ObjectKind& kind : kKinds)
+        if (code == kind.code) return &kind;
+    return nullptr;
+}
+
+Picture DrawObject(const ObjectKind& kind, const Rgba& colour, int size) {
+    const int margin = 4;
+    Picture shape(size + 2 * margin, size + 2 * margin);
+    cairo_t* cr = shape.Cr();
+    cairo_save(cr);
+    cairo_translate(cr, margin, margin);
+    cairo_scale(cr, size / 100.0, size / 100.0);
+    kind.draw(cr, colour);
+    cairo_restore(cr);
+    Picture out(shape.Width(), shape.Height());
+    PaintShadow(out, shape, 1, 2, 2, Rgba{0, 0, 0, 0.45});
+    out.Paste(shape, 0, 0);
+    return out;
+}
+
+std::vector<std::pair<double, double>> CoveringOctagon(Picture& picture) {
+    picture.Flush();
+    const uint32_t* px = picture.Pixels();
+    const int w = picture.Width(), h = picture.Height();
+    // Support of the opaque pixels (their corners) along eight directions, 45 degrees apart.
+    double support[8];
+    std::fill(std::begin(support), std::end(support), -1e9);
+    const double s = std::sqrt(0.5);
+    const double dx[8] = {1, s, 0, -s, -1, -s, 0, s}, dy[8] = {0, s, 1, s, 0, -s, -1, -s};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if ((px[static_cast<size_t>(y) * w + x] >> 24) < 40) continue;
+            for (int cy = 0; cy <= 1; ++cy)
+                for (int cx = 0; cx <= 1; ++cx) {
+                    const double sx = x + cx - w / 2.0, sy = h / 2.0 - (y + cy);
+                    for (int k = 0; k < 8; ++k) support[k] = std::max(support[k], sx * dx[k] + sy * dy[k]);
+                }
+        }
+    std::vector<std::pair<double, double>> octagon;
+    if (support[0] < -1e8) return octagon;
+    // Neighbouring support lines meet at the corners, counter-clockwise.
+    for (int k = 0; k < 8; ++k) {
+        const int j = (k + 1) % 8;
+        const double det = dx[k] * dy[j] - dy[k] * dx[j];
+        const double x = (support[k] * dy[j] - dy[k] * support[j]) / det;
+        const double y = (dx[k] * support[j] - support[k] * dx[j]) / det;
+        octagon.emplace_back(std::round(x * 10) / 10, std::round(y * 10) / 10);
+    }
+    return octagon;
+}

@@ -1,0 +1,107 @@
+#include "PictureTour.h"
+
+#include "app/PlatformContext.h"
+#include "game/GameApp.h"
+#include "game/LkStory.h"
+#include "game/PlayerRecord.h"
+#include "game/ProfileStore.h"
+#include "screens/EventCodes.h"
+#include "screens/HiddenScene.h"
+
+#include <irrlicht.h>
+
+#include <cstdio>
+#include <filesystem>
+
+namespace {
+
+constexpr float kPhotoAtMs = 4000.0f;   // the panel is in and the list has faded in
+constexpr float kRecapLimitMs = 15000.0f;
+constexpr int kSearchTutorial = 2;
+
+void InjectMouse(irr::EMOUSE_INPUT_EVENT kind, int x, int y) {
+    irr::SEvent event{};
+    event.EventType = irr::EET_MOUSE_INPUT_EVENT;
+    event.MouseInput.Event = kind;
+    event.MouseInput.X = x;
+    event.MouseInput.Y = y;
+    gPlatformContext->InjectEvent(event);
+}
+
+}  // namespace
+
+std::string PictureTour::PictureFile(const std::string& folder, int file, int picture) {
+    char name[32];
+    std::snprintf(name, sizeof name, "hidden%d_%d.png", file, picture);
+    return folder + "/" + name;
+}
+
+void PictureTour::Pass(int frames) {
+    for (int i = 0; i < frames && game.PassAllowed(); ++i) game.RunPass();
+}
+
+// A design-space point as a pixel of the window.
+void PictureTour::ClickAt(float x, float y) {
+    const float scale = static_cast<float>(gPlatformContext->height) / 768.0f;
+    const int px = static_cast<int>(gPlatformContext->width / 2.0f + x * scale);
+    const int py = static_cast<int>(gPlatformContext->height / 2.0f - y * scale);
+    InjectMouse(irr::EMIE_MOUSE_MOVED, px, py);
+    InjectMouse(irr::EMIE_LMOUSE_PRESSED_DOWN, px, py);
+    Pass();
+    InjectMouse(irr::EMIE_LMOUSE_LEFT_UP, px, py);
+    Pass();
+}
+
+bool PictureTour::Visit(int file, int picture) {
+    const std::string shot = PictureFile(folder, file, picture);
+    std::error_code ignored;
+    std::filesystem::remove(shot, ignored);
+    std::printf("picture hidden%d %d: ", file, picture);
+
+    // The first story level of this screen, pointed at this picture.
+    const std::string type = "hidden" + std::to_string(file);
+    int level = -1;
+    for (int i = 0; i < game.Story().Count() && level < 0; ++i)
+        if (game.Story().Entry(i)->levelType == type) level = i;
+    PlayerRecord* player = game.CurrentPlayer();
+    if (level < 0 || !player) {
+        std::printf("FAILED, no story level plays %s\n", type.c_str());
+        return false;
+    }
+    const_cast<LkStory*>(game.Story().Entry(level))->layout = picture;
+    player->storyLevel = level;
+    player->tutorialsShown |= kSearchTutorial;  // its popup would stand over the picture
+
+    const int screenNumber = kSceneHiddenFirst + file - 1;
+    game.SetScene(screenNumber);
+    auto* screen = dynamic_cast<HiddenScene*>(game.Scene(screenNumber));
+    if (!screen || screen->finished) {
+        std::printf("FAILED, the screen did not load\n");
+        return false;
+    }
+    while (screen->elapsedMs < kPhotoAtMs && game.PassAllowed()) Pass();
+    game.captureNextFrame = shot;
+    Pass();
+    const bool saved = std::filesystem::exists(shot);
+
+    int missed = 0;
+    for (int slot = 0; slot < screen->ListedCount(); ++slot) {
+        Vec2 at;
+        if (!screen->FreePointOn(slot, at)) {
+            ++missed;
+            continue;
+        }
+        ClickAt(at.x, at.y);
+        if (!screen->Object(slot).found) ++missed;
+    }
+    const float clickedAt = screen->elapsedMs;
+    while (game.dialogIndex != kDialogHiddenRecap && screen->elapsedMs - clickedAt < kRecapLimitMs && game.PassAllowed())
+        Pass();
+    const bool recap = game.dialogIndex == kDialogHiddenRecap;
+
+    std::printf("%s, %d objects listed", saved ? shot.c_str() : "FAILED, no picture", screen->ListedCount());
+    if (missed) std::printf(", FAILED, %d could not be clicked", missed);
+    std::printf(recap ? ", played to the recap\n" : ", FAILED, no recap\n");
+    std::fflush(stdout);
+    return saved && missed == 0 && recap && screen->ListedCount() == HiddenScene::kMaxObjects;
+}

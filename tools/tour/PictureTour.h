@@ -1,0 +1,29 @@
+#pragma once
+// The hidden-object stops of the picture tour: each of the twelve pictures entered as its story level
+// would enter it, photographed with its panel and list once the search has started (hiddenN_L.png),
+// then played to its recap by clicking every listed object inside its shape, as a player would.
+
+#include <string>
+
+class GameApp;
+
+class PictureTour {
+public:
+    static constexpr int kFiles = 4;
+    static constexpr int kPicturesPerFile = 3;
+
+    static std::string PictureFile(const std::string& folder, int file, int picture);
+
+    PictureTour(GameApp& game, const std::string& folder) : game(game), folder(folder) {}
+
+    // Visits picture `picture` of hidden<file>.xml and prints its line. False when it could not be
+    // entered, photographed or played to its recap.
+    bool Visit(int file, int picture);
+
+private:
+    void Pass(int frames = 1);
+    void ClickAt(float x, float y);
+
+    GameApp& game;
+    std::string folder;
+};
