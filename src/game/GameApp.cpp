@@ -200,7 +200,6 @@ void GameApp::SetScene(int n) {
     GameScene* scene = Scene(n);
     if (!scene) {
         Alert("Scene #%d not implemented !!", n);
-        gExitStatus = 1;
         Quit();
         return;
     }

@@ -206,6 +206,11 @@ void WatchWindow(unsigned long window) {
     Display* display = x11::SharedDisplay();
     if (!display || !window) return;
     x11::ErrorTrap trap(display);
+    // A new display's window may carry the id of the one just destroyed (the server hands a closed
+    // connection's ids out again): that window's last events are not this one's.
+    XSync(display, False);
+    XEvent event;
+    while (XCheckWindowEvent(display, static_cast<Window>(window), StructureNotifyMask, &event)) {}
     XSelectInput(display, static_cast<Window>(window), StructureNotifyMask);
     trap.Failed();
 }
