@@ -179,6 +179,7 @@ void AppBase::RunPass() {
     if (pc->WindowActive()) {
         if (pc->inactive) {
             pc->inactive = false;
+            pc->RequestRedraw();
             OnActivate();
         }
         if (pc->fullScreenToggleRequested && !ToggleFullScreen()) {
@@ -194,28 +195,11 @@ void AppBase::RunPass() {
         skip = true;
     }
     if (!skip) {
-        if (gDriver->beginScene(true, true, irr::video::SColor(clearColor))) {
-            DrawLayer::Get().BeginFrame();
-            leftClicked = !pc->leftDown && prevLeftDown;
-            prevLeftDown = pc->leftDown;
-            UpdateFrame();
-            DrawFrame();
-            DrawLayer::Get().Flush();  // the overlay goes over every quad of the frame
-            if (fadeDrawPending && overlayAlpha > 0.0f) {
-                irr::video::SColor colour(static_cast<irr::u32>(overlayAlpha) << 24 | (fadeColor & 0x00FFFFFFu));
-                gDriver->draw2DRectangle(colour, irr::core::recti(0, 0, pc->width, pc->height));
-            }
-            fadeDrawPending = false;
-            if (!captureNextFrame.empty()) {
-                SaveBackBuffer(gDriver, captureNextFrame.c_str());
-                captureNextFrame.clear();
-            }
-        }
-        gDriver->endScene();
+        DrawPass(*pc);
         clock.Sleep(1);
         int64_t frequency = clock.Frequency();
         if (gTimerAvailable && frequency > 0)
-            clock.SpinUntil(frameStart, static_cast<int64_t>(framePeriodMs * static_cast<float>(frequency) / 1000.0f));
+            clock.SleepUntil(frameStart + static_cast<int64_t>(framePeriodMs * static_cast<float>(frequency) / 1000.0f));
         if (frequency > 0)
             lastFrameMs = static_cast<float>(static_cast<double>(clock.Now() - frameStart) * 1000.0 / static_cast<double>(frequency));
         if (lastFrameMs > 0.0f) {
@@ -226,7 +210,83 @@ void AppBase::RunPass() {
             for (int i = 0; i < fpsRingCount; ++i) sum += fpsRing[(fpsRingIndex - 1 - i + 20) % 20];
             averageFps = sum / static_cast<float>(fpsRingCount);
         }
+        if (frameLog.Enabled()) {
+            int screen = 0, dialogMode = 0;
+            DescribeScreen(screen, dialogMode);
+            frameLog.Write(passDrew, passFaded, screen, dialogMode);
+        }
     }
+}
+
+uint64_t AppBase::FrameKey(uint64_t quadsKey, bool overlay) const {
+    // Everything besides the quads that decides the picture: the clear colour, the fade overlay, the
+    // window size and the pictures behind the textures (re-registered pictures may reuse an address).
+    uint64_t key = quadsKey;
+    const auto mix = [&key](uint64_t value) { key = (key ^ value) * 0x100000001B3ull; };
+    mix(clearColor);
+    mix(overlay ? (static_cast<uint64_t>(static_cast<uint32_t>(overlayAlpha)) << 32 | fadeColor) : 1ull << 40);
+    const irr::core::dimension2du size = gDriver->getScreenSize();
+    mix(static_cast<uint64_t>(size.Width) << 32 | size.Height);
+    mix(gImageManager ? gImageManager->Generation() : 0);
+    return key;
+}
+
+void AppBase::DrawPass(PlatformContext& pc) {
+    DrawLayer& layer = DrawLayer::Get();
+    // Debug shapes draw through the driver while the frame is built: such frames are drawn as they come.
+    const bool direct = gDebugDraw;
+    bool began = false;
+    if (direct) {
+        began = gDriver->beginScene(true, true, irr::video::SColor(clearColor));
+        if (!began) {
+            gDriver->endScene();
+            shownFrameKnown = false;
+            return;
+        }
+    }
+    layer.BeginFrame(!direct);
+    leftClicked = !pc.leftDown && prevLeftDown;
+    prevLeftDown = pc.leftDown;
+    UpdateFrame();
+    DrawFrame();
+    const bool overlay = fadeDrawPending && overlayAlpha > 0.0f;
+    fadeDrawPending = false;
+    passFaded = overlay;
+    passDrew = false;
+
+    if (!direct) {
+        // A frame identical to the one on screen is neither drawn nor presented.
+        const uint64_t key = FrameKey(layer.FrameKey(), overlay);
+        const bool mustDraw = pc.TakeRedrawRequest() || !captureNextFrame.empty() || !shownFrameKnown;
+        if (!mustDraw && key == shownFrameKey) {
+            layer.Discard();
+            ++framesSkipped;
+            return;
+        }
+        // Nothing draws with depth; the colour clear is left out when the first picture covers the window.
+        // The software fallback keeps both: its shaders test depth.
+        const bool software = gDriver->getDriverType() == irr::video::EDT_BURNINGSVIDEO;
+        began = gDriver->beginScene(software || !layer.FrameCoversScreen(), software, irr::video::SColor(clearColor));
+        if (began) layer.Submit();
+        else layer.Discard();
+        shownFrameKey = key;
+        shownFrameKnown = began;
+    }
+    if (began) {
+        layer.Flush();  // the overlay goes over every quad of the frame
+        if (overlay) {
+            irr::video::SColor colour(static_cast<irr::u32>(overlayAlpha) << 24 | (fadeColor & 0x00FFFFFFu));
+            gDriver->draw2DRectangle(colour, irr::core::recti(0, 0, pc.width, pc.height));
+        }
+        if (!captureNextFrame.empty()) {
+            SaveBackBuffer(gDriver, captureNextFrame.c_str());
+            captureNextFrame.clear();
+        }
+    }
+    if (direct) shownFrameKnown = false;
+    gDriver->endScene();
+    ++framesDrawn;
+    passDrew = true;
 }
 
 void AppBase::EndRun() {

@@ -2,11 +2,14 @@
 // The base of the application: the frame loop with its pacing and 20-frame average step, activation,
 // the full-screen toggle, fades and the input helpers.
 
+#include "app/FrameLog.h"
+
 #include <cstdint>
 #include <string>
 
 class LkScene;
 class GameHost;
+class PlatformContext;
 
 class AppBase {
 public:
@@ -25,6 +28,11 @@ public:
     virtual void DrawFrame() {}
     virtual void UpdateFrame() {}
     virtual void Init() {}
+    // For the frame log: the screen shown and the open dialog's mode (0 when the level has none).
+    virtual void DescribeScreen(int& screen, int& dialogMode) const {
+        screen = 0;
+        dialogMode = 0;
+    }
 
     // The loop in pieces, so tests and tools can step it frame by frame.
     void BeginRun();
@@ -71,7 +79,18 @@ public:
     float savedEffectsVolume = 1.0f, savedMusicVolume = 1.0f;
     // Tests and tools: the next drawn frame, fade overlay included, is saved to this picture file.
     std::string captureNextFrame;
+    // Passes that drew and presented a frame, and passes whose frame was the one already on screen.
+    uint64_t framesDrawn = 0;
+    uint64_t framesSkipped = 0;
 
 protected:
     bool ToggleFullScreen();
+
+private:
+    void DrawPass(PlatformContext& pc);
+    uint64_t FrameKey(uint64_t quadsKey, bool overlay) const;
+    uint64_t shownFrameKey = 0;     // key of the frame on screen
+    bool passDrew = false, passFaded = false;  // what the last pass did, for the frame log
+    FrameLog frameLog;
+    bool shownFrameKnown = false;   // false: what the window shows is not known, the next frame is drawn
 };

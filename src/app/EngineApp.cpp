@@ -10,7 +10,10 @@
 
 EngineApp* gApp = nullptr;
 
-EngineApp::EngineApp(GameHost* owner) : AppBase(owner) {}
+EngineApp::EngineApp(GameHost* owner) : AppBase(owner) {
+    // The dialogs' pictures wait until a dialog shows them: the splashes that open the game need none.
+    dialogWorld->SetLazyImages(true);
+}
 
 EngineApp::~EngineApp() {
     if (gDevice) gDevice->getCursorControl()->setVisible(true);
@@ -36,6 +39,11 @@ void EngineApp::DrawFrame() {
 }
 
 void EngineApp::UpdateFrame() { UpdateInput(); }
+
+void EngineApp::DescribeScreen(int& screen, int& mode) const {
+    screen = 0;
+    mode = dialogMode;
+}
 
 void EngineApp::UpdateInput() {
     if (!gPlatformContext) return;

@@ -16,6 +16,7 @@ public:
     void UpdateFrame() override;
     void Init() override;
     virtual void UpdateInput();
+    void DescribeScreen(int& screen, int& dialogMode) const override;
 
     float mouseDeltaX = 0.0f, mouseDeltaY = 0.0f;  // 10 x the mouse movement since the previous frame
     int32_t previousMouseX = 0, previousMouseY = 0;

@@ -15,11 +15,13 @@ public:
     int64_t Now() override { return now; }
     int64_t Frequency() override { return kFrequency; }
     void Sleep(unsigned ms) override { now += static_cast<int64_t>(ms) * 1000; }
-    void SpinUntil(int64_t start, int64_t counts) override {
+    void SleepUntil(int64_t deadline) override {
         now += workPerFrameUs;
-        if (now - start < counts) now = start + counts;
+        lastDeadline = deadline;
+        if (now < deadline) now = deadline;
     }
     int64_t now = 0;
+    int64_t lastDeadline = -1;   // the deadline the frame loop last slept to
     int64_t workPerFrameUs = 0;  // added once per frame, before the wait for the frame period
 };
 

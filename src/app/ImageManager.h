@@ -2,6 +2,7 @@
 // The one table from image name to engine texture. Entries whose files resolve to the same engine
 // texture share it; a texture is released from the engine only when no entry refers to it any more.
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -12,6 +13,11 @@ struct ImageEntry {
     irr::video::ITexture* texture = nullptr;
     int width = 0;   // picture size in pixels at load time
     int height = 0;
+    bool opaque = false;  // the picture has no transparent texel (a file without alpha, no colour key)
+    // A declared image is loaded when it is first selected.
+    bool deferred = false;
+    std::string file;
+    int colourKey = -1;
 };
 
 class ImageManager {
@@ -26,7 +32,11 @@ public:
     // for the caller to show together) when given, else in a message box of its own.
     void RegisterImage(const std::string& file, const std::string& name, int colourKey,
         std::vector<std::string>* problems = nullptr);
-    // Looks the name up and makes the result current (none if absent).
+    // Like RegisterImage, but the picture is loaded when it is first selected (a missing file is
+    // reported then, and the name is dropped). For pictures a run may never show, such as the dialogs'.
+    // A name whose picture is loaded already is registered at once.
+    void DeclareImage(const std::string& file, const std::string& name, int colourKey);
+    // Looks the name up and makes the result current (none if absent); loads a declared picture.
     const ImageEntry* SelectImage(const std::string& name);
     void RemoveImage(const std::string& name);
     void ClearImages();
@@ -34,12 +44,17 @@ public:
     const ImageEntry* Current() const { return current; }
     size_t Count() const { return entries.size(); }
     bool IsRegistered(const std::string& name) const { return entries.count(name) != 0; }
+    // Counts the pictures loaded or released: a frame drawn from the same texture addresses may
+    // show other pictures once it changed.
+    uint64_t Generation() const { return generation; }
 
 private:
     void ReleaseTexture(irr::video::ITexture* texture);
+    bool LoadDeferred(ImageEntry& entry);
 
     std::map<std::string, ImageEntry> entries;  // kept in name order
     const ImageEntry* current = nullptr;
+    uint64_t generation = 0;
 };
 
 extern ImageManager* gImageManager;

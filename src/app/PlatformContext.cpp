@@ -35,10 +35,7 @@ public:
     int64_t Now() override { return platform::CounterNow(); }
     int64_t Frequency() override { return platform::CounterFrequency(); }
     void Sleep(unsigned ms) override { platform::SleepMs(ms); }
-    void SpinUntil(int64_t start, int64_t counts) override {
-        while (platform::CounterNow() - start < counts) {
-        }
-    }
+    void SleepUntil(int64_t deadline) override { platform::SleepUntilCounter(deadline); }
 };
 PerformanceClock gPerformanceClock;
 
@@ -181,6 +178,8 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     awaitingFirstFocus = !headless;
     firstFocusDeadline = platform::CounterNow() + platform::CounterFrequency() * 2;  // two seconds
     if (windowHandle && fullScreenFlag) platform::SetFullScreen(windowHandle, true, w, h);
+    if (windowHandle) platform::WatchWindowExposure(windowHandle);
+    redrawRequested = true;
     return true;
 }
 
@@ -198,7 +197,6 @@ void PlatformContext::DecorateWindow() {
     }
     if (!windowHandle) return;
     platform::SetWindowTitle(windowHandle, kWindowTitle);
-    platform::WatchWindow(windowHandle);
     platform::SetMessageOwner(windowHandle);
     std::vector<uint32_t> pixels;
     int pw = 0, ph = 0;
@@ -249,11 +247,18 @@ bool PlatformContext::WindowActive() {
 
 void PlatformContext::PumpMessages() {
     if (gDevice && !gDevice->run()) windowClosed = true;
+    if (windowHandle && platform::TakeWindowExposed(windowHandle)) redrawRequested = true;
     // A window destroyed by another client, or SIGTERM / SIGHUP: the game ends as a close ends it.
     if (windowHandle && platform::WindowDestroyed(windowHandle)) windowClosed = true;
     if (platform::TerminationRequested()) windowClosed = true;
     for (int i = 0; i < injectedCount; ++i) OnEvent(injected[i]);
     injectedCount = 0;
+}
+
+bool PlatformContext::TakeRedrawRequest() {
+    const bool requested = redrawRequested;
+    redrawRequested = false;
+    return requested;
 }
 
 void PlatformContext::InjectEvent(const irr::SEvent& event) {

@@ -18,8 +18,8 @@ public:
     virtual int64_t Now() = 0;
     virtual int64_t Frequency() = 0;
     virtual void Sleep(unsigned milliseconds) = 0;
-    // Waits, without sleeping, until at least `counts` have passed since `start`.
-    virtual void SpinUntil(int64_t start, int64_t counts) = 0;
+    // Sleeps until the counter reads at least `deadline`; returns at once when it does already.
+    virtual void SleepUntil(int64_t deadline) = 0;
 };
 
 class PlatformContext : public irr::IEventReceiver {
@@ -45,6 +45,10 @@ public:
     // Every key up, both Alt keys included, and no last key: the releases of keys held while the window
     // lost the focus never arrive.
     void ClearKeyState();
+    // The window's picture must be drawn again whatever the frame holds: a new display, the window
+    // exposed, resized or (re)activated. Read and cleared by the frame loop.
+    void RequestRedraw() { redrawRequested = true; }
+    bool TakeRedrawRequest();
 
     // Fields in the order the rest of the game knows them.
     bool fullScreenToggleRequested = false;
@@ -87,6 +91,7 @@ private:
     // lose the focus, and its regaining would re-create the display again, without end).
     bool awaitingFirstFocus = false;
     int64_t firstFocusDeadline = 0;
+    bool redrawRequested = true;
 };
 
 extern PlatformContext* gPlatformContext;

@@ -20,8 +20,27 @@ void SoundEffect::Release() {
     }
 }
 
-bool SoundEffect::Load(const std::string& path, int voiceWanted) {
+bool SoundEffect::Load(const std::string& file, int voiceWanted) {
     Release();
+    path.clear();
+    voicesWanted = 0;
+    decodeTried = false;
+    SoundFileInfo info;
+    SNDFILE* probe = OpenSoundFile(file, info);
+    if (!probe) return false;
+    // A first few frames show that it decodes; the whole sound waits for its first play.
+    std::vector<short> first(static_cast<size_t>(256) * info.channels);
+    const long long got = ReadSoundFrames(probe, first.data(), 256, info.channels, false);
+    sf_close(probe);
+    if (got <= 0) return false;
+    path = file;
+    voicesWanted = std::clamp(voiceWanted, 1, kMaxVoices);
+    return true;
+}
+
+bool SoundEffect::Decode() {
+    if (decodeTried) return voiceCount > 0;
+    decodeTried = true;
     SoundFileInfo info;
     SNDFILE* file = OpenSoundFile(path, info);
     if (!file) return false;
@@ -42,7 +61,7 @@ bool SoundEffect::Load(const std::string& path, int voiceWanted) {
         return false;
     }
 
-    int wanted = std::clamp(voiceWanted, 1, kMaxVoices);
+    const int wanted = voicesWanted;
     alGenSources(wanted, voices);
     if (alGetError() != AL_NO_ERROR) {
         Release();
@@ -54,12 +73,13 @@ bool SoundEffect::Load(const std::string& path, int voiceWanted) {
         alSource3f(voices[i], AL_POSITION, 0.0f, 0.0f, 0.0f);
         alSourcef(voices[i], AL_ROLLOFF_FACTOR, 0.0f);
         alSourcei(voices[i], AL_BUFFER, static_cast<ALint>(buffer));
+        alSourcef(voices[i], AL_GAIN, gain);
     }
     return true;
 }
 
 void SoundEffect::Play() {
-    if (voiceCount == 0) return;
+    if (!Decode()) return;
     int chosen = 0;
     if (voiceCount > 1) {
         // A free voice if there is one, otherwise the one started longest ago.
@@ -77,9 +97,9 @@ void SoundEffect::Play() {
     startedAt[chosen] = ++playCounter;
 }
 
-void SoundEffect::SetGain(float gain) {
-    float g = std::max(0.0f, gain);
-    for (int i = 0; i < voiceCount; ++i) alSourcef(voices[i], AL_GAIN, g);
+void SoundEffect::SetGain(float wanted) {
+    gain = std::max(0.0f, wanted);
+    for (int i = 0; i < voiceCount; ++i) alSourcef(voices[i], AL_GAIN, gain);
 }
 
 int SoundEffect::VoicesSounding() const {

@@ -16,16 +16,20 @@ public:
     SoundEffect(const SoundEffect&) = delete;
     SoundEffect& operator=(const SoundEffect&) = delete;
 
-    // Decodes the file and makes `voices` (1..kMaxVoices) sources; false (nothing kept) on any failure.
+    // Checks that the file holds sound; false (nothing kept) when it does not. The file is decoded and
+    // its `voices` (1..kMaxVoices) sources are made when it is first played, so sounds a run never
+    // plays cost neither the decoding nor the memory.
     bool Load(const std::string& path, int voices);
     void Play();
     void SetGain(float gain);
     // Number of voices sounding now.
     int VoicesSounding() const;
-    int VoiceCount() const { return voiceCount; }
+    int VoiceCount() const { return voicesWanted; }
+    bool Decoded() const { return voiceCount > 0; }
 
 private:
     void Release();
+    bool Decode();
 
     ALuint buffer = 0;
     bool haveBuffer = false;
@@ -33,4 +37,8 @@ private:
     uint64_t startedAt[kMaxVoices] = {};
     int voiceCount = 0;
     uint64_t playCounter = 0;
+    std::string path;
+    int voicesWanted = 0;
+    bool decodeTried = false;
+    float gain = 1.0f;
 };

@@ -86,6 +86,7 @@ void SoundManager::Play(std::string_view name, bool loop, float volume) {
     if (!Bind()) return;
     SoundEntry* entry = Find(name);
     if (!entry) return;
+    if (playRecord) playRecord->push_back({std::string(name), volume});
     if (volume >= 0.0f) entry->volume = volume;
     ApplyVolume(*entry);
     if (entry->stream) {

@@ -10,8 +10,15 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class SoundStream;
+
+// One Play of a registered sound, as the sound manager's record keeps it.
+struct PlayedSound {
+    std::string name;
+    float volume;  // as asked for; negative when the sound kept its own
+};
 class SoundEffect;
 
 struct SoundEntry {
@@ -71,6 +78,10 @@ public:
     // Name of the music last started through PlayMusic; empty at start.
     std::string currentMusic;
 
+    // While a record is given (tests, tools), every Play of a registered sound is appended to it; null
+    // stops recording. The record is not owned.
+    void RecordPlays(std::vector<PlayedSound>* record) { playRecord = record; }
+
 private:
     bool Bind() const;
     void ApplyVolume(SoundEntry& entry);
@@ -82,6 +93,7 @@ private:
     std::map<std::string, SoundEntry, std::less<>> sounds;
     float effectsVolume = 1.0f;
     float musicVolume = 1.0f;
+    std::vector<PlayedSound>* playRecord = nullptr;
 };
 
 extern SoundManager* gSoundManager;

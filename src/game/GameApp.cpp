@@ -21,6 +21,8 @@
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
 #include "screens/DistributorSplashScene.h"
+#include "screens/EndingScene.h"
+#include "screens/IntroScene.h"
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/TitleSplashScene.h"
@@ -53,6 +55,8 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner), board(std::make_unique<LkL
     dialogIndex = -1;
 
     scenes[kSceneTitleSplash] = new TitleSplashScene(this);
+    scenes[kSceneIntro] = new IntroScene(this);
+    scenes[kSceneEnding] = new EndingScene(this);
     scenes[kSceneMap] = new MapScene(this);
     scenes[13] = new DistributorSplashScene(this, "splashdistri.xml");
     scenes[14] = new DistributorSplashScene(this, "splashdistri2.xml");

@@ -29,6 +29,10 @@ public:
     void UpdateFrame() override;
     void UpdateInput() override;
     void DrawFrame() override;
+    void DescribeScreen(int& screen, int& mode) const override {
+        screen = currentScene;
+        mode = dialogMode;
+    }
     void OnDeactivate() override;
     void OnActivate() override;
 

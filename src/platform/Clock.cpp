@@ -23,4 +23,19 @@ void SleepMs(unsigned milliseconds) {
     }
 }
 
+void SleepUntilCounter(int64_t deadline) {
+    if (deadline <= 0) return;
+    // The counter counts nanoseconds of the monotonic clock: sleep to that absolute time, so the
+    // time spent before the call does not add to the wait.
+    const timespec until{static_cast<time_t>(deadline / 1000000000), static_cast<long>(deadline % 1000000000)};
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
+    }
+}
+
+int64_t ProcessCpuNs() {
+    timespec used{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return 0;
+    return static_cast<int64_t>(used.tv_sec) * 1000000000 + used.tv_nsec;
+}
+
 }  // namespace platform

@@ -41,6 +41,11 @@ bool EnsureUserFolder();
 int64_t CounterNow();
 int64_t CounterFrequency();
 void SleepMs(unsigned milliseconds);
+// Sleeps until the counter reads at least `deadline` (an absolute counter value); returns at once when
+// that time has passed already. Signals do not cut it short.
+void SleepUntilCounter(int64_t deadline);
+// CPU time the whole process (every thread) has used, in nanoseconds.
+int64_t ProcessCpuNs();
 
 // ---- Desktop -------------------------------------------------------------------------------------
 struct DesktopInfo {
@@ -66,6 +71,10 @@ void RestoreCursor(unsigned long window);
 // Full screen at desktop size through the window manager's full-screen state, or by moving and
 // resizing the window where no window manager runs. Windowed restores width x height.
 bool SetFullScreen(unsigned long window, bool fullScreen, int width, int height);
+// Asks the server to tell us when the window's picture is lost or its size changes (exposed, mapped,
+// resized); TakeWindowExposed answers whether that happened since the last call.
+void WatchWindowExposure(unsigned long window);
+bool TakeWindowExposed(unsigned long window);
 // Makes the window the active one (tests on a bare X server, where nothing gives focus).
 void FocusWindow(unsigned long window);
 // Forgets the window and its cursor, closes the platform's display connection.
@@ -83,9 +92,8 @@ void ClearTerminationRequest();
 // Run when the connection to the X server is lost, just before the process ends (nothing can go on
 // without it): the game writes its settings and save there. Installs Xlib's handler for it.
 void SetConnectionLostAction(void (*action)());
-// Follows the game window from the platform's own connection; WindowDestroyed is true once another
-// client (or the server) destroyed it. Reads only what has arrived: no round trip.
-void WatchWindow(unsigned long window);
+// True once another client (or the server) destroyed the window WatchWindowExposure follows. Reads
+// only what has arrived: no round trip.
 bool WindowDestroyed(unsigned long window);
 
 // ---- Debug output --------------------------------------------------------------------------------

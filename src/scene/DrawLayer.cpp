@@ -1,8 +1,10 @@
 #include "scene/DrawLayer.h"
 
 #include "app/EngineGlobals.h"
+#include "app/HeldTexture.h"
 
 #include <cmath>
+#include <cstring>
 
 using namespace irr;
 
@@ -49,8 +51,13 @@ DrawLayer::~DrawLayer() {
     // deleted without its driver.
 }
 
-void DrawLayer::BeginFrame() {
+void DrawLayer::BeginFrame(bool record) {
     DropPending();
+    DropRecorded();
+    pendingFirst = 0;
+    recording = record;
+    frameKey = 0xCBF29CE484222325ull;
+    coversScreen = false;
     stats = FrameStats();
     if (gDriver) ApplyProjection(gDriver);
 }
@@ -60,6 +67,11 @@ void DrawLayer::DropPending() {
     openBatch = BatchState();
     batchDriver = nullptr;
     pendingQuads = 0;
+}
+
+void DrawLayer::DropRecorded() {
+    for (RecordedBatch& batch : recorded) batch.state.texture->drop();
+    recorded.clear();
 }
 
 void DrawLayer::ApplyProjection(video::IVideoDriver* driver) {
@@ -76,11 +88,12 @@ void DrawLayer::ApplyProjection(video::IVideoDriver* driver) {
     driver->setTransform(video::ETS_WORLD, core::IdentityMatrix);
 }
 
-void DrawLayer::SetUpMaterial(video::IVideoDriver* driver) {
-    material.setTexture(0, openBatch.texture);
-    material.TextureLayer[0].BilinearFilter = smoothFiltering;
+void DrawLayer::SetUpMaterial(video::IVideoDriver* driver, const BatchState& state, bool smooth) {
+    material.setTexture(0, state.texture);
+    material.TextureLayer[0].BilinearFilter = smooth;
     if (IsSoftwareFallback(driver)) {
-        if (openBatch.additive) {
+        material.ZBuffer = video::ECFN_LESSEQUAL;  // its blend shaders draw nothing without the test
+        if (state.additive) {
             material.MaterialType = video::EMT_ONETEXTURE_BLEND;
             material.MaterialTypeParam = video::pack_textureBlendFunc(
                 video::EBF_SRC_ALPHA, video::EBF_ONE, video::EMFN_MODULATE_1X, video::EAS_TEXTURE);
@@ -90,10 +103,17 @@ void DrawLayer::SetUpMaterial(video::IVideoDriver* driver) {
         }
         return;
     }
-    const u32 alphaSource = video::EAS_VERTEX_COLOR | (openBatch.useTextureAlpha ? video::EAS_TEXTURE : 0);
+    material.ZBuffer = video::ECFN_NEVER;  // no depth test: nothing uses depth, and it is never cleared
+    if (state.opaque) {
+        // Blending an opaque texel at alpha 1 gives the texel: skip the blending.
+        material.MaterialType = video::EMT_SOLID;
+        material.MaterialTypeParam = 0.0f;
+        return;
+    }
+    const u32 alphaSource = video::EAS_VERTEX_COLOR | (state.useTextureAlpha ? video::EAS_TEXTURE : 0);
     material.MaterialType = video::EMT_ONETEXTURE_BLEND;
     material.MaterialTypeParam = video::pack_textureBlendFunc(
-        video::EBF_SRC_ALPHA, openBatch.additive ? video::EBF_ONE : video::EBF_ONE_MINUS_SRC_ALPHA,
+        video::EBF_SRC_ALPHA, state.additive ? video::EBF_ONE : video::EBF_ONE_MINUS_SRC_ALPHA,
         video::EMFN_MODULATE_1X, alphaSource);
 }
 
@@ -103,6 +123,17 @@ void DrawLayer::StartBatch(const BatchState& state) {
     batchDriver = gDriver;
 }
 
+void DrawLayer::DrawBatch(video::IVideoDriver* driver, const BatchState& state, bool smooth, int firstQuad,
+                          int quads) {
+    SetUpMaterial(driver, state, smooth);
+    driver->setMaterial(material);
+    ++stats.materialSets;
+    driver->drawVertexPrimitiveList(&vertices[static_cast<size_t>(firstQuad) * 4], static_cast<u32>(quads * 4),
+                                    indices.data(), static_cast<u32>(quads * 2), video::EVT_STANDARD,
+                                    scene::EPT_TRIANGLES, video::EIT_16BIT);
+    ++stats.drawCalls;
+}
+
 void DrawLayer::Flush() {
     if (pendingQuads == 0) return;
     video::IVideoDriver* driver = gDriver;
@@ -110,38 +141,68 @@ void DrawLayer::Flush() {
         DropPending();
         return;
     }
+    if (recording) {
+        // Kept for Submit: the batch keeps its grab on the texture.
+        RecordedBatch batch;
+        batch.state = openBatch;
+        batch.smoothFiltering = smoothFiltering;
+        batch.firstQuad = pendingFirst;
+        batch.quads = pendingQuads;
+        Mix(smoothFiltering ? 1 : 2);
+        recorded.push_back(batch);
+        pendingFirst += pendingQuads;
+        openBatch = BatchState();
+        batchDriver = nullptr;
+        pendingQuads = 0;
+        return;
+    }
     ApplyProjection(driver);
-    SetUpMaterial(driver);
-    driver->setMaterial(material);
-    ++stats.materialSets;
-    driver->drawVertexPrimitiveList(vertices.data(), static_cast<u32>(pendingQuads * 4), indices.data(),
-                                    static_cast<u32>(pendingQuads * 2), video::EVT_STANDARD, scene::EPT_TRIANGLES,
-                                    video::EIT_16BIT);
-    ++stats.drawCalls;
+    DrawBatch(driver, openBatch, smoothFiltering, pendingFirst, pendingQuads);
     DropPending();
+}
+
+void DrawLayer::Submit() {
+    Flush();
+    recording = false;
+    video::IVideoDriver* driver = gDriver;
+    if (driver && !recorded.empty()) {
+        ApplyProjection(driver);
+        for (const RecordedBatch& batch : recorded)
+            DrawBatch(driver, batch.state, batch.smoothFiltering, batch.firstQuad, batch.quads);
+    }
+    DropRecorded();
+    pendingFirst = 0;
+}
+
+void DrawLayer::Discard() {
+    DropPending();
+    DropRecorded();
+    recording = false;
+    pendingFirst = 0;
 }
 
 void DrawLayer::DrawQuad(video::ITexture* texture, const core::rectf& dest, const core::recti& source,
                          core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
-                         bool flipX, bool flipY, bool batch) {
+                         bool flipX, bool flipY, bool batch, bool opaqueTexture) {
     const core::vector2df corners[4] = {
         {dest.UpperLeftCorner.X, dest.UpperLeftCorner.Y},
         {dest.LowerRightCorner.X, dest.UpperLeftCorner.Y},
         {dest.LowerRightCorner.X, dest.LowerRightCorner.Y},
         {dest.UpperLeftCorner.X, dest.LowerRightCorner.Y},
     };
-    AddQuad(texture, corners, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY);
+    AddQuad(texture, corners, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY, opaqueTexture);
 }
 
 void DrawLayer::DrawQuad(video::ITexture* texture, const Corners& dest, const core::recti& source,
                          core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
-                         bool flipX, bool flipY, bool batch) {
-    AddQuad(texture, dest.point, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY);
+                         bool flipX, bool flipY, bool batch, bool opaqueTexture) {
+    AddQuad(texture, dest.point, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY,
+            opaqueTexture);
 }
 
 void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners, const core::recti& source,
                         core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
-                        bool flipX, bool flipY) {
+                        bool flipX, bool flipY, bool opaqueTexture) {
     video::IVideoDriver* driver = gDriver;
     if (!driver) {
         DropPending();
@@ -154,12 +215,23 @@ void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners
     if (alpha == 0) return;  // adds nothing in either blend mode
     if (alpha < kSoftwareAlphaCutoff && IsSoftwareFallback(driver)) return;
 
-    const BatchState state{texture, additive, useTextureAlpha};
+    const bool opaque = opaqueTexture && alpha == 255 && !additive && !IsSoftwareFallback(driver);
+    if (stats.quads == 0 && recorded.empty() && pendingQuads == 0 && opaque && angle == 0.0f) {
+        // An upright rectangle over the whole window, drawn before anything else.
+        const core::vector2df* c = corners;
+        const bool upright = c[0].Y == c[1].Y && c[2].Y == c[3].Y && c[0].X == c[3].X && c[1].X == c[2].X;
+        coversScreen = upright && c[0].X <= 0.0f && c[0].Y <= 0.0f &&
+                       c[1].X >= static_cast<f32>(projectionSize.Width) &&
+                       c[2].Y >= static_cast<f32>(projectionSize.Height);
+    }
+    const BatchState state{texture, additive, useTextureAlpha, opaque};
     if (pendingQuads > 0 && (!(state == openBatch) || pendingQuads == kMaxQuads)) Flush();
     if (pendingQuads == 0) StartBatch(state);
+    const size_t needed = static_cast<size_t>(pendingFirst + pendingQuads + 1) * 4;
+    if (needed > vertices.size()) vertices.resize(vertices.size() + kMaxQuads * 4);  // a recorded frame grows
 
     // Texture coordinates from texture pixels; a texture the driver scaled keeps its proportions.
-    const core::dimension2du size = texture->getOriginalSize();
+    const core::dimension2du size = TextureSize(texture);
     const f32 texW = size.Width ? static_cast<f32>(size.Width) : 1.0f;
     const f32 texH = size.Height ? static_cast<f32>(size.Height) : 1.0f;
     f32 u0 = source.UpperLeftCorner.X / texW, u1 = source.LowerRightCorner.X / texW;
@@ -173,7 +245,10 @@ void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners
     const f32 c = rotated ? std::cos(angle) : 1.0f;
     const f32 s = rotated ? std::sin(angle) : 0.0f;
     const video::SColor vertexColour(colour);
-    video::S3DVertex* out = &vertices[pendingQuads * 4];
+    video::S3DVertex* out = &vertices[static_cast<size_t>(pendingFirst + pendingQuads) * 4];
+    Mix(reinterpret_cast<uintptr_t>(texture));
+    Mix((additive ? 1u : 0u) | (useTextureAlpha ? 2u : 0u) | (opaque ? 4u : 0u));
+    Mix(colour);
     for (int i = 0; i < 4; ++i) {
         f32 x = corners[i].X, y = corners[i].Y;
         if (rotated) {
@@ -186,6 +261,13 @@ void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners
         v.Normal.set(0.0f, 0.0f, -1.0f);
         v.Color = vertexColour;
         v.TCoords.set(us[i], vs[i]);
+        uint32_t bits[4];
+        std::memcpy(&bits[0], &x, 4);
+        std::memcpy(&bits[1], &y, 4);
+        std::memcpy(&bits[2], &us[i], 4);
+        std::memcpy(&bits[3], &vs[i], 4);
+        Mix(static_cast<uint64_t>(bits[0]) << 32 | bits[1]);
+        Mix(static_cast<uint64_t>(bits[2]) << 32 | bits[3]);
     }
     ++pendingQuads;
     ++stats.quads;

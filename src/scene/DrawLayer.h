@@ -15,6 +15,12 @@
 // driver->endScene(). End the frame before the display is released: collected quads hold their texture.
 // Quads with vertex alpha 0 are left out at once (they would change no pixel).
 //
+// Recorded frames (the frame loop's way): BeginFrame(true) keeps every batch of the frame instead of
+// drawing it, and FrameKey() sums up everything handed in (textures, blend modes, filtering, every
+// vertex). The frame loop compares the key with the one of the frame on screen: an identical frame is
+// dropped with Discard(), any other is drawn with Submit() after beginScene. While recording, nothing
+// may draw through the driver directly (Flush only closes the open batch).
+//
 // Blend modes. OpenGL: everything is EMT_ONETEXTURE_BLEND with modulate 1x, so the vertex colour tints the
 // texture; alpha blending uses SRC_ALPHA / ONE_MINUS_SRC_ALPHA with alpha = texture alpha (when
 // useTextureAlpha) times vertex alpha; additive uses SRC_ALPHA / ONE with the same alpha.
@@ -28,6 +34,7 @@
 
 #include <irrlicht.h>
 
+#include <cstdint>
 #include <vector>
 
 class DrawLayer {
@@ -51,11 +58,17 @@ public:
 
     // Sets the pixel projection from the driver's current screen size (it changes after a full-screen
     // resize) and starts the frame's statistics. Quads left over from a frame that was never ended are
-    // dropped, not drawn into this one.
-    void BeginFrame();
+    // dropped, not drawn into this one. record: keep the frame's batches until Submit or Discard.
+    void BeginFrame(bool record = false);
     // Draws whatever is collected.
     void EndFrame() { Flush(); }
     void Flush();
+    // A recorded frame: its key, then either drawn (the scene must have begun) or dropped. Both end the
+    // recording; quads handed in afterwards are drawn as usual.
+    bool Recording() const { return recording; }
+    uint64_t FrameKey() const { return frameKey; }
+    void Submit();
+    void Discard();
 
     // Draws `source` (texture pixels: left, top, right, bottom) of `texture` into `dest`, rotated about
     // `centre` by `angle` radians (screen terms: a corner (x, y) goes to
@@ -64,12 +77,17 @@ public:
     // bottom. batch: the caller knows this quad shares the previous one's render state (the glyphs of one
     // text after the first); merging is decided by comparing texture and blend mode in any case, so the
     // flag changes nothing in what is drawn.
+    // opaqueTexture: every texel of the texture is opaque (the picture has no alpha channel); such a
+    // quad with an opaque colour is drawn without blending, which gives the same pixels for less work.
     void DrawQuad(irr::video::ITexture* texture, const irr::core::rectf& dest, const irr::core::recti& source,
                   irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
-                  bool flipX, bool flipY, bool batch);
+                  bool flipX, bool flipY, bool batch, bool opaqueTexture = false);
     void DrawQuad(irr::video::ITexture* texture, const Corners& dest, const irr::core::recti& source,
                   irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
-                  bool flipX, bool flipY, bool batch);
+                  bool flipX, bool flipY, bool batch, bool opaqueTexture = false);
+    // The frame's first quad is opaque and covers the whole window: clearing the window first would
+    // change no pixel.
+    bool FrameCoversScreen() const { return coversScreen; }
 
     // Bilinear texture filtering (on by default: the design space is scaled to the window). Pixel tests and
     // pixel-art screens turn it off. Applies to the quads sent from then on, collected ones included.
@@ -94,23 +112,39 @@ private:
         irr::video::ITexture* texture = nullptr;
         bool additive = false;
         bool useTextureAlpha = true;
+        bool opaque = false;  // drawn without blending
         bool operator==(const BatchState& other) const {
             return texture == other.texture && additive == other.additive &&
-                   useTextureAlpha == other.useTextureAlpha;
+                   useTextureAlpha == other.useTextureAlpha && opaque == other.opaque;
         }
+    };
+    // A closed batch of a recorded frame (its texture grabbed until the frame is drawn or dropped).
+    struct RecordedBatch {
+        BatchState state;
+        bool smoothFiltering = true;
+        int firstQuad = 0;
+        int quads = 0;
     };
 
     void AddQuad(irr::video::ITexture* texture, const irr::core::vector2df* corners, const irr::core::recti& source,
                  irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
-                 bool flipX, bool flipY);
+                 bool flipX, bool flipY, bool opaqueTexture);
     void StartBatch(const BatchState& state);
     void DropPending();
+    void DropRecorded();
     void ApplyProjection(irr::video::IVideoDriver* driver);
-    void SetUpMaterial(irr::video::IVideoDriver* driver);
+    void SetUpMaterial(irr::video::IVideoDriver* driver, const BatchState& state, bool smooth);
+    void DrawBatch(irr::video::IVideoDriver* driver, const BatchState& state, bool smooth, int firstQuad, int quads);
+    void Mix(uint64_t value) { frameKey = (frameKey ^ value) * 0x100000001B3ull; }
 
-    std::vector<irr::video::S3DVertex> vertices;  // kMaxQuads * 4, allocated once
+    std::vector<irr::video::S3DVertex> vertices;  // room for the open batch (and, recording, the whole frame)
     std::vector<irr::u16> indices;                // kMaxQuads * 6, the fixed quad pattern
     int pendingQuads = 0;
+    int pendingFirst = 0;                         // first quad of the open batch in `vertices`
+    bool recording = false;
+    std::vector<RecordedBatch> recorded;          // capacity kept from frame to frame
+    uint64_t frameKey = 0;
+    bool coversScreen = false;
     BatchState openBatch;                           // state of the pending quads (texture grabbed while pending)
     irr::video::IVideoDriver* batchDriver = nullptr;
     irr::video::SMaterial material;

@@ -8,10 +8,10 @@
 
 namespace {
 
-irr::video::ITexture* SpriteTexture(const LkSprite* sprite) {
+const ImageEntry* SpriteImage(const LkSprite* sprite) {
     if (!sprite || !sprite->GetImage() || !gImageManager) return nullptr;
     const ImageEntry* entry = gImageManager->SelectImage(sprite->GetImageName());
-    return entry ? entry->texture : nullptr;
+    return entry && entry->texture ? entry : nullptr;
 }
 
 irr::core::recti SourceRect(const LkSprite& sprite) {
@@ -34,18 +34,18 @@ ScreenRect SpriteDestination(const LkSprite& sprite, Vec2 centre, Vec2 scale) {
 
 void DrawSprite(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale, uint32_t colour, bool flipX,
                 bool flipY, bool additive, bool useTextureAlpha) {
-    irr::video::ITexture* texture = SpriteTexture(sprite);
-    if (!texture) return;
+    const ImageEntry* image = SpriteImage(sprite);
+    if (!image) return;
     const ScreenRect d = SpriteDestination(*sprite, centre, scale);
     const irr::core::vector2df middle((d.left + d.right) * 0.5f, (d.top + d.bottom) * 0.5f);
-    DrawLayer::Get().DrawQuad(texture, irr::core::rectf(d.left, d.top, d.right, d.bottom), SourceRect(*sprite),
-                              middle, -rotation, colour, useTextureAlpha, additive, flipX, flipY, false);
+    DrawLayer::Get().DrawQuad(image->texture, irr::core::rectf(d.left, d.top, d.right, d.bottom), SourceRect(*sprite),
+                              middle, -rotation, colour, useTextureAlpha, additive, flipX, flipY, false, image->opaque);
 }
 
 void DrawSpriteQuad(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale, uint32_t colour, bool flipX,
                     bool flipY, bool additive, bool useTextureAlpha, const CornerOffsets& offsets) {
-    irr::video::ITexture* texture = SpriteTexture(sprite);
-    if (!texture) return;
+    const ImageEntry* image = SpriteImage(sprite);
+    if (!image) return;
     const ScreenRect d = SpriteDestination(*sprite, centre, scale);
     const float xs[4] = {d.left, d.right, d.right, d.left};
     const float ys[4] = {d.top, d.top, d.bottom, d.bottom};
@@ -55,8 +55,8 @@ void DrawSpriteQuad(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 sc
         corners.point[i].Y = ys[i] - offsets.value[2 * i + 1] * scale.y;
     }
     const irr::core::vector2df middle((d.left + d.right) * 0.5f, (d.top + d.bottom) * 0.5f);
-    DrawLayer::Get().DrawQuad(texture, corners, SourceRect(*sprite), middle, -rotation, colour, useTextureAlpha,
-                              additive, flipX, flipY, false);
+    DrawLayer::Get().DrawQuad(image->texture, corners, SourceRect(*sprite), middle, -rotation, colour,
+                              useTextureAlpha, additive, flipX, flipY, false, image->opaque);
 }
 
 void DrawText(const LkFontElement* font, Vec2 anchor, float rotation, Vec2 scale, uint32_t colour,

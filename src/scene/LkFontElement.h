@@ -12,16 +12,20 @@ public:
     int GetKind() const override { return kElementFont; }
 
     // Attaches the font stored in the image's file (the engine owns it). The image's texture is released
-    // from the image manager: the font keeps its own.
+    // from the image manager: the font keeps its own. The file is read when the font is first asked
+    // for, so fonts nothing shows yet cost neither time nor memory at start.
     void SetSourceImage(LkImage* image);
     LkImage* GetSourceImage() const { return sourceImage; }
-    irr::gui::IGUIFont* GetFont() const { return font; }
+    irr::gui::IGUIFont* GetFont() const;
     // Extra pixels between glyphs; applied to the font when one is attached.
     void SetSpacing(int pixels);
     int GetSpacing() const { return spacing; }
 
 private:
+    void LoadFont() const;
+
     LkImage* sourceImage = nullptr;
-    irr::gui::IGUIFont* font = nullptr;
+    mutable irr::gui::IGUIFont* font = nullptr;
+    mutable bool fontPending = false;
     int spacing = 0;
 };

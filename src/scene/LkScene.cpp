@@ -64,7 +64,8 @@ void LkScene::ReloadImages() {
     std::vector<std::string> problems;
     for (const auto& entry : images) {
         auto* image = static_cast<LkImage*>(entry.second);
-        gImageManager->RegisterImage(image->GetFileName(), image->GetName(), image->GetColorKey(), &problems);
+        if (lazyImages) gImageManager->DeclareImage(image->GetFileName(), image->GetName(), image->GetColorKey());
+        else gImageManager->RegisterImage(image->GetFileName(), image->GetName(), image->GetColorKey(), &problems);
     }
     if (problems.empty()) return;
     std::string text;

@@ -31,8 +31,10 @@ public:
     void ClearScene();
     // Resets the camera, deletes the levels and starts a new empty physics world.
     void ClearLevels();
-    // Registers every image with the image manager, in creation order.
+    // Registers every image with the image manager, in creation order (declared only, loaded when first
+    // drawn, while lazy images are on).
     void ReloadImages();
+    void SetLazyImages(bool lazy) { lazyImages = lazy; }
     // Re-attaches every font element to its image.
     void ReloadFonts();
 
@@ -82,6 +84,7 @@ private:
     std::unique_ptr<LkCamera> camera;
     std::unique_ptr<PhysicsWorld> physics;
     bool inputBlocked = false;
+    bool lazyImages = false;
 };
 
 // The scene holding the shared images, elements and fonts (the dialog world). Tools and tests may set

@@ -3,6 +3,7 @@
 #include "app/HeadlessRunner.h"
 #include "app/KeyCodes.h"
 #include "app/SoundManager.h"
+#include "scene/DrawLayer.h"
 
 #include <gtest/gtest.h>
 #include <irrlicht.h>
@@ -20,6 +21,67 @@ public:
     int updates = 0, inits = 0, acquisitions = 0, activations = 0, deactivations = 0;
     std::vector<float> steps;
 };
+
+// Draws one quad a frame where x says, optionally under a fade.
+class QuadApp : public AppBase {
+public:
+    QuadApp() : AppBase(nullptr) {}
+    void DrawFrame() override {
+        if (!texture) {
+            irr::video::IImage* image = gDriver->createImage(irr::video::ECF_A8R8G8B8, irr::core::dimension2du(4, 4));
+            texture = gDriver->addTexture("frame-loop-quad", image);
+            image->drop();
+        }
+        DrawLayer::Get().DrawQuad(texture, irr::core::rectf(x, 10, x + 4, 14), irr::core::recti(0, 0, 4, 4),
+                                  {x + 2, 12}, 0.0f, colour, true, false, false, false, false);
+        if (fading) FadeToColor(FrameStepMs());
+    }
+    irr::video::ITexture* texture = nullptr;
+    float x = 10.0f;
+    irr::u32 colour = 0xFFFFFFFFu;
+    bool fading = false;
+};
+
+TEST(FrameLoop, AFrameLikeTheOneOnScreenIsNeitherDrawnNorPresented) {
+    HeadlessRunner runner;
+    QuadApp app;
+    runner.Begin(app);
+    runner.Step(1);
+    EXPECT_EQ(app.framesDrawn, 1u) << "the first frame of a display is always drawn";
+    runner.Step(3);
+    EXPECT_EQ(app.framesDrawn, 1u);
+    EXPECT_EQ(app.framesSkipped, 3u);
+    EXPECT_NEAR(app.lastFrameMs, 1000.0f / 75.0f, 0.01f) << "a skipped frame keeps the frame period";
+
+    // Anything that changes the picture draws again, then the still frame is skipped again.
+    app.x = 11.0f;
+    runner.Step(2);
+    EXPECT_EQ(app.framesDrawn, 2u);
+    app.colour = 0xFFFFFFFEu;
+    runner.Step(1);
+    EXPECT_EQ(app.framesDrawn, 3u);
+    app.clearColor = 0xFF000000u;
+    runner.Step(1);
+    EXPECT_EQ(app.framesDrawn, 4u);
+    runner.Step(1);
+    EXPECT_EQ(app.framesDrawn, 4u);
+
+    // The window lost its picture (exposed, resized, a new display): drawn even though nothing changed.
+    runner.Context().RequestRedraw();
+    runner.Step(2);
+    EXPECT_EQ(app.framesDrawn, 5u);
+    app.captureNextFrame = testing::TempDir() + "frame-loop-capture.png";
+    runner.Step(1);
+    EXPECT_EQ(app.framesDrawn, 6u) << "a frame asked for as a picture is drawn";
+
+    // A fade changes the overlay every frame: every frame is drawn until the fade is complete.
+    app.StartFade(0xFF0000u, 255.0f);
+    app.fading = true;
+    const uint64_t before = app.framesDrawn;
+    runner.Step(10);
+    EXPECT_EQ(app.framesDrawn, before + 10);
+    runner.End();
+}
 
 TEST(WindowSize, DesktopsUpTo917HighGetA4To3WindowBelowTheirHeight) {
     struct Case { int desktopHeight, width, height; } cases[] = {
@@ -71,6 +133,19 @@ TEST(FrameLoop, FramesAreHeldToTheRefreshPeriod) {
     runner.Step(3);
     // 1 ms of sleep, then a wait up to the 75 Hz period.
     EXPECT_NEAR(app.lastFrameMs, 1000.0f / 75.0f, 0.01f);
+
+    // The wait is one sleep to the end of the period, counted from the frame's start.
+    const int64_t frameStart = runner.Clock().now;
+    runner.Step(1);
+    EXPECT_EQ(runner.Clock().lastDeadline, frameStart + 13333);
+    EXPECT_EQ(runner.Clock().now, frameStart + 13333);
+
+    // A frame whose work outruns the period asks for the same deadline and goes on at once.
+    runner.Clock().workPerFrameUs = 20000;
+    const int64_t slowStart = runner.Clock().now;
+    runner.Step(1);
+    EXPECT_EQ(runner.Clock().lastDeadline, slowStart + 13333);
+    EXPECT_NEAR(app.lastFrameMs, 21.0f, 0.01f);
     runner.End();
 }
 

@@ -98,6 +98,33 @@ TEST_F(ImageManagerTest, MissingFileOnFirstRegistrationIsReported) {
     EXPECT_FALSE(gImageManager->IsRegistered("x"));
 }
 
+TEST_F(ImageManagerTest, DeclaredImagesLoadWhenFirstSelected) {
+    ImageManager& images = *gImageManager;
+    images.DeclareImage(Path("red.png"), "panel", -1);
+    images.DeclareImage(Path("red.png"), "panel2", -1);
+    EXPECT_TRUE(images.IsRegistered("panel"));
+    EXPECT_EQ(TextureCount(), 0) << "nothing is loaded before it is shown";
+    const ImageEntry* entry = images.SelectImage("panel");
+    ASSERT_NE(entry, nullptr);
+    EXPECT_NE(entry->texture, nullptr);
+    EXPECT_EQ(entry->width, 12);
+    EXPECT_EQ(TextureCount(), 1);
+    EXPECT_EQ(images.SelectImage("panel2")->texture, entry->texture) << "one file, one texture";
+    images.RemoveImage("panel");
+    EXPECT_NE(images.SelectImage("panel2")->texture, nullptr);
+
+    // A missing file is told when the picture is first wanted, and the name is dropped.
+    images.DeclareImage("nothere.png", "ghost", -1);
+    EXPECT_FALSE(messages.Contains("Image not found : nothere.png", "Alert"));
+    EXPECT_EQ(images.SelectImage("ghost"), nullptr);
+    EXPECT_TRUE(messages.Contains("Image not found : nothere.png", "Alert"));
+    EXPECT_FALSE(images.IsRegistered("ghost"));
+
+    // Declaring a name whose picture is loaded replaces it at once.
+    images.DeclareImage(Path("blue.png"), "panel2", -1);
+    EXPECT_EQ(images.SelectImage("panel2")->width, 4);
+}
+
 TEST_F(ImageManagerTest, ClearingThenReRegisteringRestoresEveryImage) {
     ImageManager& images = *gImageManager;
     images.RegisterImage(Path("red.png"), "a", -1);

@@ -157,7 +157,9 @@ TEST_F(SoundTable, AnEffectHasAtMostFiveVoices) {
     ASSERT_TRUE(many.Load(File("tone.wav"), 9));
     ASSERT_TRUE(single.Load(File("tone.wav"), 1));
     EXPECT_EQ(many.VoiceCount(), 5);
+    EXPECT_FALSE(many.Decoded()) << "an effect is decoded when it is first played";
     for (int i = 0; i < 7; ++i) many.Play();
+    EXPECT_TRUE(many.Decoded());
     EXPECT_EQ(many.VoicesSounding(), 5);
     single.Play();
     single.Play();

@@ -1,6 +1,8 @@
 // The quad renderer on real OpenGL under a private X server, checked pixel by pixel.
 
 #include "DrawTestDevice.h"
+#include "app/HeldTexture.h"
+#include "app/ImageManager.h"
 #include "scene/DrawLayer.h"
 
 #include <gtest/gtest.h>
@@ -144,6 +146,115 @@ TEST_F(DrawLayerGlTest, BlendModesOnAKnownBackground) {
         EXPECT_TRUE(ColourNear(gl.Pixel(50, 50), c.r, c.g, c.b, 2));
         EXPECT_TRUE(ColourNear(gl.Pixel(10, 10), 100, 100, 100, 0));
     }
+}
+
+TEST_F(DrawLayerGlTest, OpaquePicturesGiveTheSamePixelsWithoutBlendingOrClearing) {
+    // A picture without transparent texels, scaled over the whole window, plainly tinted and smoothed.
+    video::ITexture* picture = gl.MakeTexture("opaque-picture", 160, 120, [](int x, int y) {
+        return SColor(255, (x * 7) % 256, (y * 5) % 256, (x * y) % 256);
+    });
+    const core::rectf window(0, 0, DrawTestDevice::kWidth, DrawTestDevice::kHeight);
+    const core::recti source(0, 0, 160, 120);
+    for (bool smooth : {false, true}) {
+        SCOPED_TRACE(smooth ? "smooth" : "nearest");
+        layer.SetSmoothFiltering(smooth);
+        gl.BeginFrame(SColor(255, 0, 0, 0));
+        layer.DrawQuad(picture, window, source, window.getCenter(), 0.0f, 0xFFC0FFE0, true, false, false, false,
+                       false);
+        EXPECT_FALSE(layer.FrameCoversScreen()) << "a picture not known to be opaque";
+        ASSERT_TRUE(gl.EndFrame());
+        std::vector<u32> blended;
+        for (int y = 0; y < DrawTestDevice::kHeight; ++y)
+            for (int x = 0; x < DrawTestDevice::kWidth; ++x) blended.push_back(gl.Pixel(x, y).color);
+
+        // The same picture drawn as the frame loop draws it: recorded, no clear, no blending.
+        gl.BeginFrame(SColor(255, 255, 0, 255));
+        gl.EndFrame();
+        gl.driver->beginScene(false, false);
+        layer.BeginFrame(true);
+        layer.DrawQuad(picture, window, source, window.getCenter(), 0.0f, 0xFFC0FFE0, true, false, false, false,
+                       false, true);
+        EXPECT_TRUE(layer.FrameCoversScreen());
+        layer.Submit();
+        ASSERT_TRUE(gl.EndFrame());
+        int differing = 0;
+        for (int y = 0; y < DrawTestDevice::kHeight; ++y)
+            for (int x = 0; x < DrawTestDevice::kWidth; ++x)
+                differing += (gl.Pixel(x, y).color & 0xFFFFFF) != (blended[y * DrawTestDevice::kWidth + x] & 0xFFFFFF);
+        EXPECT_EQ(differing, 0);
+    }
+    layer.SetSmoothFiltering(false);
+
+    // Only an upright, opaque quad over all of the window spares the clear.
+    struct Case { const char* name; core::rectf dest; float angle; u32 colour; bool covers; } cases[] = {
+        {"whole window", window, 0.0f, 0xFFFFFFFF, true},
+        {"larger than the window", core::rectf(-5, -5, 400, 300), 0.0f, 0xFFFFFFFF, true},
+        {"one pixel short", core::rectf(0, 0, DrawTestDevice::kWidth - 1, DrawTestDevice::kHeight), 0.0f, 0xFFFFFFFF,
+         false},
+        {"turned", window, 0.1f, 0xFFFFFFFF, false},
+        {"fading", window, 0.0f, 0xFEFFFFFF, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layer.BeginFrame(true);
+        layer.DrawQuad(picture, c.dest, source, c.dest.getCenter(), c.angle, c.colour, true, false, false, false,
+                       false, true);
+        EXPECT_EQ(layer.FrameCoversScreen(), c.covers);
+        layer.Discard();
+    }
+}
+
+TEST_F(DrawLayerGlTest, PicturesAreHeldOnceAndDrawTheSameTexels) {
+    // A picture with alpha and one without, written as files and registered as the scenes do.
+    const std::string folder = testing::TempDir();
+    const auto texel = [](int x, int y) { return SColor(x < 10 ? 128 : 255, (x * 9) % 256, (y * 13) % 256, 77); };
+    struct Picture { const char* file; video::ECOLOR_FORMAT format; } pictures[] = {
+        {"held-alpha.png", video::ECF_A8R8G8B8}, {"held-plain.png", video::ECF_R8G8B8}};
+    IrrlichtDevice* previousDevice = gDevice;
+    gDevice = gl.device;  // the image manager reads through the device's file system
+    ImageManager images;
+    for (const Picture& picture : pictures) {
+        SCOPED_TRACE(picture.file);
+        video::IImage* image = gl.driver->createImage(picture.format, core::dimension2du(30, 20));
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 30; ++x) image->setPixel(x, y, texel(x, y));
+        const std::string path = folder + picture.file;
+        ASSERT_TRUE(gl.driver->writeImageToFile(image, path.c_str()));
+        image->drop();
+
+        images.RegisterImage(path, "held", -1);
+        images.RegisterImage(path, "held2", -1);
+        const ImageEntry* entry = images.SelectImage("held");
+        ASSERT_NE(entry, nullptr);
+        EXPECT_TRUE(IsHeldTexture(entry->texture)) << "the engine keeps one texel of it";
+        EXPECT_EQ(TextureSize(entry->texture), core::dimension2du(30, 20));
+        EXPECT_EQ(entry->width, 30);
+        EXPECT_EQ(entry->opaque, picture.format == video::ECF_R8G8B8);
+        EXPECT_EQ(images.SelectImage("held2")->texture, entry->texture) << "one file, one texture";
+
+        // Drawn 1:1 over black, against the same picture loaded the engine's way.
+        std::vector<u32> held, reference;
+        for (int pass = 0; pass < 2; ++pass) {
+            video::ITexture* texture = entry->texture;
+            if (pass == 1) {
+                video::IImage* again = gl.driver->createImageFromFile(path.c_str());
+                texture = gl.driver->addTexture("held-reference", again);
+                again->drop();
+            }
+            gl.BeginFrame(SColor(255, 0, 0, 0));
+            DrawSprite(texture, core::recti(0, 0, 30, 20), {40, 30}, {2, 2}, 0.0f);
+            ASSERT_TRUE(gl.EndFrame());
+            std::vector<u32>& out = pass == 0 ? held : reference;
+            for (int y = 10; y < 50; ++y)
+                for (int x = 10; x < 70; ++x) out.push_back(gl.Pixel(x, y).color & 0xFFFFFF);
+            if (pass == 1) gl.driver->removeTexture(texture);
+        }
+        EXPECT_EQ(held, reference);
+        EXPECT_TRUE(ColourNear(gl.Pixel(41, 31), 15 * 9, 10 * 13, 77, 0));  // texel (15, 10)
+        images.ClearImages();
+        std::remove(path.c_str());
+    }
+    gDevice = previousDevice;
 }
 
 TEST_F(DrawLayerGlTest, SameTextureAndModeGoOutInOneDrawCall) {

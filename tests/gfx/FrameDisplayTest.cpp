@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <memory>
-#include <filesystem>
+#include "support/XTestHelpers.h"  // after the engine's headers: Xlib's macros must not reach them
 
-#include "support/XTestHelpers.h"  // X11 last: its macros clash with the test framework
+#include <cmath>
+#include <memory>
+#include <cstdlib>
+#include <cstdio>
+#include <filesystem>
 
 namespace {
 
@@ -69,6 +69,46 @@ TEST(FrameDisplay, OpenGLWindowWithTitleAndFadeOverBlue) {
     EXPECT_NEAR(c.getRed(), 255.0f * a, 3.0f);
     EXPECT_NEAR(c.getBlue(), 255.0f * (1.0f - a), 3.0f);
     EXPECT_EQ(c.getGreen(), 0u);
+    context.clock = nullptr;
+}
+
+// Nothing moves: after its first frame the picture on screen stays right without drawing.
+class StillApp : public AppBase {
+public:
+    StillApp() : AppBase(nullptr) { clearColor = 0xFF00FF00u; }
+};
+
+TEST(FrameDisplay, AStillFrameIsDrawnAgainOnlyWhenTheWindowIsExposed) {
+    XvfbServer xvfb(1280, 1024);
+    ASSERT_TRUE(xvfb.Ok());
+    PlatformContext context;
+    ASSERT_TRUE(context.CreateDisplay(false, 4));
+    context.activeOverride = 1;
+    FixedFrameClock clock;
+    context.clock = &clock;
+    gTimerAvailable = true;
+    StillApp app;
+    app.BeginRun();
+    for (int i = 0; i < 5; ++i) app.RunPass();
+    // The window's own arrival (mapping, first exposure) may ask for a frame or two; then none.
+    const uint64_t settled = app.framesDrawn;
+    for (int i = 0; i < 5; ++i) app.RunPass();
+    EXPECT_EQ(app.framesDrawn, settled);
+    EXPECT_GE(app.framesSkipped, 5u);
+
+    // Another window over the game's and away again: the uncovered part must be painted again.
+    ::Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    const Window cover = xtest::CreateWindow(display, 0, 0, 300, 300);
+    XUnmapWindow(display, cover);
+    XSync(display, False);
+    EXPECT_TRUE(xtest::WaitUntil([&] {
+        app.RunPass();
+        return app.framesDrawn > settled;
+    }));
+    XDestroyWindow(display, cover);
+    XCloseDisplay(display);
+    app.EndRun();
     context.clock = nullptr;
 }
 

@@ -16,6 +16,17 @@ TEST(Clock, CounterIsMonotonicNanosecondsAndSleepWaitsAtLeastTheTime) {
     EXPECT_GE(platform::CounterNow(), second);
 }
 
+TEST(Clock, SleepUntilWakesAtTheDeadlineNotBefore) {
+    const int64_t deadline = platform::CounterNow() + 15 * 1000000LL;
+    platform::SleepUntilCounter(deadline);
+    const int64_t woke = platform::CounterNow();
+    EXPECT_GE(woke, deadline);
+    EXPECT_LT(woke - deadline, 2000 * 1000000LL);
+    platform::SleepUntilCounter(deadline);  // a deadline already past returns at once
+    platform::SleepUntilCounter(0);
+    EXPECT_GE(platform::CounterNow(), woke);
+}
+
 TEST(DebugOutput, WritesToStderrOnlyWhileEnabled) {
     ScopedEnv env;
     env.Set("SERAVIN_DEBUG", nullptr);

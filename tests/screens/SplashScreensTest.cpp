@@ -28,6 +28,16 @@ protected:
         }
         return visits;
     }
+    // A stand-in for the intro that ends the game as soon as it runs, so a chain ends there.
+    ProbeScreen* EndAtTheIntro() {
+        auto* intro = new ProbeScreen(&App());
+        intro->onUpdate = [intro] {
+            intro->exitCode = kExitQuit;
+            intro->finished = true;
+        };
+        App().InstallScene(kSceneIntro, intro);
+        return intro;
+    }
     static std::vector<int> Scenes(const std::vector<Visit>& visits) {
         std::vector<int> scenes;
         for (const Visit& v : visits) scenes.push_back(v.scene);
@@ -51,10 +61,11 @@ TEST_F(SplashScreensTest, DistributorPicturesDecideTheChainThatEndsOnTheTitle) {
         SetUp();
         PrepareFolder(c.pictures);
         Start();
+        ProbeScreen* intro = EndAtTheIntro();
         std::vector<Visit> visits = RunChain();
         EXPECT_EQ(Scenes(visits), c.chain);
-        // The intro has no screen yet: the program says so and ends.
-        EXPECT_TRUE(messages.Contains("Scene #2 not implemented !!")) << messages.Messages().size();
+        EXPECT_EQ(intro->loads, 1);
+        EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().size();
         EXPECT_TRUE(gQuit);
         Stop();
     }
@@ -63,6 +74,7 @@ TEST_F(SplashScreensTest, DistributorPicturesDecideTheChainThatEndsOnTheTitle) {
 TEST_F(SplashScreensTest, DistributorShowsThreeSecondsAndTitleFiveThenEachFadesOut) {
     PrepareFolder({2});
     Start();
+    EndAtTheIntro();
     const float fadeMs = 255.0f / 300.0f * 1000.0f;
     std::vector<Visit> visits = RunChain();
     ASSERT_EQ(Scenes(visits), (std::vector<int>{13, 14, 1, 2}));
@@ -93,19 +105,20 @@ TEST_F(SplashScreensTest, FadesInFromBlackOnBlackAndTheTitleOnWhite) {
 TEST_F(SplashScreensTest, TitleLeadsToTheIntroWithoutANameAndToTheMapWithOne) {
     struct Case {
         const char* name;
-        const char* message;
-        size_t messages;
-    } cases[] = {{"", "Scene #2 not implemented !!", 1},
-                 {"Anna", "Scene not loaded !", 2}};  // no map.xml here: the loader says so too
+        bool toIntro;
+    } cases[] = {{"", true}, {"Anna", false}};
     for (const Case& c : cases) {
         TearDown();
         SetUp();
         PrepareFolder();
         Start([&](ProfileStore& profiles) { profiles.SelectPlayer(0, c.name); });
+        ProbeScreen* intro = EndAtTheIntro();
         App().SetScene(1);
         ASSERT_GT(RunUntil([&] { return gQuit; }, 1000), 0) << c.name;
-        EXPECT_TRUE(messages.Contains(c.message)) << c.name;
-        EXPECT_EQ(messages.Messages().size(), c.messages) << c.name;
+        EXPECT_EQ(intro->loads, c.toIntro ? 1 : 0) << c.name;
+        // There is no map.xml here: the loader says so too, and the game ends.
+        EXPECT_EQ(messages.Contains("Scene not loaded !"), !c.toIntro) << c.name;
+        EXPECT_EQ(messages.Messages().size(), c.toIntro ? 0u : 2u) << c.name;
         // The switch saved the game first.
         EXPECT_TRUE(std::filesystem::exists(user.Root() + "/larkmoor/seravin2/savegame.sav"));
         Stop();
@@ -145,15 +158,16 @@ protected:
     DefaultDataSplashTest() { onDefaultData = true; }
 };
 
-TEST_F(DefaultDataSplashTest, RunsItsDistributorChainAndTheTitleUpToTheIntrosSlot) {
+TEST_F(DefaultDataSplashTest, RunsItsDistributorChainAndTheTitleIntoTheIntro) {
     Start();
     std::vector<int> chain{13};
     for (int n = 2; n <= 4 && FileExists("data/splashdistri" + std::to_string(n) + ".jpg"); ++n) chain.push_back(12 + n);
     chain.push_back(1);
     chain.push_back(2);
-    EXPECT_EQ(Scenes(RunChain()), chain);
-    EXPECT_TRUE(messages.Contains("Scene #2 not implemented !!"));
-    for (const auto& m : messages.Messages()) EXPECT_EQ(m.text, "Scene #2 not implemented !!") << "nothing else to report";
+    // Each splash lasts under 6 s with its fades; the intro then plays on.
+    EXPECT_EQ(Scenes(RunChain(static_cast<int>(chain.size()) * 400)), chain);
+    EXPECT_EQ(App().currentScene, kSceneIntro);
+    EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
 }
 
 }  // namespace

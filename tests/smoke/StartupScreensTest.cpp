@@ -1,6 +1,5 @@
 // The real game binary on the default data under a private X server: it opens on the distributor's
-// picture, goes on to the title on white, and then reaches the intro's screen number, which has no
-// screen yet, so the game says so and ends by itself.
+// picture, goes on to the title on white, and then to the intro's first picture.
 
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
@@ -142,7 +141,7 @@ protected:
     pid_t pid = -1;
 };
 
-TEST_F(StartupScreensTest, DistributorThenTitleThenTheIntrosSlot) {
+TEST_F(StartupScreensTest, DistributorThenTitleThenTheIntro) {
     StartGame();
     // A first run is full screen: the whole 1280 x 1024 screen is the game's. The pixel sampled lies
     // in the upper left part, away from the title's logo.
@@ -154,20 +153,23 @@ TEST_F(StartupScreensTest, DistributorThenTitleThenTheIntrosSlot) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         samples.push_back(SampleAt(dpy, 160, 100, seconds));
         if ((ended = Ended(status))) break;
+        // The intro's first picture has been up for a few seconds: enough seen.
+        const std::vector<Shown> sofar = PicturesShown(samples);
+        if (sofar.size() >= 3 && sofar[2].to - sofar[2].from > 3.0) break;
         std::this_thread::sleep_for(std::chrono::milliseconds(40));
     }
     const std::vector<Shown> shown = PicturesShown(samples);
-    ASSERT_TRUE(ended) << "the game did not end by itself\n" << Describe(shown) << Log();
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Log();
-    // The distributor's picture, black, the title, black: the default data has no extra distributor.
-    ASSERT_EQ(shown.size(), 2u) << Describe(shown) << Log();
+    ASSERT_FALSE(ended) << "the game ended before its intro\n" << Describe(shown) << Log();
+    // The distributor's picture, black, the title, black, the intro: the default data has no extra
+    // distributor.
+    ASSERT_EQ(shown.size(), 3u) << Describe(shown) << Log();
     // 3 s and 5 s, each with its fades (0.85 s in, 0.85 s out), read from outside with some slack.
     EXPECT_NEAR(shown[0].to - shown[0].from, 3.0 + 1.7, 1.5) << Describe(shown);
     EXPECT_NEAR(shown[1].to - shown[1].from, 5.0 + 1.7, 1.5) << Describe(shown);
     EXPECT_TRUE(shown[0].middle.DuskSky()) << "the studio's picture first\n" << Describe(shown);
     EXPECT_TRUE(shown[1].middle.WarmPaper()) << "then the title\n" << Describe(shown);
     const std::string log = Log();
-    EXPECT_NE(log.find("Scene #2 not implemented !!"), std::string::npos) << log;
+    EXPECT_EQ(log.find("not implemented"), std::string::npos) << log;
     EXPECT_EQ(log.find("Scene not loaded"), std::string::npos) << log;
 }
 

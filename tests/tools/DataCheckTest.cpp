@@ -99,8 +99,16 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
     ASSERT_TRUE(Replace(lang, "<text code=\"chalcount3\">Moves left: %d</text>", "<text code=\"chalcount3\">Moves left</text>"));
     ASSERT_TRUE(Replace(lang, "<text code=\"pause\">", "<text code=\"paused\">"));
     ASSERT_TRUE(Replace(lang, "<text code=\"yes\">Yes</text>", "<text code=\"yes\">Yes, with all my heart</text>"));
+    // A subtitle line too long for the screen.
+    const size_t subtitle = lang.find("<text code=\"introtxt2_1\">");
+    ASSERT_NE(subtitle, std::string::npos);
+    lang.insert(lang.find("</text>", subtitle), " and over the hills and far away, beyond the seven rivers of the east");
     WriteAll(stage / "data/lang.xml", lang);
     ASSERT_EQ(Execute(kDatagen + " pack " + stage.string() + " " + game.string()).status, 0);
+    // The sounds, with a voice longer than its subtitle shows (the fourth subtitle shows 5 s).
+    fs::copy(kBuild + "/game/data/sounds", game / "data/sounds", fs::copy_options::recursive);
+    fs::copy_file(game / "data/sounds/speak-intro1.ogg", game / "data/sounds/speak-intro3.ogg",
+                  fs::copy_options::overwrite_existing);
 
     const ProcessResult run = Execute(kDatacheck + " " + game.string());
     EXPECT_EQ(run.status, 1);
@@ -114,6 +122,8 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
         "data/lang.xml: \"chalcount3\" is formatted with \"d\" but its text has \"\"",
         "data/lang.xml: no text for \"pause\"",
         "data/lang.xml: \"yes\" is ",  // ... px wide in hobo14, its place holds 105
+        "data/lang.xml: \"introtxt2_1\" is ",  // ... px wide in cooper20
+        "data/sounds/speak-intro3.ogg: voice \"speakintro3\" lasts ",  // ... s, its subtitle shows 5.00 s
     };
     for (const std::string& line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }

@@ -5,6 +5,7 @@
 #include "app/EngineGlobals.h"
 #include "app/ImageManager.h"
 #include "app/PackArchive.h"
+#include "app/SoundFile.h"
 #include "board/LayoutTable.h"
 #include "game/LkShopItem.h"
 #include "game/LkStory.h"
@@ -24,6 +25,7 @@
 #include "scene/XmlTree.h"
 #include "screens/HiddenScene.h"
 
+#include <cstdio>
 #include <cmath>
 #include <cstring>
 #include <irrlicht.h>
@@ -556,4 +558,26 @@ void DataChecker::CheckSounds() {
     }
     for (const SoundName& s : SoundTable())
         if (!std::filesystem::exists(s.file)) Problem(s.file, std::string("missing (sound \"") + s.name + "\")");
+    CheckVoiceLengths();
+}
+
+void DataChecker::CheckVoiceLengths() {
+    for (const VoiceWindow& voice : VoiceWindowTable()) {
+        if (!std::filesystem::exists(voice.file)) continue;  // reported as missing above
+        SoundFileInfo info;
+        SNDFILE* file = OpenSoundFile(voice.file, info);
+        if (!file) {
+            Problem(voice.file, std::string("cannot be read (voice \"") + voice.name + "\")");
+            continue;
+        }
+        sf_close(file);
+        const double seconds = static_cast<double>(info.frames) / info.sampleRate;
+        const double window = (voice.toMs - voice.fromMs) / 1000.0;
+        if (seconds > window) {
+            char line[160];
+            std::snprintf(line, sizeof line, "voice \"%s\" lasts %.2f s, its subtitle shows %.2f s (from %d ms)",
+                          voice.name, seconds, window, voice.fromMs);
+            Problem(voice.file, line);
+        }
+    }
 }

@@ -41,6 +41,7 @@ private:
     void CheckShop();
     void CheckLayouts();
     void CheckSounds();
+    void CheckVoiceLengths();
     bool HasText(const std::string& code) const;
 
     bool complete;

@@ -767,3 +767,22 @@ const std::vector<TextRoom>& TextRoomTable() {
     };
     return table;
 }
+
+// The cut-scenes' subtitle schedules: each voice starts with its subtitle and must end before the
+// subtitle fades.
+const std::vector<VoiceWindow>& VoiceWindowTable() {
+    static const std::vector<VoiceWindow> table = {
+        {"speakintro0", "data/sounds/speak-intro0.ogg", 2000, 9000},
+        {"speakintro1", "data/sounds/speak-intro1.ogg", 11000, 20000},
+        {"speakintro2", "data/sounds/speak-intro2.ogg", 24000, 31000},
+        {"speakintro3", "data/sounds/speak-intro3.ogg", 33000, 38000},
+        {"speakintro4", "data/sounds/speak-intro4.ogg", 40000, 47000},
+        {"speakintro5", "data/sounds/speak-intro5.ogg", 49000, 55000},
+        {"speakintro6", "data/sounds/speak-intro6.ogg", 57000, 64000},
+        {"speakintro7", "data/sounds/speak-intro7.ogg", 66000, 75000},
+        {"speakending0", "data/sounds/speak-ending0.ogg", 2000, 7000},
+        {"speakending1", "data/sounds/speak-ending1.ogg", 9000, 14000},
+        {"speakending2", "data/sounds/speak-ending2.ogg", 16000, 28000},
+    };
+    return table;
+}

@@ -67,3 +67,12 @@ struct TextRoom {
 };
 
 const std::vector<TextRoom>& TextRoomTable();
+
+// A voice of the intro or the ending and the time its subtitle shows: it must have ended by then.
+struct VoiceWindow {
+    const char* name;
+    const char* file;
+    int fromMs, toMs;
+};
+
+const std::vector<VoiceWindow>& VoiceWindowTable();

@@ -35,6 +35,7 @@ int Generate(const std::string& stage, const std::string& sources) {
         {"program pictures", [](DataTree& t) { return WriteProgramResources(t); }},
         {"layouts", [](DataTree& t) { return WriteLayouts(t); }},
         {"story and shop", [](DataTree& t) { return WriteStoryAndShop(t); }},
+        {"cut-scenes", [](DataTree& t) { return WriteCutScenes(t); }},
         {"hidden-object pictures", [](DataTree& t) { return WriteHiddenScenes(t); }},
         {"map", [](DataTree& t) { return WriteMapScreen(t); }},
     };

@@ -13,6 +13,7 @@ bool WriteSplashes(DataTree& tree);
 bool WriteProgramResources(DataTree& tree);
 bool WriteLayouts(DataTree& tree);
 bool WriteStoryAndShop(DataTree& tree);
+bool WriteCutScenes(DataTree& tree);
 bool WriteHiddenScenes(DataTree& tree);
 bool WriteMapScreen(DataTree& tree);
 bool WriteSwapScreens(DataTree& tree);

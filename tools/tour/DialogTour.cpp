@@ -236,6 +236,4 @@ int DialogTour::ReportMissingTexts(const Stop& stop) {
     return missing;
 }
 
-void DialogTour::Pass(int frames) {
-    for (int i = 0; i < frames && game.PassAllowed(); ++i) game.RunPass();
-}
+void DialogTour::Pass(int frames) { RunFrames(game, frames); }

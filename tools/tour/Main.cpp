@@ -2,7 +2,7 @@
 // under a private X server, over a plain screen of its own, and saves a picture of every dialog that
 // exists. Message boxes are written to stderr ("Alert: ..."), never shown.
 //
-//   dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs]
+//   dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs | --cutscenes]
 //
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
@@ -10,8 +10,10 @@
 // showed no missing text and nothing raised an alert. The world map follows, in a game of its own for
 // each of its states; --map visits only them. Then each hidden-object picture is entered, photographed
 // with its list and played to its recap; --pictures visits only these, --dialogs only the dialogs.
-// Last comes a board of each game mode (boardN.png).
+// Then comes a board of each game mode (boardN.png), and last the intro and the ending, each played in
+// a game of its own and photographed at its pictures; --cutscenes visits only them.
 
+#include "CutSceneTour.h"
 #include "DialogTour.h"
 #include "MapTour.h"
 #include "PictureTour.h"
@@ -46,6 +48,7 @@ namespace {
 constexpr int kVisitLimitSeconds = 45;  // a visit takes a few seconds; the first up to 15
 constexpr int kMapLimitSeconds = 120;  // a visit of the map up to its shop, drawn frame by frame
 constexpr int kPictureLimitSeconds = 120;  // a hidden-object picture searched to its recap
+constexpr int kCutSceneLimitSeconds = 300;  // a minute of cut-scene, drawn frame by frame
 
 int gAlerts = 0;
 
@@ -148,6 +151,11 @@ int VisitPictureInOwnGame(const std::string& label, int file, int picture, const
     return InOwnGame(label, [&](GameApp& game, TourScreen&) { return PictureTour(game, outFolder).Visit(file, picture); });
 }
 
+// One cut-scene in a game of its own.
+int VisitCutSceneInOwnGame(const std::string& label, const CutSceneTour::Stop& stop, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) { return CutSceneTour(game, outFolder).Visit(stop); });
+}
+
 // Waits for the visit; one that stops answering is ended. True when it ended well.
 bool AwaitVisit(pid_t child, const std::string& label, int limitSeconds, const std::string& picture) {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(limitSeconds);
@@ -191,14 +199,16 @@ int main(int argc, char** argv) {
     bool mapOnly = false;
     bool picturesOnly = false;
     bool dialogsOnly = false;
+    bool cutScenesOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
         else if (std::strcmp(argv[i], "--map") == 0) mapOnly = true;
         else if (std::strcmp(argv[i], "--pictures") == 0) picturesOnly = true;
         else if (std::strcmp(argv[i], "--dialogs") == 0) dialogsOnly = true;
+        else if (std::strcmp(argv[i], "--cutscenes") == 0) cutScenesOnly = true;
         else {
-            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs]\n");
+            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs | --cutscenes]\n");
             return 2;
         }
     }
@@ -222,31 +232,40 @@ int main(int argc, char** argv) {
 
     std::printf("background #%06X\n", TourScreen::kBackground & 0xFFFFFFu);
     bool allGood = true;
-    for (int dialog = 0; dialog < DialogTour::kStopCount && !mapOnly && !picturesOnly; ++dialog) {
+    // Without a choice every part is visited; with one, only the parts chosen.
+    const bool everything = !mapOnly && !picturesOnly && !dialogsOnly && !cutScenesOnly;
+    for (int dialog = 0; dialog < DialogTour::kStopCount && (everything || dialogsOnly); ++dialog) {
         const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
         const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
         if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, stop.dialog),
                       [&] { return VisitInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
-    for (int index = 0; index < MapTour::kStopCount && !picturesOnly && !dialogsOnly; ++index) {
+    for (int index = 0; index < MapTour::kStopCount && (everything || mapOnly); ++index) {
         const MapTour::Stop& stop = MapTour::StopAt(index);
         const std::string label = std::string(stop.name) + " (" + stop.what + ")";
         if (!RunVisit(label, kMapLimitSeconds, MapTour::PictureFile(outFolder, stop),
                       [&] { return VisitMapInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
-    for (int file = 1; file <= PictureTour::kFiles && !mapOnly && !dialogsOnly; ++file)
+    for (int file = 1; file <= PictureTour::kFiles && (everything || picturesOnly); ++file)
         for (int picture = 0; picture < PictureTour::kPicturesPerFile; ++picture) {
             const std::string label = "picture hidden" + std::to_string(file) + " " + std::to_string(picture);
             if (!RunVisit(label, kPictureLimitSeconds, PictureTour::PictureFile(outFolder, file, picture),
                           [&] { return VisitPictureInOwnGame(label, file, picture, outFolder); }))
                 allGood = false;
         }
-    for (int mode = 0; mode < kBoardStops && !mapOnly && !dialogsOnly && !picturesOnly; ++mode) {
+    for (int mode = 0; mode < kBoardStops && everything; ++mode) {
         const std::string label = "board " + std::to_string(mode) + " (" + kModeNames[mode] + ")";
         if (!RunVisit(label, kBoardLimitSeconds, BoardPicture(outFolder, mode),
                       [&] { return VisitBoardInOwnGame(label, mode, outFolder); }))
+            allGood = false;
+    }
+    for (const CutSceneTour::Stop& stop : CutSceneTour::Stops()) {
+        if (!everything && !cutScenesOnly) break;
+        const std::string label = "cut-scene " + std::to_string(stop.scene) + " (" + stop.title + ")";
+        if (!RunVisit(label, kCutSceneLimitSeconds, CutSceneTour::PictureFile(outFolder, stop.shots.back()),
+                      [&] { return VisitCutSceneInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
     std::fflush(stdout);

@@ -1,5 +1,7 @@
 #include "MapTour.h"
 
+#include "TourScreen.h"
+
 #include "game/GameApp.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
@@ -45,9 +47,7 @@ void MapTour::SetUpPlayer(ProfileStore& profiles, const Stop& stop) {
     profiles.currentPlayer = 0;
 }
 
-void MapTour::Pass(int frames) {
-    for (int i = 0; i < frames && game.PassAllowed(); ++i) game.RunPass();
-}
+void MapTour::Pass(int frames) { RunFrames(game, frames); }
 
 bool MapTour::Visit(const Stop& stop) {
     const std::string shot = PictureFile(folder, stop);

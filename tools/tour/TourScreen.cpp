@@ -13,3 +13,7 @@ void TourScreen::Enter(intptr_t /*argument*/) {
     // No fade is started, so no overlay is drawn over the dialogs.
     if (game) game->clearColor = kBackground;
 }
+
+void RunFrames(GameApp& game, int frames) {
+    for (int i = 0; i < frames && game.PassAllowed(); ++i) game.RunPass();
+}

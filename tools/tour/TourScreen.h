@@ -24,3 +24,6 @@ public:
     LevelStats stats;
     int gameMode = 0;
 };
+
+// Up to `frames` passes of the game's frame loop, fewer when the loop would have ended.
+void RunFrames(GameApp& game, int frames = 1);

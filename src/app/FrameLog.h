@@ -1,0 +1,23 @@
+#pragma once
+// A line per frame for measuring the game from outside (tools/perfprobe): written only when the
+// environment variable SERAVIN_FRAME_LOG names a file. Each line:
+//   <monotonic ns> <process CPU ns> <drawn 0/1> <fading 0/1> <screen> <dialog mode>
+// taken at the end of the pass, after the wait for the frame period.
+
+#include <cstdint>
+#include <cstdio>
+
+class FrameLog {
+public:
+    FrameLog();
+    ~FrameLog();
+    FrameLog(const FrameLog&) = delete;
+    FrameLog& operator=(const FrameLog&) = delete;
+
+    bool Enabled() const { return file != nullptr; }
+    void Write(bool drawn, bool fading, int screen, int dialogMode);
+
+private:
+    std::FILE* file = nullptr;
+    int64_t lastFlush = 0;
+};

@@ -1,0 +1,375 @@
+// The narrated intro and ending run by the real game application frame by frame with a fixed clock, in
+// the fixture game folder (with tone files for their sounds) and in the generated default data: their
+// sounds live only as long as the visit, whichever way it ends; subtitles and voices come at their
+// instants; the pictures, the storm and the rain; skip; the pause.
+
+#include "app/SoundManager.h"
+#include "audio/SoundTestSupport.h"
+#include "game/PlayerRecord.h"
+#include "game/ProfileStore.h"
+#include "game/ShellTestEnv.h"
+#include "scene/LkBehavior.h"
+#include "scene/LkElement.h"
+#include "scene/LkLanguage.h"
+#include "screens/CutScene.h"
+#include "screens/EndingScene.h"
+#include "screens/IntroScene.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr int kEscape = 27;
+
+const char* const kIntroSounds[] = {"musicintro",  "thunder",     "speakintro0", "speakintro1", "speakintro2",
+                                    "speakintro3", "speakintro4", "speakintro5", "speakintro6", "speakintro7"};
+const char* const kEndingSounds[] = {"musicend", "speakending0", "speakending1", "speakending2"};
+
+class CutScenesTest : public ShellTest, public ::testing::WithParamInterface<bool> {
+protected:
+    CutScenesTest() { onDefaultData = GetParam(); }
+
+    void SetUp() override {
+        setenv("ALSOFT_DRIVERS", "null", 0);  // never a real sound card, whatever runs the tests
+        ShellTest::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
+        if (onDefaultData) {
+            // The pack holds what the generator staged.
+            const std::string stage = SERAVIN_BINARY_DIR "/datagen-stage/";
+            if (!std::filesystem::exists(stage + "intro.xml") || !std::filesystem::exists(stage + "ending.xml"))
+                GTEST_SKIP() << "the default data has no cut-scenes yet";
+            return;
+        }
+        for (const char* from : {SERAVIN_FIXTURES "/pauseoptions", SERAVIN_FIXTURES "/cutscenes"})
+            std::filesystem::copy(from, folder().path, std::filesystem::copy_options::recursive |
+                                                           std::filesystem::copy_options::overwrite_existing);
+        std::filesystem::create_directories(folder().File("data/sounds"));
+        auto write = [&](const std::string& file) {
+            ASSERT_TRUE(soundtest::WriteToneFile(folder().File("data/sounds/" + file), soundtest::kOgg, {{440, 0.3}}));
+        };
+        write("musicintro.ogg");
+        write("musicend.ogg");
+        write("thunder.ogg");
+        for (int i = 0; i < 8; ++i) write("speak-intro" + std::to_string(i) + ".ogg");
+        for (int i = 0; i < 3; ++i) write("speak-ending" + std::to_string(i) + ".ogg");
+        PrepareFolder();
+    }
+    void TearDown() override {
+        if (gSoundManager) gSoundManager->RecordPlays(nullptr);
+        ShellTest::TearDown();
+    }
+
+    // The game on screen `scene` (2 or 17), recording every sound played from then on.
+    void StartOn(int scene, const std::function<void(ProfileStore&)>& players = {}) {
+        Start(players);
+        ASSERT_NE(gSoundManager, nullptr);
+        ASSERT_TRUE(gSoundManager->HasDevice()) << "OpenAL's null output is missing";
+        gSoundManager->RecordPlays(&played);
+        App().SetScene(scene);
+    }
+    CutScene& Screen(int scene) { return *static_cast<CutScene*>(App().Scene(scene)); }
+    LkLevelElement* Element(const std::string& name) { return App().screenWorld->FindLevelElement(name); }
+
+    // Frames until the screen's timeline has passed `ms`.
+    int RunTo(int scene, float ms) {
+        return RunUntil([&] { return App().currentScene != scene || Screen(scene).elapsedMs > ms; }, 20000);
+    }
+    // Frames until the cut-scene has finished; its exit code is then still readable.
+    int RunToFinish(int scene) {
+        return RunUntil([&] { return App().currentScene != scene || Screen(scene).finished; }, 20000);
+    }
+    void ClickElement(const std::string& name) {
+        LkLevelElement* element = Element(name);
+        ASSERT_NE(element, nullptr) << name;
+        const Vec2 at = element->GetWorldPosition();
+        ClickWorld(at.x, at.y);
+    }
+    int Plays(const std::string& name) const {
+        int n = 0;
+        for (const PlayedSound& p : played) n += p.name == name;
+        return n;
+    }
+    // Level elements of the screen world showing element `name`.
+    std::vector<LkLevelElement*> Showing(const std::string& name) {
+        std::vector<LkLevelElement*> found;
+        LkLevel* level = App().screenWorld->GetCurrentLevel();
+        if (!level) return found;
+        for (const auto& entry : *level) {
+            auto* e = static_cast<LkLevelElement*>(entry.second);
+            if (e->GetElement() && name == e->GetElement()->GetName() && !e->pendingDestroy) found.push_back(e);
+        }
+        return found;
+    }
+    void ExpectReleased(const char* const* names, size_t count, const std::string& what) {
+        for (size_t i = 0; i < count; ++i) {
+            EXPECT_FALSE(gSoundManager->IsRegistered(names[i])) << what << ": " << names[i];
+            EXPECT_FALSE(gSoundManager->IsPlaying(names[i])) << what << ": " << names[i];
+        }
+    }
+
+    std::vector<PlayedSound> played;
+};
+
+TEST_P(CutScenesTest, SkippingInTheFirstFramesOfThePicturesFadesOutAndGoesOnToTheMap) {
+    StartOn(kSceneIntro);
+    IntroScene& intro = static_cast<IntroScene&>(Screen(kSceneIntro));
+    ASSERT_GT(RunUntil([&] { return intro.GetStep() == CutScene::kStepPictures; }, 200), 0);
+    for (const char* name : kIntroSounds) EXPECT_TRUE(gSoundManager->IsRegistered(name)) << name;
+    ClickElement("skip");
+    runner->Step(1);
+    EXPECT_EQ(intro.GetStep(), CutScene::kStepLeave);
+    EXPECT_LT(intro.elapsedMs, 1500.0f);
+    const float leftAt = intro.elapsedMs;
+    ASSERT_GT(RunToFinish(kSceneIntro), 0);
+    EXPECT_EQ(intro.exitCode, kExitContinue);
+    EXPECT_EQ(App().overlayAlpha, 255.0f) << "black before it leaves";
+    EXPECT_GE(intro.elapsedMs - leftAt, 800.0f) << "the fade-out took its time";
+    ExpectReleased(kIntroSounds, std::size(kIntroSounds), "skip");
+    // The map comes next (the fixtures have no map.xml; the default data has).
+    runner->Step(2);
+    EXPECT_EQ(App().currentScene, kSceneMap);
+    if (onDefaultData) EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
+}
+
+TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
+    enum Way { kSkip, kNaturalEnd, kQuitEvent, kToMapEvent, kPauseQuit, kPauseMainMenu };
+    struct Case {
+        int scene;
+        Way way;
+        const char* name;
+        int exitCode;
+    } cases[] = {
+        {kSceneIntro, kSkip, "intro skipped", kExitContinue},
+        {kSceneIntro, kNaturalEnd, "intro to its end", kExitContinue},
+        {kSceneIntro, kQuitEvent, "intro, quit", kExitQuit},
+        {kSceneIntro, kToMapEvent, "intro, main menu", kExitToMap},
+        {kSceneEnding, kSkip, "ending skipped", kExitContinue},
+        {kSceneEnding, kNaturalEnd, "ending to its end", kExitContinue},
+        {kSceneEnding, kPauseQuit, "ending, pause, quit", kExitQuit},
+        {kSceneEnding, kPauseMainMenu, "ending, pause, main menu", kExitToMap},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        SetUp();
+        played.clear();
+        StartOn(c.scene);
+        CutScene& screen = Screen(c.scene);
+        const bool intro = c.scene == kSceneIntro;
+        const char* music = intro ? "musicintro" : "musicend";
+        ASSERT_GT(RunTo(c.scene, 3000.0f), 0);
+        EXPECT_TRUE(gSoundManager->IsPlaying(music));
+        EXPECT_FLOAT_EQ(gSoundManager->GetVolume(music), 0.15f);
+        EXPECT_EQ(Plays(intro ? "speakintro0" : "speakending0"), 1);
+        switch (c.way) {
+        case kSkip: ClickElement("skip"); break;
+        case kNaturalEnd: break;
+        case kQuitEvent: App().PostEvent(kEventQuit); break;
+        case kToMapEvent: App().PostEvent(kEventToMap); break;
+        case kPauseQuit:
+        case kPauseMainMenu:
+            Type(kEscape, 0);
+            ASSERT_EQ(App().dialogMode, kDialogModal);
+            runner->Step(80);  // the pause has opened
+            {
+                LkLevelElement* button =
+                    App().dialogWorld->FindLevelElement(c.way == kPauseQuit ? "btnquit" : "btnmainmenu");
+                ASSERT_NE(button, nullptr);
+                const Vec2 at = button->GetWorldPosition();
+                ClickWorld(at.x, at.y);
+            }
+            break;
+        }
+        const int frames = RunToFinish(c.scene);
+        ASSERT_GT(frames, 0);
+        EXPECT_EQ(screen.exitCode, c.exitCode);
+        if (c.way == kNaturalEnd) EXPECT_GT(screen.elapsedMs, intro ? 75000.0f : 28000.0f);
+        else EXPECT_LT(screen.elapsedMs, 6000.0f);
+        if (intro) ExpectReleased(kIntroSounds, std::size(kIntroSounds), c.name);
+        else ExpectReleased(kEndingSounds, std::size(kEndingSounds), c.name);
+        runner->Step(2);
+        if (c.exitCode == kExitQuit) {
+            EXPECT_TRUE(gQuit);
+            EXPECT_TRUE(messages.Messages().empty());
+        } else {
+            EXPECT_EQ(App().currentScene, kSceneMap);
+        }
+        Stop();
+    }
+}
+
+TEST_P(CutScenesTest, SubtitlesAndVoicesComeAtTheirInstants) {
+    for (int scene : {kSceneIntro, kSceneEnding}) {
+        SCOPED_TRACE(scene);
+        TearDown();
+        SetUp();
+        played.clear();
+        StartOn(scene);
+        CutScene& screen = Screen(scene);
+        const CutScene::Script& script = screen.GetScript();
+        const std::vector<float>& instants = script.instants;
+        ASSERT_EQ(instants.size(), scene == kSceneIntro ? 16u : 6u);
+        for (size_t i = 0; i < instants.size(); ++i) {
+            // The frame before the instant, then the frame that crosses it.
+            ASSERT_GT(RunUntil([&] { return screen.elapsedMs + FrameMs() > instants[i]; }, 20000), 0) << i;
+            const size_t playedBefore = played.size();
+            runner->Step(1);
+            ASSERT_LE(screen.previousElapsedMs, instants[i]);
+            ASSERT_GT(screen.elapsedMs, instants[i]);
+            LkLevelElement* lines[2] = {screen.SubtitleLine(0), screen.SubtitleLine(1)};
+            ASSERT_NE(lines[0], nullptr) << i;
+            ASSERT_NE(lines[1], nullptr) << i;
+            const int n = static_cast<int>(i / 2) + 1;
+            if (i % 2 == 0) {
+                char voice[32];
+                std::snprintf(voice, sizeof voice, script.voiceFormat, n - 1);
+                bool spoke = false;
+                for (size_t p = playedBefore; p < played.size(); ++p)
+                    if (played[p].name == voice) {
+                        spoke = true;
+                        EXPECT_FLOAT_EQ(played[p].volume, 0.5f) << voice;
+                    }
+                EXPECT_TRUE(spoke) << voice;
+                EXPECT_EQ(Plays(voice), 1) << voice;
+                for (int line = 0; line < 2; ++line) {
+                    char code[32];
+                    std::snprintf(code, sizeof code, script.textFormat, n, line + 1);
+                    ASSERT_NE(lines[line]->GetText(), nullptr);
+                    EXPECT_EQ(std::wstring(lines[line]->GetText()), std::wstring(GetText(code))) << code;
+                    EXPECT_NE(std::wstring(lines[line]->GetText()), L"undefined") << code;
+                    EXPECT_LT(lines[line]->color >> 24, 0x40u) << code << ": fading in from clear";
+                }
+            }
+            // Half-way through its fade (5000 / 3 ms) a line is half shown.
+            RunUntil([&] { return screen.elapsedMs > instants[i] + 830.0f; }, 200);
+            const uint32_t alpha = lines[0]->color >> 24;
+            if (i % 2 == 0) EXPECT_NEAR(alpha, 128u, 20u) << "fading in, instant " << i;
+            else EXPECT_NEAR(alpha, 128u, 20u) << "fading out, instant " << i;
+        }
+        for (int line = 0; line < 2; ++line) {
+            LkLevelElement* text = screen.SubtitleLine(line);
+            EXPECT_EQ(text->GetElement()->GetName(), std::string("cooper20"));
+            EXPECT_EQ(text->layer, 7);
+            EXPECT_FLOAT_EQ(text->GetScale().x, 0.9f);
+            EXPECT_EQ(text->GetPosition(), (Vec2{0.0f, line == 0 ? -300.0f : -340.0f}));
+        }
+        Stop();
+    }
+}
+
+TEST_P(CutScenesTest, IntroPicturesStormAndRainAtTheirInstants) {
+    StartOn(kSceneIntro);
+    CutScene& intro = Screen(kSceneIntro);
+    for (int n = 1; n <= 3; ++n) {
+        ASSERT_NE(intro.PairFirst(n), nullptr) << n;
+        ASSERT_NE(intro.PairSecond(n), nullptr) << n;
+        EXPECT_EQ(intro.PairSecond(n)->GetParent(), intro.PairFirst(n)) << n;
+        EXPECT_FALSE(intro.PairFirst(n)->visible) << n;
+        EXPECT_FALSE(intro.PairSecond(n)->visible) << n;
+    }
+    auto shown = [&](int n) { return intro.PairFirst(n)->visible && intro.PairSecond(n)->visible; };
+    ASSERT_GT(RunTo(kSceneIntro, 1500.0f), 0);
+    EXPECT_TRUE(shown(1));
+    EXPECT_FALSE(shown(2));
+    EXPECT_NEAR(intro.PairFirst(1)->GetPosition().x, -250.0f, 20.0f);
+    EXPECT_GE(intro.PairFirst(1)->GetScale().x, 1.3f);
+    // The second picture keeps its place beside the first as the pair zooms and drifts.
+    const Vec2 offset = intro.PairSecond(1)->GetPosition();
+    RunTo(kSceneIntro, 10000.0f);
+    EXPECT_EQ(intro.PairSecond(1)->GetPosition(), offset);
+    EXPECT_GT(intro.PairFirst(1)->GetScale().x, 1.35f) << "zooming";
+    EXPECT_LT(intro.PairFirst(1)->GetPosition().x, -300.0f) << "drifting";
+
+    RunTo(kSceneIntro, 17100.0f);
+    EXPECT_TRUE(shown(2));
+    RunTo(kSceneIntro, 32100.0f);
+    EXPECT_FALSE(shown(1));
+    EXPECT_TRUE(shown(2));
+
+    // The storm: two emitters with their thunder, the flashes.
+    RunTo(kSceneIntro, 44900.0f);
+    EXPECT_TRUE(Showing("storm").empty());
+    EXPECT_EQ(Plays("thunder"), 0);
+    RunTo(kSceneIntro, 45100.0f);
+    std::vector<LkLevelElement*> storms = Showing("storm");
+    ASSERT_EQ(storms.size(), 2u);
+    for (LkLevelElement* storm : storms) EXPECT_EQ(storm->layer, 5);
+    EXPECT_EQ(Showing("white").size(), 2u);
+    RunTo(kSceneIntro, 47900.0f);
+    EXPECT_EQ(Plays("thunder"), 2);
+    EXPECT_EQ(intro.GetStep(), CutScene::kStepPictures);
+    RunTo(kSceneIntro, 48050.0f);
+    EXPECT_EQ(Showing("white").size(), 1u) << "the last flash";
+    EXPECT_EQ(intro.GetStep(), CutScene::kStepPictures2);
+
+    RunTo(kSceneIntro, 51900.0f);
+    EXPECT_TRUE(Showing("emdrops").empty());
+    RunTo(kSceneIntro, 52100.0f);
+    EXPECT_TRUE(shown(3));
+    std::vector<LkLevelElement*> rain = Showing("emdrops");
+    ASSERT_FALSE(rain.empty());
+    for (LkLevelElement* emitter : rain) EXPECT_EQ(emitter->layer, 5);
+    RunTo(kSceneIntro, 55100.0f);
+    EXPECT_FALSE(shown(2));
+    EXPECT_EQ(intro.GetStep(), CutScene::kStepPictures3);
+    RunTo(kSceneIntro, 74900.0f);
+    EXPECT_EQ(intro.GetStep(), CutScene::kStepPictures3);
+    RunTo(kSceneIntro, 75100.0f);
+    EXPECT_EQ(intro.GetStep(), CutScene::kStepLeave);
+}
+
+TEST_P(CutScenesTest, EscapePausesTheEndingButNeverTheIntro) {
+    for (int scene : {kSceneIntro, kSceneEnding}) {
+        SCOPED_TRACE(scene);
+        TearDown();
+        SetUp();
+        StartOn(scene);
+        RunTo(scene, 3000.0f);
+        Type(kEscape, 0);
+        if (scene == kSceneIntro) {
+            EXPECT_EQ(App().dialogMode, kDialogNone);
+            EXPECT_EQ(Screen(scene).GetStep(), CutScene::kStepPictures);
+        } else {
+            EXPECT_EQ(App().dialogMode, kDialogModal);
+            EXPECT_EQ(App().dialogIndex, kDialogPause);
+            // Frozen under the pause: the timeline does not move and skip does nothing.
+            const float at = Screen(scene).elapsedMs;
+            runner->Step(30);
+            EXPECT_EQ(Screen(scene).elapsedMs, at);
+        }
+        Stop();
+    }
+}
+
+TEST_P(CutScenesTest, ThePausesOptionsChoiceOpensTheOptionsOverTheCutScene) {
+    StartOn(kSceneEnding);
+    RunTo(kSceneEnding, 3000.0f);
+    App().PostEvent(kEventOpenOptions);
+    EXPECT_EQ(App().dialogMode, kDialogModal);
+    EXPECT_EQ(App().dialogIndex, kDialogOptions);
+    EXPECT_EQ(Screen(kSceneEnding).GetStep(), CutScene::kStepPictures) << "the cut-scene waits under the options";
+}
+
+TEST_P(CutScenesTest, TheEndingLeadsBackToTheMapForTheNewGame) {
+    // A player who has just finished the story: the game application has already started the new game
+    // (story level 0) and kept the money.
+    StartOn(kSceneEnding, [](ProfileStore& profiles) { profiles.SelectPlayer(0, "Anna"); });
+    PlayerRecord* player = App().CurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    player->money = 56000;
+    player->storyLevel = 0;
+    ASSERT_GT(RunToFinish(kSceneEnding), 0);
+    EXPECT_EQ(Screen(kSceneEnding).exitCode, kExitContinue);
+    runner->Step(2);
+    EXPECT_EQ(App().currentScene, kSceneMap);
+    EXPECT_EQ(player->money, 56000);
+    EXPECT_EQ(player->storyLevel, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, CutScenesTest, ::testing::Values(false, true),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                             return std::string(info.param ? "DefaultData" : "Fixtures");
+                         });
+
+}  // namespace
