@@ -6,6 +6,7 @@
 #include "app/ImageManager.h"
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
+#include "platform/Platform.h"
 #include "scene/DrawLayer.h"
 #include "scene/LkScene.h"
 
@@ -36,6 +37,8 @@ void AppBase::ReleaseResources() {
 }
 
 void AppBase::OnDeactivate() {
+    // After Alt+Tab the Alt key would count as held for ever: a plain Enter would switch to full screen.
+    if (gPlatformContext) gPlatformContext->ClearKeyState();
     if (!gSoundManager) return;
     savedEffectsVolume = gSoundManager->GetEffectsVolume();
     savedMusicVolume = gSoundManager->GetMusicVolume();
@@ -60,6 +63,12 @@ void AppBase::Quit() {
     running = false;
     if (gPlatformContext) std::memset(gPlatformContext->keyDown, 0, sizeof gPlatformContext->keyDown);
     gQuit = true;
+}
+
+void AppBase::QuitWithError(const std::string& message) {
+    platform::ShowMessage(message, "Alert", false);
+    gExitStatus = 1;
+    Quit();
 }
 
 bool AppBase::ConsumeKey(int virtualKey) {

@@ -41,6 +41,9 @@ public:
     void EndRun();
 
     void Quit();
+    // A failure the game cannot go on after: the message (naming the file) is shown, the game ends
+    // and the program returns a failure.
+    void QuitWithError(const std::string& message);
     bool ConsumeKey(int virtualKey);
     int16_t TakeLastKey();
     wchar_t TakeLastChar();

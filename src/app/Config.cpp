@@ -4,6 +4,7 @@
 #include "platform/Platform.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -27,6 +28,8 @@ bool ReadConfigFile(const std::string& path, ConfigRecord& record) {
     std::memcpy(&record, bytes, got);
     record.effectsVolume = ClampPercent(record.effectsVolume);
     record.musicVolume = ClampPercent(record.musicVolume);
+    // A number that names no display (0 would start an invisible game that never ends) means the default.
+    if (!IsDisplayDriver(record.driverType)) record.driverType = kDefaultDriverType;
     return true;
 }
 
@@ -39,4 +42,16 @@ ConfigRecord ReadConfig() {
 bool WriteConfig(const ConfigRecord& record) {
     if (!platform::EnsureUserFolder()) return false;
     return WriteFileReplacing(platform::UserFilePath(kConfigFile), &record, sizeof record);
+}
+
+bool WriteConfigAtExit(const ConfigRecord& record) {
+    errno = 0;
+    if (WriteConfig(record)) return true;
+    const int why = errno;
+    const std::string path = platform::UserFilePath(kConfigFile);
+    if (path.empty()) return false;  // no per-user folder at all: nowhere to keep settings
+    std::string text = "The settings could not be saved to " + path;
+    if (why != 0) text += std::string(" (") + std::strerror(why) + ")";
+    platform::ShowMessage(text + ". The previous settings are kept.", "Alert", false);
+    return false;
 }

@@ -11,7 +11,7 @@ static_assert(std::endian::native == std::endian::little, "the per-user files ar
 struct ConfigRecord {
     uint8_t fullScreen = 1;      // start in full screen
     uint8_t pad0 = 0;
-    int16_t driverType = 4;      // the engine driver number used to create the display
+    int16_t driverType = 4;      // the engine driver number used to create the display (kDefaultDriverType)
     uint8_t musicOn = 1;
     uint8_t effectsOn = 1;
     uint8_t pad1[2] = {0, 0};
@@ -30,9 +30,17 @@ static_assert(offsetof(ConfigRecord, musicVolume) == 12);
 static_assert(offsetof(ConfigRecord, reserved1) == 16);
 static_assert(offsetof(ConfigRecord, reserved4) == 22);
 
-// Reads config.dat from the per-user folder: up to 24 bytes over the defaults; volumes clamped to 0..100.
+// The driver numbers that name a display (1, 2 software; 3, 4, 5 the hardware drivers, all OpenGL here).
+// 0, the null driver, is the headless runner's own and never comes from the file.
+constexpr int16_t kDefaultDriverType = 4;
+inline bool IsDisplayDriver(int driverType) { return driverType >= 1 && driverType <= 5; }
+
+// Reads config.dat from the per-user folder: up to 24 bytes over the defaults; volumes clamped to 0..100,
+// a driver number that names no display read as kDefaultDriverType.
 ConfigRecord ReadConfig();
 // Reads a config record from a file path (the same rules); false when the file cannot be opened.
 bool ReadConfigFile(const std::string& path, ConfigRecord& record);
 // Writes config.dat into the per-user folder, replacing the old file only once the new one is complete.
 bool WriteConfig(const ConfigRecord& record);
+// WriteConfig at the end of a run; a failure is told to the player (the previous file stays).
+bool WriteConfigAtExit(const ConfigRecord& record);

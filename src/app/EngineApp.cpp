@@ -34,8 +34,8 @@ void EngineApp::ApplyCursorVisibility() {
 
 void EngineApp::DrawFrame() {
     float dtMs = FrameStepMs();
-    screenWorld->UpdateAndDraw(dtMs, dialogMode == 1, dialogMode == 1 || dialogMode == 2);
-    if (dialogMode != 0) dialogWorld->UpdateAndDraw(dtMs, false, false);
+    screenWorld->UpdateAndDraw(dtMs, dialogMode == kDialogModal, dialogMode == kDialogModal || dialogMode == kDialogOverLive);
+    if (dialogMode != kDialogNone) dialogWorld->UpdateAndDraw(dtMs, false, false);
 }
 
 void EngineApp::UpdateFrame() { UpdateInput(); }
@@ -55,12 +55,8 @@ void EngineApp::UpdateInput() {
 
 void EngineApp::Init() {
     if (!dialogWorld->LoadScene("global.xml")) {
-        platform::ShowMessage("Failed loading global scene data", "Alert", false);
-        Quit();
+        QuitWithError("Failed loading global scene data (global.xml)");
         return;
     }
-    if (!LoadLanguage("data/lang.xml")) {
-        platform::ShowMessage("Failed loading language file", "Alert", false);
-        Quit();
-    }
+    if (!LoadLanguage("data/lang.xml")) QuitWithError("Failed loading language file (data/lang.xml)");
 }

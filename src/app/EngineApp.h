@@ -3,6 +3,7 @@
 // texts are loaded at start, mouse movement is sampled for the behaviors.
 
 #include "app/AppBase.h"
+#include "app/DialogMode.h"
 
 class EngineApp : public AppBase {
 public:
@@ -20,7 +21,7 @@ public:
     float mouseDeltaX = 0.0f, mouseDeltaY = 0.0f;  // 10 x the mouse movement since the previous frame
     int32_t previousMouseX = 0, previousMouseY = 0;
     int32_t dialogIndex = -1;  // the open dialog, -1 when none
-    int32_t dialogMode = 0;    // 0 none, 1 pauses the screen, 2 modal over a running screen, 3 notice
+    int32_t dialogMode = kDialogNone;  // a DialogMode
 };
 
 // The application, published while the host exists.

@@ -1,5 +1,7 @@
 #include "app/HeadlessRunner.h"
 
+#include "platform/Platform.h"
+
 #include "app/AppBase.h"
 #include "app/EngineGlobals.h"
 
@@ -20,6 +22,8 @@ HeadlessRunner::HeadlessRunner(int desktopWidth, int desktopHeight) {
     context->config.driverType = 0;
     ok = context->deviceReady || context->CreateDisplay(false, 0);
     gQuit = false;
+    gExitStatus = 0;
+    platform::ClearTerminationRequest();
     gTimerAvailable = true;
 }
 
@@ -27,6 +31,7 @@ HeadlessRunner::~HeadlessRunner() {
     context->clock = nullptr;
     if (ownsContext) delete context;
     gQuit = false;
+    gExitStatus = 0;
 }
 
 void HeadlessRunner::Begin(AppBase& application) {

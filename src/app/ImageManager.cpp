@@ -2,6 +2,7 @@
 
 #include "app/EngineGlobals.h"
 #include "app/HeldTexture.h"
+#include "app/PictureHeader.h"
 #include "platform/Platform.h"
 
 #include <irrlicht.h>
@@ -52,14 +53,34 @@ bool FileIsOpaque(irr::io::IReadFile& read) {
 // Through the file system, so a picture in the pack archive wins over a loose file of the same name
 // (the driver's own lookup by name would prefer the disk).
 // Pictures that get a colour key are changed by the engine after loading: they keep the engine's copy.
-irr::video::ITexture* LoadTexture(const std::string& file, bool& opaque, bool keyed) {
+// The header is read first: the engine's decoders trust the size it claims, and its own lookup tries
+// every other reader on a picture its reader refused. problem: why there is no texture ("Image not
+// found" when the file is missing).
+irr::video::ITexture* LoadTexture(const std::string& file, bool& opaque, bool keyed, std::string& problem) {
     opaque = false;
+    problem = "Image not found : " + file;
     if (!gDevice) return gDriver->getTexture(file.c_str());
     irr::io::IReadFile* read = gDevice->getFileSystem()->createAndOpenFile(file.c_str());
     if (!read) return nullptr;
-    opaque = FileIsOpaque(*read);
-    irr::video::ITexture* texture = keyed ? nullptr : LoadHeldTexture(*read);
-    if (!texture) texture = gDriver->getTexture(read);
+    int width = 0, height = 0;
+    const PictureCheck check = CheckPictureHeader(read, width, height);
+    irr::video::ITexture* texture = nullptr;
+    if (check == PictureCheck::kTooLarge) {
+        problem = "Image too large (" + std::to_string(width) + " x " + std::to_string(height) + ", at most " +
+            std::to_string(kMaxPictureSide) + ") : " + file;
+    } else if (check == PictureCheck::kFine) {
+        opaque = FileIsOpaque(*read);
+        texture = keyed ? nullptr : LoadHeldTexture(*read);
+        if (!texture) texture = gDriver->findTexture(read->getFileName());
+        if (!texture) {
+            read->seek(0);
+            if (irr::video::IImage* image = DecodeCheckedPicture(read)) {
+                texture = gDriver->addTexture(read->getFileName(), image);
+                image->drop();
+            }
+        }
+    }
+    if (!texture && check != PictureCheck::kTooLarge) problem = "Image unreadable : " + file;
     read->drop();
     return texture;
 }
@@ -76,11 +97,13 @@ void ImageManager::ReleaseTexture(irr::video::ITexture* texture) {
     ++generation;
 }
 
-void ImageManager::RegisterImage(const std::string& file, const std::string& name, int colourKey) {
+void ImageManager::RegisterImage(const std::string& file, const std::string& name, int colourKey,
+    std::vector<std::string>* problems) {
     if (!gDriver) return;
     auto found = entries.find(name);
     bool opaque = false;
-    irr::video::ITexture* texture = LoadTexture(file, opaque, colourKey != -1 && colourKey != -2);
+    std::string problem;
+    irr::video::ITexture* texture = LoadTexture(file, opaque, colourKey != -1 && colourKey != -2, problem);
     if (texture) ++generation;
     opaque = opaque && (colourKey == -1 || colourKey == -2);
     if (found != entries.end()) {
@@ -93,7 +116,8 @@ void ImageManager::RegisterImage(const std::string& file, const std::string& nam
         current = &found->second;
     } else {
         if (!texture) {
-            platform::ShowMessage("Image not found : " + file, "Alert", false);
+            if (problems) problems->push_back(problem);
+            else platform::ShowMessage(problem, "Alert", false);
             return;
         }
         ImageEntry entry;
@@ -123,10 +147,11 @@ void ImageManager::DeclareImage(const std::string& file, const std::string& name
 bool ImageManager::LoadDeferred(ImageEntry& entry) {
     if (!gDriver) return false;
     bool opaque = false;
+    std::string problem;
     irr::video::ITexture* texture =
-        LoadTexture(entry.file, opaque, entry.colourKey != -1 && entry.colourKey != -2);
+        LoadTexture(entry.file, opaque, entry.colourKey != -1 && entry.colourKey != -2, problem);
     if (!texture) {
-        platform::ShowMessage("Image not found : " + entry.file, "Alert", false);
+        platform::ShowMessage(problem, "Alert", false);
         return false;
     }
     ++generation;

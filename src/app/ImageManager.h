@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace irr::video { class ITexture; }
 
@@ -27,7 +28,10 @@ public:
     ImageManager& operator=(const ImageManager&) = delete;
 
     // Registers or replaces an image. colourKey: ARGB whose texels become transparent; -1 or -2: none.
-    void RegisterImage(const std::string& file, const std::string& name, int colourKey);
+    // A picture that cannot be had on first registration is reported: into `problems` (one line each,
+    // for the caller to show together) when given, else in a message box of its own.
+    void RegisterImage(const std::string& file, const std::string& name, int colourKey,
+        std::vector<std::string>* problems = nullptr);
     // Like RegisterImage, but the picture is loaded when it is first selected (a missing file is
     // reported then, and the name is dropped). For pictures a run may never show, such as the dialogs'.
     // A name whose picture is loaded already is registered at once.

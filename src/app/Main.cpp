@@ -32,6 +32,15 @@ void PrintUsage() {
         SERAVIN_VERSION);
 }
 
+PlatformContext* gContextForEmergency = nullptr;
+
+// The X connection is gone: nothing can be shown any more, but the settings and the save are written
+// as a close writes them.
+void WriteFilesBeforeTheEnd() {
+    if (gHost && gHost->saveGameLoaded && !gHost->savingDisabled) gHost->profiles.Save();
+    if (gContextForEmergency) WriteConfig(gContextForEmergency->config);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,24 +55,30 @@ int main(int argc, char** argv) {
     }
     gDebugDraw = gOptions.debugInfo;
 
+    platform::InstallTerminationHandlers();
     PlatformContext* context = new PlatformContext();
+    gContextForEmergency = context;
+    platform::SetConnectionLostAction(&WriteFilesBeforeTheEnd);
     context->config = ReadConfig();
     gSoundManager->SetEffectsVolume(static_cast<float>(context->config.effectsVolume) / 100.0f);
     gSoundManager->SetMusicVolume(static_cast<float>(context->config.musicVolume) / 100.0f);
 
     if (!context->CreateDisplay(context->config.fullScreen != 0, context->config.driverType)) {
         platform::ShowMessage(
-            "Failed to initialize display mode, please make sure you have DirectX 9 or later installed on your computer.",
+            "Failed to initialize display mode, please make sure a display and an OpenGL driver are available.",
             "Error", true);
+        gExitStatus = 1;
     } else if ((gCounterFrequency = platform::CounterFrequency()) == 0) {
         platform::ShowMessage("Failed to initialize the timer.", "Error", true);
+        gExitStatus = 1;
     } else {
         gTimerAvailable = true;
         GameHost* host = new GameHost(context);
         if (context->deviceReady) host->Run();
         delete host;
-        WriteConfig(context->config);
+        WriteConfigAtExit(context->config);
     }
+    gContextForEmergency = nullptr;
     delete context;
-    return 0;
+    return gExitStatus;
 }

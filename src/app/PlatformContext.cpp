@@ -2,6 +2,7 @@
 
 #include "app/EngineGlobals.h"
 #include "app/ImageManager.h"
+#include "app/KeyCodes.h"
 #include "app/PackArchive.h"
 #include "app/SoundManager.h"
 #include "app/SwapControl.h"
@@ -17,6 +18,7 @@
 
 PlatformContext* gPlatformContext = nullptr;
 bool gQuit = false;
+int gExitStatus = 0;
 int64_t gCounterFrequency = 0;
 bool gTimerAvailable = false;
 irr::IrrlichtDevice* gDevice = nullptr;
@@ -26,13 +28,7 @@ bool gDebugDraw = false;
 namespace {
 
 const char* const kWindowTitle = "Seravin II";
-constexpr int kAltKey = 18;        // what the game calls Alt, whichever Alt key is held
-constexpr int kLeftAlt = 0xA4;
-constexpr int kRightAlt = 0xA5;
 constexpr int kEngineMenuKey = 0x12;  // the context-menu key arrives under Alt's number on X11
-constexpr int kAppsKey = 0x5D;
-constexpr int kEnter = 13;
-constexpr int kF4 = 115;
 
 class PerformanceClock : public FrameClock {
 public:
@@ -252,6 +248,9 @@ bool PlatformContext::WindowActive() {
 void PlatformContext::PumpMessages() {
     if (gDevice && !gDevice->run()) windowClosed = true;
     if (windowHandle && platform::TakeWindowExposed(windowHandle)) redrawRequested = true;
+    // A window destroyed by another client, or SIGTERM / SIGHUP: the game ends as a close ends it.
+    if (windowHandle && platform::WindowDestroyed(windowHandle)) windowClosed = true;
+    if (platform::TerminationRequested()) windowClosed = true;
     for (int i = 0; i < injectedCount; ++i) OnEvent(injected[i]);
     injectedCount = 0;
 }
@@ -266,8 +265,15 @@ void PlatformContext::InjectEvent(const irr::SEvent& event) {
     if (injectedCount < kMaxInjected) injected[injectedCount++] = event;
 }
 
+void PlatformContext::ClearKeyState() {
+    std::memset(keyDown, 0, sizeof keyDown);
+    altDown[0] = altDown[1] = false;
+    lastKey = -1;
+}
+
 bool PlatformContext::OnEvent(const irr::SEvent& event) {
-    fullScreenToggleRequested = false;
+    // A full-screen request stays until the frame loop's toggle takes it (a mouse move after Alt+Enter
+    // or after the options' box must not cancel it).
     switch (event.EventType) {
     case irr::EET_MOUSE_INPUT_EVENT: {
         const irr::SEvent::SMouseInput& m = event.MouseInput;
@@ -284,19 +290,19 @@ bool PlatformContext::OnEvent(const irr::SEvent& event) {
     }
     case irr::EET_KEY_INPUT_EVENT: {
         int code = static_cast<int>(event.KeyInput.Key);
-        if (code == kEngineMenuKey) code = kAppsKey;
+        if (code == kEngineMenuKey) code = kKeyApps;
         if (code < 0 || code >= 256) break;
         bool pressed = event.KeyInput.PressedDown;
         lastKey = pressed ? static_cast<int16_t>(code) : int16_t(-1);
         if (pressed) lastChar = event.KeyInput.Char;
         keyDown[code] = pressed ? 1 : 0;
-        if (code == kLeftAlt || code == kRightAlt) {
-            altDown[code == kRightAlt] = pressed;
-            keyDown[kAltKey] = (altDown[0] || altDown[1]) ? 1 : 0;
+        if (code == kKeyLeftAlt || code == kKeyRightAlt) {
+            altDown[code == kKeyRightAlt] = pressed;
+            keyDown[kKeyAlt] = (altDown[0] || altDown[1]) ? 1 : 0;
         }
-        if (keyDown[kAltKey] && !pressed) {
-            if (code == kEnter) fullScreenToggleRequested = true;
-            if (code == kF4 && gDevice) gDevice->closeDevice();
+        if (keyDown[kKeyAlt] && !pressed) {
+            if (code == kKeyEnter) fullScreenToggleRequested = true;
+            if (code == kKeyF4 && gDevice) gDevice->closeDevice();
         }
         break;
     }

@@ -42,6 +42,9 @@ public:
     void PumpMessages();
     // Tests and tools: an input event delivered at the next pump, as if it came from the window.
     void InjectEvent(const irr::SEvent& event);
+    // Every key up, both Alt keys included, and no last key: the releases of keys held while the window
+    // lost the focus never arrive.
+    void ClearKeyState();
     // The window's picture must be drawn again whatever the frame holds: a new display, the window
     // exposed, resized or (re)activated. Read and cleared by the frame loop.
     void RequestRedraw() { redrawRequested = true; }
@@ -93,5 +96,6 @@ private:
 
 extern PlatformContext* gPlatformContext;
 extern bool gQuit;                 // the program must end
+extern int gExitStatus;            // what the program returns: 1 after a fatal failure
 extern int64_t gCounterFrequency;  // performance counter counts per second
 extern bool gTimerAvailable;

@@ -6,4 +6,9 @@
 #include <cstddef>
 #include <string>
 
+// errno tells why after a failure.
 bool WriteFileReplacing(const std::string& path, const void* data, size_t size);
+
+// Removes the temporary files an interrupted WriteFileReplacing of `path` left behind (those of this
+// process and of processes that no longer run; another running game's are its own).
+void RemoveLeftoverTemporaries(const std::string& path);

@@ -44,10 +44,11 @@ bool SoundEffect::Decode() {
     SoundFileInfo info;
     SNDFILE* file = OpenSoundFile(path, info);
     if (!file) return false;
-    std::vector<short> samples(static_cast<size_t>(info.frames) * info.channels);
-    long long got = ReadSoundFrames(file, samples.data(), info.frames, info.channels, false);
+    std::vector<short> samples;
+    const bool decoded = DecodeWholeSound(file, info, samples);
     sf_close(file);
-    if (got <= 0) return false;
+    if (!decoded) return false;
+    const long long got = static_cast<long long>(samples.size()) / info.channels;
 
     alGetError();
     alGenBuffers(1, &buffer);

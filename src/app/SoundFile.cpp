@@ -2,6 +2,8 @@
 
 #include <AL/al.h>
 
+#include <algorithm>
+
 SNDFILE* OpenSoundFile(const std::string& path, SoundFileInfo& info) {
     SF_INFO sf{};
     SNDFILE* file = sf_open(path.c_str(), SFM_READ, &sf);
@@ -34,4 +36,24 @@ long long ReadSoundFrames(SNDFILE* file, short* out, long long frames, int chann
         wrappedWithoutData = true;
     }
     return done;
+}
+
+bool DecodeWholeSound(SNDFILE* file, const SoundFileInfo& info, std::vector<short>& samples) {
+    samples.clear();
+    if (!file || info.channels <= 0 || info.sampleRate <= 0) return false;
+    const long long cap = kMaxEffectSeconds * info.sampleRate;
+    constexpr long long kBlockFrames = 16384;
+    // The claimed length only sizes the first guess, never beyond the cap.
+    samples.reserve(static_cast<size_t>(std::clamp(info.frames, 0LL, std::min(cap, 4 * kBlockFrames))) *
+        static_cast<size_t>(info.channels));
+    long long done = 0;
+    while (done < cap) {
+        const long long want = std::min(kBlockFrames, cap - done);
+        samples.resize(static_cast<size_t>((done + want) * info.channels));
+        const sf_count_t got = sf_readf_short(file, samples.data() + done * info.channels, want);
+        if (got <= 0) break;
+        done += got;
+    }
+    samples.resize(static_cast<size_t>(done * info.channels));
+    return done > 0;
 }

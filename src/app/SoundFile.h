@@ -5,6 +5,7 @@
 
 #include <sndfile.h>
 #include <string>
+#include <vector>
 
 struct SoundFileInfo {
     int channels = 0;
@@ -20,3 +21,11 @@ SNDFILE* OpenSoundFile(const std::string& path, SoundFileInfo& info);
 // so the block is filled without a gap. Returns the frames written (short only at the end of a file
 // that does not loop, or on a read error).
 long long ReadSoundFrames(SNDFILE* file, short* out, long long frames, int channels, bool loop);
+
+// The longest effect decoded whole; a longer one is cut there. A damaged file may claim any length, or
+// none at all (a truncated Ogg stream reports an unknown frame count), so the decoder never trusts it.
+constexpr long long kMaxEffectSeconds = 60;
+
+// Decodes the whole file into interleaved 16-bit samples by reading until its end, at most
+// kMaxEffectSeconds of it. False when nothing could be read.
+bool DecodeWholeSound(SNDFILE* file, const SoundFileInfo& info, std::vector<short>& samples);

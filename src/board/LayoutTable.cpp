@@ -1,6 +1,7 @@
 #include "board/LayoutTable.h"
 
 #include "app/EngineGlobals.h"
+#include "app/PackArchive.h"
 #include "app/SafeFileWrite.h"
 #include "platform/Platform.h"
 #include "scene/XmlTree.h"
@@ -91,7 +92,7 @@ const LayoutRecord* LayoutTable::Record(int index) const {
 bool LayoutTable::LoadBinary(const char* path, irr::io::IFileSystem* fileSystem) {
     fileSystem = FileSystemOrGlobal(fileSystem);
     if (!fileSystem || !path) return false;
-    irr::io::IReadFile* file = fileSystem->createAndOpenFile(irr::io::path(path));
+    irr::io::IReadFile* file = OpenDataFile(path, kMaxDataFileBytes, fileSystem);
     if (!file) return false;
 
     // Read whole before taking it: a short file must not leave the table half old, half new.

@@ -1,5 +1,6 @@
 #include "dialogs/NewPlayerDialog.h"
 
+#include "app/KeyCodes.h"
 #include "game/GameApp.h"
 #include "screens/EventCodes.h"
 #include "game/ProfileStore.h"
@@ -13,8 +14,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kBackspace = 8;
 
 LkLevelElement* FindById(LkScene* world, int id) {
     LkLevel* level = world ? world->GetCurrentLevel() : nullptr;
@@ -75,7 +74,7 @@ void NewPlayerDialog::Update(float dtMs) {
 }
 
 void NewPlayerDialog::TypeKey(int key, wchar_t character) {
-    if (key == kBackspace) {
+    if (key == kKeyBackspace) {
         if (nameLength > 0) name[--nameLength] = '\0';
     } else if (nameLength < kMaxNameLength && character >= 0 && character < 128) {
         int c = static_cast<int>(character);

@@ -1,5 +1,6 @@
 #include "dialogs/OptionsDialog.h"
 
+#include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
 #include "dialogs/PanelDecorations.h"
@@ -9,13 +10,6 @@
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "screens/EventCodes.h"
-
-namespace {
-
-constexpr int kEnter = 13;
-constexpr int kEscape = 27;
-
-}  // namespace
 
 void OptionsDialog::Enter(intptr_t argument) {
     LkScene* world = DialogWorld();
@@ -47,7 +41,7 @@ void OptionsDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
     if (step == kStepOpen) {
         const int key = game->TakeLastKey();
-        if (key == kEnter || key == kEscape) Answer();
+        if (key == kKeyEnter || key == kKeyEscape) Answer();
         // The rest of the frame still counts: a drag or a click of this frame is not lost.
         DragSliders();
         ToggleOptions();

@@ -1,17 +1,12 @@
 #include "dialogs/PauseDialog.h"
 
+#include "app/KeyCodes.h"
 #include "dialogs/PanelDecorations.h"
 #include "game/GameApp.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "screens/EventCodes.h"
-
-namespace {
-
-constexpr int kEscape = 27;
-
-}  // namespace
 
 void PauseDialog::Enter(intptr_t argument) {
     LkScene* world = DialogWorld();
@@ -31,7 +26,7 @@ void PauseDialog::Enter(intptr_t argument) {
 void PauseDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
     if (step == kStepOpen) {
-        if (game->ConsumeKey(kEscape)) Answer(kEventResume);
+        if (game->ConsumeKey(kKeyEscape)) Answer(kEventResume);
         else if (ConsumeClick("btnresume", true)) Answer(kEventResume);
         else if (ConsumeClick("btnoptions", true)) Answer(kEventOpenOptions);
         else if (ConsumeClick("btnmainmenu", true)) Answer(kEventToMap);

@@ -1,5 +1,6 @@
 #include "dialogs/PlayersDialog.h"
 
+#include "app/KeyCodes.h"
 #include "dialogs/PanelDecorations.h"
 
 #include "game/GameApp.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr int kEscape = 27;
 const char* const kSlotNames[PlayersDialog::kSlotCount] = {"item1", "item2", "item3", "item4"};
 
 LkLevelElement* FindById(LkScene* world, int id) {
@@ -83,7 +83,7 @@ void PlayersDialog::HandleInput() {
         OnAnswer(answer, question);
         if (step != kStepOpen || confirm.IsShown(world)) return;
     }
-    if (game->TakeLastKey() == kEscape) {
+    if (game->TakeLastKey() == kKeyEscape) {
         resultCode = kEventPlayersClosed;
         StartClosing();
         return;

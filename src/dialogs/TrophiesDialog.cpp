@@ -1,5 +1,6 @@
 #include "dialogs/TrophiesDialog.h"
 
+#include "app/KeyCodes.h"
 #include "game/Achievements.h"
 #include "game/GameApp.h"
 #include "game/ProfileStore.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kEscape = 27;
 constexpr const char* kFont = "hobo14";
 
 }  // namespace
@@ -113,7 +113,7 @@ void TrophiesDialog::ShowCategory(int category) {
 void TrophiesDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
     if (step == kStepOpen && game &&
-        (ConsumeClick("btnok", true) || game->LeftClicked() || game->ConsumeKey(kEscape))) {
+        (ConsumeClick("btnok", true) || game->LeftClicked() || game->ConsumeKey(kKeyEscape))) {
         resultCode = kEventResume;
         StartClosing();
     }

@@ -1,5 +1,6 @@
 #include "dialogs/TutorialDialog.h"
 
+#include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
 #include "app/SoundOps.h"
 #include "game/GameApp.h"
@@ -15,8 +16,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kEscape = 27;
 
 // The text lines of each tutorial: language codes <prefix>-1 to <prefix>-<count>, left-aligned at x.
 struct TutorialText {
@@ -158,7 +157,7 @@ void TutorialDialog::Update(float dtMs) {
         if (LkLevelElement* checked = FindById(DialogWorld(), checkedId))
             checked->visible = player && player->showTutorials;
         if (WasClicked("showhint", true) && player) player->showTutorials = player->showTutorials ? 0 : 1;
-        if (ConsumeClick("btnok", true) || game->ConsumeKey(kEscape)) {
+        if (ConsumeClick("btnok", true) || game->ConsumeKey(kKeyEscape)) {
             resultCode = kEventResume;
             StartClosing();
         }

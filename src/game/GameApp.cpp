@@ -2,7 +2,9 @@
 
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
+#include "app/KeyCodes.h"
 #include "app/PackArchive.h"
+#include "app/PlatformContext.h"
 #include "board/LkLayout.h"
 #include "dialogs/AchievementNotice.h"
 #include "dialogs/HiddenRecapDialog.h"
@@ -125,10 +127,7 @@ const LkStory* GameApp::CurrentStoryEntry() const {
     return story.Entry(player ? player->storyLevel : 0);
 }
 
-bool GameApp::SaveGame() {
-    ProfileStore* profiles = Profiles();
-    return profiles && profiles->Save();
-}
+bool GameApp::SaveGame() { return host && host->SaveProfiles(); }
 
 void GameApp::Init() {
     EngineApp::Init();
@@ -145,8 +144,9 @@ void GameApp::Init() {
     RegisterGameSounds();
 
     if (!layouts.LoadBinary("data/layouts.bin")) {
+        // Missing, or shorter than the whole table.
+        QuitWithError("Failed loading the board layouts (data/layouts.bin)");
         if (gDevice) gDevice->closeDevice();
-        Quit();
         return;
     }
 
@@ -157,7 +157,7 @@ void GameApp::Init() {
 void GameApp::UpdateInput() {
     EngineApp::UpdateInput();
     // The title splash and the intro have no pause menu.
-    if (dialogMode == kDialogNone && ConsumeKey(27) && currentScene > kSceneIntro)
+    if (dialogMode == kDialogNone && ConsumeKey(kKeyEscape) && currentScene > kSceneIntro)
         ShowDialog(kDialogPause, kDialogModal, 0);
 }
 
@@ -210,10 +210,7 @@ void GameApp::SetScene(int n) {
         Quit();
         return;
     }
-    if (!scene->Load()) {
-        platform::ShowMessage("Scene not loaded !", "Alert", false);
-        Quit();
-    }
+    if (!scene->Load()) QuitWithError("Scene not loaded !");  // the scene's file was named just before
     scene->Enter(0);
 }
 

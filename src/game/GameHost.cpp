@@ -3,6 +3,12 @@
 #include "app/EngineApp.h"
 #include "app/EngineGlobals.h"
 #include "app/PlatformContext.h"
+#include "app/SafeFileWrite.h"
+#include "platform/Platform.h"
+
+#include <cerrno>
+#include <cstring>
+#include <string>
 
 GameHost* gHost = nullptr;
 
@@ -16,13 +22,48 @@ GameHost::~GameHost() {
     delete app;
     gApp = nullptr;
     app = nullptr;
-    if (saveGameLoaded) profiles.Save();
+    if (saveGameLoaded) SaveProfiles();
     if (gHost == this) gHost = nullptr;
 }
 
+namespace {
+
+const char* const kSaveFile = "savegame.sav";
+
+}  // namespace
+
+bool GameHost::SaveProfiles() {
+    if (savingDisabled) return false;
+    errno = 0;
+    if (profiles.Save()) return true;
+    const int why = errno;
+    // Without any per-user folder there is nowhere to save, and nothing to tell.
+    if (!saveFailureTold && !platform::UserFilePath(kSaveFile).empty()) {
+        saveFailureTold = true;
+        std::string text = "The game could not be saved to " + platform::UserFilePath(kSaveFile);
+        if (why != 0) text += std::string(" (") + std::strerror(why) + ")";
+        platform::ShowMessage(text + ". The previous save is kept.", "Alert", false);
+    }
+    return false;
+}
+
 void GameHost::Run() {
-    profiles.Load();
-    saveGameLoaded = true;
+    LoadProfiles();
     // Without a video driver no pass can run: stop rather than spin on an empty loop.
     while (!gQuit && gDriver) app->Run();
+}
+
+void GameHost::LoadProfiles() {
+    // A save or a settings file cut short by a crash or a power cut leaves its temporary file behind.
+    RemoveLeftoverTemporaries(platform::UserFilePath(kSaveFile));
+    RemoveLeftoverTemporaries(platform::UserFilePath("config.dat"));
+    const std::string path = platform::UserFilePath(kSaveFile);
+    if (profiles.ReadFile(path) == ProfileStore::FileState::kUnreadable) {
+        // Only a missing file means a first start: an unreadable one still holds the players' progress.
+        const int why = errno;
+        savingDisabled = true;
+        platform::ShowMessage("The save game " + path + " cannot be read (" + std::strerror(why) +
+                "). It is left as it is, and this session's progress will not be saved.", "Alert", false);
+    }
+    saveGameLoaded = true;
 }

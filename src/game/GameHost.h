@@ -15,11 +15,18 @@ public:
 
     // Loads the save game, then runs the application until the quit flag is set.
     void Run();
+    // Removes what an interrupted save left behind and reads the save game (Run's first step).
+    void LoadProfiles();
+    // Writes the save game unless saving is off for this run; the player is told of the first failure.
+    bool SaveProfiles();
 
     PlatformContext* platform = nullptr;
     EngineApp* app = nullptr;
     ProfileStore profiles;
     bool saveGameLoaded = false;  // a run that never started keeps the save file as it was
+    // A save file that exists but could not be read is kept as it is: nothing is saved over it this run.
+    bool savingDisabled = false;
+    bool saveFailureTold = false;
 };
 
 // The host, published while it exists.

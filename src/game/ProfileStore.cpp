@@ -3,6 +3,7 @@
 #include "app/SafeFileWrite.h"
 #include "platform/Platform.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -101,17 +102,27 @@ void ProfileStore::Sanitize() {
     for (HallOfFameEntry& entry : hallOfFame) entry.name[HallOfFameEntry::kNameSize - 1] = '\0';
 }
 
-bool ProfileStore::LoadFrom(const std::string& path) {
+ProfileStore::FileState ProfileStore::ReadFile(const std::string& path) {
     ResetAll();
-    FILE* file = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
-    if (!file) return false;
+    if (path.empty()) return FileState::kMissing;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (!file) return errno == ENOENT || errno == ENOTDIR ? FileState::kMissing : FileState::kUnreadable;
     // Whatever a short file does not cover keeps the fresh values; bytes past the record are ignored.
     const size_t got = std::fread(static_cast<void*>(this), 1, sizeof *this, file);
+    const bool failed = std::ferror(file) != 0;
+    const int why = errno;
     std::fclose(file);
+    if (failed) {
+        ResetAll();
+        errno = why;
+        return FileState::kUnreadable;
+    }
     if (got < sizeof *this) platform::DebugOutput("savegame shorter than a full record\n");
     Sanitize();
-    return true;
+    return FileState::kRead;
 }
+
+bool ProfileStore::LoadFrom(const std::string& path) { return ReadFile(path) == FileState::kRead; }
 
 bool ProfileStore::SaveTo(const std::string& path) {
     UpdateHallOfFame();

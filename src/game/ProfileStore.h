@@ -35,6 +35,11 @@ public:
     // Enters a score above every lower or equal one, keeping only the player's best place.
     void InsertScore(int32_t score, const char* name, int32_t id);
 
+    // What reading a save file found. kUnreadable: the file is there but could not be read whole
+    // (permissions, a lock, an I/O error); the store is then fresh, and the file must be kept.
+    enum class FileState { kRead, kMissing, kUnreadable };
+    FileState ReadFile(const std::string& path);
+
     // The save game of the per-user folder. No file: a fresh store.
     bool Load();
     // Records the players' scores in the hall of fame, then writes the per-user save game. False when

@@ -186,10 +186,32 @@ bool SetFullScreen(unsigned long window, bool fullScreen, int width, int height)
     return !trap.Failed();
 }
 
+namespace {
+
+// What has arrived for the watched window since it was last asked, taken in one pass so neither the
+// exposure nor the destruction of the window is lost to the other's question.
+bool pendingExposed = false;
+bool pendingDestroyed = false;
+
+void TakeWindowEvents(Display* display, unsigned long window) {
+    XEvent event;
+    while (XCheckWindowEvent(display, window, ExposureMask | StructureNotifyMask, &event)) {
+        if (event.type == Expose || event.type == ConfigureNotify || event.type == MapNotify) pendingExposed = true;
+        if (event.type == DestroyNotify) pendingDestroyed = true;
+    }
+}
+
+}  // namespace
+
 void WatchWindowExposure(unsigned long window) {
     Display* display = x11::SharedDisplay();
     if (!display || !window) return;
     x11::ErrorTrap trap(display);  // the window belongs to the engine's connection and may be gone
+    // A new display's window may carry the id of the one just destroyed (the server hands a closed
+    // connection's ids out again): that window's last events are not this one's.
+    XSync(display, False);
+    TakeWindowEvents(display, window);
+    pendingExposed = pendingDestroyed = false;
     // Every client may select these on any window; the engine's own selection is left as it is.
     XSelectInput(display, window, ExposureMask | StructureNotifyMask);
     XFlush(display);
@@ -197,12 +219,16 @@ void WatchWindowExposure(unsigned long window) {
 
 bool TakeWindowExposed(unsigned long window) {
     if (!window || !x11::SharedDisplayOpen()) return false;
-    Display* display = x11::SharedDisplay();
-    bool exposed = false;
-    XEvent event;
-    while (XCheckWindowEvent(display, window, ExposureMask | StructureNotifyMask, &event))
-        if (event.type == Expose || event.type == ConfigureNotify || event.type == MapNotify) exposed = true;
+    TakeWindowEvents(x11::SharedDisplay(), window);
+    const bool exposed = pendingExposed;
+    pendingExposed = false;
     return exposed;
+}
+
+bool WindowDestroyed(unsigned long window) {
+    if (!window || !x11::SharedDisplayOpen()) return false;
+    TakeWindowEvents(x11::SharedDisplay(), window);
+    return pendingDestroyed;
 }
 
 void FocusWindow(unsigned long window) {

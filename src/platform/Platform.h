@@ -83,6 +83,19 @@ void ShutdownWindowing();
 // the engine creates its device; the platform's own connections install it as well.
 void InstallXErrorHandler();
 
+// ---- Ending from outside ------------------------------------------------------------------------
+// SIGTERM and SIGHUP only set a flag (all a signal handler may safely do); the frame loop reads it and
+// ends the game as a close of its window does.
+void InstallTerminationHandlers();
+bool TerminationRequested();
+void ClearTerminationRequest();
+// Run when the connection to the X server is lost, just before the process ends (nothing can go on
+// without it): the game writes its settings and save there. Installs Xlib's handler for it.
+void SetConnectionLostAction(void (*action)());
+// True once another client (or the server) destroyed the window WatchWindowExposure follows. Reads
+// only what has arrived: no round trip.
+bool WindowDestroyed(unsigned long window);
+
 // ---- Debug output --------------------------------------------------------------------------------
 // Our debugger output: written to stderr only while SERAVIN_DEBUG is set.
 void DebugOutput(const char* text);

@@ -111,8 +111,27 @@ Vec2 LkLevelElement::GetWorldPosition() {
 
 // ---- Parenting -----------------------------------------------------------------------------------------
 
+bool LkLevelElement::CanTakeChild(const LkLevelElement* child) const {
+    if (!child || child == this) return false;
+    // A parent that is the child itself or below it would make a loop the placement would follow for ever.
+    int above = 0;
+    for (const LkLevelElement* up = this; up; up = up->parent) {
+        if (up == child) return false;
+        if (++above > kMaxParentDepth) return false;
+    }
+    // The chain the child brings along, walked without recursion.
+    std::vector<std::pair<const LkLevelElement*, int>> pending{{child, 1}};
+    while (!pending.empty()) {
+        auto [node, depth] = pending.back();
+        pending.pop_back();
+        if (above + depth > kMaxParentDepth) return false;
+        for (const LkLevelElement* below : node->children) pending.push_back({below, depth + 1});
+    }
+    return true;
+}
+
 void LkLevelElement::AddChild(LkLevelElement* child) {
-    if (!child || child == this) return;
+    if (!CanTakeChild(child)) return;
     for (LkLevelElement* existing : children)
         if (existing == child) return;
     if (child->parent && child->parent != this) {
@@ -125,8 +144,8 @@ void LkLevelElement::AddChild(LkLevelElement* child) {
     children.push_back(child);
 }
 
-void LkLevelElement::SetParent(LkLevelElement* newParent, bool keepOffset) {
-    if (!newParent || newParent == this) return;
+bool LkLevelElement::SetParent(LkLevelElement* newParent, bool keepOffset) {
+    if (!newParent || !newParent->CanTakeChild(this)) return false;
     // Moving to another parent takes the element off the old one's list, or that parent would later
     // try to detach a child that is no longer its own, again and again.
     if (parent && parent != newParent) {
@@ -137,6 +156,7 @@ void LkLevelElement::SetParent(LkLevelElement* newParent, bool keepOffset) {
     parent = newParent;
     newParent->AddChild(this);
     if (keepOffset) position = position - newParent->GetPosition();
+    return true;
 }
 
 void LkLevelElement::DetachFromParent() {

@@ -52,9 +52,14 @@ public:
     Vec2 GetWorldScale() const;
 
     // ---- Parenting -------------------------------------------------------------------------------
+    // The deepest chain of parents an element may have (the placement follows it recursively).
+    static constexpr int kMaxParentDepth = 64;
+    // False for itself, one of its own parents (a loop) or a chain deeper than kMaxParentDepth.
+    bool CanTakeChild(const LkLevelElement* child) const;
     void AddChild(LkLevelElement* child);
-    // keepOffset: the local position becomes own local position - parent's local position.
-    void SetParent(LkLevelElement* newParent, bool keepOffset);
+    // keepOffset: the local position becomes own local position - parent's local position. A parent
+    // CanTakeChild refuses is not taken (false), and the element keeps the parent it had.
+    bool SetParent(LkLevelElement* newParent, bool keepOffset);
     // Keeps the world placement: local position and rotation become the world ones.
     void DetachFromParent();
     void DetachChildren();

@@ -4,6 +4,7 @@
 #include "app/EngineGlobals.h"
 #include "app/ImageManager.h"
 #include "app/PlatformContext.h"
+#include "platform/Platform.h"
 #include "scene/LkCamera.h"
 #include "scene/LkElement.h"
 #include "scene/LkFontElement.h"
@@ -16,6 +17,8 @@
 #include <irrlicht.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace {
 LkScene* gGlobalSceneOverride = nullptr;
@@ -57,11 +60,17 @@ void LkScene::ClearLevels() {
 
 void LkScene::ReloadImages() {
     if (!gImageManager) return;
+    // Every picture of the scene that cannot be had goes into one box, not one box each.
+    std::vector<std::string> problems;
     for (const auto& entry : images) {
         auto* image = static_cast<LkImage*>(entry.second);
         if (lazyImages) gImageManager->DeclareImage(image->GetFileName(), image->GetName(), image->GetColorKey());
-        else gImageManager->RegisterImage(image->GetFileName(), image->GetName(), image->GetColorKey());
+        else gImageManager->RegisterImage(image->GetFileName(), image->GetName(), image->GetColorKey(), &problems);
     }
+    if (problems.empty()) return;
+    std::string text;
+    for (const std::string& line : problems) text += (text.empty() ? "" : "\n") + line;
+    platform::ShowMessage(text, "Alert", false);
 }
 
 void LkScene::ReloadFonts() {

@@ -273,7 +273,9 @@ void LkScene::ReadLevelElements(const XmlNode& section, LkLevel* level) {
         auto* element = static_cast<LkLevelElement*>(entry.second);
         if (element->GetParentName().empty()) continue;
         LkLevelElement* parent = level->FindElement(element->GetParentName());
-        if (parent && parent != element) element->SetParent(parent, false);
+        if (parent && !element->SetParent(parent, false))
+            platform::ShowMessage("Parent refused (it would loop or nest too deep) : " + element->GetParentName() +
+                    " for " + element->GetName(), "Alert", false);
     }
 }
 

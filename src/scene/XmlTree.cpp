@@ -1,6 +1,7 @@
 #include "scene/XmlTree.h"
 
 #include "app/EngineGlobals.h"
+#include "app/PackArchive.h"
 #include "scene/XmlReaderGuard.h"
 
 #include <irrlicht.h>
@@ -65,7 +66,8 @@ bool XmlDocument::LoadFile(const char* path, irr::io::IFileSystem* fileSystem) {
     if (!fileSystem && gDevice) fileSystem = gDevice->getFileSystem();
     if (!fileSystem) return false;
     // The whole file is checked before the engine's reader walks it (see XmlReaderGuard.h).
-    irr::io::IReadFile* file = fileSystem->createAndOpenFile(irr::io::path(path));
+    // A damaged archive entry may claim gigabytes: no data file of the game is near kMaxDataFileBytes.
+    irr::io::IReadFile* file = OpenDataFile(path, kMaxDataFileBytes, fileSystem);
     if (!file) return false;
     std::vector<char> bytes(static_cast<size_t>(file->getSize() > 0 ? file->getSize() : 0));
     bool complete = bytes.empty() || file->read(bytes.data(), bytes.size()) == static_cast<irr::s32>(bytes.size());
@@ -80,7 +82,9 @@ bool XmlDocument::LoadFile(const char* path, irr::io::IFileSystem* fileSystem) {
 
     XmlNode* cursor = this;
     bool rootSeen = false;
-    while (reader->read()) {
+    int depth = 0;
+    bool tooDeep = false;
+    while (!tooDeep && reader->read()) {
         switch (reader->getNodeType()) {
         case irr::io::EXN_ELEMENT: {
             XmlNode* node;
@@ -98,11 +102,17 @@ bool XmlDocument::LoadFile(const char* path, irr::io::IFileSystem* fileSystem) {
                 const char* value = reader->getAttributeValue(i);
                 node->AddAttribute(attributeName ? attributeName : "", value ? value : "");
             }
-            if (!reader->isEmptyElement()) cursor = node;
+            if (!reader->isEmptyElement()) {
+                cursor = node;
+                tooDeep = ++depth > kMaxXmlDepth;
+            }
             break;
         }
         case irr::io::EXN_ELEMENT_END:
-            if (cursor->parent) cursor = cursor->parent;
+            if (cursor->parent) {
+                cursor = cursor->parent;
+                --depth;
+            }
             break;
         case irr::io::EXN_TEXT: {
             const char* data = reader->getNodeData();
@@ -114,5 +124,27 @@ bool XmlDocument::LoadFile(const char* path, irr::io::IFileSystem* fileSystem) {
         }
     }
     reader->drop();
+    if (tooDeep) {
+        DropChildren();
+        attributes.clear();
+        text.clear();
+        return false;
+    }
     return true;
+}
+
+XmlNode::~XmlNode() { DropChildren(); }
+
+void XmlNode::DropChildren() {
+    // Without recursion: a file nested thousands deep would otherwise overflow the stack here. Every
+    // node's children are moved to one list and freed once they have none of their own.
+    std::vector<std::unique_ptr<XmlNode>> pending;
+    for (auto& child : children) pending.push_back(std::move(child));
+    children.clear();
+    while (!pending.empty()) {
+        std::unique_ptr<XmlNode> node = std::move(pending.back());
+        pending.pop_back();
+        for (auto& child : node->children) pending.push_back(std::move(child));
+        node->children.clear();
+    }
 }

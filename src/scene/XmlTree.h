@@ -18,7 +18,7 @@ class XmlNode {
 public:
     XmlNode() = default;
     explicit XmlNode(std::string nodeName) : name(std::move(nodeName)) {}
-    virtual ~XmlNode() = default;
+    virtual ~XmlNode();
     XmlNode(const XmlNode&) = delete;
     XmlNode& operator=(const XmlNode&) = delete;
 
@@ -41,6 +41,8 @@ public:
     // Appends a child (linked to its previous sibling) and returns it.
     XmlNode* AddChild(const std::string& childName);
     void AddAttribute(const std::string& attributeName, const std::string& value);
+    // Frees every descendant, without recursing (however deep the tree).
+    void DropChildren();
 
     std::string name;
     std::string text;
@@ -51,12 +53,16 @@ public:
     std::vector<XmlAttribute> attributes;
 };
 
+// Deeper nesting than any data file has is refused: the readers of the tree walk it recursively.
+constexpr int kMaxXmlDepth = 256;
+
 class XmlDocument : public XmlNode {
 public:
     XmlDocument() : XmlNode("root") {}
 
     // Reads the file into this (new) document. fileSystem null: the global device's. False when the
-    // file cannot be opened; the tree then stays empty and nothing is shown.
+    // file cannot be opened, claims more than kMaxDataFileBytes or nests deeper than kMaxXmlDepth; the
+    // tree then stays empty and nothing is shown.
     bool LoadFile(const char* path, irr::io::IFileSystem* fileSystem = nullptr);
 };
 

@@ -2,6 +2,8 @@
 // The numbers screens, dialogs and the game application pass to each other: event codes (one number
 // space shared by everybody), exit codes of a screen, dialog modes, screen and dialog numbers.
 
+#include "app/DialogMode.h"
+
 // Event codes, delivered through GameApp::PostEvent to the current screen (and the open dialog).
 enum EventCode {
     kEventNoticeClosed = 0,       // the achievement notice has closed
@@ -36,14 +38,6 @@ enum ExitCode {
     kExitToMap = 2,
     kExitToIntro = 3,
     kExitReplayLevel = 4, // the screen matching the current level's type
-};
-
-// How a dialog sits over the screen.
-enum DialogMode {
-    kDialogNone = 0,
-    kDialogModal = 1,     // the screen is frozen
-    kDialogOverLive = 2,  // the screen runs on but ignores its own buttons
-    kDialogNotice = 3,    // the screen runs on with its input
 };
 
 enum SceneNumber {

@@ -69,6 +69,22 @@ TEST(Config, ShortFileKeepsDefaultsBeyondItsEnd) {
     EXPECT_EQ(back.reserved1, 2);
 }
 
+// 24 zero bytes named the null driver: an invisible game that never ended. Numbers naming no display
+// are read as the default (OpenGL); the ones that do name one are kept.
+TEST(Config, ADriverNumberNamingNoDisplayIsReadAsTheDefault) {
+    TempUserFolder folder;
+    ASSERT_TRUE(platform::EnsureUserFolder());
+    struct Case { int16_t stored, read; } cases[] = {{0, 4}, {-1, 4}, {6, 4}, {300, 4}, {-32768, 4},
+                                                    {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+    for (const Case& c : cases) {
+        std::vector<unsigned char> bytes(24, 0);
+        bytes[2] = static_cast<unsigned char>(c.stored & 0xFF);
+        bytes[3] = static_cast<unsigned char>((c.stored >> 8) & 0xFF);
+        WriteBytes(platform::UserFilePath("config.dat"), bytes);
+        EXPECT_EQ(ReadConfig().driverType, c.read) << c.stored;
+    }
+}
+
 TEST(Config, FailedWriteLeavesTheOldFile) {
     TempUserFolder folder;
     ConfigRecord record;

@@ -1,6 +1,7 @@
 #include "app/AppBase.h"
 #include "app/EngineGlobals.h"
 #include "app/HeadlessRunner.h"
+#include "app/KeyCodes.h"
 #include "app/SoundManager.h"
 #include "scene/DrawLayer.h"
 
@@ -8,8 +9,6 @@
 #include <irrlicht.h>
 
 namespace {
-
-constexpr int kAlt = 0xA4, kAltRight = 0xA5, kEnter = 13, kF4 = 115;
 
 class CountingApp : public AppBase {
 public:
@@ -189,34 +188,61 @@ TEST(Input, AltEnterTogglesOnTheReleaseOfEnter) {
     runner.Step(1);
     ASSERT_EQ(runner.Context().config.fullScreen, 0);
 
-    runner.Key(kAlt, true);
-    runner.Key(kEnter, true);
+    runner.Key(kKeyLeftAlt, true);
+    runner.Key(kKeyEnter, true);
     runner.Step(1);
     EXPECT_EQ(runner.Context().config.fullScreen, 0) << "the press alone does nothing";
-    runner.Key(kEnter, false);
-    runner.Key(kAlt, false);  // a later event in the same pump clears the request
-    runner.Step(1);
-    EXPECT_EQ(runner.Context().config.fullScreen, 0);
-
-    runner.Key(kAltRight, true);
-    runner.Key(kEnter, true);
-    runner.Key(kEnter, false);
+    runner.Key(kKeyEnter, false);
+    runner.Key(kKeyLeftAlt, false);  // later events in the same pump leave the request alone
+    runner.MouseMove(40, 30);
     runner.Step(1);
     EXPECT_EQ(runner.Context().config.fullScreen, 1);
     EXPECT_EQ(runner.Context().width, runner.Context().desktopWidth);
     EXPECT_EQ(app.acquisitions, 2) << "the new display gets every image again";
+    EXPECT_FALSE(runner.Context().fullScreenToggleRequested) << "the toggle took the request";
+    runner.Step(1);
+    EXPECT_EQ(runner.Context().config.fullScreen, 1) << "one request, one switch";
 
     // A new display starts with every key up: Enter alone does nothing until Alt is pressed again.
-    runner.Key(kEnter, true);
-    runner.Key(kEnter, false);
+    runner.Key(kKeyEnter, true);
+    runner.Key(kKeyEnter, false);
     runner.Step(1);
     EXPECT_EQ(runner.Context().config.fullScreen, 1);
-    runner.Key(kAlt, true);
-    runner.Key(kEnter, true);
-    runner.Key(kEnter, false);
+    runner.Key(kKeyRightAlt, true);
+    runner.Key(kKeyEnter, true);
+    runner.Key(kKeyEnter, false);
     runner.Step(1);
     EXPECT_EQ(runner.Context().config.fullScreen, 0);
     EXPECT_TRUE(runner.Step(2));
+    runner.End();
+}
+
+// Alt+Tab away: the release of Alt goes to the other window. Back in the window, a plain Enter or F4
+// must be plain keys, and nothing pressed before the focus left is still waiting.
+TEST(Input, LosingTheFocusLetsGoOfEveryKey) {
+    HeadlessRunner runner;
+    CountingApp app;
+    runner.Begin(app);
+    runner.Step(1);
+    for (int alt : {int(kKeyLeftAlt), int(kKeyRightAlt)}) {
+        runner.Key(alt, true);
+        runner.Key('Q', true);
+        runner.Step(1);
+        runner.Context().activeOverride = 0;
+        runner.Step(1);
+        runner.Context().activeOverride = 1;
+        runner.Step(1);
+        EXPECT_EQ(app.TakeLastKey(), -1);
+        EXPECT_FALSE(app.ConsumeKey(kKeyAlt));
+        EXPECT_FALSE(app.ConsumeKey('Q'));
+        runner.Key(kKeyEnter, true);
+        runner.Key(kKeyEnter, false);
+        runner.Key(kKeyF4, true);
+        runner.Key(kKeyF4, false);
+        EXPECT_TRUE(runner.Step(2)) << "F4 after the focus came back is a plain F4";
+        EXPECT_EQ(runner.Context().config.fullScreen, 0) << "Enter after the focus came back is a plain Enter";
+        EXPECT_FALSE(gQuit);
+    }
     runner.End();
 }
 
@@ -224,12 +250,12 @@ TEST(Input, AltF4ClosesTheWindowAndEndsTheLoop) {
     HeadlessRunner runner;
     CountingApp app;
     runner.Begin(app);
-    runner.Key(kF4, true);
-    runner.Key(kF4, false);
+    runner.Key(kKeyF4, true);
+    runner.Key(kKeyF4, false);
     EXPECT_TRUE(runner.Step(2)) << "F4 without Alt is an ordinary key";
-    runner.Key(kAlt, true);
-    runner.Key(kF4, true);
-    runner.Key(kF4, false);
+    runner.Key(kKeyLeftAlt, true);
+    runner.Key(kKeyF4, true);
+    runner.Key(kKeyF4, false);
     runner.Step(3);
     EXPECT_TRUE(gQuit);
     EXPECT_FALSE(app.PassAllowed());
@@ -250,13 +276,13 @@ TEST(Input, KeysAreSeenOnceAndTheLastKeyIsTaken) {
     EXPECT_FALSE(app.ConsumeKey(300));
     runner.Key(0xA4, true);
     runner.Step(1);
-    EXPECT_TRUE(app.ConsumeKey(18)) << "either Alt key counts as Alt";
+    EXPECT_TRUE(app.ConsumeKey(kKeyAlt)) << "either Alt key counts as Alt";
     runner.Key(0x12, true);  // the context-menu key, which the engine reports under Alt's number
     runner.Key(0xA4, false);
     runner.Step(1);
-    EXPECT_FALSE(app.ConsumeKey(18));
+    EXPECT_FALSE(app.ConsumeKey(kKeyAlt));
     app.Quit();
-    EXPECT_FALSE(app.ConsumeKey(0x5D)) << "Quit clears every key";
+    EXPECT_FALSE(app.ConsumeKey(kKeyApps)) << "Quit clears every key";
     runner.End();
 }
 

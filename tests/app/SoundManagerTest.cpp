@@ -3,12 +3,14 @@
 
 #include "app/PlatformContext.h"
 #include "app/SoundEffect.h"
+#include "app/SoundFile.h"
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
 #include "audio/SoundTestSupport.h"
 #include "support/LoopbackSound.h"
 
 #include <cstdio>
+#include <vector>
 
 using namespace soundtest;
 
@@ -65,6 +67,43 @@ TEST_F(SoundTable, RegistersReadableFilesOnlyAndTellsTheFormatByContent) {
         EXPECT_FLOAT_EQ(sound.GetVolume(name), c.registered ? 0.5f : 0.0f);
     }
     sound.Update();
+}
+
+// A cut-off Ogg stream does not say how long it is (the decoder reports an unknown frame count, and
+// this sized the effect's buffer once): the effect is decoded by reading up to where the file ends, and
+// whatever that gives, the start goes on.
+TEST_F(SoundTable, ATruncatedOggNeitherAbortsNorGrowsBeyondTheFile) {
+    ASSERT_TRUE(WriteToneFile(File("tones.ogg"), kOgg, {{440, 0.5}, {660, 0.5}, {880, 0.5}, {1320, 0.5}}));
+    std::string whole;
+    {
+        FILE* f = fopen(File("tones.ogg").c_str(), "rb");
+        ASSERT_NE(f, nullptr);
+        char buffer[4096];
+        for (size_t n; (n = fread(buffer, 1, sizeof buffer, f)) > 0;) whole.append(buffer, n);
+        fclose(f);
+    }
+    ASSERT_GT(whole.size(), 2000u);
+    {
+        FILE* f = fopen(File("cut.ogg").c_str(), "wb");
+        ASSERT_NE(f, nullptr);
+        fwrite(whole.data(), 1, whole.size() * 3 / 4, f);
+        fclose(f);
+    }
+    SoundFileInfo info;
+    SNDFILE* file = OpenSoundFile(File("cut.ogg"), info);
+    ASSERT_NE(file, nullptr);
+    std::vector<short> samples;
+    DecodeWholeSound(file, info, samples);
+    sf_close(file);
+    EXPECT_LE(samples.size(), 44100u * 2) << "no more than the two seconds the whole file holds";
+
+    SoundManager sound;
+    sound.RegisterSound(File("cut.ogg"), "cut", 3, 2);
+    sound.RegisterSound(File("cut.ogg"), "cutstream", 2, 1);
+    sound.Play("cut", false, 1.0f);
+    sound.Play("cutstream", false, 1.0f);
+    sound.Update();
+    EXPECT_TRUE(sound.RegisterSound(File("tone.ogg"), "after", 3, 1)) << "the sounds after it still load";
 }
 
 TEST_F(SoundTable, ATakenNameKeepsItsFirstSound) {

@@ -2,13 +2,12 @@
 // the player and answer 6 to the screen.
 
 #include "dialogs/DialogTestEnv.h"
+#include "app/KeyCodes.h"
 #include "dialogs/NewPlayerDialog.h"
 
 #include <ctime>
 
 namespace {
-
-constexpr int kBackspace = 8;
 
 class NewPlayerDialogTest : public DialogTest {
 protected:
@@ -39,7 +38,7 @@ TEST_P(NewPlayerDialogTest, TypedLettersMakeACapitalisedName) {
     EXPECT_GT(text->GetTextWidth(), 0);
     EXPECT_FLOAT_EQ(cursor->GetPosition().x, text->GetTextWidth() / 2.0f + 10.0f);
 
-    Type(kBackspace, 8);
+    Type(kKeyBackspace, 8);
     EXPECT_STREQ(Dialog().Name(), "Ann");
     TypeText("A");  // upper or lower, a later letter is small
     EXPECT_STREQ(Dialog().Name(), "Anna");
@@ -49,7 +48,7 @@ TEST_P(NewPlayerDialogTest, TypedLettersMakeACapitalisedName) {
     Type(0x70, 0);       // F1 carries no character
     Type(0xDE, L'\xe9');  // é
     EXPECT_STREQ(Dialog().Name(), "Anna 2");
-    for (int i = 0; i < 8; ++i) Type(kBackspace, 8);
+    for (int i = 0; i < 8; ++i) Type(kKeyBackspace, 8);
     EXPECT_STREQ(Dialog().Name(), "");
     TypeText("b");
     EXPECT_STREQ(Dialog().Name(), "B") << "the first letter again";

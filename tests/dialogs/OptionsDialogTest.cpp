@@ -1,6 +1,7 @@
 // The options (dialog 1): the volume sliders and the full-screen box change the configuration, the
 // tutorial and timed-mode boxes the current player, at once; OK, Enter or Escape close it with 8.
 
+#include "app/KeyCodes.h"
 #include "app/SoundManager.h"
 #include "dialogs/OptionsDialog.h"
 #include "dialogs/PauseOptionsTestEnv.h"
@@ -199,6 +200,7 @@ TEST_P(OptionsDialogTest, TheFullScreenBoxAsksTheFrameLoopToSwitchAndItsMarkFoll
     runner->Step(1);
     EXPECT_TRUE(runner->Context().fullScreenToggleRequested) << "asked in the frame of the release";
     EXPECT_FALSE(Config().fullScreen);
+    runner->MouseMove(20, 20);  // input before the next frame leaves the request alone
     runner->Step(2);
     EXPECT_FALSE(runner->Context().fullScreenToggleRequested);
     EXPECT_TRUE(Config().fullScreen);
@@ -210,7 +212,7 @@ TEST_P(OptionsDialogTest, OkEnterAndEscapeCloseItWith8AfterTheFadeOut) {
     struct Case {
         const char* what;
         int key;  // 0: the OK button
-    } cases[] = {{"btnok", 0}, {"Enter", 13}, {"Escape", 27}};
+    } cases[] = {{"btnok", 0}, {"Enter", kKeyEnter}, {"Escape", kKeyEscape}};
     for (const Case& c : cases) {
         TearDown();
         SetUp();

@@ -2,14 +2,13 @@
 // decorations on the panel and answers the chosen event only once it has faded away.
 
 #include "dialogs/PauseOptionsTestEnv.h"
+#include "app/KeyCodes.h"
 #include "screens/EventCodes.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace {
-
-constexpr int kEscape = 27;
 
 // A screen that opens the options when the pause menu asks for them, as the game's screens do.
 class OptionsOpeningScreen : public ProbeScreen {
@@ -27,7 +26,7 @@ TEST_P(PauseDialogTest, EscapeOpensItOverTheFrozenScreenWithItsDecorationsOnTheP
     StartOnMap();
     runner->Step(5);
     const int updates = map->updates;
-    Type(kEscape, 0);
+    Type(kKeyEscape, 0);
     ASSERT_EQ(App().dialogMode, kDialogModal);
     ASSERT_EQ(App().dialogIndex, kDialogPause);
     EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepOpen) << "the Escape that opened it is used up";
@@ -87,7 +86,7 @@ TEST_P(PauseDialogTest, EachChoiceIsAnsweredAfterTheFadeOut) {
             ClickDialogElement(c.button);
             runner->Step(1);  // the button behavior reports the click after the frame's update
         } else {
-            Type(kEscape, 0);
+            Type(kKeyEscape, 0);
         }
         EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepClosing) << what;
         EXPECT_EQ(App().dialogMode, kDialogModal) << what << ": still open while it fades";

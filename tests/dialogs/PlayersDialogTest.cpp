@@ -2,13 +2,12 @@
 // players through its confirmation panel, and its answers 10, 11 and 12.
 
 #include "dialogs/PlayersDialog.h"
+#include "app/KeyCodes.h"
 #include "dialogs/PlayersTutorialTestEnv.h"
 
 #include <initializer_list>
 
 namespace {
-
-constexpr int kEscape = 27;
 
 class PlayersDialogTest : public PlayersTutorialTest {
 protected:
@@ -170,7 +169,7 @@ TEST_P(PlayersDialogTest, OkAnswers10WithTheSelectedPlayerCancelAndEscapeAnswer1
         Restart();
         Open({"Anna", "Bert"}, 0);
         for (const char* click : c.clicks) {
-            if (std::string(click) == "escape") Type(kEscape, 0);
+            if (std::string(click) == "escape") Type(kKeyEscape, 0);
             else Click(click);
         }
         ASSERT_GT(FramesUntilEvent(c.answer, 300), 0) << c.clicks.back();
@@ -241,7 +240,7 @@ TEST_P(PlayersDialogTest, WhileThePanelAsksTheRestOfTheDialogKeepsStill) {
     Click("item2");
     Click("btndelete");
     ASSERT_NE(ConfirmBackground(), nullptr);
-    Type(kEscape, 0);
+    Type(kKeyEscape, 0);
     Click("btncancel");
     Click("item1");
     runner->Step(10);
@@ -254,7 +253,7 @@ TEST_P(PlayersDialogTest, WhileThePanelAsksTheRestOfTheDialogKeepsStill) {
     EXPECT_EQ(Dialog().SelectedSlot(), 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Anna", "Bert", "Cid", "Dan"}));
     EXPECT_EQ(map->events, (std::vector<int>{18}));
-    Type(kEscape, 0);
+    Type(kKeyEscape, 0);
     ASSERT_GT(FramesUntilEvent(11, 300), 0) << "Escape counts again once the panel has gone";
 }
 

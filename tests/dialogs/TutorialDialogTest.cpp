@@ -3,10 +3,9 @@
 // once per player while the screen below stands still.
 
 #include "dialogs/PlayersTutorialTestEnv.h"
+#include "app/KeyCodes.h"
 
 namespace {
-
-constexpr int kEscape = 27;
 
 class TutorialDialogTest : public PlayersTutorialTest {
 protected:
@@ -144,7 +143,7 @@ TEST_P(TutorialDialogTest, OkOrEscapeCloseItWithAnswer2) {
         TearDown();
         SetUp();
         Open(2);
-        if (escape) Type(kEscape, 0);
+        if (escape) Type(kKeyEscape, 0);
         else Click("btnok");
         ASSERT_GT(FramesUntilEvent(2, 300), 0) << escape;
         runner->Step(1);

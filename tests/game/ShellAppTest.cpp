@@ -3,6 +3,7 @@
 // the story.
 
 #include "game/GameSoundTable.h"
+#include "app/KeyCodes.h"
 #include "game/ShellTestEnv.h"
 #include "game/StoryTable.h"
 
@@ -10,8 +11,6 @@
 #include <ctime>
 
 namespace {
-
-constexpr int kEscape = 27;
 
 class ShellAppTest : public ShellTest {
 protected:
@@ -44,32 +43,38 @@ TEST_F(ShellAppTest, StartsOnTheFirstDistributorSplashWithTheGameData) {
     EXPECT_TRUE(runner->Step(5));
 }
 
+// Every failure the game cannot start after shows its message, naming the file, and makes the program
+// return a failure (a missing or short layouts.bin used to end the game silently with success).
 TEST_F(ShellAppTest, StartUpFailuresEndTheGame) {
     struct Case {
-        const char* removed;  // a file of the game folder taken away
-        const char* message;  // null: the game ends silently
+        const char* damaged;  // a file of the game folder taken away or cut short
+        bool cut;             // cut to half its size instead of taken away
+        const char* message;  // null: the game goes on
         int scene;            // the screen number left current
     } cases[] = {
-        {"data/layouts.bin", nullptr, 0},
-        {"splashdistri.xml", "Scene not loaded !", 13},
-        {"global.xml", "Failed loading global scene data", 0},
-        {"data/story.xml", nullptr, 13},  // not needed to start: the table stays with its after-story entry
+        {"data/layouts.bin", false, "Failed loading the board layouts (data/layouts.bin)", 0},
+        {"data/layouts.bin", true, "Failed loading the board layouts (data/layouts.bin)", 0},
+        {"splashdistri.xml", false, "Scene not loaded !", 13},
+        {"global.xml", false, "Failed loading global scene data (global.xml)", 0},
+        {"data/lang.xml", false, "Failed loading language file (data/lang.xml)", 0},
+        {"data/story.xml", false, nullptr, 13},  // not needed to start: the table stays with its after-story entry
     };
     for (const Case& c : cases) {
         TearDown();
         SetUp();
         PrepareFolder();
-        std::filesystem::remove(folder().File(c.removed));
+        const std::string file = folder().File(c.damaged);
+        if (c.cut) std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+        else std::filesystem::remove(file);
         Start();
-        EXPECT_EQ(App().currentScene, c.scene) << c.removed;
+        EXPECT_EQ(App().currentScene, c.scene) << c.damaged;
         if (c.message) {
-            EXPECT_TRUE(messages.Contains(c.message)) << c.removed;
-            EXPECT_FALSE(runner->Step(1)) << c.removed;
-        } else if (c.scene == 0) {
-            EXPECT_TRUE(messages.Messages().empty()) << c.removed;
-            EXPECT_FALSE(runner->Step(1)) << c.removed;
+            EXPECT_TRUE(messages.Contains(c.message)) << c.damaged;
+            EXPECT_FALSE(runner->Step(1)) << c.damaged;
+            EXPECT_EQ(gExitStatus, 1) << c.damaged;
         } else {
-            EXPECT_TRUE(runner->Step(1)) << c.removed;
+            EXPECT_TRUE(runner->Step(1)) << c.damaged;
+            EXPECT_EQ(gExitStatus, 0) << c.damaged;
         }
         Stop();
     }
@@ -82,9 +87,9 @@ TEST_F(ShellAppTest, EscapeOpensThePauseMenuOnceOnlyPastTheIntroAndWithoutADialo
     for (int scene : {13, 1, 2, 12, 17}) {
         App().SetScene(scene);
         pause->opened = 0;
-        runner->Key(kEscape, true, 27);
+        runner->Key(kKeyEscape, true, 27);
         runner->Step(4);  // held down over several frames: still one press
-        runner->Key(kEscape, false, 27);
+        runner->Key(kKeyEscape, false, 27);
         runner->Step(1);
         EXPECT_EQ(pause->opened, scene > 2 ? 1 : 0) << scene;
         if (pause->opened) {
@@ -98,7 +103,7 @@ TEST_F(ShellAppTest, EscapeOpensThePauseMenuOnceOnlyPastTheIntroAndWithoutADialo
     App().SetScene(12);
     pause->opened = 0;
     ASSERT_TRUE(App().ShowDialog(6, 3, 0));
-    Type(kEscape, 27);
+    Type(kKeyEscape, 27);
     EXPECT_EQ(pause->opened, 0);
     EXPECT_EQ(App().dialogIndex, 6);
 }

@@ -14,6 +14,9 @@
 #include "support/XTestHelpers.h"  // after the engine's headers: Xlib's macros must not reach them
 
 #include <cmath>
+#include <memory>
+#include <cstdlib>
+#include <cstdio>
 #include <filesystem>
 
 namespace {
@@ -107,6 +110,73 @@ TEST(FrameDisplay, AStillFrameIsDrawnAgainOnlyWhenTheWindowIsExposed) {
     XCloseDisplay(display);
     app.EndRun();
     context.clock = nullptr;
+}
+
+// Another client destroys the game window: the loop ends as after a close (before, the game went on
+// drawing into nothing, without a window, for ever).
+TEST(FrameDisplay, AWindowDestroyedFromOutsideEndsTheLoop) {
+    XvfbServer xvfb(1280, 1024);
+    ASSERT_TRUE(xvfb.Ok());
+    PlatformContext context;
+    ASSERT_TRUE(context.CreateDisplay(false, 4));
+    ASSERT_NE(context.windowHandle, 0u);
+    context.activeOverride = 1;
+    FixedFrameClock clock;
+    context.clock = &clock;
+    gTimerAvailable = true;
+    FadingApp app;
+    app.BeginRun();
+    for (int i = 0; i < 3; ++i) app.RunPass();
+    ASSERT_TRUE(app.PassAllowed());
+
+    Display* other = XOpenDisplay(nullptr);
+    ASSERT_NE(other, nullptr);
+    XDestroyWindow(other, static_cast<Window>(context.windowHandle));
+    XSync(other, False);
+    XCloseDisplay(other);
+    const bool ended = xtest::WaitUntil([&] {
+        if (app.PassAllowed()) app.RunPass();
+        return !app.PassAllowed();
+    }, 20000);
+    EXPECT_TRUE(ended);
+    app.EndRun();
+    context.clock = nullptr;
+}
+
+// The X server goes away under a running game: nothing can be drawn or shown any more, but the action
+// the game registers (writing the settings and the save) runs before the process ends.
+void MarkConnectionLost() {
+    if (const char* path = std::getenv("SERAVIN_LOST_MARK")) std::fclose(std::fopen(path, "w"));
+}
+
+TEST(FrameDisplay, ALostXConnectionRunsTheGamesLastWritesBeforeTheEnd) {
+    const std::string mark = std::string(SERAVIN_BINARY_DIR) + "/tests/connection-lost.mark";
+    std::filesystem::remove(mark);
+    setenv("SERAVIN_LOST_MARK", mark.c_str(), 1);
+    auto xvfb = std::make_unique<XvfbServer>(1024, 768);
+    ASSERT_TRUE(xvfb->Ok());
+    const std::string started = mark + ".started";
+    std::filesystem::remove(started);
+    pid_t child = xtest::Fork([&] {
+        PlatformContext context;
+        if (!context.CreateDisplay(false, 4)) _exit(3);
+        platform::SetConnectionLostAction(&MarkConnectionLost);
+        context.activeOverride = 1;
+        FixedFrameClock clock;
+        context.clock = &clock;
+        gTimerAvailable = true;
+        FadingApp app;
+        app.BeginRun();
+        std::fclose(std::fopen(started.c_str(), "w"));
+        for (;;) app.RunPass();
+    });
+    ASSERT_TRUE(xtest::WaitUntil([&] { return std::filesystem::exists(started); }, 30000));
+    xvfb.reset();
+    EXPECT_EQ(xtest::WaitForChild(child, 30000), 1) << "the process ends, with a failure";
+    EXPECT_TRUE(std::filesystem::exists(mark));
+    std::filesystem::remove(mark);
+    std::filesystem::remove(started);
+    unsetenv("SERAVIN_LOST_MARK");
 }
 
 }  // namespace

@@ -191,6 +191,59 @@ TEST_F(SceneTest, MissingAndEmptyFilesAlert) {
     EXPECT_TRUE(messages.Messages().empty());
 }
 
+// Each picture of a scene that cannot be had is named in one box for the scene: missing, unreadable
+// (the file is there but is no picture), or claiming a size beyond any texture (read from the header
+// before the decoder would allocate it).
+TEST_F(SceneTest, EveryBadPictureOfASceneIsListedInOneBox) {
+    LkScene scene(true);
+    EXPECT_TRUE(scene.LoadScene("badpictures.xml"));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string& text = messages.Messages()[0].text;
+    EXPECT_EQ(messages.Messages()[0].caption, "Alert");
+    for (const char* line : {"Image not found : gfx/gone.png", "Image not found : gfx/gonetoo.png",
+             "Image unreadable : gfx/notapicture.png",
+             "Image too large (40000 x 40000, at most 8192) : gfx/huge-header.png"})
+        EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
+    EXPECT_EQ(text.find("atlas"), std::string::npos);
+    EXPECT_TRUE(images.IsRegistered("atlas"));
+    EXPECT_FALSE(images.IsRegistered("huge"));
+    EXPECT_FALSE(images.IsRegistered("note"));
+    messages.Clear();
+    scene.ReloadImages();
+    EXPECT_EQ(messages.Messages().size(), 1u) << "once again for the next load, not once a picture";
+}
+
+// Parents that would loop are refused at load (with a message naming them) and in SetParent, so the
+// first frame's placement ends; before, it followed a -> b -> a for ever.
+TEST_F(SceneTest, ParentsThatWouldLoopAreRefused) {
+    LkScene scene(true);
+    ASSERT_TRUE(scene.LoadLevel(0, "parentloop.xml", false));
+    LkLevel* level = scene.GetCurrentLevel();
+    ASSERT_NE(level, nullptr);
+    LkLevelElement* a = level->FindElement("a");
+    LkLevelElement* b = level->FindElement("b");
+    LkLevelElement* c = level->FindElement("c");
+    LkLevelElement* d = level->FindElement("d");
+    ASSERT_TRUE(a && b && c && d);
+    EXPECT_TRUE((a->GetParent() == b) != (b->GetParent() == a)) << "one of the two takes its parent, not both";
+    EXPECT_EQ(c->GetParent(), nullptr);
+    EXPECT_EQ(d->GetParent(), a);
+    EXPECT_EQ(messages.Messages().size(), 2u);
+    scene.UpdateAndDraw(16.0f, false, false);
+    (void)d->GetWorldPosition();
+
+    // From code: a parent below the element, or the element itself, is refused and changes nothing.
+    LkLevelElement* top = a->GetParent() ? b : a;
+    EXPECT_FALSE(top->SetParent(d, false));
+    EXPECT_FALSE(top->SetParent(top, false));
+    EXPECT_EQ(top->GetParent(), nullptr);
+    EXPECT_TRUE(c->SetParent(d, false));
+    EXPECT_EQ(c->GetParent(), d);
+    EXPECT_FALSE(top->SetParent(c, true));
+    top->AddChild(top);
+    EXPECT_EQ(top->GetParent(), nullptr);
+}
+
 TEST_F(SceneTest, SceneWithoutImagesLoadsAndShapesKeepTwentyVertices) {
     LkScene scene(true);
     ASSERT_TRUE(scene.LoadScene("noimages.xml"));

@@ -56,3 +56,30 @@ TEST(XmlTree, NumbersParseLikeTheCLibrary) {
     EXPECT_FLOAT_EQ(ParseFloat(" 1.5e1"), 15.0f);
     EXPECT_FLOAT_EQ(ParseFloat(""), 0.0f);
 }
+
+// A file nested far deeper than any data file is refused, and neither reading nor freeing a deep tree
+// recurses (300 000 levels overflowed the stack when the tree was destroyed).
+TEST(XmlTree, DeepNestingIsRefusedAndDeepTreesFreeWithoutRecursion) {
+    NullEngine env;
+    ASSERT_NE(env.device, nullptr);
+    ScratchFolder folder;
+    std::string deep;
+    for (int i = 0; i < 300000; ++i) deep += "<a>";
+    for (int i = 0; i < 300000; ++i) deep += "</a>";
+    ASSERT_TRUE(WriteText(folder.File("deep.xml"), deep));
+    XmlDocument doc;
+    EXPECT_FALSE(doc.LoadFile(folder.File("deep.xml").c_str()));
+    EXPECT_EQ(doc.ChildCount(), 0u);
+
+    std::string fine;
+    for (int i = 0; i < kMaxXmlDepth; ++i) fine += "<a>";
+    for (int i = 0; i < kMaxXmlDepth; ++i) fine += "</a>";
+    ASSERT_TRUE(WriteText(folder.File("fine.xml"), fine));
+    XmlDocument ok;
+    EXPECT_TRUE(ok.LoadFile(folder.File("fine.xml").c_str()));
+
+    auto built = std::make_unique<XmlDocument>();
+    XmlNode* node = built.get();
+    for (int i = 0; i < 300000; ++i) node = node->AddChild("a");
+    built.reset();
+}

@@ -134,7 +134,11 @@ void DataChecker::Problem(const std::string& where, const std::string& what) {
 }
 
 void DataChecker::Alert(const std::string& text) {
-    Problem(loading.empty() ? "(start-up)" : loading, "alert \"" + text + "\"");
+    // One box may list several problems, a line each (every missing picture of a scene).
+    size_t start = 0;
+    for (size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        Problem(loading.empty() ? "(start-up)" : loading, "alert \"" + text.substr(start, end - start) + "\"");
+    Problem(loading.empty() ? "(start-up)" : loading, "alert \"" + text.substr(start) + "\"");
 }
 
 bool DataChecker::HasText(const std::string& code) const { return !IsUndefined(GetTextNarrow(code.c_str())); }

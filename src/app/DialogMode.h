@@ -1,0 +1,9 @@
+#pragma once
+// How a dialog sits over the screen.
+
+enum DialogMode {
+    kDialogNone = 0,
+    kDialogModal = 1,     // the screen is frozen
+    kDialogOverLive = 2,  // the screen runs on but ignores its own buttons
+    kDialogNotice = 3,    // the screen runs on with its input
+};

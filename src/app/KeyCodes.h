@@ -1,0 +1,13 @@
+#pragma once
+// The key numbers the game reads from the key state and the last key (the engine's key codes).
+
+enum KeyCode {
+    kKeyBackspace = 8,
+    kKeyEnter = 13,
+    kKeyAlt = 18,  // what the game calls Alt, whichever Alt key is held
+    kKeyEscape = 27,
+    kKeyApps = 0x5D,
+    kKeyF4 = 115,
+    kKeyLeftAlt = 0xA4,
+    kKeyRightAlt = 0xA5,
+};
