@@ -30,7 +30,8 @@ public:
     float ClockMs() const { return clockMs; }
 
 protected:
-    // The screen given by the opener (the current screen when none was given) and its game mode; the
+    // The source given by the opener (RecapArgument; the current screen when none was given)
+    // and its game mode; the
     // clock and the line counter start again.
     void TakeScreen(intptr_t argument);
     // Reads the screen's statistics as they are now; zeros when the screen reports none.

@@ -25,6 +25,7 @@
 #include "screens/IntroScene.h"
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
+#include "screens/SwapScene.h"
 #include "screens/TitleSplashScene.h"
 #include "scene/LkScene.h"
 
@@ -58,6 +59,8 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner), board(std::make_unique<LkL
     scenes[kSceneIntro] = new IntroScene(this);
     scenes[kSceneEnding] = new EndingScene(this);
     scenes[kSceneMap] = new MapScene(this);
+    static const char* const kSwapFiles[] = {"swap1.xml", "swap2.xml", "swap3.xml", "swap4.xml", "swap5.xml"};
+    for (int n = kSceneSwapFirst; n <= kSceneSwapLast; ++n) scenes[n] = new SwapScene(this, kSwapFiles[n - kSceneSwapFirst]);
     scenes[13] = new DistributorSplashScene(this, "splashdistri.xml");
     scenes[14] = new DistributorSplashScene(this, "splashdistri2.xml");
     scenes[15] = new DistributorSplashScene(this, "splashdistri3.xml");

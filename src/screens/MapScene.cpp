@@ -20,6 +20,7 @@
 #include "scene/LkSoundBehavior.h"
 #include "scene/LkSprite.h"
 #include "screens/EventCodes.h"
+#include "screens/PanelText.h"
 
 #include <cmath>
 #include <cstring>
@@ -227,17 +228,7 @@ void MapScene::BuildHeadsUp() {
     LkScene* world = ScreenWorld();
     const PlayerRecord* player = game->CurrentPlayer();
     auto makeText = [world](LkLevelElement* panel, Vec2 at, const wchar_t* text, const char* font, int align,
-                            float scale) -> LkLevelElement* {
-        if (!panel) return nullptr;
-        LkLevelElement* element = CreateTextElement(world, {0.0f, 0.0f}, text, font, true);
-        if (!element) return nullptr;
-        element->layer = kTextLayer;
-        element->textAlign = align;
-        element->SetParent(panel, false);
-        element->SetPosition(at);
-        element->SetScale({scale, scale});
-        return element;
-    };
+                            float scale) { return CreatePanelText(world, panel, at, text, font, align, scale, kTextLayer); };
     LkLevelElement* topLeft = world->FindLevelElement("guibacktopleft");
     LkLevelElement* topRight = world->FindLevelElement("guibacktopright");
     LkLevelElement* topCentre = world->FindLevelElement("guibacktopcenter");

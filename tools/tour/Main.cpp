@@ -2,7 +2,7 @@
 // under a private X server, over a plain screen of its own, and saves a picture of every dialog that
 // exists. Message boxes are written to stderr ("Alert: ..."), never shown.
 //
-//   dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs | --cutscenes]
+//   dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs | --cutscenes | --swap]
 //
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
@@ -11,12 +11,15 @@
 // each of its states; --map visits only them. Then each hidden-object picture is entered, photographed
 // with its list and played to its recap; --pictures visits only these, --dialogs only the dialogs.
 // Then comes a board of each game mode (boardN.png), and last the intro and the ending, each played in
-// a game of its own and photographed at its pictures; --cutscenes visits only them.
+// a game of its own and photographed at its pictures; --cutscenes visits only them. The swap screens
+// come between the boards and the cut-scenes, each a few moves into a level of its game mode
+// (swapN.png); --swap visits only them.
 
 #include "CutSceneTour.h"
 #include "DialogTour.h"
 #include "MapTour.h"
 #include "PictureTour.h"
+#include "SwapTour.h"
 #include "TourScreen.h"
 
 #include "board/LkLayout.h"
@@ -96,6 +99,14 @@ int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourS
 int VisitInOwnGame(const std::string& label, const DialogTour::Stop& stop, const std::string& outFolder) {
     return InOwnGame(label, [&](GameApp& game, TourScreen& screen) {
         return DialogTour(game, screen, outFolder).Visit(stop);
+    });
+}
+
+// One swap screen in a game of its own, a few moves into its level.
+int VisitSwapInOwnGame(const std::string& label, const SwapTour::Stop& stop, const std::string& outFolder) {
+    return InOwnGame(label, [&](GameApp& game, TourScreen&) {
+        if (ProfileStore* profiles = game.Profiles()) SwapTour::SetUpPlayer(*profiles);
+        return SwapTour(game, outFolder).Visit(stop);
     });
 }
 
@@ -203,6 +214,7 @@ int main(int argc, char** argv) {
     bool picturesOnly = false;
     bool dialogsOnly = false;
     bool cutScenesOnly = false;
+    bool swapOnly = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
@@ -210,8 +222,9 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--pictures") == 0) picturesOnly = true;
         else if (std::strcmp(argv[i], "--dialogs") == 0) dialogsOnly = true;
         else if (std::strcmp(argv[i], "--cutscenes") == 0) cutScenesOnly = true;
+        else if (std::strcmp(argv[i], "--swap") == 0) swapOnly = true;
         else {
-            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs | --cutscenes]\n");
+            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs | --cutscenes | --swap]\n");
             return 2;
         }
     }
@@ -236,7 +249,7 @@ int main(int argc, char** argv) {
     std::printf("background #%06X\n", TourScreen::kBackground & 0xFFFFFFu);
     bool allGood = true;
     // Without a choice every part is visited; with one, only the parts chosen.
-    const bool everything = !mapOnly && !picturesOnly && !dialogsOnly && !cutScenesOnly;
+    const bool everything = !mapOnly && !picturesOnly && !dialogsOnly && !cutScenesOnly && !swapOnly;
     for (int dialog = 0; dialog < DialogTour::kStopCount && (everything || dialogsOnly); ++dialog) {
         const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
         const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
@@ -262,6 +275,13 @@ int main(int argc, char** argv) {
         const std::string label = "board " + std::to_string(mode) + " (" + kModeNames[mode] + ")";
         if (!RunVisit(label, kBoardLimitSeconds, BoardPicture(outFolder, mode),
                       [&] { return VisitBoardInOwnGame(label, mode, outFolder); }))
+            allGood = false;
+    }
+    for (int index = 0; index < SwapTour::kStopCount && (everything || swapOnly); ++index) {
+        const SwapTour::Stop& stop = SwapTour::StopAt(index);
+        const std::string label = std::string(stop.name) + " (" + stop.what + ")";
+        if (!RunVisit(label, kBoardLimitSeconds, SwapTour::PictureFile(outFolder, stop),
+                      [&] { return VisitSwapInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
     for (const CutSceneTour::Stop& stop : CutSceneTour::Stops()) {

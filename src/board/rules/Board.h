@@ -81,6 +81,7 @@ public:
     int32_t GameModeValue() const { return gameMode; }
     int32_t MovesLeft() const { return movesLeft; }
     int32_t StatuettesLeft() const { return statuettesLeft; }
+    float TotalTimeMs() const { return totalTime; }
     int32_t StatuettesFound() const { return statuettesFound; }
     int32_t CagesFreed() const { return cagesFreed; }
     bool LevelComplete() const { return levelComplete; }

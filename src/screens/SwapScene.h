@@ -1,0 +1,96 @@
+#pragma once
+// The screen around the match-3 board (screens 3 to 7, "swap1.xml" to "swap5.xml"): it slides the
+// heads-up panels in, starts the shared board one second after entering, shows score, money and level,
+// offers the menu, skip and restart buttons, keeps the level's play clock and statistics, and turns the
+// board's end of level into the recap and the next screen. It is the board's host and the recap's
+// source.
+
+#include "board/BoardHost.h"
+#include "dialogs/MessageBoxRequest.h"
+#include "dialogs/RecapSource.h"
+#include "screens/GameScene.h"
+#include "screens/LevelGoals.h"
+#include "screens/LevelStats.h"
+
+#include <cstdint>
+
+class LkLayout;
+class LkLevelElement;
+
+class SwapScene : public GameScene, public BoardHost, public RecapSource {
+public:
+    // Calendar seconds; the play clock reads them (tests give their own).
+    using CalendarClock = int64_t (*)();
+    static constexpr float kBoardStartMs = 1000.0f;
+    static constexpr float kMusicVolume = 0.15f;
+    static constexpr float kPanelSpeed = 10.0f;
+
+    // The steps of a visit.
+    enum Step { kStepPlaying = 0, kStepLevelOver = 1, kStepRecap = 2, kStepLeaving = 3 };
+
+    SwapScene(GameApp* game, const char* sceneFile);
+
+    bool Load() override;
+    void Enter(intptr_t argument) override;
+    void Update(float dtMs) override;
+    void OnEvent(int code) override;
+    // The board's clock is this screen's gauge only while the screen plays.
+    void Finish() override;
+
+    // BoardHost.
+    void AddScore(int32_t points) override;
+    void AddMoney(int32_t amount) override;
+    void AddMatch() override { ++stats.matches; }
+    void AddTile() override { ++stats.tiles; }
+    void ChallengeChanged() override { goals.ChallengeChanged(); }
+    void EndFlagSet(int32_t flag) override { goals.EndFlagSet(flag, Now()); }
+    void RequestTutorial(int32_t bit, float delayMs) override { ScheduleTutorial(bit, delayMs); }
+    PlayerRecord* Player() override;
+
+    // RecapSource.
+    const LevelStats& RecapStats() const override { return stats; }
+    int RecapGameMode() const override { return gameMode; }
+
+    // The layout to play: after the story the deferred level under the cursor (-1 when none is left),
+    // else the command line's layout when one was given, else the story entry's.
+    int32_t CurrentLayoutIndex() const;
+    // The board is ending the level or shows one of its messages: the buttons wait.
+    bool BoardBusy() const;
+
+    const char* SceneFile() const { return sceneFile; }
+    int32_t LayoutIndex() const { return layoutIndex; }
+    int32_t GameMode() const { return gameMode; }
+    LkLayout* Board() const;
+    LevelGoals& Goals() { return goals; }
+    bool BoardStarted() const { return boardStarted; }
+    int LayoutSoundsPlayed() const { return layoutSounds; }
+    LkLevelElement* ScoreText() const { return scoreText; }
+    LkLevelElement* MoneyText() const { return moneyText; }
+    LkLevelElement* LevelText() const { return levelText; }
+
+    static void SetCalendarClock(CalendarClock clock);
+    static int64_t Now();
+
+    LevelStats stats;
+
+private:
+    void BuildPanels();
+    void StartMusic();
+    void StartBoard();
+    void Buttons();
+    void Ask(const char* code, int okCode, int cancelCode);
+    void PausePlayClock();
+    void SkipLevel();
+
+    const char* sceneFile;
+    int32_t layoutIndex = -1;  // chosen at Enter; -1: nothing left to play
+    int32_t gameMode = 0;
+    LevelGoals goals;
+    MessageBoxRequest request;  // read by the message box when it opens
+    LkLevelElement* scoreText = nullptr;
+    LkLevelElement* levelText = nullptr;
+    LkLevelElement* moneyText = nullptr;
+    bool boardStarted = false;
+    bool rightWasDown = false;
+    int layoutSounds = 0;
+};

@@ -1,0 +1,470 @@
+// The match-3 screens on the default data, driven frame by frame with a fixed clock: the board's start
+// a second after entering, the panels and buttons by game mode, the music, the play clock, skipping
+// during and after the story, score and money limits, the challenge box and the time gauge, and whole
+// levels played by the auto-player to their win (recap, map) or their loss (message, replay).
+
+#include "board/AutoPlayer.h"
+#include "board/LkLayout.h"
+#include "dialogs/RecapDialog.h"
+#include "game/LkStory.h"
+#include "game/PlayerRecord.h"
+#include "game/ProfileStore.h"
+#include "game/ShellTestEnv.h"
+#include "scene/LkImageElement.h"
+#include "scene/LkLanguage.h"
+#include "scene/LkSprite.h"
+#include "app/SoundManager.h"
+#include "screens/EventCodes.h"
+#include "screens/MapScene.h"
+#include "screens/SwapScene.h"
+
+#include <climits>
+#include <cstring>
+#include <string>
+
+// The rules' counters a test sets directly.
+class BoardTestAccess {
+public:
+    static int32_t& MovesLeft(Board& board) { return board.movesLeft; }
+    static int32_t& StatuettesLeft(Board& board) { return board.statuettesLeft; }
+};
+
+namespace {
+
+int64_t gCalendar = 1000000;
+int64_t FakeCalendar() { return gCalendar; }
+
+class SwapSceneTest : public ShellTest {
+protected:
+    void SetUp() override {
+        onDefaultData = true;
+        ShellTest::SetUp();
+        gCalendar = 1000000;
+        SwapScene::SetCalendarClock(&FakeCalendar);
+    }
+    void TearDown() override {
+        SwapScene::SetCalendarClock(nullptr);
+        ShellTest::TearDown();
+    }
+
+    static constexpr int kFirstSwap = -1, kAfterStory = -2;
+    // Anna plays story entry `level` (timed or relaxed); the game starts on the swap screen of that
+    // entry (swap screen 5 after the story).
+    void StartOnSwap(int level = kFirstSwap, bool timed = true, const std::function<void(PlayerRecord&)>& more = {}) {
+        Start([&](ProfileStore& profiles) {
+            PlayerRecord& anna = profiles.players[0];
+            std::strcpy(anna.name, "Anna");
+            anna.timedMode = timed ? 1 : 0;
+            anna.showTutorials = 0;  // no popup in the way of play
+            profiles.currentPlayer = 0;
+            if (more) more(anna);
+        });
+        Anna().storyLevel = level == kFirstSwap ? FirstSwapLevel() : level == kAfterStory ? AfterStoryLevel() : level;
+        ASSERT_GE(Anna().storyLevel, 0);
+        App().Board()->Rules().Random().Seed(11);
+        const int scene = App().SceneForLevel(Anna().storyLevel);
+        App().SetScene(scene >= kSceneSwapFirst && scene <= kSceneSwapLast ? scene : kSceneSwapLast);
+    }
+    SwapScene& Swap() { return *static_cast<SwapScene*>(App().Scene(App().currentScene)); }
+    LkLayout& Board() { return *App().Board(); }
+    PlayerRecord& Anna() { return host->profiles.players[0]; }
+    LkLevelElement* Element(const std::string& name) { return App().screenWorld->FindLevelElement(name); }
+    // The first story entry played on a swap screen.
+    int FirstSwapLevel() {
+        for (int i = 0; i < App().Story().Count(); ++i)
+            if (App().SceneForLevel(i) >= kSceneSwapFirst && App().SceneForLevel(i) <= kSceneSwapLast) return i;
+        return -1;
+    }
+    int AfterStoryLevel() {
+        for (int i = 0; i < App().Story().Count(); ++i)
+            if (App().Story().IsAfterStory(i)) return i;
+        return -1;
+    }
+    // The layout of a game mode with the fewest floor tiles to clear.
+    int SmallestLayoutOfMode(int mode) {
+        int best = -1, bestTiles = INT_MAX;
+        for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
+            const LayoutRecord* record = App().Layouts().Record(i);
+            if (!record || record->gamemode != mode) continue;
+            int tiles = 0;
+            for (int c = 0; c < 17; ++c)
+                for (int r = 0; r < 13; ++r) tiles += record->Cell(c, r).back == 2 || record->Cell(c, r).back == 3;
+            if (tiles > 0 && tiles < bestTiles) best = i, bestTiles = tiles;
+        }
+        return best;
+    }
+    bool RunToBoard() {
+        return RunUntil([&] { return Swap().BoardStarted(); }, 200) > 0;
+    }
+    // Plays with the auto-player until done() holds.
+    int AutoPlayUntil(const std::function<bool()>& done, int maxFrames) {
+        AutoPlayer player(Board());
+        for (int frame = 1; frame <= maxFrames; ++frame) {
+            if (App().dialogMode == kDialogNone && Swap().BoardStarted() && !Board().Busy()) player.Step();
+            if (!runner->Step(1)) return -1;
+            if (done()) return frame;
+        }
+        return -1;
+    }
+    static std::string NarrowText(const LkLevelElement* element) {
+        const std::wstring wide = element && element->GetText() ? element->GetText() : L"";
+        return std::string(wide.begin(), wide.end());
+    }
+    // The OK of the message box that is open.
+    void AnswerMessageBox() {
+        ASSERT_EQ(App().dialogIndex, kDialogMessageBox);
+        runner->Step(40);
+        ClickDialogElement("btnok");
+    }
+};
+
+TEST_F(SwapSceneTest, TheBoardStartsAfterOneSecondAndTheLayoutSoundsOnce) {
+    StartOnSwap();
+    const int level = Anna().storyLevel;
+    const int frames = RunUntil([&] { return Swap().BoardStarted(); }, 200);
+    ASSERT_GT(frames, 0);
+    EXPECT_GT(Swap().elapsedMs, SwapScene::kBoardStartMs);
+    EXPECT_LE(Swap().previousElapsedMs, SwapScene::kBoardStartMs) << "not a frame earlier";
+    EXPECT_EQ(Swap().LayoutIndex(), App().CurrentStoryEntry()->layout);
+    runner->Step(120);
+    EXPECT_EQ(Swap().LayoutSoundsPlayed(), 1);
+    EXPECT_EQ(Element("guibackleft")->GetPosition().x, -446.0f) << "the menu panel has slid in";
+    EXPECT_EQ(std::wstring(Swap().LevelText()->GetText()), std::to_wstring(level + 1));
+    EXPECT_FALSE(messages.Contains("undefined"));
+}
+
+TEST_F(SwapSceneTest, ButtonsAndMusicFollowTheGameModeAndTheLayout) {
+    struct Case {
+        int layout, mode;
+        bool skip, restart;
+        const char* music;
+    } cases[] = {
+        {0, 0, false, false, "musicswap"},
+        {1, 0, false, false, "musicswap2"},
+        {2, 1, true, true, "musicchallenge"},
+        {3, 3, true, false, "musicchallenge"},
+        {4, 4, true, false, "musicchallenge"},
+    };
+    for (const Case& c : cases) {
+        gOptions.layout = c.layout;
+        gOptions.gameMode = c.mode;
+        StartOnSwap();
+        runner->Step(5);
+        const std::string what = "layout " + std::to_string(c.layout) + " mode " + std::to_string(c.mode);
+        EXPECT_EQ(Element("btnskip")->visible, c.skip) << what;
+        EXPECT_EQ(Element("guibackright")->visible, c.skip) << what;
+        EXPECT_EQ(Element("btnrestart")->visible, c.restart) << what;
+        EXPECT_EQ(Element("guibackcenter")->visible, c.restart) << what;
+        EXPECT_TRUE(Element("btnmenu")->visible) << what;
+        ASSERT_NE(gSoundManager, nullptr);
+        EXPECT_EQ(gSoundManager->currentMusic, c.music) << what;
+        Stop();
+    }
+}
+
+TEST_F(SwapSceneTest, TheMenuOpensThePauseButNotWhileTheBoardIsBusy) {
+    StartOnSwap();
+    ASSERT_TRUE(RunToBoard());
+    runner->Step(5);
+    Element("btnmenu")->clicked = true;
+    runner->Step(2);
+    EXPECT_EQ(App().dialogIndex, kDialogPause);
+    EXPECT_EQ(App().dialogMode, kDialogModal);
+    Stop();
+
+    StartOnSwap();
+    ASSERT_TRUE(RunToBoard());
+    runner->Step(5);
+    Board().Rules().SetTimeUp();  // the board ends the level: its own message comes
+    Element("btnmenu")->clicked = true;
+    runner->Step(2);
+    EXPECT_EQ(App().dialogIndex, kDialogMessageBox) << "the menu waited; the board's message is up";
+}
+
+TEST_F(SwapSceneTest, PlayTimeStopsBehindDialogsAndWhileTheWindowIsAway) {
+    StartOnSwap();
+    ASSERT_TRUE(RunToBoard());
+    EXPECT_EQ(Swap().stats.clockMark, gCalendar) << "the board's start resets the clock";
+    gCalendar += 10;
+    App().PostEvent(kEventModalOpened);
+    gCalendar += 300;  // a dialog stays open five minutes
+    App().PostEvent(kEventModalClosed);
+    gCalendar += 5;
+    App().PostEvent(kEventDeactivated);
+    gCalendar += 1000;  // the window is in the background
+    App().PostEvent(kEventActivated);
+    gCalendar += 2;
+    App().PostEvent(kEventDeactivated);
+    EXPECT_EQ(Swap().stats.playSeconds, 17);
+}
+
+TEST_F(SwapSceneTest, SkippingDefersTheLevelDuringTheStoryAndRotatesAfterIt) {
+    StartOnSwap();
+    const int level = Anna().storyLevel;
+    ASSERT_TRUE(RunToBoard());
+    const int layout = Swap().LayoutIndex();
+    App().PostEvent(kEventSkipChallengeYes);
+    EXPECT_EQ(Swap().GetStep(), SwapScene::kStepLeaving);
+    EXPECT_EQ(Swap().exitCode, kExitContinue);
+    EXPECT_EQ(Anna().deferredCount, 1);
+    EXPECT_EQ(Anna().deferred[0], layout);
+    EXPECT_EQ(Anna().storyLevel, level + 1);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 300), 0);
+    Stop();
+
+    // After the story the skipped levels come back in turn; skipping one puts it behind the others.
+    StartOnSwap(kAfterStory, true, [](PlayerRecord& anna) {
+        anna.deferredCount = 3;
+        anna.deferred[0] = 5, anna.deferred[1] = 6, anna.deferred[2] = 7;
+        anna.deferredCursor = 0;
+    });
+    const int after = Anna().storyLevel;
+    EXPECT_EQ(Swap().LayoutIndex(), 5);
+    App().PostEvent(kEventSkipChallengeYes);
+    EXPECT_EQ(Anna().deferredCount, 3) << "nothing is added";
+    EXPECT_EQ(Anna().deferredCursor, 1);
+    EXPECT_EQ(Anna().CurrentDeferred(), 6);
+    EXPECT_EQ(Anna().storyLevel, after);
+}
+
+TEST_F(SwapSceneTest, AfterTheStoryWithNothingLeftTheEndingComesInsteadOfABoard) {
+    StartOnSwap(kAfterStory);
+    auto* ending = new ProbeScreen(&App());
+    App().InstallScene(kSceneEnding, ending);
+    SwapScene& swap = Swap();
+    EXPECT_EQ(swap.LayoutIndex(), -1);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneEnding; }, 300), 0);
+    EXPECT_FALSE(swap.BoardStarted());
+    EXPECT_FALSE(messages.Contains("Alert"));
+}
+
+TEST_F(SwapSceneTest, ScoreAndMoneyStayWithinTheirLimits) {
+    StartOnSwap(kFirstSwap, true, [](PlayerRecord& anna) {
+        anna.money = 30;
+        anna.score = INT32_MAX - 5;
+    });
+    Swap().AddMoney(-100);
+    EXPECT_EQ(Anna().money, 0);
+    EXPECT_EQ(std::wstring(Swap().MoneyText()->GetText()), L"0");
+    Swap().AddMoney(INT32_MAX);
+    Swap().AddMoney(10);
+    EXPECT_EQ(Anna().money, INT32_MAX);
+    Swap().AddScore(100);
+    EXPECT_EQ(Anna().score, INT32_MAX);
+    EXPECT_EQ(std::wstring(Swap().ScoreText()->GetText()), std::to_wstring(INT32_MAX));
+}
+
+TEST_F(SwapSceneTest, TheChallengeBoxExplainsTheGoalAndCountsDown) {
+    struct Case {
+        int mode;
+        const char* first;
+    } cases[] = {{0, nullptr}, {1, "chalpuzzle1"}, {2, "chaldig1"}, {3, "chalcount1"}, {4, "chalcage1"}};
+    for (const Case& c : cases) {
+        gOptions.gameMode = c.mode;
+        StartOnSwap();
+        ASSERT_TRUE(RunToBoard());
+        SpeechBox* box = Swap().Goals().ChallengeBox();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->IsActive(), c.first != nullptr) << c.mode;
+        if (c.first) {
+            ASSERT_NE(box->Line(0), nullptr);
+            EXPECT_EQ(std::wstring(box->Line(0)->GetText()), GetText(c.first)) << c.mode;
+            EXPECT_EQ(box->Button(), nullptr);
+            EXPECT_NEAR(box->Portrait()->GetScale().x, LevelGoals::kChallengeScale, 1e-4f);
+        }
+        if (c.mode == 2) {
+            // The third line counts the statues still hidden, and says so differently for the last one.
+            BoardTestAccess::StatuettesLeft(Board().Rules()) = 3;
+            Swap().ChallengeChanged();
+            EXPECT_EQ(std::string(NarrowText(box->Line(2))), LevelGoals::CountLine("chaldig3", 3));
+            EXPECT_NE(LevelGoals::CountLine("chaldig3", 3).find('3'), std::string::npos);
+            BoardTestAccess::StatuettesLeft(Board().Rules()) = 1;
+            Swap().ChallengeChanged();
+            EXPECT_EQ(std::wstring(box->Line(2)->GetText()), GetText("chaldig4"));
+        }
+        if (c.mode == 3) {
+            EXPECT_EQ(std::wstring(box->Line(2)->GetText()),
+                      std::wstring(GetText("chalcount3")).replace(std::wstring(GetText("chalcount3")).find(L"%d"), 2,
+                                                                  std::to_wstring(Board().MovesLeft())));
+            BoardTestAccess::MovesLeft(Board().Rules()) = 1;
+            Swap().ChallengeChanged();
+            EXPECT_EQ(std::wstring(box->Line(2)->GetText()), GetText("chalcount4"));
+        }
+        Stop();
+    }
+}
+
+TEST_F(SwapSceneTest, TheGaugeDrainsWarnsOnceAndRelaxedPlayNeverRunsOut) {
+    TimeGauge gauge;
+    LevelStats stats;
+    gauge.SetUp(nullptr, 1000.0f, true, &stats);
+    EXPECT_FALSE(gauge.Advance(799.0f));
+    EXPECT_FALSE(gauge.Warning());
+    EXPECT_FALSE(gauge.Advance(1.0f));
+    EXPECT_TRUE(gauge.Warning()) << "at exactly 80 %";
+    EXPECT_NEAR(stats.timeLeftMs, 200.0f, 0.01f);
+    EXPECT_FALSE(gauge.Advance(199.0f));
+    EXPECT_TRUE(gauge.Advance(1.0f)) << "time is up";
+    EXPECT_FALSE(gauge.Advance(1.0f)) << "once";
+
+    gauge.SetUp(nullptr, 1000.0f, false, &stats);
+    EXPECT_FALSE(gauge.Advance(600.0f));
+    EXPECT_NEAR(stats.timeLeftMs, 400.0f, 0.01f) << "relaxed play still reports the time left";
+    EXPECT_FALSE(gauge.Advance(100000.0f));
+    EXPECT_FALSE(gauge.Warning());
+    EXPECT_EQ(stats.timeLeftMs, 0.0f);
+
+    // On the screen: the liquid's picture is cut from the top as the time goes.
+    StartOnSwap();
+    ASSERT_TRUE(RunToBoard());
+    TimeGauge& shown = Swap().Goals().Gauge();
+    ASSERT_NE(shown.Liquid(), nullptr);
+    EXPECT_TRUE(shown.Liquid()->visible);
+    shown.Draw(0.5f);
+    auto* image = dynamic_cast<LkImageElement*>(shown.Liquid()->GetElement());
+    ASSERT_TRUE(image && image->GetSprite());
+    const SpriteRect& rect = image->GetSprite()->GetRect();
+    EXPECT_EQ(rect.left, 403);
+    EXPECT_EQ(rect.top, 200);
+    EXPECT_EQ(rect.right, 464);
+    EXPECT_EQ(rect.bottom, 318);
+    EXPECT_NEAR(shown.Liquid()->GetPosition().y, -63.0f, 1e-3f);
+    Stop();
+
+    StartOnSwap(kFirstSwap, false);
+    ASSERT_TRUE(RunToBoard());
+    runner->Step(3);
+    ASSERT_NE(Swap().Goals().Gauge().Glass(), nullptr);
+    EXPECT_FALSE(Swap().Goals().Gauge().Glass()->visible) << "relaxed play hides the gauge";
+    EXPECT_LT(Swap().stats.timeLeftMs, Board().Rules().TotalTimeMs());
+}
+
+// A normal level played by the auto-player to its win: the story advances once, the board empties,
+// the recap pays once, and its continue leads back to the map.
+TEST_F(SwapSceneTest, AWonLevelEndsInTheRecapAndReturnsToTheMap) {
+    int layout = -1;
+    Start();  // only to find a small layout in the table
+    layout = SmallestLayoutOfMode(0);
+    Stop();
+    ASSERT_GE(layout, 0);
+    gOptions.layout = layout;
+    StartOnSwap(kFirstSwap, false, [](PlayerRecord& anna) { anna.money = 100; });
+    const int level = Anna().storyLevel;
+    ASSERT_TRUE(RunToBoard());
+    ASSERT_GT(AutoPlayUntil([&] { return Board().LevelComplete(); }, 120000), 0)
+        << "score " << Anna().score << " matches " << Swap().stats.matches;
+    EXPECT_EQ(Anna().storyLevel, level + 1) << "the story advances at the win";
+    const int32_t scoreAtWin = Anna().score;
+    const int32_t moneyAtWin = Anna().money;
+    // The end-of-level sequence: the banner after half a second, the recap after seven and a half.
+    ASSERT_GT(RunUntil([&] { return Swap().Goals().Banner() != nullptr; }, 100), 0);
+    EXPECT_EQ(App().dialogMode, kDialogNone);
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogSwapRecap && App().dialogMode == kDialogOverLive; }, 600), 0);
+    EXPECT_GE(Swap().Goals().EndClockMs(), 0.0f);
+    auto* recap = static_cast<RecapDialog*>(App().Dialog(kDialogSwapRecap));
+    ASSERT_GT(RunUntil([&] { return recap->GetStep() == RecapDialog::kStepAnswer; }, 2000), 0);
+    EXPECT_EQ(recap->Stats().matches, Swap().stats.matches) << "the recap reads this level's statistics";
+    EXPECT_GT(Anna().score, scoreAtWin);
+    EXPECT_GT(Anna().money, moneyAtWin);
+    const int32_t scorePaid = Anna().score, moneyPaid = Anna().money;
+    runner->Step(30);
+    EXPECT_EQ(Anna().score, scorePaid) << "paid once";
+    ClickDialogElement("btnok");
+    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+    EXPECT_TRUE(static_cast<MapScene*>(App().Scene(kSceneMap))->IsReturning());
+    EXPECT_EQ(Anna().score, scorePaid);
+    EXPECT_EQ(Anna().money, moneyPaid);
+    EXPECT_EQ(Anna().storyLevel, level + 1);
+    EXPECT_FALSE(messages.Contains("undefined"));
+}
+
+// Levels lost on moves and on time: the board's message, and its OK plays the level again.
+TEST_F(SwapSceneTest, ALevelLostOnMovesOrTimeIsPlayedAgain) {
+    struct Case {
+        int mode;
+        int32_t moves, seconds;
+        bool timed;
+        const char* message;
+    } cases[] = {
+        {3, 3, 0, false, "counterend"},
+        {0, 0, 4, true, "timeup"},
+    };
+    for (const Case& c : cases) {
+        Start();
+        const int layout = SmallestLayoutOfMode(c.mode);
+        Stop();
+        ASSERT_GE(layout, 0) << c.message;
+        gOptions.layout = layout;
+        StartOnSwap(kFirstSwap, c.timed);
+        LayoutRecord* record = App().Layouts().Record(layout);
+        record->count = c.moves;
+        record->totaltime = c.seconds * 1000;
+        const int level = Anna().storyLevel, scene = App().currentScene;
+        const int32_t score = Anna().score;
+        ASSERT_TRUE(RunToBoard());
+        ASSERT_GT(AutoPlayUntil([&] { return App().dialogIndex == kDialogMessageBox && App().dialogMode != kDialogNone; },
+                                20000), 0) << c.message;
+        EXPECT_EQ(App().dialogMode, kDialogModal) << c.message;
+        EXPECT_TRUE(c.timed ? Board().TimeUp() : Board().MovesRanOut()) << c.message;
+        EXPECT_FALSE(Board().LevelComplete()) << c.message;
+        AnswerMessageBox();
+        ASSERT_GT(RunUntil([&] { return Swap().GetStep() == SwapScene::kStepLeaving; }, 100), 0) << c.message;
+        EXPECT_EQ(Swap().exitCode, kExitReplayLevel);
+        ASSERT_GT(RunUntil([&] { return Swap().elapsedMs < 100.0f && Swap().GetStep() == SwapScene::kStepPlaying; }, 400), 0)
+            << c.message;
+        EXPECT_EQ(App().currentScene, scene) << "the same level again";
+        EXPECT_EQ(Anna().storyLevel, level);
+        EXPECT_GE(Anna().score, score);
+        EXPECT_FALSE(messages.Contains("undefined"));
+        Stop();
+    }
+}
+
+// The road of a story level: play on the map, the swap screen of the level, the win, the recap, and the
+// map again, told that the player comes back from a level.
+TEST_F(SwapSceneTest, PlayOnTheMapLeadsToTheSwapScreenAndBack) {
+    Start();
+    const int layout = SmallestLayoutOfMode(0);
+    Stop();
+    gOptions.layout = layout;
+    gOptions.gameMode = 0;
+    Start([](ProfileStore& profiles) {
+        PlayerRecord& anna = profiles.players[0];
+        std::strcpy(anna.name, "Anna");
+        anna.timedMode = 0;
+        anna.showTutorials = 0;
+        anna.bought[0] = 1;  // the first purchase is made
+        profiles.currentPlayer = 0;
+    });
+    Anna().storyLevel = FirstSwapLevel();
+    const int level = Anna().storyLevel;
+    App().SetScene(kSceneMap);
+    auto& map = *static_cast<MapScene*>(App().Scene(kSceneMap));
+    map.SetReturning(true);  // straight to the story
+    ASSERT_GT(RunUntil([&] { return map.GetStep() == MapScene::kStepStoryTelling; }, 2000), 0);
+    for (int page = 0; page < 10 && map.GetStep() == MapScene::kStepStoryTelling; ++page) {
+        runner->Step(30);
+        ClickWorld(0.0f, 100.0f);
+    }
+    ASSERT_GT(RunUntil([&] { return map.GetStep() == MapScene::kStepShop; }, 2000), 0);
+    runner->Step(60);
+    const Vec2 play = Element("btnplay")->GetWorldPosition();
+    PointAtWorld(play.x, play.y);
+    runner->Step(2);
+    ClickWorld(play.x, play.y);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == App().SceneForLevel(level); }, 400), 0);
+    ASSERT_GE(App().currentScene, kSceneSwapFirst);
+    ASSERT_LE(App().currentScene, kSceneSwapLast);
+    App().Board()->Rules().Random().Seed(11);
+    ASSERT_TRUE(RunToBoard());
+    ASSERT_GT(AutoPlayUntil([&] { return Board().LevelComplete(); }, 120000), 0);
+    auto* recap = static_cast<RecapDialog*>(App().Dialog(kDialogSwapRecap));
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogSwapRecap && recap->GetStep() == RecapDialog::kStepAnswer; },
+                       3000), 0);
+    ClickDialogElement("btnok");
+    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+    EXPECT_TRUE(map.IsReturning());
+    EXPECT_EQ(Anna().storyLevel, level + 1);
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+#include "SwapTour.h"
+
+#include "app/CommandLine.h"
+#include "board/AutoPlayer.h"
+#include "board/LkLayout.h"
+#include "game/GameApp.h"
+#include "game/PlayerRecord.h"
+#include "game/ProfileStore.h"
+#include "screens/EventCodes.h"
+#include "screens/SwapScene.h"
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+
+namespace {
+
+const SwapTour::Stop kStops[SwapTour::kStopCount] = {
+    {"swap1", "normal", 3, 0}, {"swap2", "puzzle", 4, 1}, {"swap3", "dig", 5, 2},
+    {"swap4", "move count", 6, 3}, {"swap5", "cage", 7, 4},
+};
+constexpr int kStartLimitFrames = 600;
+constexpr int kPlayFrames = 400;  // a few moves, the new pieces settled
+constexpr int kMovesWanted = 3;
+
+}  // namespace
+
+const SwapTour::Stop& SwapTour::StopAt(int index) { return kStops[index]; }
+
+std::string SwapTour::PictureFile(const std::string& folder, const Stop& stop) {
+    return folder + "/" + stop.name + ".png";
+}
+
+void SwapTour::SetUpPlayer(ProfileStore& profiles) {
+    PlayerRecord& anna = profiles.players[0];
+    std::strcpy(anna.name, "Anna");
+    anna.storyLevel = 4;
+    anna.score = 12850;
+    anna.money = 340;
+    anna.timedMode = 1;
+    anna.showTutorials = 0;
+    profiles.currentPlayer = 0;
+}
+
+bool SwapTour::Visit(const Stop& stop) {
+    const std::string shot = PictureFile(folder, stop);
+    std::error_code ignored;
+    std::filesystem::remove(shot, ignored);
+    gOptions.layout = -1;
+    for (int i = 0; i < LayoutTable::kRecordCount; ++i)
+        if (const LayoutRecord* record = game.Layouts().Record(i); record && record->gamemode == stop.gameMode) {
+            gOptions.layout = i;
+            break;
+        }
+    if (gOptions.layout < 0) {
+        std::printf("%s (%s): no layout of game mode %d\n", stop.name, stop.what, stop.gameMode);
+        return true;
+    }
+    if (game.Board()) game.Board()->Rules().Random().Seed(static_cast<uint32_t>(3 + stop.gameMode));
+    game.SetScene(stop.scene);
+    auto* swap = dynamic_cast<SwapScene*>(game.Scene(stop.scene));
+    if (!swap || !game.Board()) {
+        std::printf("%s (%s): not built yet\n", stop.name, stop.what);
+        return true;
+    }
+    for (int frame = 0; frame < kStartLimitFrames && !swap->BoardStarted() && game.PassAllowed(); ++frame) game.RunPass();
+    if (!swap->BoardStarted()) {
+        std::printf("%s (%s): FAILED, the board never started\n", stop.name, stop.what);
+        return false;
+    }
+    AutoPlayer player(*game.Board());
+    for (int frame = 0; frame < kPlayFrames && game.PassAllowed(); ++frame) {
+        if (player.MovesMade() < kMovesWanted && game.dialogMode == kDialogNone && !game.Board()->Busy()) player.Step();
+        game.RunPass();
+    }
+    game.captureNextFrame = shot;
+    game.RunPass();
+    const bool saved = std::filesystem::exists(shot);
+    std::printf("%s (%s, layout %d, %d moves): %s\n", stop.name, stop.what, gOptions.layout, player.MovesMade(),
+                saved ? shot.c_str() : "FAILED, no picture");
+    std::fflush(stdout);
+    return saved;
+}

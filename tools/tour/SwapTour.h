@@ -1,0 +1,33 @@
+#pragma once
+// The swap screens' stops of the picture tour: each of the five match-3 screens played by the game with
+// the fixed clock on a layout of its own game mode (swap1 normal ... swap5 cage), a few moves into the
+// level with its heads-up panels, the time gauge and the magician's challenge box (swapN.png).
+
+#include <string>
+
+class GameApp;
+class ProfileStore;
+
+class SwapTour {
+public:
+    struct Stop {
+        const char* name;  // the picture's file name without ".png"
+        const char* what;
+        int scene;         // the swap screen, 3 to 7
+        int gameMode;      // a layout of this game mode is played
+    };
+    static constexpr int kStopCount = 5;
+    static const Stop& StopAt(int index);
+    static std::string PictureFile(const std::string& folder, const Stop& stop);
+    // Anna in timed play at a swap level of the story, tutorials off.
+    static void SetUpPlayer(ProfileStore& profiles);
+
+    explicit SwapTour(GameApp& game, const std::string& folder) : game(game), folder(folder) {}
+    // Switches to the stop's screen, lets the auto-player make a few moves, takes the picture and prints
+    // a line. False when the board never started or no picture was written.
+    bool Visit(const Stop& stop);
+
+private:
+    GameApp& game;
+    std::string folder;
+};
