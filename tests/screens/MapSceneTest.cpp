@@ -241,7 +241,9 @@ TEST_F(MapSceneTest, ClosingThePlayersDialogWithAnotherPlayerCurrentStartsTheMap
         if (changed) host->profiles.currentPlayer = 1;  // as a deletion that moved the players would
         Map().OnEvent(kEventPlayersClosed);
         EXPECT_EQ(Map().GetStep(), changed ? MapScene::kStepFadeOut : MapScene::kStepWelcomeButtons) << changed;
-        if (changed) EXPECT_EQ(Map().exitCode, kExitToMap);
+        if (changed) {
+            EXPECT_EQ(Map().exitCode, kExitToMap);
+        }
     }
 }
 

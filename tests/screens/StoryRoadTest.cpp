@@ -1,0 +1,84 @@
+// The road of the story on the default data, as a player walks it: from the title to the map, the
+// magician's story, "play" to the first level (a hidden-object picture searched to its recap), back
+// to the map straight into the next story, the first purchase the map asks for, and "play" again to
+// the level after it, whose screen must exist.
+
+#include "screens/HiddenTestEnv.h"
+#include "screens/MapScene.h"
+
+#include <cstring>
+
+namespace {
+
+class StoryRoadTest : public HiddenTest {
+protected:
+    StoryRoadTest() { onDefaultData = true; }
+
+    MapScene& Map() { return *static_cast<MapScene*>(App().Scene(kSceneMap)); }
+    bool RunToMapStep(int step, int maxFrames = 3000) {
+        return RunUntil([&] { return App().currentScene == kSceneMap && Map().GetStep() == step; }, maxFrames) > 0;
+    }
+    // Lets the slides settle, then clicks the middle of a level element of the screen.
+    void ClickScreenElement(const std::string& name) {
+        runner->Step(60);
+        LkLevelElement* element = App().screenWorld->FindLevelElement(name);
+        ASSERT_NE(element, nullptr) << name;
+        const Vec2 at = element->GetWorldPosition();
+        PointAtWorld(at.x, at.y);
+        runner->Step(2);
+        ClickWorld(at.x, at.y);
+        runner->Step(1);
+    }
+    void ListenToTheStory() {
+        ASSERT_TRUE(RunToMapStep(MapScene::kStepStoryTelling));
+        for (int page = 0; page < 10 && Map().GetStep() == MapScene::kStepStoryTelling; ++page) {
+            runner->Step(30);
+            ClickWorld(0.0f, 100.0f);
+        }
+        ASSERT_TRUE(RunToMapStep(MapScene::kStepShop));
+    }
+};
+
+TEST_F(StoryRoadTest, FromTheTitleThroughTheFirstLevelAndTheFirstPurchaseToTheNextLevel) {
+    Start([](ProfileStore& profiles) {
+        profiles.SelectPlayer(0, "Anna");
+        profiles.players[0].showTutorials = 0;  // popups would freeze the screens the test drives
+    });
+    for (int n = kSceneHiddenFirst; n <= kSceneHiddenLast; ++n)
+        static_cast<HiddenScene*>(App().Scene(n))->SetCalendar([this] { return Seconds(); });
+    App().SetScene(kSceneTitleSplash);
+    ASSERT_TRUE(RunToMapStep(MapScene::kStepWelcomeButtons)) << "a named player goes from the title to the map";
+
+    ClickScreenElement("btnplay");
+    ListenToTheStory();
+    ClickScreenElement("btnplay");
+    const int first = App().SceneForLevel(0);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == first; }, 400), 0);
+    ASSERT_GE(first, kSceneHiddenFirst) << "the story starts with a hidden-object level";
+    ASSERT_LE(first, kSceneHiddenLast);
+
+    screenNumber = first;
+    RunToSearch();
+    FindAll();
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 1500), 0);
+    EXPECT_EQ(Anna().storyLevel, 1);
+    // The recap counts up, then its OK lets the player go on.
+    runner->Step(600);
+    ClickDialogElement("btnok");
+    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 600), 0);
+    EXPECT_TRUE(Map().IsReturning() || Map().GetStep() >= MapScene::kStepStoryOrShop) << "straight to the story";
+
+    ListenToTheStory();
+    EXPECT_GE(Anna().money, 100) << "enough for the first item";
+    ClickScreenElement("shopitem1");
+    ClickScreenElement("btnbuy");
+    ASSERT_TRUE(RunToMapStep(MapScene::kStepShop, 1000));
+    EXPECT_EQ(Anna().bought[0], 1);
+    ClickScreenElement("btnplay");
+    const int second = App().SceneForLevel(1);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == second && App().Scene(second) != nullptr; }, 400), 0);
+    runner->Step(120);
+    for (const auto& m : messages.Messages()) ADD_FAILURE() << "message: " << m.text;
+}
+
+}  // namespace
