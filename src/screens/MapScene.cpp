@@ -84,12 +84,6 @@ std::wstring FormatWithName(const wchar_t* format, const char* name, size_t name
     return result;
 }
 
-void Slide(LkLevelElement* element, Vec2 from, Vec2 to) {
-    if (!element) return;
-    element->SetPosition(from);
-    element->AddBehavior(new LkPathBehavior({to}, kSlideSpeed, 0.5f));
-}
-
 void SlideTo(LkLevelElement* element, Vec2 to) {
     if (element) element->AddBehavior(new LkPathBehavior({to}, kSlideSpeed, 0.5f));
 }

@@ -43,6 +43,8 @@ TEST_F(BoardViewTest, AutoPlayerPlaysTwoHundredMovesOfANormalBoard) {
             const LkPiece& piece = Board().Piece(c, r);
             const bool hasPicture = PieceKind::HasPicture(Board().Rules().Cell(c, r).piece.kind);
             EXPECT_EQ(piece.picture != nullptr, hasPicture) << c << "," << r;
-            if (piece.picture) EXPECT_EQ(piece.picture->userData, &piece);
+            if (piece.picture) {
+                EXPECT_EQ(piece.picture->userData, &piece);
+            }
         }
 }

@@ -73,7 +73,9 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
                 if (FrontCode::IsEarth(cell.front)) {
                     ++earth;
                     EXPECT_EQ(piece.frontElement2->visible, cell.earthEdges > 0);
-                    if (cell.earthEdges > 0) EXPECT_EQ(ElementOf(piece.frontElement2).rfind("brdterre", 0), 0u);
+                    if (cell.earthEdges > 0) {
+                        EXPECT_EQ(ElementOf(piece.frontElement2).rfind("brdterre", 0), 0u);
+                    }
                 }
             }
         EXPECT_FALSE(board.FrameElements().empty());

@@ -40,7 +40,9 @@ protected:
         if (runner && host) runner->End();
         host.reset();
         runner.reset();
-        if (!previousDirectory.empty()) EXPECT_EQ(chdir(previousDirectory.c_str()), 0);
+        if (!previousDirectory.empty()) {
+            EXPECT_EQ(chdir(previousDirectory.c_str()), 0);
+        }
     }
     GameApp& App() { return *static_cast<GameApp*>(host->app); }
 
