@@ -94,7 +94,9 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
             EXPECT_GT(statuettes, 0);
             EXPECT_GT(earth, 0);
         }
-        if (mode == 4 && LayoutOfMode(4) >= 0) EXPECT_GT(cages + locks, 0);
+        if (mode == 4 && LayoutOfMode(4) >= 0) {
+            EXPECT_GT(cages + locks, 0);
+        }
     }
     EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
 }

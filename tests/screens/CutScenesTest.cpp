@@ -129,7 +129,9 @@ TEST_P(CutScenesTest, SkippingInTheFirstFramesOfThePicturesFadesOutAndGoesOnToTh
     // The map comes next (the fixtures have no map.xml; the default data has).
     runner->Step(2);
     EXPECT_EQ(App().currentScene, kSceneMap);
-    if (onDefaultData) EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
+    if (onDefaultData) {
+        EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
+    }
 }
 
 TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
@@ -184,7 +186,9 @@ TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
         const int frames = RunToFinish(c.scene);
         ASSERT_GT(frames, 0);
         EXPECT_EQ(screen.exitCode, c.exitCode);
-        if (c.way == kNaturalEnd) EXPECT_GT(screen.elapsedMs, intro ? 75000.0f : 28000.0f);
+        if (c.way == kNaturalEnd) {
+            EXPECT_GT(screen.elapsedMs, intro ? 75000.0f : 28000.0f);
+        }
         else EXPECT_LT(screen.elapsedMs, 6000.0f);
         if (intro) ExpectReleased(kIntroSounds, std::size(kIntroSounds), c.name);
         else ExpectReleased(kEndingSounds, std::size(kEndingSounds), c.name);
@@ -244,7 +248,9 @@ TEST_P(CutScenesTest, SubtitlesAndVoicesComeAtTheirInstants) {
             // Half-way through its fade (5000 / 3 ms) a line is half shown.
             RunUntil([&] { return screen.elapsedMs > instants[i] + 830.0f; }, 200);
             const uint32_t alpha = lines[0]->color >> 24;
-            if (i % 2 == 0) EXPECT_NEAR(alpha, 128u, 20u) << "fading in, instant " << i;
+            if (i % 2 == 0) {
+                EXPECT_NEAR(alpha, 128u, 20u) << "fading in, instant " << i;
+            }
             else EXPECT_NEAR(alpha, 128u, 20u) << "fading out, instant " << i;
         }
         for (int line = 0; line < 2; ++line) {
