@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <chrono>
+#include <functional>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>
@@ -80,28 +81,44 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager) {
         if (::Display* dpy = XOpenDisplay(display.c_str())) {
             ::Window root = DefaultRootWindow(dpy);
             XSetWindowAttributes attributes{};
-            ::Window probe = XCreateWindow(dpy, root, 0, 0, 16, 16, 0, CopyFromParent, InputOutput, CopyFromParent, 0,
-                                           &attributes);
-            auto framed = [&] {
-                ::Window rootReturn = 0, parent = 0, *children = nullptr;
-                unsigned count = 0;
-                if (!XQueryTree(dpy, probe, &rootReturn, &parent, &children, &count)) return false;
-                if (children) XFree(children);
-                return parent != root;
-            };
+            attributes.event_mask = StructureNotifyMask;
+            ::Window probe = XCreateWindow(dpy, root, 0, 0, 16, 16, 0, CopyFromParent, InputOutput, CopyFromParent,
+                                           CWEventMask, &attributes);
+            XSelectInput(dpy, root, PropertyChangeMask);
+            const Atom clients = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+            // Takes the X events that arrive until `seen` says so, sleeping on the connection in between;
+            // false at the deadline or after `slice` without a wanted event.
+            auto waitFor = [&](const std::function<bool(const XEvent&)>& seen, std::chrono::milliseconds slice) {
+                const auto until = std::min(deadline, std::chrono::steady_clock::now() + slice);
+                while (true) {
+                    while (XPending(dpy)) {
+                        XEvent event;
+                        XNextEvent(dpy, &event);
+                        if (seen(event)) return true;
+                    }
+                    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                        until - std::chrono::steady_clock::now());
+                    if (left.count() <= 0) return false;
+                    pollfd connection{ConnectionNumber(dpy), POLLIN, 0};
+                    poll(&connection, 1, static_cast<int>(left.count()));
+                }
+            };
             bool managed = false;
+            // A probe mapped before the manager has taken the screen is never managed: map it again
+            // until the manager frames (reparents) it.
             while (!managed && std::chrono::steady_clock::now() < deadline) {
                 XUnmapWindow(dpy, probe);
                 XMapWindow(dpy, probe);
-                XSync(dpy, False);
-                for (int i = 0; i < 50 && !(managed = framed()); ++i) usleep(10000);
+                XFlush(dpy);
+                managed = waitFor([&](const XEvent& e) { return e.type == ReparentNotify && e.xreparent.window == probe &&
+                                                                  e.xreparent.parent != root; },
+                                  std::chrono::milliseconds(500));
             }
             XDestroyWindow(dpy, probe);
             XSync(dpy, False);
             // The manager forgets the probe once it is off its list of clients; only then do the test's
             // windows arrive.
-            const Atom clients = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
             auto listed = [&] {
                 Atom type = 0;
                 int format = 0;
@@ -116,7 +133,9 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager) {
                 }
                 return found;
             };
-            while (managed && listed() && std::chrono::steady_clock::now() < deadline) usleep(10000);
+            while (managed && listed() && std::chrono::steady_clock::now() < deadline)
+                waitFor([&](const XEvent& e) { return e.type == PropertyNotify && e.xproperty.atom == clients; },
+                        std::chrono::seconds(60));
             XCloseDisplay(dpy);
         }
     }
