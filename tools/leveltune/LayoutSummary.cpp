@@ -99,7 +99,9 @@ void Judge(LayoutSummary& summary, const Criteria& criteria) {
         }
         return;
     }
-    if (summary.timed.WinRate() < criteria.minTimedWinRate) {
+    if (summary.timed.wins == 0 && summary.relaxed.wins == 0) {
+        failures.push_back("never won");
+    } else if (summary.timed.WinRate() < criteria.minTimedWinRate) {
         failures.push_back(Format(
             "timed win rate %.0f %% below %.0f %%", 100 * summary.timed.WinRate(), 100 * criteria.minTimedWinRate));
     }

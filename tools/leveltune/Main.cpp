@@ -1,7 +1,8 @@
-// leveltune [--all] [--layouts N,N,...] [--seeds N] [--threads N] [--think MIN,MAX] [--positions N]
+// leveltune [--all | --sample | --layouts N,N,...] [--seeds N] [--threads N] [--think MIN,MAX] [--positions N]
 //           [--min-win-rate R] [--out DIR] [game folder]
-// Plays the layouts the story reaches (all 300 with --all, or the ones listed) with the board's rules and
-// the auto-player's move choice, proves the puzzles, and writes the level report into the output folder.
+// Plays the layouts the story reaches (all 300 with --all, one of each game mode with --sample, or the
+// ones listed) with the board's rules and the auto-player's move choice, proves the puzzles, and writes
+// the level report into the output folder.
 // Exit status 0 when every level played meets its criteria, 1 when one does not, 2 when the data or the
 // arguments are wrong.
 #include "LevelData.h"
@@ -21,7 +22,7 @@ namespace {
 
 int Usage() {
     std::fprintf(stderr,
-        "usage: leveltune [--all] [--layouts N,N,...] [--seeds N] [--threads N] [--think MIN,MAX]\n"
+        "usage: leveltune [--all | --sample | --layouts N,N,...] [--seeds N] [--threads N] [--think MIN,MAX]\n"
         "                 [--positions N] [--min-win-rate R] [--out DIR] [game folder]\n");
     return 2;
 }
@@ -43,6 +44,7 @@ bool ParseList(const char* text, std::vector<int32_t>& out) {
 int main(int argc, char** argv) {
     RunSettings settings;
     bool all = false;
+    bool sample = false;
     std::vector<int32_t> listed;
     std::string gameFolder = LEVELTUNE_GAME_DIR;
     std::string outFolder = LEVELTUNE_OUT_DIR;
@@ -51,6 +53,8 @@ int main(int argc, char** argv) {
         const bool hasValue = i + 1 < argc;
         if (std::strcmp(arg, "--all") == 0) {
             all = true;
+        } else if (std::strcmp(arg, "--sample") == 0) {
+            sample = true;
         } else if (std::strcmp(arg, "--layouts") == 0 && hasValue) {
             if (!ParseList(argv[++i], listed)) return Usage();
         } else if (std::strcmp(arg, "--seeds") == 0 && hasValue) {
@@ -91,6 +95,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    if (sample) listed = SampleLayouts(data);
     std::vector<int32_t> indices = listed.empty() ? ReachableLayouts(data) : listed;
     if (all) {
         indices.clear();

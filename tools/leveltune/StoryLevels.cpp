@@ -1,6 +1,7 @@
 #include "StoryLevels.h"
 
 #include "LevelData.h"
+#include "board/rules/BoardCodes.h"
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 
@@ -28,6 +29,25 @@ std::vector<int32_t> ReachableLayouts(const LevelData& data) {
         if (seen.insert(entry->layout).second) indices.push_back(entry->layout);
     }
     return indices;
+}
+
+std::vector<int32_t> SampleLayouts(const LevelData& data) {
+    std::vector<int32_t> sample;
+    const std::vector<int32_t> story = ReachableLayouts(data);
+    for (int32_t mode = GameMode::kNormal; mode <= GameMode::kCage; ++mode) {
+        auto hasMode = [&](int32_t index) { return data.Layouts().Record(index)->gamemode == mode; };
+        auto found = std::find_if(story.begin(), story.end(), hasMode);
+        if (found != story.end()) {
+            sample.push_back(*found);
+            continue;
+        }
+        for (int32_t i = 0; i < LayoutTable::kRecordCount; ++i) {
+            if (!hasMode(i)) continue;
+            sample.push_back(i);
+            break;
+        }
+    }
+    return sample;
 }
 
 StoryEconomy BuildStory(const LevelData& data, const std::vector<LayoutSummary>& summaries) {

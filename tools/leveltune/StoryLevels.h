@@ -32,5 +32,7 @@ struct StoryEconomy {
 
 // The layouts the story and the after-story reach, without repeats, in story order.
 std::vector<int32_t> ReachableLayouts(const LevelData& data);
+// One layout of each game mode: the first the story plays, or the table's first of that mode.
+std::vector<int32_t> SampleLayouts(const LevelData& data);
 // summaries: those of RunLayouts, looked up by layout index.
 StoryEconomy BuildStory(const LevelData& data, const std::vector<LayoutSummary>& summaries);
