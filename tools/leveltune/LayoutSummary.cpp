@@ -86,7 +86,11 @@ void Judge(LayoutSummary& summary, const Criteria& criteria) {
         if (contents.statuettesBare > 0)
             failures.push_back(Format("%.0f statuette(s) not under earth", contents.statuettesBare));
         break;
-    case GameMode::kPuzzle: break;
+    case GameMode::kPuzzle:
+        // A puzzle is one fixed board: random pieces would make it another puzzle at every visit.
+        if (contents.randomPieces > 0)
+            failures.push_back(Format("%.0f random piece(s) in a puzzle", contents.randomPieces));
+        break;
     default: failures.push_back(Format("game mode %.0f has no goal", mode)); break;
     }
     if (summary.puzzle) {

@@ -56,6 +56,17 @@ Table StoryTableRows(const StoryEconomy& story) {
         }
         table.rows.push_back(row);
     }
+    // The after-story entry replays the challenges a player skipped, on their own layouts.
+    std::string replayed, failing;
+    for (const StoryLevel& level : story.levels) {
+        if (!level.summary || level.summary->allowance.gameMode == GameMode::kNormal) continue;
+        replayed += (replayed.empty() ? "" : " ") + Number(level.layout);
+        if (!level.summary->Passes()) failing += (failing.empty() ? "" : " ") + Number(level.layout);
+    }
+    Row after{"after", "swap5", replayed.empty() ? "none" : replayed, "skipped challenges"};
+    after.resize(table.header.size() - 1);
+    after.push_back(failing.empty() ? "ok" : "replays failing layouts " + failing);
+    table.rows.push_back(after);
     return table;
 }
 
