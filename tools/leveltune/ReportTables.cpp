@@ -1,5 +1,6 @@
 #include "ReportTables.h"
 
+#include "StoryReview.h"
 #include "board/rules/BoardCodes.h"
 
 #include <cstdio>
@@ -38,13 +39,13 @@ std::string ProofText(const LayoutSummary& summary) {
 Table StoryTableRows(const StoryEconomy& story) {
     Table table;
     table.header = {"#", "type", "layout", "mode", "moves", "time (s)", "timed win", "relaxed win", "median moves",
-        "median time (s)", "money", "specials", "cascades", "puzzle proof", "verdict"};
+        "median time (s)", "money", "specials", "cascades", "difficulty", "puzzle proof", "verdict"};
     for (const StoryLevel& level : story.levels) {
         Row row{Number(level.entry), level.levelType, Number(level.layout)};
         const LayoutSummary* s = level.summary;
         if (!level.swap || !s) {
             row.insert(row.end(),
-                {"hidden object", "", "", "", "", "", "", Number(level.money), "", "", "",
+                {"hidden object", "", "", "", "", "", "", Number(level.money), "", "", "", "",
                     level.swap ? "layout missing" : "ok"});
         } else {
             const bool counted = s->allowance.gameMode == GameMode::kMoveCount;
@@ -52,7 +53,8 @@ Table StoryTableRows(const StoryEconomy& story) {
                 {GameModeName(s->allowance.gameMode), counted ? Number(s->allowance.moves) : "",
                     Number(s->allowance.totalTimeMs / 1000), Percent(s->timed.WinRate()), Percent(s->relaxed.WinRate()),
                     Number(s->timed.medianMoves), Number(s->timed.medianSeconds), Number(level.money),
-                    Number(s->timed.meanSpecials, 1), Number(s->timed.meanCascades, 1), ProofText(*s), Verdict(*s)});
+                    Number(s->timed.meanSpecials, 1), Number(s->timed.meanCascades, 1), Number(Difficulty(*s), 2),
+                    ProofText(*s), Verdict(*s)});
         }
         table.rows.push_back(row);
     }
@@ -201,10 +203,11 @@ const char* GameModeName(int32_t mode) {
 }
 
 bool WriteTables(const std::string& folder, const StoryEconomy& story, const std::vector<LayoutSummary>& layouts,
-    const ReportFacts& facts) {
+    const ReportFacts& facts, const std::vector<std::string>& review) {
     const Table levels = StoryTableRows(story);
     const Table played = LayoutRows(layouts);
-    const std::vector<std::string> findings = Findings(story, layouts, facts);
+    std::vector<std::string> findings = Findings(story, layouts, facts);
+    findings.insert(findings.end(), review.begin(), review.end());
 
     std::ofstream csv(folder + "/levels.csv"), layoutCsv(folder + "/layouts.csv");
     std::ofstream md(folder + "/levels.md"), html(folder + "/levels.html");

@@ -14,8 +14,9 @@ struct ReportFacts {
     int32_t threads = 0;
 };
 
+// review: the story's findings beyond the pass marks, listed after the figures.
 bool WriteTables(const std::string& folder, const StoryEconomy& story, const std::vector<LayoutSummary>& layouts,
-    const ReportFacts& facts);
+    const ReportFacts& facts, const std::vector<std::string>& review);
 
 // "normal", "puzzle", "dig", "move count", "cage".
 const char* GameModeName(int32_t mode);
