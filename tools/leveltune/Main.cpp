@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     facts.thinkMinSeconds = settings.pace.thinkMinMs / 1000;
     facts.thinkMaxSeconds = settings.pace.thinkMaxMs / 1000;
     facts.threads = settings.threads;
+    facts.criteria = settings.criteria;
     facts.runSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const StoryEconomy story = BuildStory(data, summaries);

@@ -12,6 +12,7 @@ struct ReportFacts {
     double thinkMinSeconds = 0, thinkMaxSeconds = 0;
     double runSeconds = 0;
     int32_t threads = 0;
+    Criteria criteria;  // the pass marks the levels were judged by
 };
 
 // review: the story's findings beyond the pass marks, listed after the figures.
