@@ -134,6 +134,15 @@ int main(int argc, char** argv) {
         for (const std::string& f : s.failures) reasons += (reasons.empty() ? "" : "; ") + f;
         std::printf("layout %d (%s): %s\n", s.index, GameModeName(s.allowance.gameMode), reasons.c_str());
     }
+    // A story level whose layout is not in the table cannot be played at all.
+    if (listed.empty()) {
+        for (const StoryLevel& level : story.levels) {
+            if (!level.swap || level.summary) continue;
+            ++failing;
+            ++judged;
+            std::printf("story entry %d: layout %d is not in the table\n", level.entry, level.layout);
+        }
+    }
     std::printf("leveltune: %d of %d level layouts pass, %zu layouts played in %.0f s; report in %s\n",
         judged - failing, judged, summaries.size(), facts.runSeconds, out.string().c_str());
     return failing ? 1 : 0;

@@ -45,7 +45,7 @@ Table StoryTableRows(const StoryEconomy& story) {
         const LayoutSummary* s = level.summary;
         if (!level.swap || !s) {
             row.insert(row.end(),
-                {"hidden object", "", "", "", "", "", "", Number(level.money), "", "", "", "",
+                {level.swap ? "?" : "hidden object", "", "", "", "", "", "", Number(level.money), "", "", "", "",
                     level.swap ? "layout missing" : "ok"});
         } else {
             const bool counted = s->allowance.gameMode == GameMode::kMoveCount;
