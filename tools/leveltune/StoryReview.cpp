@@ -4,6 +4,7 @@
 #include "board/rules/BoardCodes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
 
 namespace {
@@ -136,10 +137,10 @@ std::vector<std::string> ReviewStory(const StoryEconomy& story, const LayoutTabl
             ++count;
         }
         introductions += (introductions.empty() ? "" : "; ") + names + " at entry " + std::to_string(level->entry);
-        // Earth is what a dig level is made of: the two come as one.
-        const bool digWithEarth = (added & LevelFeature::kDig) && (added & LevelFeature::kEarth);
-        if (count - (digWithEarth ? 1 : 0) > 1)
-            together += (together.empty() ? "" : "; ") + names + " at " + EntryName(*level);
+        // Digging, earth and gold earth are one thing to learn: dig levels are made of earth, gold is earth too.
+        const uint32_t earthFamily = added & (LevelFeature::kDig | LevelFeature::kEarth | LevelFeature::kGoldEarth);
+        const int earthExtra = earthFamily ? std::popcount(earthFamily) - 1 : 0;
+        if (count - earthExtra > 1) together += (together.empty() ? "" : "; ") + names + " at " + EntryName(*level);
     }
     lines.push_back(
         "First appearances: " + (introductions.empty() ? std::string("nothing but plain floor") : introductions) + ".");
