@@ -348,7 +348,8 @@ bool WriteMapScreen(DataTree& tree) {
 
     // Heads-up panels above the screen; the map slides them down.
     level.Add("guibacktopleft", "guibacktopleft").At(-378, 416).Layer(5).NoBody();
-    level.Add("topcoin", "mapcoin").At(-378 - 62, 416 + 2).Layer(6).Parent("guibacktopleft").NoBody();
+    // An element the file hangs on a parent is placed in the parent's frame.
+    level.Add("topcoin", "mapcoin").At(-62, 2).Layer(6).Parent("guibacktopleft").NoBody();
     level.Add("guibacktopright", "guibacktopright").At(347, 416).Layer(5).NoBody();
     level.Add("guibacktopcenter", "guibacktopcenter").At(0, 425).Layer(5).NoBody();
     fileButton({"btnachieve", "maptrophy", -124, 425, nullptr, 26, 26}, "maptrophyhover", nullptr, nullptr, 6);
