@@ -702,7 +702,11 @@ Picture PanelPicture() {
     style.radius = 16;
     Picture leftTab = WoodPanel(340, 90, 6, style, Rng::HashName("hidden panel left"));
     Picture rightTab = WoodPanel(210, 60, 6, style, Rng::HashName("hidden panel right"));
-    Picture bar = WoodPanel(1060, 104, 6, style, Rng::HashName("hidden panel bar"));
+    // The bar's frame is narrow: the list's first row stands just below its top edge.
+    PanelStyle barStyle = style;
+    barStyle.frameWidth = 7;
+    barStyle.radius = 10;
+    Picture bar = WoodPanel(1060, 104, 6, barStyle, Rng::HashName("hidden panel bar"));
     p.Paste(leftTab, -20, 176 - 104 - 60);
     p.Paste(rightTab, 1024 - 200, 176 - 104 - 30);
     p.Paste(bar, -24, 176 - 104 - 6 + 10);
