@@ -108,9 +108,12 @@ TEST(DialogTour, EveryBuiltDialogIsPhotographedWithItsPanelAndNoAlert) {
         EXPECT_LT(PanelShare(*image, run.background, 512, 384, 1024, 768), 0.95) << file;
         // Nothing of a dialog runs off the screen: its outermost rows and columns show the background
         // (a firefly may drift through them).
-        struct Edge { int x, y, w, h; const char* name; };
+        struct Edge {
+            int x, y, w, h;
+            const char* name;
+        };
         for (const Edge& e : {Edge{512, 1, 1024, 2, "top"}, Edge{512, 767, 1024, 2, "bottom"},
-                              Edge{1, 384, 2, 768, "left"}, Edge{1023, 384, 2, 768, "right"}})
+                 Edge{1, 384, 2, 768, "left"}, Edge{1023, 384, 2, 768, "right"}})
             EXPECT_LT(PanelShare(*image, run.background, e.x, e.y, e.w, e.h), 0.04) << e.name << " edge of " << file;
         image->drop();
     }

@@ -200,7 +200,7 @@ TEST_F(MapSceneTest, HeadsUpPicturesStandOnTheirPanels) {
         float halfWidth, halfHeight;  // the panel's picture, less its frame
     };
     for (const Case& c : {Case{"topcoin", "guibacktopleft", 88.0f, 15.0f},
-                          Case{"satisfygaugeglass", "guibacktopcenter", 148.0f, 17.0f}}) {
+             Case{"satisfygaugeglass", "guibacktopcenter", 148.0f, 17.0f}}) {
         LkLevelElement* picture = Element(c.picture);
         LkLevelElement* panel = Element(c.panel);
         ASSERT_NE(picture, nullptr) << c.picture;

@@ -198,8 +198,8 @@ void Leaves(Level& level, int count, double w, double h) {
     for (int i = 0; i < count; ++i) {
         // A panel nearly as tall as the screen keeps its sprays on its corners inside the screen.
         const double y = std::clamp(places[i].y, -kScreenHalfHeight + kSprayReach, kScreenHalfHeight - kSprayReach);
-        LevelElement& e = Deco(level, "feuil" + std::to_string(i + 1), "leaf" + std::to_string(i + 1),
-                               places[i].x, y, 2);
+        LevelElement& e =
+            Deco(level, "feuil" + std::to_string(i + 1), "leaf" + std::to_string(i + 1), places[i].x, y, 2);
         e.Rotate(places[i].rotation);
         if (places[i].flip) e.Flip();
     }

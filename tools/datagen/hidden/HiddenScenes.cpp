@@ -4,7 +4,7 @@
 // that partly cover some of them. Every object is placed where at least half of it shows (measured on
 // the drawn pictures), above the list panel, and gets an octagon around its outline as its body.
 //
-// The panel slides up to y -300 (its centre): a full-width wooden bar whose top edge stands at y -284,
+// The panel slides up to y -300 (its centre): a full-width wooden bar whose top edge stands at y -294,
 // with a raised tab on the left for the hint (which lands on (-390, -340), where the hint's fire
 // starts) and the menu button, and one on the right for the money, where the coins fly (400, -290).
 #include "Modules.h"
