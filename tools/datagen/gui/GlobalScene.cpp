@@ -21,6 +21,7 @@ namespace {
 
 constexpr int kPanelMargin = 14;
 constexpr int kLanternW = 50, kLanternH = 92;
+constexpr int kRecapW = 470, kRecapH = 440;  // both recaps' panel
 // The lantern's glass stands a little below the middle of its picture (the roof and ring are above).
 constexpr double kLanternGlassDrop = kLanternH * 0.06;
 // Half the design screen's height, and how far a leaf spray reaches from its centre at most.
@@ -50,7 +51,7 @@ struct PanelSize {
 
 const PanelSize kPanels[] = {
     {"panelpause", 420, 500, 24},  {"paneloptions", 470, 500, 24}, {"panelname", 560, 280, 22},
-    {"panelplayers", 480, 500, 24}, {"panelrecap", 470, 440, 24},  {"panelnotice", 440, 100, 12},
+    {"panelplayers", 480, 500, 24}, {"panelrecap", kRecapW, kRecapH, 24},  {"panelnotice", 440, 100, 12},
     {"paneltutorial", 580, 320, 22}, {"paneltrophies", 900, 720, 26}, {"panelmessage", 460, 210, 20},
     {"interfacesmall", 400, 200, 18}, {"panelwing", 70, 190, 14},
 };
@@ -271,7 +272,7 @@ void SwapRecapDialog(SceneFile& scene) {
     Level& level = scene.AddLevel("swaprecap");
     Panel(level, "panelrecap");
     FileButton(level, "btnok", "btnwide", 0, -166, "ok");
-    Leaves(level, 2, 470, 440);
+    Leaves(level, 2, kRecapW, kRecapH);
     // On the right, above the values: the labels start close to the panel's left edge.
     Lantern(level, 190, 150);
 }
@@ -281,6 +282,8 @@ void HiddenRecapDialog(SceneFile& scene) {
     Panel(level, "panelrecap");
     // The game writes "ok" on this one itself.
     FileButton(level, "btnok", "btnwide", 0, -166, "");
+    // The same sprays as the level recap's, so that both recaps look alike.
+    Leaves(level, 2, kRecapW, kRecapH);
 }
 
 void NoticeDialog(SceneFile& scene) {
