@@ -81,7 +81,7 @@ void AddPictures(Atlas& gui, Atlas& panels) {
     gui.Add("nail", NailPicture(16));
     gui.Add("spark", SparkPicture(20));
     gui.Add("framecontrols", InsetFramePicture(400, 160));
-    gui.Add("frameplayers", InsetFramePicture(340, 250));
+    gui.Add("frameplayers", InsetFramePicture(330, 250));
     gui.Add("trophyrow", InsetFramePicture(400, 68));
     panels.Add("parchment", ParchmentPicture(420, 96, Rng::HashName("parchment")));
     AddMagicianParts(gui);
@@ -264,7 +264,8 @@ void PlayersDialog(SceneFile& scene) {
     FileButton(level, "btnok", "btnmid", -145, -160, "ok");
     FileButton(level, "btncancel", "btnmid", 0, -160, "cancel");
     FileButton(level, "btndelete", "btnmid", 145, -160, "delete");
-    Lantern(level, -172, 178);
+    // Left of the slots' frame, not over its corner.
+    Lantern(level, -192, 178);
     Leaves(level, 4, 480, 500);
 }
 
