@@ -82,15 +82,25 @@ public:
     StillApp() : AppBase(nullptr) { clearColor = 0xFF00FF00u; }
 };
 
-TEST(FrameDisplay, AStillFrameIsDrawnAgainOnlyWhenTheWindowIsExposed) {
-    XvfbServer xvfb(1280, 1024);
-    ASSERT_TRUE(xvfb.Ok());
+// A game window on a private X server, active, its frame loop on a fixed clock.
+struct ActiveWindow {
+    ActiveWindow() {
+        if (!xvfb.Ok() || !context.CreateDisplay(false, 4)) return;
+        context.activeOverride = 1;
+        context.clock = &clock;
+        gTimerAvailable = true;
+        ok = true;
+    }
+    ~ActiveWindow() { context.clock = nullptr; }
+    XvfbServer xvfb{1280, 1024};
     PlatformContext context;
-    ASSERT_TRUE(context.CreateDisplay(false, 4));
-    context.activeOverride = 1;
     FixedFrameClock clock;
-    context.clock = &clock;
-    gTimerAvailable = true;
+    bool ok = false;
+};
+
+TEST(FrameDisplay, AStillFrameIsDrawnAgainOnlyWhenTheWindowIsExposed) {
+    ActiveWindow window;
+    ASSERT_TRUE(window.ok);
     StillApp app;
     app.BeginRun();
     for (int i = 0; i < 5; ++i) app.RunPass();
@@ -113,7 +123,6 @@ TEST(FrameDisplay, AStillFrameIsDrawnAgainOnlyWhenTheWindowIsExposed) {
     XDestroyWindow(display, cover);
     XCloseDisplay(display);
     app.EndRun();
-    context.clock = nullptr;
 }
 
 // A smooth-filtered picture over the whole window with sprites moving over it (blended, rotated,
@@ -210,14 +219,9 @@ int LargestChannelDifference(const std::vector<uint32_t>& a, const std::vector<u
 }
 
 TEST(FrameDisplay, FramesRedrawnWhereTheyChangedShowThePixelsOfWholeFrames) {
-    XvfbServer xvfb(1280, 1024);
-    ASSERT_TRUE(xvfb.Ok());
-    PlatformContext context;
-    ASSERT_TRUE(context.CreateDisplay(false, 4));
-    context.activeOverride = 1;
-    FixedFrameClock clock;
-    context.clock = &clock;
-    gTimerAvailable = true;
+    ActiveWindow window;
+    ASSERT_TRUE(window.ok);
+    PlatformContext& context = window.context;
     constexpr int kFrames = 10;
 
     MovingSpritesApp partial;
@@ -252,7 +256,6 @@ TEST(FrameDisplay, FramesRedrawnWhereTheyChangedShowThePixelsOfWholeFrames) {
         EXPECT_LE(LargestChannelDifference(dark[f], over[f], differing), 1) << "frame " << f;
         if (differing) std::printf("fade frame %zu: %d pixels off by one\n", f, differing);
     }
-    context.clock = nullptr;
 }
 
 // Another client destroys the game window: the loop ends as after a close (before, the game went on
