@@ -83,11 +83,11 @@ std::vector<ShopItem> Items() {
     std::vector<ShopItem> items;
     for (int i = 0; i < 28; ++i) {
         ShopItem item;
-        // From 100 (within the 110 the game tops the purse up to at the first purchase) up to 545, 9045 in
-        // all: every board pays at least 100 on its recap besides its coins, and every picture 15 times
-        // its reward, so a player who plays each level once, even a slow one, can buy everything by the
-        // end, and a quicker one sooner.
-        item.price = 100 + 5 * static_cast<int>(std::lround(3.3 * i));
+        // From 100 (within the 110 the game tops the purse up to at the first purchase) up to 480, 8095 in
+        // all. One pass through the story pays at least 100 on each board's recap (36 boards), 15 times
+        // the reward of each picture (2775) and the boards' coins (about 70 a board when played): a slow
+        // player can still buy everything by the end, a quicker one well before.
+        item.price = 100 + 5 * static_cast<int>(std::lround(2.8 * i));
         items.push_back(item);
     }
     return items;
