@@ -250,25 +250,35 @@ void Statuettes(BoardLayout& layout, Rng& rng, int count) {
     }
 }
 
-// A puzzle: stacked blocks of two rows, "A A B / B B A", that one swap each clears; nothing new falls.
-// Groups stand apart, so no block ever falls against another group's.
+// A puzzle: stacks of blocks that one swap each clears; nothing new falls. A lying block is two rows
+// "A A B / B B A" (or mirrored), a standing one two columns "A B / A B / B A" (or upside down); the
+// two blocks of a stack that touch share no colour, and stacks stand a column apart, so no block ever
+// falls into another's line.
 void Puzzle(BoardLayout& layout, Rng& rng, int groups, int blocks) {
-    const int startColumn = 8 - (groups * 4 - 1) / 2;
+    std::vector<bool> standing(static_cast<size_t>(groups));
+    int width = -1;
     for (int g = 0; g < groups; ++g) {
-        const int c0 = startColumn + g * 4;
+        standing[static_cast<size_t>(g)] = rng.Chance(0.4);
+        width += (standing[static_cast<size_t>(g)] ? 2 : 3) + 1;
+    }
+    int c0 = 8 - width / 2;
+    for (int g = 0; g < groups; ++g) {
+        const bool upright = standing[static_cast<size_t>(g)];
         const int n = std::max(1, blocks - (g % 2 == 1 ? rng.Int(0, 1) : 0));
         for (int b = 0; b < n; ++b) {
             const int a = 1 + (g + b * 2) % 5, other = 1 + (g + b * 2 + 1) % 5;
-            const int top = 11 - 2 * b;
-            const bool flipped = (g + b) % 2 == 1;  // the odd piece on the left or on the right
-            for (int k = 0; k < 3; ++k) {
-                const bool odd = flipped ? k == 0 : k == 2;
-                layout.At(c0 + k, top).back = BackCode::kClear;
-                layout.At(c0 + k, top + 1).back = BackCode::kClear;
-                layout.At(c0 + k, top).middle = odd ? other : a;
-                layout.At(c0 + k, top + 1).middle = odd ? a : other;
-            }
+            const bool flipped = (g + b) % 2 == 1;  // the odd piece at the other end
+            const int top = 13 - (upright ? 3 : 2) * (b + 1);
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    // Two lines of three: i picks the line (top row, or left column), j runs along it.
+                    const bool odd = flipped ? j == 0 : j == 2;
+                    const int c = upright ? c0 + i : c0 + j, r = upright ? top + j : top + i;
+                    layout.At(c, r).back = BackCode::kClear;
+                    layout.At(c, r).middle = (i == 0) != odd ? a : other;
+                }
         }
+        c0 += (upright ? 2 : 3) + 1;
     }
 }
 
@@ -342,7 +352,7 @@ Plan StoryPlan(int index) {
     case 42: p.shape = kStairs; p.specials = 2; p.seconds = 300; break;  // breather
     case 43: p.shape = kFrameIsland; p.blockers = 0.25; p.obstacles = kGlass | kDoubleChains | kEarthPatches; p.obstacleShare = 0.15; p.seconds = 360; break;
     case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 3; p.statuettes = 4; p.seconds = 180; break;  // breather
-    case 46: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 4; p.blockers = 0.2; p.obstacles = kChains; p.obstacleShare = 0.08; p.seconds = 270; break;
+    case 46: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 4; p.blockers = 0.2; p.obstacles = kChains; p.obstacleShare = 0.08; p.seconds = 330; break;
     case 47: p.shape = kHexagon; p.blockers = 0.3; p.obstacles = kChains | kDoubleChains | kGlass | kPlanks; p.obstacleShare = 0.14; p.specials = 4; p.seconds = 270; break;
     default: p.mode = -1; break;  // not a story board
     }
