@@ -149,7 +149,7 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
     const int levels = story.Count() - 1;
     ASSERT_GE(levels, 40);
 
-    int boards = 0, pictureMoney = 0;
+    int boards = 0, boardMoney = 0, pictureMoney = 0;
     std::set<std::pair<std::string, int>> pictures;
     std::set<std::string> known;
     for (int i = 0; i < levels; ++i) {
@@ -162,6 +162,7 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
         }
         ++boards;
         const LayoutRecord& board = *layouts->Record(entry->layout);
+        boardMoney += 100 + board.totaltime / 2000;
         const std::set<std::string> features = Features(board);
         std::vector<std::string> fresh;
         for (const std::string& f : features)
@@ -198,8 +199,8 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
         EXPECT_GT(goals, 0) << "layout " << i << " is won before the first move";
     }
 
-    // Each board's recap pays at least 100 and each picture 15 times its reward; the coins, which
-    // depend on play, are counted at 50 a board (played boards give about 70).
+    // A board's recap pays 100 and a second for each second left, a picture 15 times its reward: a
+    // player who wins each board with half its time left, collecting no coin, can buy everything.
     ShopTable shop;
     ASSERT_TRUE(shop.LoadShop("data/shop.xml"));
     int prices = 0;
@@ -208,5 +209,5 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
         if (i > 0) EXPECT_GE(shop.Item(i)->price, shop.Item(i - 1)->price) << "the pages come in order of price";
     }
     EXPECT_LE(shop.Item(0)->price, 110);
-    EXPECT_LE(prices, boards * (100 + 50) + pictureMoney);
+    EXPECT_LE(prices, boardMoney + pictureMoney);
 }

@@ -21,54 +21,55 @@ struct StoryEntry {
 // them once it is made). Entries 1-3 and 7 teach the board (first matches, coins, special pieces,
 // earth); each challenge and obstacle has its own first board (see LayoutMaker.cpp), whose number is
 // the entry's. Every fourth level looks for things in one of the twelve pictures, each visited once,
-// paying more per object as the story goes on; the last entry is a board level.
+// paying more per object as the story goes on (10 to 32, as much as a board at the end); the last
+// entry is a board level.
 const StoryEntry kStory[] = {
     {"hidden1", 0, 10, 3},
     {"swap1", 1, 10, 5},
     {"swap1", 2, 10, 2},
     {"swap2", 3, 10, 2},
     {"swap2", 4, 10, 2},
-    {"hidden2", 1, 11, 2},
+    {"hidden2", 1, 12, 2},
     {"swap3", 6, 10, 2},
     {"swap1", 7, 10, 3},
     {"swap3", 8, 10, 2},
-    {"hidden1", 1, 12, 2},
+    {"hidden1", 1, 14, 2},
     {"swap2", 10, 10, 2},
     {"swap4", 11, 10, 2},
     {"swap4", 12, 10, 3},
-    {"hidden2", 0, 13, 2},
+    {"hidden2", 0, 16, 2},
     {"swap5", 14, 10, 3},
     {"swap1", 15, 10, 2},
     {"swap3", 16, 10, 2},
-    {"hidden3", 0, 14, 3},
+    {"hidden3", 0, 18, 3},
     {"swap2", 18, 10, 2},
     {"swap3", 19, 10, 2},
     {"swap4", 20, 10, 2},
-    {"hidden1", 2, 15, 3},
+    {"hidden1", 2, 20, 3},
     {"swap5", 22, 10, 2},
     {"swap1", 23, 10, 2},
     {"swap2", 24, 10, 2},
-    {"hidden4", 0, 16, 2},
+    {"hidden4", 0, 22, 2},
     {"swap5", 26, 10, 2},
     {"swap3", 27, 10, 2},
     {"swap4", 28, 10, 2},
-    {"hidden3", 2, 17, 3},
+    {"hidden3", 2, 24, 3},
     {"swap1", 30, 10, 2},
     {"swap3", 31, 10, 2},
     {"swap5", 32, 10, 2},
-    {"hidden2", 2, 18, 3},
+    {"hidden2", 2, 26, 3},
     {"swap2", 34, 10, 2},
     {"swap1", 35, 10, 2},
     {"swap4", 36, 10, 2},
-    {"hidden4", 1, 19, 2},
+    {"hidden4", 1, 28, 2},
     {"swap5", 38, 10, 2},
     {"swap3", 39, 10, 2},
     {"swap2", 40, 10, 2},
-    {"hidden3", 1, 20, 3},
+    {"hidden3", 1, 30, 3},
     {"swap4", 42, 10, 2},
     {"swap1", 43, 10, 2},
     {"swap5", 44, 10, 2},
-    {"hidden4", 2, 20, 3},
+    {"hidden4", 2, 32, 3},
     {"swap4", 46, 10, 2},
     {"swap5", 47, 10, 3},
 };
@@ -83,11 +84,11 @@ std::vector<ShopItem> Items() {
     std::vector<ShopItem> items;
     for (int i = 0; i < 28; ++i) {
         ShopItem item;
-        // From 100 (within the 110 the game tops the purse up to at the first purchase) up to 480, 8095 in
-        // all. One pass through the story pays at least 100 on each board's recap (36 boards), 15 times
-        // the reward of each picture (2775) and the boards' coins (about 70 a board when played): a slow
-        // player can still buy everything by the end, a quicker one well before.
-        item.price = 100 + 5 * static_cast<int>(std::lround(2.8 * i));
+        // From 100 (within the 110 the game tops the purse up to at the first purchase) up to 710, 11340
+        // in all: about four fifths of what the auto-player earns in one pass through the story, so the
+        // shop lasts until the last levels. A player who wins every board with half its time left and no
+        // coin earns more (100 and the time left on each recap, 15 times each picture's reward).
+        item.price = 100 + 5 * static_cast<int>(std::lround(4.5 * i));
         items.push_back(item);
     }
     return items;
