@@ -384,7 +384,13 @@ Plan FreePlan(int index, Rng& rng) {
         p.blockers = 0.0;
         break;
     case GameMode::kMoveCount: p.movesPerTile = rng.Range(1.0, 1.3); break;
-    case GameMode::kCage: p.cages = rng.Int(2, 4); break;
+    case GameMode::kCage: {
+        // Cages need room around their locks: the broad figures only.
+        static const int kRoomy[] = {kWide, kHexagon, kCircle, kSmallBox};
+        p.shape = kRoomy[(index / 10) % 4];
+        p.cages = rng.Int(2, 4);
+        break;
+    }
     default: break;
     }
     return p;
@@ -446,7 +452,7 @@ BoardLayout Build(const Plan& p, Rng& rng) {
         switch (p.mode) {
         case GameMode::kPuzzle: seconds = 240; break;
         case GameMode::kDig: seconds = 150 + 25.0 * p.statuettes + 0.5 * covered; break;
-        case GameMode::kCage: seconds = 120 + 3.0 * tiles + 2.0 * covered; break;
+        case GameMode::kCage: seconds = 150 + 3.3 * tiles + 2.0 * covered; break;
         default: seconds = 90 + 2.6 * tiles + 2.0 * covered; break;
         }
     }
