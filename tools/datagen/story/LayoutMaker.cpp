@@ -326,34 +326,34 @@ Plan StoryPlan(int index) {
     case 7: p.shape = kCircle; p.earthRows = 2; p.seconds = 390; break;  // earth
     case 8: p.mode = GameMode::kDig; p.shape = kWide; p.earthRows = 3; p.statuettes = 3; p.seconds = 180; break;
     case 10: p.shape = kCross; p.obstacles = kGlass; p.obstacleShare = 0.15; p.seconds = 330; break;
-    case 11: p.mode = GameMode::kMoveCount; p.shape = kCup; p.seconds = 240; p.moves = 85; break;
+    case 11: p.mode = GameMode::kMoveCount; p.shape = kCup; p.seconds = 240; p.moves = 50; break;
     case 12: p.shape = kTwoIslands; p.obstacles = kChains; p.obstacleShare = 0.15; p.seconds = 330; break;
     case 14: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 2; p.seconds = 360; break;
     case 15: p.shape = kRing; p.obstacles = kPlanks; p.obstacleShare = 0.10; p.seconds = 240; break;
-    case 16: p.shape = kHourglass; p.blockers = 0.15; p.obstacles = kChains | kDoubleChains; p.obstacleShare = 0.10; p.seconds = 450; break;
+    case 16: p.shape = kHourglass; p.blockers = 0.15; p.obstacles = kChains | kDoubleChains; p.obstacleShare = 0.10; p.seconds = 390; break;
     case 18: p.shape = kDiagonal; p.seconds = 270; break;  // breather
     case 19: p.mode = GameMode::kPuzzle; p.puzzleGroups = 3; p.puzzleBlocks = 2; break;
-    case 20: p.mode = GameMode::kMoveCount; p.shape = kPyramid; p.obstacles = kGlass; p.obstacleShare = 0.1; p.seconds = 360; p.moves = 105; break;
+    case 20: p.mode = GameMode::kMoveCount; p.shape = kPyramid; p.obstacles = kGlass; p.obstacleShare = 0.1; p.seconds = 360; p.moves = 55; break;
     case 22: p.shape = kArrow; p.blockers = 0.2; p.obstacles = kChains | kGlass; p.obstacleShare = 0.14; p.seconds = 300; break;
     case 23: p.shape = kHeart; p.seconds = 330; break;  // breather
     case 24: p.mode = GameMode::kDig; p.shape = kHexagon; p.earthRows = 3; p.statuettes = 4; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 180; break;
     case 26: p.mode = GameMode::kCage; p.shape = kHexagon; p.cages = 3; p.blockers = 0.15; p.seconds = 390; break;
     case 27: p.shape = kSmallBox; p.specials = 3; p.seconds = 180; break;  // breather
     case 28: p.shape = kFourIslands; p.earthRows = 2; p.obstacles = kPlanks; p.obstacleShare = 0.08; p.seconds = 390; break;
-    case 30: p.mode = GameMode::kMoveCount; p.shape = kRing; p.blockers = 0.1; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 240; p.moves = 85; break;
+    case 30: p.mode = GameMode::kMoveCount; p.shape = kRing; p.blockers = 0.1; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 240; p.moves = 40; break;
     case 31: p.mode = GameMode::kPuzzle; p.puzzleGroups = 3; p.puzzleBlocks = 1; break;  // breather
-    case 32: p.shape = kPyramid; p.blockers = 0.2; p.obstacles = kGlass | kPlanks | kChains; p.obstacleShare = 0.14; p.seconds = 540; break;
+    case 32: p.shape = kPyramid; p.blockers = 0.2; p.obstacles = kGlass | kPlanks | kChains; p.obstacleShare = 0.14; p.seconds = 330; break;
     case 34: p.mode = GameMode::kDig; p.shape = kCircle; p.earthRows = 4; p.statuettes = 5; p.obstacles = kGlass; p.obstacleShare = 0.06; p.seconds = 180; break;
     case 35: p.shape = kCup; p.seconds = 240; break;  // breather
     case 36: p.mode = GameMode::kCage; p.shape = kTall; p.cages = 3; p.obstacles = kGlass; p.obstacleShare = 0.08; p.seconds = 480; break;
-    case 38: p.shape = kLetterH; p.blockers = 0.25; p.obstacles = kChains | kDoubleChains | kPlanks; p.obstacleShare = 0.15; p.seconds = 360; break;
+    case 38: p.shape = kLetterH; p.blockers = 0.25; p.obstacles = kChains | kDoubleChains | kPlanks; p.obstacleShare = 0.15; p.seconds = 300; break;
     case 39: p.mode = GameMode::kPuzzle; p.puzzleGroups = 4; p.puzzleBlocks = 3; break;  // breather
-    case 40: p.mode = GameMode::kMoveCount; p.shape = kArrow; p.blockers = 0.15; p.obstacles = kGlass | kChains; p.obstacleShare = 0.08; p.seconds = 240; p.moves = 90; break;
+    case 40: p.mode = GameMode::kMoveCount; p.shape = kArrow; p.blockers = 0.15; p.obstacles = kGlass | kChains; p.obstacleShare = 0.08; p.seconds = 240; p.moves = 36; break;
     case 42: p.shape = kStairs; p.specials = 2; p.seconds = 300; break;  // breather
-    case 43: p.shape = kFrameIsland; p.blockers = 0.25; p.obstacles = kGlass | kDoubleChains | kEarthPatches; p.obstacleShare = 0.15; p.seconds = 360; break;
+    case 43: p.shape = kFrameIsland; p.blockers = 0.25; p.obstacles = kGlass | kDoubleChains | kEarthPatches; p.obstacleShare = 0.15; p.seconds = 330; break;
     case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 3; p.statuettes = 4; p.seconds = 180; break;  // breather
-    case 46: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 4; p.blockers = 0.2; p.obstacles = kChains; p.obstacleShare = 0.08; p.seconds = 330; break;
-    case 47: p.shape = kHexagon; p.blockers = 0.3; p.obstacles = kChains | kDoubleChains | kGlass | kPlanks; p.obstacleShare = 0.14; p.specials = 4; p.seconds = 270; break;
+    case 46: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 4; p.blockers = 0.2; p.obstacles = kChains; p.obstacleShare = 0.08; p.seconds = 360; break;
+    case 47: p.shape = kHexagon; p.blockers = 0.3; p.obstacles = kChains | kDoubleChains | kGlass | kPlanks; p.obstacleShare = 0.14; p.specials = 4; p.seconds = 240; break;
     default: p.mode = -1; break;  // not a story board
     }
     // clang-format on
