@@ -38,7 +38,7 @@ enum ShapeName {
     kLetterH,
     kPyramid,
     kStairs,
-    kFrameIsland,
+    kTwoWindows,
     kFourIslands,
     kArrow,
     kWaves,
@@ -70,7 +70,7 @@ bool InShape(int shape, int c, int r) {
     case kLetterH: return r >= 2 && r <= 11 && (c <= 5 || c >= 11 || (r >= 5 && r <= 8)) && c >= 1 && c <= 15;
     case kPyramid: return r >= 2 && r <= 11 && std::abs(x) <= (r - 1) * 0.75 + 0.6;
     case kStairs: return r >= 1 && c >= 1 && c <= 15 && c <= 5 + (r - 1) && c >= r - 3;  // steps down to the right
-    case kFrameIsland:
+    case kTwoWindows:
         return c >= 1 && c <= 15 && r >= 2 && r <= 11 &&
             ((c <= 3 || c >= 13 || r <= 4 || r >= 9) || (c >= 6 && c <= 10 && r >= 5 && r <= 8)) &&
             !((c == 4 || c == 5 || c == 11 || c == 12) && r >= 5 && r <= 8);
@@ -350,7 +350,7 @@ Plan StoryPlan(int index) {
     case 39: p.mode = GameMode::kPuzzle; p.puzzleGroups = 4; p.puzzleBlocks = 3; break;  // breather
     case 40: p.mode = GameMode::kMoveCount; p.shape = kArrow; p.blockers = 0.15; p.obstacles = kGlass | kChains; p.obstacleShare = 0.08; p.seconds = 240; p.moves = 36; break;
     case 42: p.shape = kStairs; p.specials = 2; p.seconds = 300; break;  // breather
-    case 43: p.shape = kFrameIsland; p.blockers = 0.25; p.obstacles = kGlass | kDoubleChains | kEarthPatches; p.obstacleShare = 0.15; p.seconds = 330; break;
+    case 43: p.shape = kTwoWindows; p.blockers = 0.25; p.obstacles = kGlass | kDoubleChains | kEarthPatches; p.obstacleShare = 0.15; p.seconds = 330; break;
     case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 3; p.statuettes = 4; p.seconds = 180; break;  // breather
     case 46: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 4; p.blockers = 0.2; p.obstacles = kChains; p.obstacleShare = 0.08; p.seconds = 360; break;
     case 47: p.shape = kHexagon; p.blockers = 0.3; p.obstacles = kChains | kDoubleChains | kGlass | kPlanks; p.obstacleShare = 0.14; p.specials = 4; p.seconds = 240; break;
