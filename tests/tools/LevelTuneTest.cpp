@@ -1,6 +1,7 @@
 // The level tuning tool: its puzzle search proves what the greedy player loses and tells a puzzle without
-// a solution from one it gave up on; its player keeps the level's clock as the time gauge does; and the
-// tool run on one layout of each game mode of the generated data finds every one of them still winnable.
+// a solution from one it gave up on; layouts that leave nothing to do or break the board fail; its player
+// keeps the level's clock as the time gauge does; and the tool run on one layout of each game mode of the
+// generated data finds every one of them still winnable.
 #include "LayoutSummary.h"
 #include "LevelPlay.h"
 #include "PuzzleSolver.h"
@@ -97,6 +98,43 @@ TEST(LevelTunePuzzle, SearchProvesWhatTheGreedyPlayerLosesAndTellsNoSolutionFrom
         } else {
             EXPECT_TRUE(summary.Passes()) << summary.failures[0];
         }
+    }
+}
+
+TEST(LevelTuneCriteria, LayoutsThatLeaveNothingToDoOrBreakTheBoardFail) {
+    // Each a bottom row of three cells ("fff": floor to clear, "123": cleared floor), then one change.
+    struct Case {
+        const char* name;
+        int32_t mode;
+        const char* row;
+        void (*change)(LayoutRecord&);
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"normal level without floor to clear", GameMode::kNormal, "123", [](LayoutRecord&) {},
+            "no floor to clear: won at once"},
+        {"dig level with a statuette in the open", GameMode::kDig, "123",
+            [](LayoutRecord& r) { r.Cell(2, 12).middle = MiddleCode::kStatuette; }, "1 statuette(s) not under earth"},
+        {"dig level without a statuette", GameMode::kDig, "123", [](LayoutRecord&) {}, "no statuette: won at once"},
+        {"cage level without a cage", GameMode::kCage, "fff", [](LayoutRecord&) {}, "cage mode without a cage"},
+        {"a cell in the top row", GameMode::kNormal, "fff",
+            [](LayoutRecord& r) { r.Cell(2, 0).back = BackCode::kFill; },
+            "1 cell(s) outside columns 1 to 15 and rows 1 to 12"},
+        {"an unknown front code", GameMode::kNormal, "fff", [](LayoutRecord& r) { r.Cell(2, 12).front = 9; },
+            "1 unknown cell code(s)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutRecord record = Layout(c.mode, 60000, {c.row});
+        c.change(record);
+        LayoutSummary summary;
+        summary.allowance = LevelAllowance::Of(record);
+        summary.contents = LayoutContents::Of(record);
+        summary.timed.plays = summary.timed.wins = 1;  // won, and not at once: only the layout can fail
+        summary.timed.medianSeconds = 60;
+        Judge(summary, Criteria{});
+        ASSERT_EQ(summary.failures.size(), 1u);
+        EXPECT_EQ(summary.failures[0], c.failure);
     }
 }
 

@@ -1,6 +1,7 @@
 #include "LayoutSummary.h"
 
 #include "board/rules/BoardCodes.h"
+#include "board/rules/BoardGeometry.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -19,6 +20,12 @@ std::string Format(const char* format, double a, double b = 0) {
     std::snprintf(text, sizeof text, format, a, b);
     return text;
 }
+
+// The board's frame, the time gauge and the panels leave these cells to play on; row 0 above them is
+// where new pieces come from.
+constexpr int kFirstPlayColumn = BoardGeometry::kFirstRefillColumn;
+constexpr int kLastPlayColumn = BoardGeometry::kLastRefillColumn;
+constexpr int kFirstPlayRow = BoardGeometry::kFirstRefillRow;
 
 }  // namespace
 
@@ -57,6 +64,11 @@ LayoutContents LayoutContents::Of(const LayoutRecord& record) {
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             const LayoutCell& cell = record.Cell(c, r);
+            contents.unknownCodes += (BackCode::IsKnown(cell.back) ? 0 : 1) +
+                (MiddleCode::IsKnown(cell.middle) ? 0 : 1) + (FrontCode::IsKnown(cell.front) ? 0 : 1) +
+                (FrontCode::IsKnown(cell.frontunder) ? 0 : 1);
+            if (cell.back != BackCode::kNone && (c < kFirstPlayColumn || c > kLastPlayColumn || r < kFirstPlayRow))
+                ++contents.outsidePlayArea;
             if (cell.back != BackCode::kNone) ++contents.cells;
             if (cell.back == BackCode::kFill || cell.back == BackCode::kBlocker) ++contents.floorToClear;
             if (cell.back == BackCode::kCage) ++contents.cages;
@@ -75,6 +87,10 @@ void Judge(LayoutSummary& summary, const Criteria& criteria) {
     failures.clear();
     const int32_t mode = summary.allowance.gameMode;
     const LayoutContents& contents = summary.contents;
+    if (contents.unknownCodes > 0) failures.push_back(Format("%.0f unknown cell code(s)", contents.unknownCodes));
+    if (contents.outsidePlayArea > 0)
+        failures.push_back(Format("%.0f cell(s) outside columns 1 to 15 and rows 1 to 12", contents.outsidePlayArea));
+    if (mode == GameMode::kCage && contents.cages == 0) failures.push_back("cage mode without a cage");
     switch (mode) {
     case GameMode::kNormal:
     case GameMode::kMoveCount:

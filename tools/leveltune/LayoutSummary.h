@@ -32,6 +32,8 @@ struct LayoutContents {
     int32_t statuettesBare = 0;  // statuettes not under earth
     int32_t randomPieces = 0;    // middle -1
     int32_t cages = 0;
+    int32_t unknownCodes = 0;     // layer codes the board does not know (it plays them as empty)
+    int32_t outsidePlayArea = 0;  // cells on the board's edge, under the gauge and the panels
 
     static LayoutContents Of(const LayoutRecord& record);
 };

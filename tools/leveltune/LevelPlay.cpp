@@ -98,6 +98,8 @@ PlayResult PlayLevel(const LayoutRecord& record, int32_t layoutIndex, bool timed
     std::mt19937 thinking(seed * 2654435761u + 17u);
     std::uniform_real_distribution<float> thinkTime(pace.thinkMinMs, std::max(pace.thinkMinMs, pace.thinkMaxMs));
     float thinkLeft = thinkTime(thinking);
+    // Timed play ends with the gauge; the bound only matters while the gauge stands still (a reshuffle that
+    // finds no move keeps the board in it).
     const float giveUpMs = allowance.totalTimeMs * (timed ? 1.5f : pace.relaxedGiveUp);
     size_t scripted = 0;
     int32_t lastCascade = 0;

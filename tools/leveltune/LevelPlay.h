@@ -20,10 +20,13 @@ struct LevelAllowance {
     static LevelAllowance Of(const LayoutRecord& record);
 };
 
+// The game's frame step on a 60 Hz display.
+constexpr float kFrameMs = 1000.0f / 60.0f;
+
 // How the simulated player spends time: the board's animations run at the frame step, and before each
 // move the player looks at the settled board for a think time drawn between the two bounds.
 struct PlayerPace {
-    float frameMs = 1000.0f / 60.0f;  // a 60 Hz display
+    float frameMs = kFrameMs;
     float thinkMinMs = 1000.0f;
     float thinkMaxMs = 2500.0f;
     // Relaxed play never runs out of time: the player gives up after this many allowances.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <atomic>
 #include <functional>
+#include <limits>
 #include <thread>
 
 namespace {
@@ -42,7 +43,6 @@ std::vector<LayoutSummary> RunLayouts(
         summary.allowance = LevelAllowance::Of(record);
         summary.contents = LayoutContents::Of(record);
         summary.puzzle = summary.allowance.gameMode == GameMode::kPuzzle;
-        // The searches take longest: they go first so that the plays fill the threads around them.
         if (summary.puzzle) tasks.push_back(Task{i, -1, true});
     }
     for (int i = 0; i < n; ++i) {
@@ -51,6 +51,15 @@ std::vector<LayoutSummary> RunLayouts(
             tasks.push_back(Task{i, seed, false});
         }
     }
+
+    // The longest plays first (relaxed play may go on past the allowance), so that no thread is left
+    // with a long one at the end while the others wait.
+    auto cost = [&](const Task& task) {
+        if (task.seed < 0) return std::numeric_limits<double>::max();
+        const double allowance = summaries[static_cast<size_t>(task.layout)].allowance.totalTimeMs;
+        return allowance * (task.timed ? 1.0 : settings.pace.relaxedGiveUp);
+    };
+    std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) { return cost(a) > cost(b); });
 
     // Results go to fixed places, so the threads share nothing they write.
     std::vector<PlayResult> results(tasks.size());

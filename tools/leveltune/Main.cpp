@@ -111,6 +111,7 @@ int main(int argc, char** argv) {
     facts.thinkMinSeconds = settings.pace.thinkMinMs / 1000;
     facts.thinkMaxSeconds = settings.pace.thinkMaxMs / 1000;
     facts.threads = settings.threads;
+    facts.criteria = settings.criteria;
     facts.runSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
     const StoryEconomy story = BuildStory(data, summaries);
@@ -132,6 +133,15 @@ int main(int argc, char** argv) {
         std::string reasons;
         for (const std::string& f : s.failures) reasons += (reasons.empty() ? "" : "; ") + f;
         std::printf("layout %d (%s): %s\n", s.index, GameModeName(s.allowance.gameMode), reasons.c_str());
+    }
+    // A story level whose layout is not in the table cannot be played at all.
+    if (listed.empty()) {
+        for (const StoryLevel& level : story.levels) {
+            if (!level.swap || level.summary) continue;
+            ++failing;
+            ++judged;
+            std::printf("story entry %d: layout %d is not in the table\n", level.entry, level.layout);
+        }
     }
     std::printf("leveltune: %d of %d level layouts pass, %zu layouts played in %.0f s; report in %s\n",
         judged - failing, judged, summaries.size(), facts.runSeconds, out.string().c_str());

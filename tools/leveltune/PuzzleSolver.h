@@ -19,7 +19,7 @@ struct PuzzleProof {
 struct PuzzleLimits {
     int32_t positions = 60000;
     int32_t depth = 120;
-    float frameMs = 1000.0f / 60.0f;
+    float frameMs = kFrameMs;
 };
 
 // The board is set up from the record with the generator seeded with `seed` (puzzles with random pieces

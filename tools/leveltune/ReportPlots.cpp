@@ -35,7 +35,7 @@ Rgba ModeColour(int32_t mode) {
 
 Rgba HiddenLevelColour() { return Hex("#dedede"); }
 
-bool WriteDifficultyPlot(const std::string& path, const StoryEconomy& story) {
+bool WriteDifficultyPlot(const std::string& path, const StoryEconomy& story, double passRate) {
     ReportChart chart(1400, 560, "Difficulty along the story: timed win rate and median play time");
     double longest = 60;
     for (const StoryLevel& level : story.levels) {
@@ -104,8 +104,8 @@ bool WriteDifficultyPlot(const std::string& path, const StoryEconomy& story) {
     cairo_set_line_width(cr, 2);
     const double dashes[] = {6, 4};
     cairo_set_dash(cr, dashes, 2, 0);
-    cairo_move_to(cr, chart.Left(), chart.LeftY(60));
-    cairo_line_to(cr, chart.Right(), chart.LeftY(60));
+    cairo_move_to(cr, chart.Left(), chart.LeftY(100 * passRate));
+    cairo_line_to(cr, chart.Right(), chart.LeftY(100 * passRate));
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
 
@@ -114,7 +114,7 @@ bool WriteDifficultyPlot(const std::string& path, const StoryEconomy& story) {
     chart.LegendEntry(HiddenLevelColour(), "hidden object (H)");
     chart.LegendEntry(Hex("#d94066"), "median time of a win", true);
     chart.LegendEntry(Hex("#262626"), "time allowance", true);
-    chart.LegendEntry(Hex("#cc1a1a"), "60 % pass mark", true);
+    chart.LegendEntry(Hex("#cc1a1a"), std::to_string(std::lround(100 * passRate)) + " % pass mark", true);
     return chart.WritePng(path);
 }
 

@@ -15,7 +15,8 @@ Rgba HiddenLevelColour();
 
 // Timed win rate (bars, coloured by level type) and median play time with the time allowance (lines)
 // per story level.
-bool WriteDifficultyPlot(const std::string& path, const StoryEconomy& story);
+// passRate: the timed win rate a level must reach, drawn as a line.
+bool WriteDifficultyPlot(const std::string& path, const StoryEconomy& story, double passRate);
 // Money earned along the story against the prices of the shop items a saving player owns by then.
 bool WriteEconomyPlot(const std::string& path, const StoryEconomy& story);
 // The 300 layouts as small pictures with their index and mode; the layouts the story uses are framed,

@@ -1,5 +1,6 @@
 #include "ReportTables.h"
 
+#include "StoryReview.h"
 #include "board/rules/BoardCodes.h"
 
 #include <cstdio>
@@ -38,13 +39,13 @@ std::string ProofText(const LayoutSummary& summary) {
 Table StoryTableRows(const StoryEconomy& story) {
     Table table;
     table.header = {"#", "type", "layout", "mode", "moves", "time (s)", "timed win", "relaxed win", "median moves",
-        "median time (s)", "money", "specials", "cascades", "puzzle proof", "verdict"};
+        "median time (s)", "money", "specials", "cascades", "difficulty", "puzzle proof", "verdict"};
     for (const StoryLevel& level : story.levels) {
         Row row{Number(level.entry), level.levelType, Number(level.layout)};
         const LayoutSummary* s = level.summary;
         if (!level.swap || !s) {
             row.insert(row.end(),
-                {"hidden object", "", "", "", "", "", "", Number(level.money), "", "", "",
+                {level.swap ? "?" : "hidden object", "", "", "", "", "", "", Number(level.money), "", "", "", "",
                     level.swap ? "layout missing" : "ok"});
         } else {
             const bool counted = s->allowance.gameMode == GameMode::kMoveCount;
@@ -52,7 +53,8 @@ Table StoryTableRows(const StoryEconomy& story) {
                 {GameModeName(s->allowance.gameMode), counted ? Number(s->allowance.moves) : "",
                     Number(s->allowance.totalTimeMs / 1000), Percent(s->timed.WinRate()), Percent(s->relaxed.WinRate()),
                     Number(s->timed.medianMoves), Number(s->timed.medianSeconds), Number(level.money),
-                    Number(s->timed.meanSpecials, 1), Number(s->timed.meanCascades, 1), ProofText(*s), Verdict(*s)});
+                    Number(s->timed.meanSpecials, 1), Number(s->timed.meanCascades, 1), Number(Difficulty(*s), 2),
+                    ProofText(*s), Verdict(*s)});
         }
         table.rows.push_back(row);
     }
@@ -175,17 +177,20 @@ std::vector<std::string> Findings(
         " of them by the end.");
     lines.push_back(std::string("First item affordable at entry 1: ") + (story.firstItemAtEntry1 ? "yes" : "no") + ".");
     lines.push_back(Number(facts.seeds) + " seeds per layout in timed and in relaxed play, think time " +
-        Number(facts.thinkMinSeconds, 1) + " to " + Number(facts.thinkMaxSeconds, 1) +
-        " s per move at 60 frames per second; " + Number(facts.threads) + " threads, " + Number(facts.runSeconds) +
-        " s.");
+        Number(facts.thinkMinSeconds, 1) + " to " + Number(facts.thinkMaxSeconds, 1) + " s per move at " +
+        Number(1000 / kFrameMs) + " frames per second; " + Number(facts.threads) + " threads, " +
+        Number(facts.runSeconds) + " s.");
     return lines;
 }
 
-const char* kLegend =
-    "Win rates are the auto-player's share of won plays; medians are over the won plays (moves, play time from the "
-    "board's start, money paid: coins, gold earth and the recap's time money). A level fails when its timed win rate "
-    "is below 60 %, when a median win takes less than 10 s, when the layout leaves nothing to do in its mode, or "
-    "when a puzzle has no proven solution that fits in its time.";
+std::string Legend(const Criteria& criteria) {
+    return "Win rates are the auto-player's share of won plays; medians are over the won plays (moves, play time from "
+           "the board's start, money paid: coins, gold earth and the recap's time money). A level fails when no play "
+           "wins it, when its timed win rate is below " +
+        Percent(criteria.minTimedWinRate) + ", when a median win takes less than " + Number(criteria.minWinSeconds) +
+        " s, when the layout leaves nothing to do in its mode, or when a puzzle has no proven solution that fits in "
+        "its time.";
+}
 
 }  // namespace
 
@@ -201,10 +206,11 @@ const char* GameModeName(int32_t mode) {
 }
 
 bool WriteTables(const std::string& folder, const StoryEconomy& story, const std::vector<LayoutSummary>& layouts,
-    const ReportFacts& facts) {
+    const ReportFacts& facts, const std::vector<std::string>& review) {
     const Table levels = StoryTableRows(story);
     const Table played = LayoutRows(layouts);
-    const std::vector<std::string> findings = Findings(story, layouts, facts);
+    std::vector<std::string> findings = Findings(story, layouts, facts);
+    findings.insert(findings.end(), review.begin(), review.end());
 
     std::ofstream csv(folder + "/levels.csv"), layoutCsv(folder + "/layouts.csv");
     std::ofstream md(folder + "/levels.md"), html(folder + "/levels.html");
@@ -214,7 +220,9 @@ bool WriteTables(const std::string& folder, const StoryEconomy& story, const std
 
     md << "# Level report\n\n";
     for (const std::string& line : findings) md << "- " << line << "\n";
-    md << "\n" << kLegend << "\n\n![difficulty](difficulty.png)\n\n![economy](economy.png)\n\n## Story levels\n\n";
+    md << "\n"
+       << Legend(facts.criteria)
+       << "\n\n![difficulty](difficulty.png)\n\n![economy](economy.png)\n\n## Story levels\n\n";
     WriteMarkdown(md, levels);
     md << "\n## Layouts played\n\n";
     WriteMarkdown(md, played);
@@ -225,7 +233,8 @@ bool WriteTables(const std::string& folder, const StoryEconomy& story, const std
             "td,th{border:1px solid #bbb;padding:2px 6px}tr.fail{background:#fdd}</style></head><body>\n"
             "<h1>Level report</h1>\n<ul>\n";
     for (const std::string& line : findings) html << "<li>" << HtmlText(line) << "</li>\n";
-    html << "</ul>\n<p>" << HtmlText(kLegend) << "</p>\n<img src=\"difficulty.png\"><br>\n<img src=\"economy.png\">\n"
+    html << "</ul>\n<p>" << HtmlText(Legend(facts.criteria))
+         << "</p>\n<img src=\"difficulty.png\"><br>\n<img src=\"economy.png\">\n"
          << "<h2>Story levels</h2>\n";
     WriteHtml(html, levels);
     html << "<h2>Layouts played</h2>\n";
