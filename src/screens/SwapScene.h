@@ -46,6 +46,8 @@ public:
     void EndFlagSet(int32_t flag) override { goals.EndFlagSet(flag, Now()); }
     void RequestTutorial(int32_t bit, float delayMs) override { ScheduleTutorial(bit, delayMs); }
     PlayerRecord* Player() override;
+    // The HUD panels and their buttons shown for the game mode lie over the board's lowest row.
+    bool ControlAt(float x, float y) const override;
 
     // RecapSource.
     const LevelStats& RecapStats() const override { return stats; }
@@ -90,6 +92,8 @@ private:
     LkLevelElement* scoreText = nullptr;
     LkLevelElement* levelText = nullptr;
     LkLevelElement* moneyText = nullptr;
+    static constexpr int kControlCount = 6;
+    LkLevelElement* controls[kControlCount] = {};  // the HUD panels and buttons, shown or not
     bool boardStarted = false;
     bool rightWasDown = false;
     int layoutSounds = 0;
