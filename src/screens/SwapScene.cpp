@@ -228,6 +228,7 @@ void SwapScene::Update(float dtMs) {
                 goals.UpdateEndOfLevel(dtMs);
             } else {
                 board->Update(dtMs);
+                if (game) achievements.Update(*game);
                 if (!board->LevelComplete()) goals.Update(dtMs);
             }
         }

@@ -8,6 +8,7 @@
 #include "board/BoardHost.h"
 #include "dialogs/MessageBoxRequest.h"
 #include "dialogs/RecapSource.h"
+#include "screens/AchievementWatch.h"
 #include "screens/GameScene.h"
 #include "screens/LevelGoals.h"
 #include "screens/LevelStats.h"
@@ -88,6 +89,7 @@ private:
     int32_t layoutIndex = -1;  // chosen at Enter; -1: nothing left to play
     int32_t gameMode = 0;
     LevelGoals goals;
+    AchievementWatch achievements;
     MessageBoxRequest request;  // read by the message box when it opens
     LkLevelElement* scoreText = nullptr;
     LkLevelElement* levelText = nullptr;
