@@ -181,7 +181,8 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
     for (const char* f : {"puzzle", "dig", "move count", "cages", "blockers", "chains", "glass", "planks", "earth"})
         EXPECT_TRUE(known.count(f)) << f << " never comes in the story";
 
-    // Nothing is won at once: floor to clear, statuettes under earth, pieces to remove.
+    // Nothing is won at once: floor to clear, statuettes under earth, pieces to remove; nothing a player
+    // could not press.
     for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
         const LayoutRecord& board = *layouts->Record(i);
         int goals = 0;
@@ -197,6 +198,11 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
                 }
             }
         EXPECT_GT(goals, 0) << "layout " << i << " is won before the first move";
+        // A challenge board sits lower: the bottom panels' buttons cover its row 12.
+        if (board.gamemode != GameMode::kNormal)
+            for (int c = 0; c < LayoutRecord::kColumns; ++c)
+                EXPECT_EQ(board.Cell(c, 12).back, BackCode::kNone)
+                    << "layout " << i << " column " << c << " under the buttons";
     }
 
     // A board's recap pays 100 and a second for each second left, a picture 15 times its reward: a

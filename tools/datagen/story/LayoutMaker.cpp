@@ -82,9 +82,13 @@ bool InShape(int shape, int c, int r) {
     }
 }
 
-void Fill(BoardLayout& layout, int shape, int back) {
+// A challenge board stands lower on the screen, where the buttons of the bottom panels (menu, skip,
+// restart) cover row 12: a player could not press the pieces there, so challenges end at row 11.
+int LastRow(int mode) { return mode == GameMode::kNormal ? 12 : 11; }
+
+void Fill(BoardLayout& layout, int shape, int back, int lastRow) {
     for (int c = 1; c <= 15; ++c)
-        for (int r = 1; r <= 12; ++r)
+        for (int r = 1; r <= lastRow; ++r)
             if (InShape(shape, c, r)) layout.At(c, r).back = back;
 }
 
@@ -268,7 +272,7 @@ void Puzzle(BoardLayout& layout, Rng& rng, int groups, int blocks) {
         for (int b = 0; b < n; ++b) {
             const int a = 1 + (g + b * 2) % 5, other = 1 + (g + b * 2 + 1) % 5;
             const bool flipped = (g + b) % 2 == 1;  // the odd piece at the other end
-            const int top = 13 - (upright ? 3 : 2) * (b + 1);
+            const int top = LastRow(GameMode::kPuzzle) + 1 - (upright ? 3 : 2) * (b + 1);
             for (int i = 0; i < 2; ++i)
                 for (int j = 0; j < 3; ++j) {
                     // Two lines of three: i picks the line (top row, or left column), j runs along it.
@@ -348,7 +352,7 @@ Plan StoryPlan(int index) {
     case 36: p.mode = GameMode::kCage; p.shape = kTall; p.cages = 3; p.obstacles = kGlass; p.obstacleShare = 0.08; p.seconds = 480; break;
     case 38: p.shape = kLetterH; p.blockers = 0.25; p.obstacles = kChains | kDoubleChains | kPlanks; p.obstacleShare = 0.15; p.seconds = 300; break;
     case 39: p.mode = GameMode::kPuzzle; p.puzzleGroups = 4; p.puzzleBlocks = 3; break;  // breather
-    case 40: p.mode = GameMode::kMoveCount; p.shape = kArrow; p.blockers = 0.15; p.obstacles = kGlass | kChains; p.obstacleShare = 0.08; p.seconds = 240; p.moves = 36; break;
+    case 40: p.mode = GameMode::kMoveCount; p.shape = kArrow; p.blockers = 0.15; p.obstacles = kGlass | kChains; p.obstacleShare = 0.08; p.seconds = 240; p.moves = 50; break;
     case 42: p.shape = kStairs; p.specials = 2; p.seconds = 300; break;  // breather
     case 43: p.shape = kTwoWindows; p.blockers = 0.25; p.obstacles = kGlass | kDoubleChains | kEarthPatches; p.obstacleShare = 0.15; p.seconds = 330; break;
     case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 3; p.statuettes = 4; p.seconds = 180; break;  // breather
@@ -405,7 +409,7 @@ BoardLayout Build(const Plan& p, Rng& rng) {
     case GameMode::kPuzzle: Puzzle(layout, rng, p.puzzleGroups, p.puzzleBlocks); break;
     case GameMode::kDig:
         // A shallow board: the matches are never far from the earth.
-        Fill(layout, p.shape, BackCode::kClear);
+        Fill(layout, p.shape, BackCode::kClear, LastRow(p.mode));
         for (int c = 1; c <= 15; ++c) {
             int bottom = 12;
             while (bottom >= 1 && !Playable(layout, c, bottom)) --bottom;
@@ -417,7 +421,7 @@ BoardLayout Build(const Plan& p, Rng& rng) {
         Obstacles(layout, rng, p.obstacles & ~unsigned(kEarthPatches), p.obstacleShare);
         break;
     default:
-        Fill(layout, p.shape, BackCode::kFill);
+        Fill(layout, p.shape, BackCode::kFill, LastRow(p.mode));
         TrimUnmatchable(layout);
         if (p.mode == GameMode::kMoveCount) {
             // Only the lower half is to clear: the upper rows are where the pieces come from.
@@ -453,6 +457,7 @@ BoardLayout Build(const Plan& p, Rng& rng) {
         case GameMode::kPuzzle: seconds = 240; break;
         case GameMode::kDig: seconds = 150 + 25.0 * p.statuettes + 0.5 * covered; break;
         case GameMode::kCage: seconds = 150 + 3.3 * tiles + 2.0 * covered; break;
+        case GameMode::kMoveCount: seconds = 120 + 2.6 * tiles + 2.0 * covered; break;
         default: seconds = 90 + 2.6 * tiles + 2.0 * covered; break;
         }
     }
