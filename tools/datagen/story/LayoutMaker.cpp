@@ -338,7 +338,7 @@ Plan StoryPlan(int index) {
     case 18: p.shape = kDiagonal; p.seconds = 270; break;  // breather
     case 19: p.mode = GameMode::kPuzzle; p.puzzleGroups = 3; p.puzzleBlocks = 2; break;
     case 20: p.mode = GameMode::kMoveCount; p.shape = kPyramid; p.obstacles = kGlass; p.obstacleShare = 0.1; p.seconds = 360; p.moves = 55; break;
-    case 22: p.shape = kArrow; p.blockers = 0.2; p.obstacles = kChains | kGlass; p.obstacleShare = 0.14; p.seconds = 300; break;
+    case 22: p.shape = kArrow; p.blockers = 0.2; p.obstacles = kChains | kGlass; p.obstacleShare = 0.14; p.seconds = 360; break;
     case 23: p.shape = kHeart; p.seconds = 330; break;  // breather
     case 24: p.mode = GameMode::kDig; p.shape = kHexagon; p.earthRows = 3; p.statuettes = 4; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 180; break;
     case 26: p.mode = GameMode::kCage; p.shape = kHexagon; p.cages = 3; p.blockers = 0.15; p.seconds = 390; break;
@@ -347,7 +347,7 @@ Plan StoryPlan(int index) {
     case 30: p.mode = GameMode::kMoveCount; p.shape = kRing; p.blockers = 0.1; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 240; p.moves = 40; break;
     case 31: p.mode = GameMode::kPuzzle; p.puzzleGroups = 3; p.puzzleBlocks = 1; break;  // breather
     case 32: p.shape = kPyramid; p.blockers = 0.2; p.obstacles = kGlass | kPlanks | kChains; p.obstacleShare = 0.14; p.seconds = 330; break;
-    case 34: p.mode = GameMode::kDig; p.shape = kCircle; p.earthRows = 4; p.statuettes = 5; p.obstacles = kGlass; p.obstacleShare = 0.06; p.seconds = 180; break;
+    case 34: p.mode = GameMode::kDig; p.shape = kCircle; p.earthRows = 4; p.statuettes = 5; p.obstacles = kGlass; p.obstacleShare = 0.06; p.seconds = 120; break;
     case 35: p.shape = kCup; p.seconds = 240; break;  // breather
     case 36: p.mode = GameMode::kCage; p.shape = kTall; p.cages = 3; p.obstacles = kGlass; p.obstacleShare = 0.08; p.seconds = 480; break;
     case 38: p.shape = kLetterH; p.blockers = 0.25; p.obstacles = kChains | kDoubleChains | kPlanks; p.obstacleShare = 0.15; p.seconds = 300; break;
@@ -357,7 +357,7 @@ Plan StoryPlan(int index) {
     case 43: p.shape = kTwoWindows; p.blockers = 0.25; p.obstacles = kGlass | kDoubleChains | kEarthPatches; p.obstacleShare = 0.15; p.seconds = 330; break;
     case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 3; p.statuettes = 4; p.seconds = 180; break;  // breather
     case 46: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 4; p.blockers = 0.2; p.obstacles = kChains; p.obstacleShare = 0.08; p.seconds = 360; break;
-    case 47: p.shape = kHexagon; p.blockers = 0.3; p.obstacles = kChains | kDoubleChains | kGlass | kPlanks; p.obstacleShare = 0.14; p.specials = 4; p.seconds = 240; break;
+    case 47: p.shape = kHexagon; p.blockers = 0.3; p.obstacles = kChains | kDoubleChains | kGlass | kPlanks; p.obstacleShare = 0.14; p.specials = 4; p.seconds = 270; break;
     default: p.mode = -1; break;  // not a story board
     }
     // clang-format on
