@@ -1,6 +1,7 @@
 #include "board/AutoPlayer.h"
 
 #include "app/PlatformContext.h"
+#include "board/BoardHost.h"
 #include "board/LkLayout.h"
 #include "scene/LkCamera.h"
 #include "scene/LkScene.h"
@@ -10,7 +11,7 @@
 bool AutoPlayer::BoardReady() const {
     const Board& rules = board.Rules();
     return board.IsSetUp() && rules.Stable() && !rules.Busy() && !rules.NoMoreMoves() && !rules.SpellRunning() &&
-           !rules.Swapping() && !rules.InputLocked() && !board.InputBlocked();
+        !rules.Swapping() && !rules.InputLocked() && !board.InputBlocked();
 }
 
 void AutoPlayer::CellToWindow(int column, int row, int& x, int& y) const {
@@ -23,6 +24,17 @@ void AutoPlayer::CellToWindow(int column, int row, int& x, int& y) const {
     }
     x = static_cast<int>(point.x + 0.5f);
     y = static_cast<int>(point.y + 0.5f);
+}
+
+void AutoPlayer::FindPressableCells() {
+    // The scene's mouse position is the cell's own position when the mouse stands on its picture.
+    const BoardHost* host = board.Host();
+    for (int c = 0; c < LkLayout::kColumns; ++c) {
+        for (int r = 0; r < LkLayout::kRows; ++r) {
+            const Vec2 point = board.CellPosition(c, r);
+            pressable[c][r] = !host || !host->ControlAt(point.x, point.y);
+        }
+    }
 }
 
 void AutoPlayer::Mouse(bool pressed, int column, int row) {
@@ -43,7 +55,8 @@ void AutoPlayer::Step() {
     switch (phase) {
     case Phase::Ready:
         if (!BoardReady()) return;
-        if (!ChooseGreedyMove(board.Rules(), move)) {
+        FindPressableCells();
+        if (!ChooseGreedyMove(board.Rules(), move, pressable)) {
             ++framesWithoutMove;
             return;
         }
@@ -72,8 +85,6 @@ void AutoPlayer::Step() {
         // The board must leave its quiet state (or refuse the move) before the next one is looked for.
         if (++settleFrames > 2 && (BoardReady() || settleFrames > kPatienceFrames)) phase = Phase::Ready;
         return;
-    case Phase::PressFirst:
-        phase = Phase::Ready;
-        return;
+    case Phase::PressFirst: phase = Phase::Ready; return;
     }
 }

@@ -34,6 +34,8 @@ private:
     // The window pixel of a cell's centre, through the camera.
     void CellToWindow(int column, int row, int& x, int& y) const;
     void Mouse(bool pressed, int column, int row);
+    // The cells whose pictures are not covered by the screen's controls (a player cannot press those).
+    void FindPressableCells();
 
     LkLayout& board;
     Phase phase = Phase::Ready;
@@ -41,4 +43,5 @@ private:
     int32_t movesMade = 0;
     int32_t framesWithoutMove = 0;
     int32_t settleFrames = 0;
+    bool pressable[BoardGeometry::kColumns][BoardGeometry::kRows] = {};
 };

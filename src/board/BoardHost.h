@@ -21,6 +21,9 @@ public:
     virtual void EndFlagSet(int32_t /*flag*/) {}
     // A tutorial popup the board asks for (the screen opens each one once, after the delay).
     virtual void RequestTutorial(int32_t /*bit*/, float /*delayMs*/) {}
+    // True when the point (scene units) lies on one of the screen's own controls drawn over the board:
+    // a press there is the control's, never the piece's beneath it.
+    virtual bool ControlAt(float /*x*/, float /*y*/) const { return false; }
     // The player whose counters (chains, combos, spells, rockets, statues, cages, matches) grow; null: none.
     virtual PlayerRecord* Player() { return nullptr; }
 };

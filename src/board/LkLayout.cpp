@@ -6,7 +6,6 @@
 #include "board/LayoutTable.h"
 #include "board/LkPieceInputBehavior.h"
 #include "board/LkShockWaveBehavior.h"
-#include "game/Achievements.h"
 #include "game/GameApp.h"
 #include "game/PlayerRecord.h"
 #include "platform/Platform.h"
@@ -125,7 +124,6 @@ void LkLayout::Update(float dtMs) {
     HandleEvents();
     SyncPictures();
     UpdateFloorShading();
-    CheckAchievements();
 }
 
 void LkLayout::RequestTutorials() {
@@ -153,14 +151,6 @@ void LkLayout::RequestTutorials() {
     case GameMode::kCage: host->RequestTutorial(16, kModeDelayMs); break;
     default: break;
     }
-}
-
-void LkLayout::CheckAchievements() {
-    GameApp* game = TheGame();
-    PlayerRecord* player = host ? host->Player() : nullptr;
-    if (!game || !player || game->dialogMode != kDialogNone) return;
-    if (::CheckAchievements(*player, achievement))
-        game->ShowDialog(kDialogAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&achievement));
 }
 
 void LkLayout::OnEvent(int event, CManagedObjectBase* sender) {

@@ -7,7 +7,6 @@
 #include "board/BoardDecor.h"
 #include "board/LkPiece.h"
 #include "board/rules/Board.h"
-#include "game/AchievementRecord.h"
 #include "scene/ManagedObject.h"
 #include "scene/Vec2.h"
 
@@ -123,7 +122,6 @@ private:
     void CageFreed(LkPiece& piece);
     void CountUp(int32_t counter, int32_t amount);
     void RequestTutorials();
-    void CheckAchievements();
     void NoMoreMovesFade(bool out);
 
     Board rules;
@@ -146,5 +144,4 @@ private:
     };
     std::vector<Fragment> fragments;
     BoardDecor::CodeGrid codes{};
-    AchievementRecord achievement{};  // the record the notice shows; it must outlive the request
 };

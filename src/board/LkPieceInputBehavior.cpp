@@ -1,6 +1,7 @@
 #include "board/LkPieceInputBehavior.h"
 
 #include "app/EngineApp.h"
+#include "board/BoardHost.h"
 #include "board/LkLayout.h"
 #include "board/LkPiece.h"
 #include "board/rules/BoardCodes.h"
@@ -12,6 +13,15 @@
 #include <cmath>
 
 LkPiece* LkPieceInputBehavior::Piece() const { return owner ? static_cast<LkPiece*>(owner->userData) : nullptr; }
+
+bool LkPieceInputBehavior::UnderControl() const {
+    const LkPiece* piece = Piece();
+    const BoardHost* host = piece && piece->board ? piece->board->Host() : nullptr;
+    LkScene* scene = owner->GetScene();
+    if (!host || !scene) return false;
+    const Vec2 mouse = scene->GetMousePosition();
+    return host->ControlAt(mouse.x, mouse.y);
+}
 
 void LkPieceInputBehavior::OnAttach() {
     doubleClickTimer = -1.0f;
@@ -30,7 +40,7 @@ void LkPieceInputBehavior::DoUpdate(float dt) {
     doubleClickTimer -= dt;
 
     bool down = false;
-    if (MouseOnOwner(owner, down)) {
+    if (MouseOnOwner(owner, down) && !UnderControl()) {
         if (piece->state == PieceState::kIdle) {
             if (gApp && gApp->LeftClicked()) {
                 if (doubleClickTimer < 0.0f) {

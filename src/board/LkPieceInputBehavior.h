@@ -20,6 +20,8 @@ public:
 
 private:
     LkPiece* Piece() const;
+    // The mouse is on a control of the screen drawn over the board (the press is the control's).
+    bool UnderControl() const;
 
     float doubleClickTimer = -1.0f;
     bool hovering = false;

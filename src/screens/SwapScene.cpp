@@ -81,6 +81,7 @@ void SwapScene::Enter(intptr_t /*argument*/) {
     rightWasDown = false;
     layoutSounds = 0;
     scoreText = levelText = moneyText = nullptr;
+    for (LkLevelElement*& control : controls) control = nullptr;
     step = kStepPlaying;
 
     // The layout table is only read for an index it holds; after the story with no skipped level left
@@ -121,6 +122,9 @@ void SwapScene::BuildPanels() {
     auto text = [&](LkLevelElement* on, Vec2 at, const wchar_t* content, int align, float scale) {
         return CreatePanelText(world, on, at, content, kHudFont, align, scale, kTextLayer);
     };
+    static constexpr const char* kControls[kControlCount] = {"guibackleft",  "btnmenu",       "guibackright",
+                                                             "btnskip",      "guibackcenter", "btnrestart"};
+    for (int i = 0; i < kControlCount; ++i) controls[i] = world->FindLevelElement(kControls[i]);
     panel("guibackleft", {"btnmenu", "plantmenu"}, {-446.0f, -350.0f}, true);
     panel("guibackright", {"btnskip"}, {459.0f, -350.0f}, gameMode != 0);
     panel("guibackcenter", {"btnrestart"}, {0.0f, -355.0f}, gameMode == 1);
@@ -135,6 +139,13 @@ void SwapScene::BuildPanels() {
         const PlayerRecord* player = game->CurrentPlayer();
         levelText->SetText(std::to_wstring(static_cast<int64_t>(player ? player->storyLevel : 0) + 1).c_str());
     }
+}
+
+bool SwapScene::ControlAt(float x, float y) const {
+    for (LkLevelElement* control : controls) {
+        if (control && control->visible && control->ContainsPoint({x, y})) return true;
+    }
+    return false;
 }
 
 void SwapScene::StartMusic() {
@@ -217,6 +228,7 @@ void SwapScene::Update(float dtMs) {
                 goals.UpdateEndOfLevel(dtMs);
             } else {
                 board->Update(dtMs);
+                if (game) achievements.Update(*game);
                 if (!board->LevelComplete()) goals.Update(dtMs);
             }
         }

@@ -8,6 +8,7 @@
 #include "board/BoardHost.h"
 #include "dialogs/MessageBoxRequest.h"
 #include "dialogs/RecapSource.h"
+#include "screens/AchievementWatch.h"
 #include "screens/GameScene.h"
 #include "screens/LevelGoals.h"
 #include "screens/LevelStats.h"
@@ -46,6 +47,8 @@ public:
     void EndFlagSet(int32_t flag) override { goals.EndFlagSet(flag, Now()); }
     void RequestTutorial(int32_t bit, float delayMs) override { ScheduleTutorial(bit, delayMs); }
     PlayerRecord* Player() override;
+    // The HUD panels and their buttons shown for the game mode lie over the board's lowest row.
+    bool ControlAt(float x, float y) const override;
 
     // RecapSource.
     const LevelStats& RecapStats() const override { return stats; }
@@ -86,10 +89,13 @@ private:
     int32_t layoutIndex = -1;  // chosen at Enter; -1: nothing left to play
     int32_t gameMode = 0;
     LevelGoals goals;
+    AchievementWatch achievements;
     MessageBoxRequest request;  // read by the message box when it opens
     LkLevelElement* scoreText = nullptr;
     LkLevelElement* levelText = nullptr;
     LkLevelElement* moneyText = nullptr;
+    static constexpr int kControlCount = 6;
+    LkLevelElement* controls[kControlCount] = {};  // the HUD panels and buttons, shown or not
     bool boardStarted = false;
     bool rightWasDown = false;
     int layoutSounds = 0;

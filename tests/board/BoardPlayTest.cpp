@@ -36,7 +36,7 @@ void ExpectConsistent(const Board& board, int layout) {
 TEST(BoardPlay, GeneratedLayoutsOfEveryModePlayWithoutFaults) {
     const auto layouts = GeneratedLayouts();
     if (!layouts) GTEST_SKIP() << "the generated layouts are not built";
-    for (int index : {0, 3, 4, 5, 6, 7, 8, 9, 11, 16, 21}) {
+    for (int index : {0, 3, 4, 5, 6, 7, 8, 9, 11, 14, 16}) {  // all five modes: puzzle 6, dig 8, moves 11, cages 14
         const LayoutRecord& layout = layouts[index];
         auto board = std::make_unique<Board>();
         board->Random().Seed(static_cast<uint32_t>(index) + 1);

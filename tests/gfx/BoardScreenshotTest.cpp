@@ -1,17 +1,12 @@
 // One board with every obstacle kind in the real game window under a private X server, drawn with the
 // board's test scene (one plain colour per board name) and checked at a few cells of the screenshot.
 
-#include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
-#include "app/PlatformContext.h"
 #include "board/LkLayout.h"
 #include "game/GameApp.h"
 #include "game/GameHost.h"
 #include "screens/EventCodes.h"
 #include "support/BoardScreen.h"
-#include "support/MessageLog.h"
-#include "support/TempUserFolder.h"
-#include "support/XvfbServer.h"
+#include "support/GameWindow.h"
 
 #include <gtest/gtest.h>
 #include <irrlicht.h>
@@ -19,7 +14,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -80,26 +74,13 @@ std::string Describe(irr::video::SColor c) {
 }  // namespace
 
 TEST(BoardScreenshot, EveryObstacleKindShowsOnItsCell) {
-    const std::string game = SERAVIN_BINARY_DIR "/game";
-    if (!std::filesystem::exists(game + "/data/data.pk")) GTEST_SKIP() << "the default data has not been generated";
-    XvfbServer xvfb(1280, 1024);
-    ASSERT_TRUE(xvfb.Ok());
-    char previous[4096] = {};
-    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-    ASSERT_EQ(chdir(game.c_str()), 0);
-    TempUserFolder user;
-    MessageLog messages;
-
-    auto* context = new PlatformContext();
-    FixedFrameClock clock;
-    context->clock = &clock;
-    context->activeOverride = 1;
-    gTimerAvailable = true;
-    ASSERT_TRUE(context->CreateDisplay(false, 4));
+    if (!GameWindow::GameDataBuilt()) GTEST_SKIP() << "the default data has not been generated";
+    GameWindow window;
+    ASSERT_TRUE(window.Open()) << window.Failure();
     const std::string shot = SERAVIN_BINARY_DIR "/tests/board-obstacles.png";
     std::filesystem::remove(shot);
     {
-        GameHost host(context);
+        GameHost host(window.Context());
         GameApp* app = TheGame();
         app->BeginRun();
         ASSERT_TRUE(app->PassAllowed());
@@ -124,9 +105,6 @@ TEST(BoardScreenshot, EveryObstacleKindShowsOnItsCell) {
         app->RunPass();
         app->EndRun();
     }
-    context->clock = nullptr;
-    delete context;
-    ASSERT_EQ(chdir(previous), 0);
     ASSERT_TRUE(std::filesystem::exists(shot));
 
     irr::SIrrlichtCreationParameters params;
@@ -167,5 +145,5 @@ TEST(BoardScreenshot, EveryObstacleKindShowsOnItsCell) {
     }
     image->drop();
     device->drop();
-    EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
+    EXPECT_TRUE(window.Messages().Messages().empty()) << window.Messages().Messages().front().text;
 }

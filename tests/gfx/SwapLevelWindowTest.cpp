@@ -1,10 +1,8 @@
-// A match-3 level in the real game window under a private X server: a fresh player on a swap screen
-// with -layout and -gamemode, the auto-player at the mouse until the board is won, the recap over the
-// emptied board, and its continue back to the map.
+// Match-3 levels in the real game window under a private X server, one of every game mode: a fresh
+// player on a swap screen with -layout and -gamemode, the auto-player at the mouse until the board is
+// won, the recap over the emptied board, and its continue on to the map. One window plays them all.
 
 #include "app/CommandLine.h"
-#include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
 #include "board/AutoPlayer.h"
 #include "board/LkLayout.h"
@@ -12,121 +10,164 @@
 #include "game/GameApp.h"
 #include "game/GameHost.h"
 #include "game/PlayerRecord.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
 #include "screens/EventCodes.h"
 #include "screens/SwapScene.h"
-#include "support/MessageLog.h"
-#include "support/TempUserFolder.h"
-#include "support/XvfbServer.h"
+#include "support/GameWindow.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
-// The normal layout with the fewest floor tiles to clear.
-int SmallNormalLayout(GameApp& app) {
-    int best = -1, bestTiles = INT_MAX;
+// The work a layout leaves for its game mode: floors to clear, pieces to remove (puzzle), earth to dig.
+int Work(const LayoutRecord& record) {
+    int work = 0;
+    for (int c = 0; c < LayoutRecord::kColumns; ++c) {
+        for (int r = 0; r < LayoutRecord::kRows; ++r) {
+            const LayoutCell& cell = record.Cell(c, r);
+            switch (record.gamemode) {
+            case GameMode::kPuzzle: work += cell.middle != MiddleCode::kEmpty; break;
+            case GameMode::kDig: work += FrontCode::IsEarth(cell.front) || FrontCode::IsEarth(cell.frontunder); break;
+            default: work += cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; break;
+            }
+        }
+    }
+    return work;
+}
+
+// The quickest layout of a game mode to win: the least work; in move-count mode the most moves for it.
+int QuickLayout(GameApp& app, int32_t mode) {
+    int best = -1;
+    double bestCost = 1e9;
     for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
         const LayoutRecord* record = app.Layouts().Record(i);
-        if (!record || record->gamemode != 0) continue;
-        int tiles = 0;
-        for (int c = 0; c < LayoutRecord::kColumns; ++c)
-            for (int r = 0; r < LayoutRecord::kRows; ++r) tiles += record->Cell(c, r).back == 2 || record->Cell(c, r).back == 3;
-        if (tiles > 0 && tiles < bestTiles) best = i, bestTiles = tiles;
+        if (!record || record->gamemode != mode) continue;
+        const int work = Work(*record);
+        if (work == 0) continue;
+        const double cost = mode == GameMode::kMoveCount ? double(work) / std::max(1, record->count) : work;
+        if (cost < bestCost) best = i, bestCost = cost;
     }
     return best;
 }
 
+// Outside the normal mode the board sits lower and its last row lies behind the HUD panels at the bottom
+// of the screen, where no piece can be pressed: a layout that uses that row (and leaves the top one
+// free) is moved up a row, the same level one row higher.
+void LiftAboveTheHud(LayoutRecord& record, int32_t mode) {
+    const int last = LayoutRecord::kRows - 1;
+    bool lastUsed = false, topFree = true;
+    for (int c = 0; c < LayoutRecord::kColumns; ++c) {
+        lastUsed = lastUsed || record.Cell(c, last).back != BackCode::kNone;
+        topFree =
+            topFree && record.Cell(c, 0).back == BackCode::kNone && record.Cell(c, 0).middle == MiddleCode::kEmpty;
+    }
+    if (mode == GameMode::kNormal || !lastUsed || !topFree) return;
+    for (int c = 0; c < LayoutRecord::kColumns; ++c) {
+        for (int r = 0; r < last; ++r) record.Cell(c, r) = record.Cell(c, r + 1);
+        record.Cell(c, last) = LayoutCell{BackCode::kNone, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
+    }
+}
+
+// A story entry played on the given swap screen, else the first one on any swap screen.
+int LevelOnScreen(GameApp& app, int scene) {
+    int first = -1;
+    for (int level = 0; level < app.Story().Count(); ++level) {
+        const int on = app.SceneForLevel(level);
+        if (on == scene) return level;
+        if (first < 0 && on >= kSceneSwapFirst && on <= kSceneSwapLast) first = level;
+    }
+    return first;
+}
+
 }  // namespace
 
-TEST(SwapLevelWindow, AFreshPlayerWinsALevelToItsRecapAndTheMap) {
-    const std::string game = SERAVIN_BINARY_DIR "/game";
-    if (!std::filesystem::exists(game + "/data/data.pk")) GTEST_SKIP() << "the default data has not been generated";
-    XvfbServer xvfb(1280, 1024);
-    ASSERT_TRUE(xvfb.Ok());
-    char previous[4096] = {};
-    ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
-    ASSERT_EQ(chdir(game.c_str()), 0);
-    TempUserFolder user;
-    MessageLog messages;
+TEST(SwapLevelWindow, AFreshPlayerWinsALevelOfEveryModeToItsRecapAndTheMap) {
+    if (!GameWindow::GameDataBuilt()) GTEST_SKIP() << "the default data has not been generated";
+    GameWindow window;
+    ASSERT_TRUE(window.Open()) << window.Failure();
+    // A 25 Hz display, as on a slow machine: the game takes 40 ms steps, a third of the frames to draw.
+    window.Context()->refreshRate = 25.0f;
     const CommandLineOptions savedOptions = gOptions;
-    gOptions = CommandLineOptions{};
-    gOptions.gameMode = 0;
-
-    auto* context = new PlatformContext();
-    FixedFrameClock clock;
-    context->clock = &clock;
-    context->activeOverride = 1;
-    gTimerAvailable = true;
-    ASSERT_TRUE(context->CreateDisplay(false, 4));
-    const std::string midGame = SERAVIN_BINARY_DIR "/tests/swap-window-play.png";
-    const std::string atRecap = SERAVIN_BINARY_DIR "/tests/swap-window-recap.png";
-    for (const std::string& shot : {midGame, atRecap}) std::filesystem::remove(shot);
-    bool won = false, recapShown = false, backOnMap = false;
-    int32_t storyBefore = -1, storyAfter = -1;
     {
-        GameHost host(context);
+        GameHost host(window.Context());
         PlayerRecord& anna = host.profiles.players[0];
-        std::strcpy(anna.name, "Anna");
-        anna.timedMode = 0;
-        anna.showTutorials = 0;
         host.profiles.currentPlayer = 0;
         GameApp* app = TheGame();
         app->BeginRun();
         ASSERT_TRUE(app->PassAllowed());
-        gOptions.layout = SmallNormalLayout(*app);
-        ASSERT_GE(gOptions.layout, 0);
-        for (int level = 0; level < app->Story().Count(); ++level)
-            if (app->SceneForLevel(level) == kSceneSwapFirst) {
-                anna.storyLevel = level;
-                break;
-            }
-        storyBefore = anna.storyLevel;
-        app->Board()->Rules().Random().Seed(5);
-        app->SetScene(app->SceneForLevel(anna.storyLevel));
-        auto* swap = dynamic_cast<SwapScene*>(app->Scene(app->currentScene));
-        ASSERT_NE(swap, nullptr);
-        AutoPlayer player(*app->Board());
-        auto runUntil = [&](const std::function<bool()>& done, int maxFrames) {
-            for (int frame = 0; frame < maxFrames && app->PassAllowed(); ++frame) {
-                if (done()) return true;
-                if (app->dialogMode == kDialogNone && swap->BoardStarted() && !app->Board()->Busy()) player.Step();
-                app->RunPass();
-            }
-            return done();
-        };
-        ASSERT_TRUE(runUntil([&] { return swap->BoardStarted() && player.MovesMade() >= 3; }, 20000));
-        app->captureNextFrame = midGame;
-        app->RunPass();
-        won = runUntil([&] { return app->Board()->LevelComplete(); }, 150000);
-        auto* recap = static_cast<RecapDialog*>(app->Dialog(kDialogSwapRecap));
-        recapShown = won && runUntil([&] {
-            return app->dialogIndex == kDialogSwapRecap && recap->GetStep() == RecapDialog::kStepAnswer;
-        }, 5000);
-        if (recapShown) {
+        for (int32_t mode = GameMode::kNormal; mode <= GameMode::kCage; ++mode) {
+            SCOPED_TRACE("game mode " + std::to_string(mode));
+            gOptions = CommandLineOptions{};
+            gOptions.gameMode = mode;
+            gOptions.layout = QuickLayout(*app, mode);
+            ASSERT_GE(gOptions.layout, 0);
+            LiftAboveTheHud(*app->Layouts().Record(gOptions.layout), mode);
+            anna.Reset();  // a fresh player, relaxed, without tutorials in the way
+            anna.SetName("Anna");
+            anna.timedMode = 0;
+            anna.showTutorials = 0;
+            anna.storyLevel = LevelOnScreen(*app, kSceneSwapFirst + mode);
+            ASSERT_GE(anna.storyLevel, 0);
+            const int32_t storyBefore = anna.storyLevel;
+            const std::string midGame =
+                SERAVIN_BINARY_DIR "/tests/swap-window-mode" + std::to_string(mode) + "-play.png";
+            const std::string atRecap =
+                SERAVIN_BINARY_DIR "/tests/swap-window-mode" + std::to_string(mode) + "-recap.png";
+            for (const std::string& shot : {midGame, atRecap}) std::filesystem::remove(shot);
+
+            app->Board()->Rules().Random().Seed(5);
+            app->SetScene(app->SceneForLevel(anna.storyLevel));
+            auto* swap = dynamic_cast<SwapScene*>(app->Scene(app->currentScene));
+            ASSERT_NE(swap, nullptr);
+            AutoPlayer player(*app->Board());
+            auto runUntil = [&](const std::function<bool()>& done, int maxFrames) {
+                for (int frame = 0; frame < maxFrames && app->PassAllowed(); ++frame) {
+                    if (done()) return true;
+                    if (app->dialogMode == kDialogNone && swap->BoardStarted() && !app->Board()->Busy()) player.Step();
+                    app->RunPass();
+                }
+                return done();
+            };
+            ASSERT_TRUE(runUntil([&] { return swap->BoardStarted() && player.MovesMade() >= 1; }, 8000))
+                << "scene " << app->currentScene << " dialog " << app->dialogIndex << " mode " << app->dialogMode
+                << " started " << swap->BoardStarted() << " busy " << app->Board()->Busy() << " moves "
+                << player.MovesMade() << " no moves " << player.FramesWithoutMove();
+            EXPECT_EQ(app->Board()->Rules().GameModeValue(), mode);
+            app->captureNextFrame = midGame;
+            app->RunPass();
+            ASSERT_TRUE(runUntil([&] { return app->Board()->LevelComplete(); }, 60000))
+                << "layout " << gOptions.layout << " after " << player.MovesMade() << " moves; dialog "
+                << app->dialogIndex << " mode " << app->dialogMode << " failed " << app->Board()->Rules().PuzzleFailed()
+                << " no moves " << app->Board()->Rules().NoMoreMoves() << " ran out "
+                << app->Board()->Rules().MovesRanOut() << " ready " << player.BoardReady() << " frames without a move "
+                << player.FramesWithoutMove();
+            auto* recap = static_cast<RecapDialog*>(app->Dialog(kDialogSwapRecap));
+            ASSERT_TRUE(runUntil(
+                [&] { return app->dialogIndex == kDialogSwapRecap && recap->GetStep() == RecapDialog::kStepAnswer; },
+                2000));
             app->captureNextFrame = atRecap;
             app->RunPass();
-            app->PostEvent(kEventSwapRecapDone);  // the recap's continue
-            backOnMap = runUntil([&] { return app->currentScene == kSceneMap; }, 1000);
+            // The recap's continue, clicked.
+            LkLevelElement* ok = app->dialogWorld->FindLevelElement("btnok");
+            ASSERT_NE(ok, nullptr);
+            const Vec2 at = ok->GetWorldPosition();
+            window.Mouse(at.x, at.y, true);
+            app->RunPass();
+            window.Mouse(at.x, at.y, false);
+            app->RunPass();
+            ASSERT_TRUE(runUntil([&] { return app->currentScene == kSceneMap; }, 400));
+            EXPECT_EQ(anna.storyLevel, storyBefore + 1);
+            EXPECT_TRUE(std::filesystem::exists(midGame));
+            EXPECT_TRUE(std::filesystem::exists(atRecap));
         }
-        storyAfter = anna.storyLevel;
         app->EndRun();
     }
-    context->clock = nullptr;
-    delete context;
     gOptions = savedOptions;
-    ASSERT_EQ(chdir(previous), 0);
-    EXPECT_TRUE(won);
-    EXPECT_TRUE(recapShown);
-    EXPECT_TRUE(backOnMap);
-    EXPECT_EQ(storyAfter, storyBefore + 1);
-    EXPECT_TRUE(std::filesystem::exists(midGame));
-    EXPECT_TRUE(std::filesystem::exists(atRecap));
-    for (const auto& message : messages.Messages()) ADD_FAILURE() << message.text;
+    for (const auto& message : window.Messages().Messages()) ADD_FAILURE() << message.text;
 }

@@ -133,6 +133,46 @@ TEST_F(SwapSceneTest, TheBoardStartsAfterOneSecondAndTheLayoutSoundsOnce) {
     EXPECT_FALSE(messages.Contains("undefined"));
 }
 
+// The restart panel of a puzzle lies over the middle of the board's last row: a press there restarts,
+// and the piece beneath it stays where it is; a piece clear of the panels takes its press.
+TEST_F(SwapSceneTest, TheHudPanelsTakeThePressesOverTheBoardsLastRow) {
+    constexpr int kColumn = 8, kRow = 12;
+    Start();
+    int layout = -1;
+    for (int i = 0; i < LayoutTable::kRecordCount && layout < 0; ++i) {
+        const LayoutRecord* record = App().Layouts().Record(i);
+        if (record && record->gamemode == GameMode::kPuzzle && record->Cell(kColumn, kRow).back != BackCode::kNone &&
+            record->Cell(kColumn, kRow - 1).back != BackCode::kNone) {
+            layout = i;
+        }
+    }
+    Stop();
+    if (layout < 0) GTEST_SKIP() << "no puzzle uses the middle of the last row";
+    gOptions.layout = layout;
+    StartOnSwap();
+    ASSERT_TRUE(RunToBoard());
+    ASSERT_GT(RunUntil([&] { return Board().Rules().Stable() && !Board().Rules().Cell(kColumn, kRow).Empty(); }, 2000), 0);
+    runner->Step(60);  // the panels have slid in
+    const Vec2 under = Board().CellPosition(kColumn, kRow);
+    const Vec2 clear = Board().CellPosition(kColumn, kRow - 1);
+    EXPECT_TRUE(Swap().ControlAt(under.x, under.y));
+    EXPECT_FALSE(Swap().ControlAt(clear.x, clear.y));
+    ClickWorld(under.x, under.y);
+    runner->Step(2);
+    EXPECT_EQ(Board().Rules().SelectionColumn(), -1) << "the piece under the panel is not selected";
+    EXPECT_EQ(App().dialogIndex, kDialogMessageBox) << "the restart question";
+}
+
+TEST_F(SwapSceneTest, AnAchievementReachedIsShownInTheNoticeWhilePlayGoesOn) {
+    StartOnSwap();
+    ASSERT_TRUE(RunToBoard());
+    Anna().score = 10000;  // the first score rank
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogAchievement; }, 10), 0);
+    EXPECT_EQ(App().dialogMode, kDialogNotice);
+    EXPECT_NE(Anna().AchievementStep(0, 0), 0);
+    ASSERT_GT(AutoPlayUntil([&] { return Swap().stats.matches > 0; }, 3000), 0) << "the board plays on under the notice";
+}
+
 TEST_F(SwapSceneTest, ButtonsAndMusicFollowTheGameModeAndTheLayout) {
     struct Case {
         int layout, mode;
@@ -407,6 +447,7 @@ TEST_F(SwapSceneTest, ALevelLostOnMovesOrTimeIsPlayedAgain) {
         EXPECT_EQ(App().dialogMode, kDialogModal) << c.message;
         EXPECT_TRUE(c.timed ? Board().TimeUp() : Board().MovesRanOut()) << c.message;
         EXPECT_FALSE(Board().LevelComplete()) << c.message;
+        const int32_t scoreAtLoss = Anna().score, moneyAtLoss = Anna().money;
         AnswerMessageBox();
         ASSERT_GT(RunUntil([&] { return Swap().GetStep() == SwapScene::kStepLeaving; }, 100), 0) << c.message;
         EXPECT_EQ(Swap().exitCode, kExitReplayLevel);
@@ -415,6 +456,8 @@ TEST_F(SwapSceneTest, ALevelLostOnMovesOrTimeIsPlayedAgain) {
         EXPECT_EQ(App().currentScene, scene) << "the same level again";
         EXPECT_EQ(Anna().storyLevel, level);
         EXPECT_GE(Anna().score, score);
+        EXPECT_EQ(Anna().score, scoreAtLoss) << "what the lost level scored is kept, and credited once";
+        EXPECT_EQ(Anna().money, moneyAtLoss);
         EXPECT_FALSE(messages.Contains("undefined"));
         Stop();
     }

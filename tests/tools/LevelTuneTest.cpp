@@ -167,7 +167,7 @@ TEST(LevelTuneTool, OneLayoutOfEachGameModeOfTheGameDataStaysWinnable) {
     // Story layouts known to be winnable, one of each game mode (normal, puzzle, dig, move count, cage).
     // Few seeds and two threads keep it to a few seconds of work; a layout that no seed wins, in timed or
     // in relaxed play, fails the run, as does a puzzle without a proof.
-    const CommandRun run = RunCommand("ASAN_OPTIONS=detect_leaks=0 " + tool + " --layouts 1,4,5,6,14 --seeds 4 " +
+    const CommandRun run = RunCommand("ASAN_OPTIONS=detect_leaks=0 " + tool + " --layouts 1,6,8,11,14 --seeds 4 " +
         "--threads 2 --min-win-rate 0 --out " + out.string() + " " + game);
     EXPECT_EQ(run.status, 0) << run.output;
 

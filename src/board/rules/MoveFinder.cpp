@@ -391,17 +391,22 @@ int FindBoardMoves(const Board& board, BoardMove* out, int capacity) {
     return count;
 }
 
-bool ChooseGreedyMove(const Board& board, BoardMove& move) {
+bool ChooseGreedyMove(const Board& board, BoardMove& move, const bool (*pressable)[BoardGeometry::kRows]) {
     BoardMove moves[kMaxBoardMoves];
     const int count = FindBoardMoves(board, moves, kMaxBoardMoves);
     if (count == 0) return false;
     const int32_t mode = board.GameModeValue();
     const bool goals =
         mode == GameMode::kNormal || mode == GameMode::kDig || mode == GameMode::kMoveCount || mode == GameMode::kCage;
-    int best = 0;
-    for (int i = 1; i < count; ++i) {
-        if (Better(board, goals, moves[i], moves[best])) best = i;
+    auto usable = [&](const BoardMove& m) {
+        if (!pressable) return true;
+        return pressable[m.column][m.row] && (m.doubleClick || pressable[m.toColumn][m.toRow]);
+    };
+    int best = -1;
+    for (int i = 0; i < count; ++i) {
+        if (usable(moves[i]) && (best < 0 || Better(board, goals, moves[i], moves[best]))) best = i;
     }
+    if (best < 0) return false;
     move = moves[best];
     return true;
 }

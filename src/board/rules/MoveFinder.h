@@ -1,6 +1,8 @@
 #pragma once
 // Every legal move of a board with what it would remove, and a choice among them, for the auto-player.
 
+#include "board/rules/BoardGeometry.h"
+
 #include <cstdint>
 
 class Board;
@@ -29,4 +31,6 @@ int FindBoardMoves(const Board& board, BoardMove* out, int capacity);
 // move (it is kept for later otherwise). Without a goal to work at (puzzles, modes above 4, nothing left),
 // and between moves worth the same to the goal: the highest score estimate, then the most specials made,
 // then the most pieces removed, then the first in scan order.
-bool ChooseGreedyMove(const Board& board, BoardMove& move);
+// With pressable (indexed [column][row]), only moves whose pieces can all be pressed are taken: a piece
+// the screen's own controls cover cannot be.
+bool ChooseGreedyMove(const Board& board, BoardMove& move, const bool (*pressable)[BoardGeometry::kRows] = nullptr);

@@ -1,0 +1,63 @@
+#include "support/GameWindow.h"
+
+#include "app/EngineGlobals.h"
+#include "app/PlatformContext.h"
+
+#include <irrlicht.h>
+
+#include <unistd.h>
+#include <filesystem>
+
+GameWindow::GameWindow() : xvfb(1280, 1024) {}
+
+GameWindow::~GameWindow() {
+    if (context) {
+        context->clock = nullptr;
+        context.reset();
+    }
+    user.reset();
+    if (!previousFolder.empty() && chdir(previousFolder.c_str()) != 0)
+        failure = "could not go back to " + previousFolder;
+}
+
+std::string GameWindow::GameFolder() { return SERAVIN_BINARY_DIR "/game"; }
+
+bool GameWindow::GameDataBuilt() { return std::filesystem::exists(GameFolder() + "/data/data.pk"); }
+
+bool GameWindow::Open() {
+    if (!xvfb.Ok()) {
+        failure = "no X server";
+        return false;
+    }
+    char previous[4096] = {};
+    if (!getcwd(previous, sizeof previous)) {
+        failure = "no working folder";
+        return false;
+    }
+    if (chdir(GameFolder().c_str()) != 0) {
+        failure = "no game folder";
+        return false;
+    }
+    previousFolder = previous;
+    user = std::make_unique<TempUserFolder>();
+    context = std::make_unique<PlatformContext>();
+    context->clock = &clock;
+    context->activeOverride = 1;
+    gTimerAvailable = true;
+    if (!context->CreateDisplay(false, 4)) {
+        failure = "no display";
+        return false;
+    }
+    return true;
+}
+
+void GameWindow::Mouse(float worldX, float worldY, bool down) {
+    irr::SEvent e{};
+    e.EventType = irr::EET_MOUSE_INPUT_EVENT;
+    e.MouseInput.Event = irr::EMIE_MOUSE_MOVED;
+    e.MouseInput.X = static_cast<int>(512.0f + worldX);
+    e.MouseInput.Y = static_cast<int>(384.0f - worldY);
+    context->InjectEvent(e);
+    e.MouseInput.Event = down ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP;
+    context->InjectEvent(e);
+}
