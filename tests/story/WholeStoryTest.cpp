@@ -1,0 +1,77 @@
+// The whole story on the default data, played by a player from the first screen: a new player named,
+// the intro skipped, every level of the story played (the board's auto-player on the match-3 levels,
+// clicks inside the objects on the hidden-object ones), the shop bought from as the money allows,
+// two challenges skipped and replayed after the story, the ending, and the map again with a new game
+// and the money kept. Halfway the player quits through the pause menu, and a new game application on
+// the same user folder resumes at the same level. After every screen the save file is read back and
+// compared with the player in memory.
+
+#include "support/StoryRun.h"
+
+namespace {
+
+class WholeStoryTest : public StoryRun {};
+
+// Off until the board's auto-player plays to each level's goal: the plain best-move player does not
+// free the cages of the first cage level.
+TEST_F(WholeStoryTest, DISABLED_ANewPlayerPlaysTheStoryToTheEndingAndANewGameWithTheMoneyKept) {
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    const int levels = App().Story().Count() - 1;  // the after-story entry closes the table
+    ASSERT_GE(levels, 3) << "a story to play";
+    const StoryPlayer::Settings settings = SkippingTwoChallenges();
+    NewPlayer(settings);
+
+    // First half: from the splashes to the middle of the story.
+    const int middle = levels / 2;
+    ASSERT_TRUE(player->RunUntil([&] { return Anna() && Anna()->storyLevel >= middle && OnMapShop(); }, kMaxFrames))
+        << Why();
+    EXPECT_STREQ(Anna()->name, "Anna");
+    EXPECT_GE(player->Purchases(), 1) << "the first item at least";
+
+    // Quit from the pause menu of the next level: the game ends and saves.
+    player->QuitAtNextLevel();
+    player->RunUntil([&] { return !App().PassAllowed(); }, kMaxFrames);
+    ASSERT_FALSE(App().PassAllowed()) << "the pause menu's quit ends the game; " << Why();
+    const int quitScreen = App().currentScene;
+    const PlayerRecord atQuit = *Anna();
+    StopGame();
+
+    // A new run on the same user folder: the same player and progress, and the map's play leads to
+    // the level that was left.
+    ASSERT_NO_FATAL_FAILURE(StartGame());
+    ASSERT_NE(Anna(), nullptr);
+    ExpectSameProgress(*Anna(), atQuit);
+    NewPlayer(settings);
+    ASSERT_TRUE(player->RunUntil([&] { return IsLevelScreen(App().currentScene); }, kMaxFrames)) << Why();
+    EXPECT_EQ(App().currentScene, quitScreen);
+    ExpectSameProgress(*Anna(), atQuit);
+
+    // Second half: to the ending, and back on the map with a new game.
+    int32_t moneyBeforeEnding = -1, spentBeforeEnding = -1;
+    onScreen = [&](int, int to) {
+        if (to == kSceneEnding) {
+            moneyBeforeEnding = Anna()->money;
+            spentBeforeEnding = Anna()->moneySpent;
+        }
+    };
+    ASSERT_TRUE(player->RunUntil([&] { return App().currentScene == kSceneEnding; }, kMaxFrames)) << Why();
+    EXPECT_EQ(Anna()->deferredCount, 0) << "every skipped challenge was replayed";
+    EXPECT_EQ(Anna()->gamesCompleted, 1);
+    ASSERT_TRUE(player->RunUntil([&] { return App().currentScene == kSceneMap; }, kMaxFrames)) << Why();
+    EXPECT_EQ(Anna()->storyLevel, 0);
+    EXPECT_EQ(Anna()->score, 0);
+    EXPECT_EQ(Anna()->moneySpent, spentBeforeEnding);
+    EXPECT_EQ(Anna()->money, moneyBeforeEnding) << "the money is kept (topped up before the ending)";
+    EXPECT_GE(Anna()->money + Anna()->moneySpent, 55000);
+    ASSERT_TRUE(player->RunUntil([&] { return Map().GetStep() == MapScene::kStepWelcomeButtons; }, kMaxFrames))
+        << Why();
+
+    StopGame();
+    for (int level = 0; level < levels; ++level) EXPECT_GE(visits[level], 1) << "story level " << level;
+    EXPECT_EQ(skips, static_cast<int>(settings.skipLevels.size()));
+    std::printf("[story] %d levels in %lld frames: %d purchases, %d skipped and replayed, %d lost and replayed\n",
+        levels, static_cast<long long>(frames), purchases, skips, replays);
+    ExpectNothingMissing();
+}
+
+}  // namespace
