@@ -15,35 +15,17 @@
 #include "screens/EventCodes.h"
 #include "screens/SwapScene.h"
 #include "support/MessageLog.h"
+#include "support/StoryRun.h"
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 
-#include <climits>
+#include <unistd.h>
 #include <cstring>
 #include <filesystem>
 #include <functional>
 #include <string>
-#include <unistd.h>
-
-namespace {
-
-// The normal layout with the fewest floor tiles to clear.
-int SmallNormalLayout(GameApp& app) {
-    int best = -1, bestTiles = INT_MAX;
-    for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
-        const LayoutRecord* record = app.Layouts().Record(i);
-        if (!record || record->gamemode != 0) continue;
-        int tiles = 0;
-        for (int c = 0; c < LayoutRecord::kColumns; ++c)
-            for (int r = 0; r < LayoutRecord::kRows; ++r) tiles += record->Cell(c, r).back == 2 || record->Cell(c, r).back == 3;
-        if (tiles > 0 && tiles < bestTiles) best = i, bestTiles = tiles;
-    }
-    return best;
-}
-
-}  // namespace
 
 TEST(SwapLevelWindow, AFreshPlayerWinsALevelToItsRecapAndTheMap) {
     const std::string game = SERAVIN_BINARY_DIR "/game";
@@ -106,9 +88,10 @@ TEST(SwapLevelWindow, AFreshPlayerWinsALevelToItsRecapAndTheMap) {
         app->RunPass();
         won = runUntil([&] { return app->Board()->LevelComplete(); }, 150000);
         auto* recap = static_cast<RecapDialog*>(app->Dialog(kDialogSwapRecap));
-        recapShown = won && runUntil([&] {
-            return app->dialogIndex == kDialogSwapRecap && recap->GetStep() == RecapDialog::kStepAnswer;
-        }, 5000);
+        recapShown = won &&
+            runUntil(
+                [&] { return app->dialogIndex == kDialogSwapRecap && recap->GetStep() == RecapDialog::kStepAnswer; },
+                5000);
         if (recapShown) {
             app->captureNextFrame = atRecap;
             app->RunPass();

@@ -11,6 +11,7 @@
 #include "screens/HiddenScene.h"
 
 #include <unistd.h>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -23,6 +24,20 @@ CommandLineOptions gSavedOptions;
 constexpr uint32_t kBoardSeed = 5;
 
 }  // namespace
+
+int SmallNormalLayout(GameApp& app) {
+    int best = -1, bestTiles = INT_MAX;
+    for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
+        const LayoutRecord* record = app.Layouts().Record(i);
+        if (!record || record->gamemode != 0) continue;
+        int tiles = 0;
+        for (int c = 0; c < LayoutRecord::kColumns; ++c)
+            for (int r = 0; r < LayoutRecord::kRows; ++r)
+                tiles += record->Cell(c, r).back == 2 || record->Cell(c, r).back == 3;
+        if (tiles > 0 && tiles < bestTiles) best = i, bestTiles = tiles;
+    }
+    return best;
+}
 
 void StoryRun::SetUp() {
     if (!std::filesystem::exists(kGameFolder + "/data/data.pk"))

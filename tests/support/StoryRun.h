@@ -25,6 +25,9 @@
 
 class PlatformContext;
 
+// The normal layout with the fewest floor tiles to clear: the quickest board to win.
+int SmallNormalLayout(GameApp& app);
+
 class StoryRun : public ::testing::Test {
 protected:
     static constexpr int64_t kMaxFrames = 20000000;  // a bound far above any run, for RunUntil
