@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <tuple>
+
 namespace {
 
 TEST(BoardHints, FirstMoveInScanOrderWithItsDirection) {
@@ -189,6 +192,91 @@ TEST(BoardMoveFinder, GreedyTakesTheFourLineAndIsDeterministic) {
     ChooseGreedyMove(*board, again);
     EXPECT_EQ(again.column, best.column);
     EXPECT_EQ(again.toRow, best.toRow);
+}
+
+// A floor over a vertical chain lock over a cage, and another floor further down.
+const Picture kCagePicture = {"22154 ..... f####", ".4235 ..... |####", ".5341 ..... k####", "33454 ..... f####",
+                              "14352 ..... #####"};
+
+// The move the player picks works at the level's goal before its score.
+TEST(BoardMoveFinder, GoalComesBeforeScore) {
+    struct Case {
+        const char* what;
+        Picture picture;
+        int32_t gameMode;
+        int column, row, toColumn, toRow;  // the goal's move
+        bool outscored = true;             // another move scores more
+    };
+    const Case cases[] = {
+        // 221 2 -> a line of three over the two floors still to clear; the five-line of 3s scores more.
+        {"floor", {"22124 ..... ff###", "14541 ..... #####", "33433 ..... #####", "41314 ..... #####"},
+         GameMode::kNormal, 2, 0, 3, 0},
+        // The line of 1s beside the earth finds the statuette; the five-line of 3s far below scores more.
+        {"statuette", {"e1121 e.... #####", "24345 ..... #####", "45252 ..... #####", "52524 ..... #####",
+                       "33433 ..... #####", "41314 ..... #####"},
+         GameMode::kDig, 3, 0, 4, 0},
+        // Two lines of three over one floor each: the floor above the chain lock also breaks the lock.
+        {"lock", kCagePicture, GameMode::kCage, 2, 0, 2, 1, false},
+    };
+    for (const Case& c : cases) {
+        auto board = MakeBoard(c.picture, {.gameMode = c.gameMode, .keepMove = false});
+        BoardMove moves[kMaxBoardMoves];
+        const int count = FindBoardMoves(*board, moves, kMaxBoardMoves);
+        BoardMove best;
+        ASSERT_TRUE(ChooseGreedyMove(*board, best)) << c.what;
+        EXPECT_EQ(std::make_tuple(best.column, best.row, best.toColumn, best.toRow),
+                  std::make_tuple(c.column, c.row, c.toColumn, c.toRow)) << c.what;
+        int topScore = 0;
+        for (int i = 0; i < count; ++i) topScore = std::max(topScore, moves[i].scoreEstimate);
+        if (c.outscored) {
+            EXPECT_GT(topScore, best.scoreEstimate) << c.what << ": a move that scores more is passed over";
+        }
+    }
+}
+
+TEST(BoardMoveFinder, TheGoalsMoveDoesItsWork) {
+    {
+        auto board = MakeBoard({"e1121 e.... #####", "24345 ..... #####", "45252 ..... #####"}, {.gameMode = GameMode::kDig});
+        BoardMove best;
+        ASSERT_TRUE(ChooseGreedyMove(*board, best));
+        SwapAndSettle(*board, best.column, best.row, best.toColumn, best.toRow);
+        EXPECT_EQ(board->StatuettesFound(), 1);
+        EXPECT_TRUE(board->LevelComplete());
+    }
+    {
+        auto board = MakeBoard(kCagePicture, {.gameMode = GameMode::kCage, .keepMove = false});
+        BoardMove best;
+        ASSERT_TRUE(ChooseGreedyMove(*board, best));
+        SwapAndSettle(*board, best.column, best.row, best.toColumn, best.toRow);
+        EXPECT_EQ(board->CagesFreed(), 1);
+    }
+}
+
+// A special piece is kept while it does no more for the goal than a plain move, and set off when its blast
+// reaches floors no plain move does; without a goal (puzzles) the bigger blast simply scores more.
+TEST(BoardMoveFinder, SpecialsAreKeptForWhenTheyHelpTheGoal) {
+    struct Case {
+        const char* what;
+        Picture picture;
+        int32_t gameMode;
+        bool special;
+    };
+    const Case cases[] = {
+        {"nothing to clear near either", {"2212", "3434", "a...", "...."}, GameMode::kNormal, false},
+        {"a puzzle has no such goal", {"2212", "3434", "a...", "...."}, GameMode::kPuzzle, true},
+        {"the bomb reaches the floors", {"2212 .... ####", "3434 .... ####", "a... .... ####", ".... .... ####",
+                                         ".... .... ####", ".a.. .... ff##", "...."},
+         GameMode::kNormal, true},
+    };
+    for (const Case& c : cases) {
+        auto board = MakeBoard(c.picture, {.gameMode = c.gameMode, .keepPlaying = c.gameMode != GameMode::kPuzzle,
+                                           .keepMove = false});
+        BoardMove best;
+        ASSERT_TRUE(ChooseGreedyMove(*board, best)) << c.what;
+        const bool special = PieceKind::IsSpecial(board->Cell(best.column, best.row).piece.kind) ||
+                             (!best.doubleClick && PieceKind::IsSpecial(board->Cell(best.toColumn, best.toRow).piece.kind));
+        EXPECT_EQ(special, c.special) << c.what;
+    }
 }
 
 TEST(BoardEvents, AFullListDropsEventsSafely) {
