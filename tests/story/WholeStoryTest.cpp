@@ -13,8 +13,8 @@ namespace {
 
 class WholeStoryTest : public StoryRun {};
 
-// Off until the board's auto-player plays to each level's goal: the plain best-move player does not
-// free the cages of the first cage level.
+// Off until the board's auto-player wins every level of the story: it loses the first cage level
+// (story level 8 today) on time, again and again, with floor tiles left.
 TEST_F(WholeStoryTest, DISABLED_ANewPlayerPlaysTheStoryToTheEndingAndANewGameWithTheMoneyKept) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
     const int levels = App().Story().Count() - 1;  // the after-story entry closes the table

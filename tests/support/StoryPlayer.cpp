@@ -21,6 +21,7 @@
 #include "scene/LkSprite.h"
 #include "screens/CutScene.h"
 #include "screens/EventCodes.h"
+#include "screens/GameScene.h"
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
@@ -89,18 +90,27 @@ std::string StoryPlayer::LevelName(int storyLevel) const {
     return name;
 }
 
-std::string StoryPlayer::Progress() const {
+std::string StoryPlayer::Progress(int shown) const {
     std::string text;
-    if (IsSwap(screen) && autoPlayer) {
+    if (IsSwap(shown) && autoPlayer) {
         const LkLayout* board = app.Board();
-        text = " (" + std::to_string(autoPlayer->MovesMade()) + " moves made, " +
-            std::to_string(autoPlayer->FramesWithoutMove()) + " frames without a move, board " +
-            (board->Busy() ? "busy" : "quiet") + (autoPlayer->BoardReady() ? ", ready" : ", not ready") +
-            ", game mode " + std::to_string(board->GameMode()) + ", " +
-            std::to_string(static_cast<int>(static_cast<SwapScene*>(app.Scene(screen))->RecapStats().timeLeftMs)) +
+        int floors = 0;
+        std::string where;
+        for (int c = 0; c < Board::kColumns; ++c)
+            for (int r = 0; r < Board::kRows; ++r) {
+                const int32_t back = board->Rules().Cell(c, r).back;
+                if (back != BackCode::kFill && back != BackCode::kBlocker) continue;
+                if (++floors <= 3) where += " (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+            }
+        text = " (" + std::to_string(autoPlayer->MovesMade()) + " moves made, " + std::to_string(floors) +
+            " floor tiles left" + where + ", " + std::to_string(autoPlayer->FramesWithoutMove()) +
+            " frames without a move, board " + (board->Busy() ? "busy" : "quiet") +
+            (autoPlayer->BoardReady() ? ", ready" : ", not ready") + ", game mode " +
+            std::to_string(board->GameMode()) + ", " +
+            std::to_string(static_cast<int>(static_cast<SwapScene*>(app.Scene(shown))->RecapStats().timeLeftMs)) +
             " ms left, dialog mode " + std::to_string(app.dialogMode) + ")";
-    } else if (IsHidden(screen)) {
-        auto* hidden = static_cast<HiddenScene*>(app.Scene(screen));
+    } else if (IsHidden(shown)) {
+        auto* hidden = static_cast<HiddenScene*>(app.Scene(shown));
         int left = 0;
         for (int slot = 0; slot < hidden->ListedCount(); ++slot) left += !hidden->Object(slot).found;
         text = " (" + std::to_string(left) + " objects left, step " + std::to_string(hidden->GetStep()) + ")";
@@ -118,11 +128,17 @@ bool StoryPlayer::Frame() {
     const bool running = pass();
     ++frames;
     ++visitFrames;
-    if (app.currentScene != screen) {
+    // A lost level is played again on the same screen, entered anew: its timeline starts again.
+    const GameScene* current = app.Scene(app.currentScene);
+    const float elapsed = current ? current->elapsedMs : 0.0f;
+    const bool playedAgain = (IsSwap(screen) || IsHidden(screen)) && elapsed < screenElapsedMs;
+    if (app.currentScene != screen || playedAgain) {
         const int from = screen;
         screen = app.currentScene;
+        screenElapsedMs = elapsed;
         ScreenChanged(from, screen);
     }
+    screenElapsedMs = elapsed;
     const int openDialog = app.dialogMode != kDialogNone ? app.dialogIndex : -1;
     if (openDialog != dialog) {
         dialog = openDialog;
@@ -132,7 +148,7 @@ bool StoryPlayer::Frame() {
     }
     if (visitFrames > settings.maxFramesPerVisit && (IsSwap(screen) || IsHidden(screen)))
         Fail(LevelName(visitLevel) + " did not end within " + std::to_string(settings.maxFramesPerVisit) + " frames" +
-            Progress());
+            Progress(screen));
     return running && failure.empty();
 }
 
@@ -145,6 +161,7 @@ bool StoryPlayer::RunUntil(const std::function<bool()>& done, int64_t maxFrames)
 }
 
 void StoryPlayer::ScreenChanged(int from, int to) {
+    if (IsSwap(from) || IsHidden(from)) lastProgress = Progress(from);
     lastVisitFrames = visitFrames;
     visitFrames = 0;
     skipAsked = false;
@@ -159,7 +176,8 @@ void StoryPlayer::ScreenChanged(int from, int to) {
             // After the story one entry holds every replayed level: count per replay, not per entry.
             const bool afterStory = app.Story().Entry(visitLevel)->afterStory;
             if (!afterStory && count > settings.maxAttempts)
-                Fail(LevelName(visitLevel) + " was lost " + std::to_string(count - 1) + " times in a row");
+                Fail(LevelName(visitLevel) + " was lost " + std::to_string(count - 1) + " times in a row" +
+                    lastProgress);
         }
         if (autoPlayer) autoPlayer = std::make_unique<AutoPlayer>(*app.Board());
     }

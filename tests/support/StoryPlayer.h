@@ -27,7 +27,7 @@ class StoryPlayer {
 public:
     struct Settings {
         std::string name = "Anna";
-        bool timed = false;                  // the game mode chosen when the player is named
+        bool timed = true;                   // the game mode chosen when the player is named
         std::set<int> skipLevels;            // story levels whose challenge is skipped on the first visit
         int maxAttempts = 6;                 // visits of one level before the run gives up on it
         int64_t maxFramesPerVisit = 400000;  // nearly two hours of play at 60 frames a second
@@ -81,8 +81,8 @@ private:
     void Key(int key, bool pressed, wchar_t character);
     void Watch();
     void Fail(const std::string& why);
-    // What the level in play is doing, for a failure message.
-    std::string Progress() const;
+    // What the level on screen `shown` is doing, for a failure message.
+    std::string Progress(int shown) const;
     PlayerRecord* Player() const;
     std::string LevelName(int storyLevel) const;
     void ScreenChanged(int from, int to);
@@ -92,6 +92,7 @@ private:
     Settings settings;
     std::unique_ptr<AutoPlayer> autoPlayer;
     std::string failure;
+    std::string lastProgress;  // how the last level visit stood when it ended
     std::vector<std::string> problems;
     std::set<std::string> problemsSeen;
 
@@ -107,6 +108,7 @@ private:
     int64_t visitFrames = 0;
     int64_t lastVisitFrames = 0;
     int screen = -1;
+    float screenElapsedMs = 0.0f;  // the current screen's timeline at the last frame
     int dialog = -1;
     int visitLevel = -1;
     bool skipAsked = false;
