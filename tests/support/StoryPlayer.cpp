@@ -170,15 +170,22 @@ void StoryPlayer::ScreenChanged(int from, int to) {
     if (IsSwap(to) || IsHidden(to)) {
         const PlayerRecord* player = Player();
         visitLevel = player ? player->storyLevel : 0;
-        if (visitLevel >= 0 && visitLevel < static_cast<int>(visits.size())) {
-            int& count = visits[static_cast<size_t>(visitLevel)];
-            if (++count > 1 && !app.Story().Entry(visitLevel)->afterStory) ++replays;
-            // After the story one entry holds every replayed level: count per replay, not per entry.
-            const bool afterStory = app.Story().Entry(visitLevel)->afterStory;
-            if (!afterStory && count > settings.maxAttempts)
-                Fail(LevelName(visitLevel) + " was lost " + std::to_string(count - 1) + " times in a row" +
+        if (visitLevel >= 0 && visitLevel < static_cast<int>(visits.size())) ++visits[static_cast<size_t>(visitLevel)];
+        // After the story one entry plays every skipped level in turn: a level is its entry and the
+        // layout it replays.
+        const int layout = player && app.Story().Entry(visitLevel) && app.Story().Entry(visitLevel)->afterStory
+            ? player->CurrentDeferred()
+            : -1;
+        if (visitLevel == lastVisitLevel && layout == lastVisitLayout) {
+            ++replays;
+            if (++visitsInARow > settings.maxAttempts)
+                Fail(LevelName(visitLevel) + " was lost " + std::to_string(visitsInARow - 1) + " times in a row" +
                     lastProgress);
+        } else {
+            visitsInARow = 1;
         }
+        lastVisitLevel = visitLevel;
+        lastVisitLayout = layout;
         if (autoPlayer) autoPlayer = std::make_unique<AutoPlayer>(*app.Board());
     }
     if ((IsSwap(from) || IsHidden(from)) && !IsSwap(to) && !IsHidden(to)) ++levelsPlayed;

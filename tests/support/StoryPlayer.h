@@ -111,6 +111,7 @@ private:
     float screenElapsedMs = 0.0f;  // the current screen's timeline at the last frame
     int dialog = -1;
     int visitLevel = -1;
+    int lastVisitLevel = -1, lastVisitLayout = -1, visitsInARow = 0;
     bool skipAsked = false;
     bool quitRequested = false;
     bool quitAsked = false;
