@@ -2,6 +2,7 @@
 // layout tables the way the game's start-up reads them: through the pack archive.
 
 #include "board/LayoutTable.h"
+#include "board/rules/BoardCodes.h"
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
 
@@ -17,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <vector>
 
 namespace {
 
@@ -112,4 +114,100 @@ TEST_F(GameDataTest, SwapScreensShareTheBoardAndCutTheGaugeWhereTheGameDoes) {
         image->drop();
     }
     EXPECT_EQ(backgrounds.size(), 5u);
+}
+
+namespace {
+
+// What a board holds that a player must learn: its challenge and each obstacle.
+std::set<std::string> Features(const LayoutRecord& board) {
+    static const char* const kModes[] = {"", "puzzle", "dig", "move count", "cages"};
+    static const char* const kFronts[] = {"", "chains", "double chains", "glass", "planks", "earth", "earth", "earth"};
+    std::set<std::string> features;
+    if (board.gamemode >= 1 && board.gamemode <= 4) features.insert(kModes[board.gamemode]);
+    for (int c = 0; c < LayoutRecord::kColumns; ++c)
+        for (int r = 0; r < LayoutRecord::kRows; ++r) {
+            const LayoutCell& cell = board.Cell(c, r);
+            if (cell.back == BackCode::kBlocker) features.insert("blockers");
+            for (int32_t front : {cell.front, cell.frontunder})
+                if (front > 0 && front <= FrontCode::kLast) features.insert(kFronts[front]);
+            if (cell.middle >= MiddleCode::kSmallBomb && cell.middle <= MiddleCode::kRocketLeft)
+                features.insert("special pieces");
+        }
+    return features;
+}
+
+}  // namespace
+
+// The story's shape as the game plays it: long enough, a picture about every fourth level with every
+// picture seen, a board at the end; the tutorials' boards show what they explain; no board brings two
+// new things at once; every board has something to do; one pass through the story pays for the shop.
+TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
+    StoryTable story;
+    ASSERT_TRUE(story.LoadStory("data/story.xml"));
+    auto layouts = std::make_unique<LayoutTable>();
+    ASSERT_TRUE(layouts->LoadBinary("data/layouts.bin"));
+    const int levels = story.Count() - 1;
+    ASSERT_GE(levels, 40);
+
+    int boards = 0, boardMoney = 0, pictureMoney = 0;
+    std::set<std::pair<std::string, int>> pictures;
+    std::set<std::string> known;
+    for (int i = 0; i < levels; ++i) {
+        const LkStory* entry = story.Entry(i);
+        SCOPED_TRACE("story entry " + std::to_string(i));
+        if (entry->levelType.rfind("hidden", 0) == 0) {
+            pictures.insert({entry->levelType, entry->layout});
+            pictureMoney += 15 * entry->money;
+            continue;
+        }
+        ++boards;
+        const LayoutRecord& board = *layouts->Record(entry->layout);
+        boardMoney += 100 + board.totaltime / 2000;
+        const std::set<std::string> features = Features(board);
+        std::vector<std::string> fresh;
+        for (const std::string& f : features)
+            if (!known.count(f)) fresh.push_back(f);
+        EXPECT_LE(fresh.size(), 1u) << "a board that brings " << fresh[0] << " and " << fresh[1] << " at once";
+        known.insert(features.begin(), features.end());
+        // The board tutorials of entries 1 (matches), 2 (coins), 3 (special pieces) and 7 (earth).
+        if (i >= 1 && i <= 3) EXPECT_EQ(board.gamemode, GameMode::kNormal);
+        if (i == 3) EXPECT_TRUE(features.count("special pieces"));
+        if (i == 7) EXPECT_TRUE(features.count("earth"));
+    }
+    EXPECT_EQ(story.Entry(levels - 1)->levelType.rfind("swap", 0), 0u) << "the story ends on a board";
+    EXPECT_GE(levels - boards, levels / 5);
+    EXPECT_LE(levels - boards, levels / 3);
+    EXPECT_EQ(pictures.size(), 12u) << "every hidden-object picture is visited";
+    for (const char* f : {"puzzle", "dig", "move count", "cages", "blockers", "chains", "glass", "planks", "earth"})
+        EXPECT_TRUE(known.count(f)) << f << " never comes in the story";
+
+    // Nothing is won at once: floor to clear, statuettes under earth, pieces to remove.
+    for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
+        const LayoutRecord& board = *layouts->Record(i);
+        int goals = 0;
+        for (int c = 0; c < LayoutRecord::kColumns; ++c)
+            for (int r = 0; r < LayoutRecord::kRows; ++r) {
+                const LayoutCell& cell = board.Cell(c, r);
+                switch (board.gamemode) {
+                case GameMode::kPuzzle: goals += cell.middle > 0 ? 1 : 0; break;
+                case GameMode::kDig:
+                    goals += cell.middle == MiddleCode::kStatuette && FrontCode::IsEarth(cell.front);
+                    break;
+                default: goals += cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; break;
+                }
+            }
+        EXPECT_GT(goals, 0) << "layout " << i << " is won before the first move";
+    }
+
+    // A board's recap pays 100 and a second for each second left, a picture 15 times its reward: a
+    // player who wins each board with half its time left, collecting no coin, can buy everything.
+    ShopTable shop;
+    ASSERT_TRUE(shop.LoadShop("data/shop.xml"));
+    int prices = 0;
+    for (int i = 0; i < shop.Count(); ++i) {
+        prices += shop.Item(i)->price;
+        if (i > 0) EXPECT_GE(shop.Item(i)->price, shop.Item(i - 1)->price) << "the pages come in order of price";
+    }
+    EXPECT_LE(shop.Item(0)->price, 110);
+    EXPECT_LE(prices, boardMoney + pictureMoney);
 }

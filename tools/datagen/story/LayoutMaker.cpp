@@ -6,211 +6,471 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace {
 
-// Board shapes inside columns 1..15 and rows 1..12 (the HUD and the time gauge take the rest).
+// Board shapes inside columns 1..15 and rows 1..12 (the HUD and the time gauge take the rest). Each is
+// a figure a player recognises: rectangles, holes, islands, diagonals and symmetric figures.
 using Shape = std::function<bool(int c, int r)>;
 
-std::vector<Shape> Shapes() {
-    return {
-        [](int c, int r) { return c >= 2 && c <= 14 && r >= 2 && r <= 11; },                   // wide rectangle
-        [](int c, int r) { return c >= 4 && c <= 12 && r >= 1 && r <= 12; },                   // tall rectangle
-        [](int c, int r) { return std::abs(c - 8) + std::abs(r - 6.5) <= 7.5; },               // diamond
-        [](int c, int r) {                                                                      // ring
-            return c >= 2 && c <= 14 && r >= 2 && r <= 11 && !(c >= 7 && c <= 9 && r >= 5 && r <= 8);
-        },
-        [](int c, int r) { return ((c >= 2 && c <= 6) || (c >= 10 && c <= 14)) && r >= 2 && r <= 11; },  // two islands
-        [](int c, int r) { return (c >= 6 && c <= 10 && r >= 1) || (r >= 4 && r <= 9 && c >= 1 && c <= 15); },  // cross
-        [](int c, int r) { return r >= 2 && r <= 11 && c >= 1 + std::abs(r - 6) && c <= 15 - std::abs(r - 6); },  // hexagon
-        [](int c, int r) { return r >= 1 && r <= 12 && std::abs(c - 8) <= 2 + std::abs(r - 6.5); },  // hourglass
-        [](int c, int r) { return c >= 1 && c <= 15 && r >= 3 && r <= 10 && (c + r) % 7 != 0; },   // wide with gaps
-        [](int c, int r) { return c >= 3 && c <= 13 && r >= 1 && r <= 12 && !(r <= 4 && c >= 7 && c <= 9); },  // notch
-    };
+double Dx(int c) { return c - 8.0; }
+double Dy(int r) { return r - 6.5; }
+
+enum ShapeName {
+    kSmallBox,
+    kWide,
+    kTall,
+    kDiamond,
+    kRing,
+    kTwoIslands,
+    kCross,
+    kHexagon,
+    kHourglass,
+    kDiagonal,
+    kSaltire,
+    kHeart,
+    kCircle,
+    kPillars,
+    kCup,
+    kLetterH,
+    kPyramid,
+    kStairs,
+    kFrameIsland,
+    kFourIslands,
+    kArrow,
+    kWaves,
+    kShapeCount
+};
+
+bool InShape(int shape, int c, int r) {
+    const double x = Dx(c), y = Dy(r);
+    switch (shape) {
+    case kSmallBox: return c >= 5 && c <= 11 && r >= 4 && r <= 10;
+    case kWide: return c >= 2 && c <= 14 && r >= 3 && r <= 10;
+    case kTall: return c >= 4 && c <= 12 && r >= 1 && r <= 12;
+    case kDiamond: return std::abs(x) + std::abs(y) <= 7.0;
+    case kRing: return c >= 2 && c <= 14 && r >= 2 && r <= 11 && !(c >= 6 && c <= 10 && r >= 5 && r <= 8);
+    case kTwoIslands: return ((c >= 2 && c <= 6) || (c >= 10 && c <= 14)) && r >= 2 && r <= 11;
+    case kCross: return (c >= 6 && c <= 10 && r >= 1) || (r >= 4 && r <= 9 && c >= 1 && c <= 15);
+    case kHexagon: return r >= 2 && r <= 11 && std::abs(x) <= 7.5 - std::abs(y) * 0.8;
+    case kHourglass: return r >= 1 && r <= 12 && std::abs(x) <= 2.5 + std::abs(y) * 0.9;
+    case kDiagonal: return std::abs(x - y * 1.1) <= 3.6 && r >= 1;  // a band from the top left down to the bottom right
+    case kSaltire: return std::abs(std::abs(x) - std::abs(y) * 1.1) <= 3.0;  // an X
+    case kHeart: {
+        const double u = x / 6.5, v = -(y - 0.8) / 6.0;  // the heart's point at the bottom
+        const double a = u * u + v * v - 1.0;
+        return a * a * a - u * u * v * v * v <= 0.0 && r >= 1;
+    }
+    case kCircle: return x * x + y * y * 1.25 <= 40.0;
+    case kPillars: return r >= 2 && r <= 11 && ((c - 1) % 4 != 3 || r >= 9);  // columns joined at the bottom
+    case kCup: return r >= 2 && r <= 11 && c >= 2 && c <= 14 && !(c >= 6 && c <= 10 && r <= 7);
+    case kLetterH: return r >= 2 && r <= 11 && (c <= 5 || c >= 11 || (r >= 5 && r <= 8)) && c >= 1 && c <= 15;
+    case kPyramid: return r >= 2 && r <= 11 && std::abs(x) <= (r - 1) * 0.75 + 0.6;
+    case kStairs: return r >= 1 && c >= 1 && c <= 15 && c <= 5 + (r - 1) && c >= r - 3;  // steps down to the right
+    case kFrameIsland:
+        return c >= 1 && c <= 15 && r >= 2 && r <= 11 &&
+            ((c <= 3 || c >= 13 || r <= 4 || r >= 9) || (c >= 6 && c <= 10 && r >= 5 && r <= 8)) &&
+            !((c == 4 || c == 5 || c == 11 || c == 12) && r >= 5 && r <= 8);
+    case kFourIslands:
+        return ((c >= 2 && c <= 6) || (c >= 10 && c <= 14)) && ((r >= 1 && r <= 5) || (r >= 8 && r <= 12));
+    case kArrow: return (r >= 1 && r <= 6 && std::abs(x) <= r + 0.5) || (r >= 7 && r <= 12 && std::abs(x) <= 2.5);
+    case kWaves: return c >= 1 && c <= 15 && std::abs(y - 2.5 * std::sin(c * 0.7)) <= 3.2;
+    default: return false;
+    }
 }
 
-void Fill(BoardLayout& layout, const Shape& shape, int back) {
+void Fill(BoardLayout& layout, int shape, int back) {
     for (int c = 1; c <= 15; ++c)
         for (int r = 1; r <= 12; ++r)
-            if (shape(c, r)) layout.At(c, r).back = back;
+            if (InShape(shape, c, r)) layout.At(c, r).back = back;
 }
 
 bool Playable(const BoardLayout& layout, int c, int r) {
     return c >= 1 && c <= 15 && r >= 1 && r <= 12 && layout.At(c, r).back != BackCode::kNone;
 }
 
-// Some goal cells need two hits.
+// A cell that lies in no line of three playable cells can never be matched, and a sharp tip with one
+// neighbour only in one rare line: both are cut away, again and again, until every cell of the shape
+// is easy to reach with a match.
+void TrimUnmatchable(BoardLayout& layout) {
+    auto run = [&](int c, int r, int dc, int dr) {
+        int n = 1;
+        for (int k = 1; Playable(layout, c + k * dc, r + k * dr); ++k) ++n;
+        for (int k = 1; Playable(layout, c - k * dc, r - k * dr); ++k) ++n;
+        return n;
+    };
+    for (bool changed = true; changed;) {
+        changed = false;
+        for (int c = 1; c <= 15; ++c)
+            for (int r = 1; r <= 12; ++r) {
+                if (!Playable(layout, c, r)) continue;
+                const int neighbours = Playable(layout, c - 1, r) + Playable(layout, c + 1, r) +
+                    Playable(layout, c, r - 1) + Playable(layout, c, r + 1);
+                if ((run(c, r, 1, 0) < 3 && run(c, r, 0, 1) < 3) || neighbours < 2) {
+                    layout.At(c, r) = BoardCell{};
+                    changed = true;
+                }
+            }
+    }
+}
+
+// A goal tile that cages and chain locks cut off from every line of three could never be cleared: it
+// becomes plain floor.
+void ClearUnreachableGoals(BoardLayout& layout) {
+    auto open = [&](int c, int r) { return Playable(layout, c, r) && !BackCode::IsClosed(layout.At(c, r).back); };
+    auto run = [&](int c, int r, int dc, int dr) {
+        int n = 1;
+        for (int k = 1; open(c + k * dc, r + k * dr); ++k) ++n;
+        for (int k = 1; open(c - k * dc, r - k * dr); ++k) ++n;
+        return n;
+    };
+    for (int c = 1; c <= 15; ++c)
+        for (int r = 1; r <= 12; ++r) {
+            BoardCell& cell = layout.At(c, r);
+            if ((cell.back == BackCode::kFill || cell.back == BackCode::kBlocker) && run(c, r, 1, 0) < 3 &&
+                run(c, r, 0, 1) < 3)
+                cell.back = BackCode::kClear;
+        }
+}
+
+int CountBack(const BoardLayout& layout, int back) {
+    int n = 0;
+    for (int c = 0; c < BoardLayout::kColumns; ++c)
+        for (int r = 0; r < BoardLayout::kRows; ++r) n += layout.At(c, r).back == back ? 1 : 0;
+    return n;
+}
+
+// What a board holds besides its shape and mode. Shares are of the playable cells.
+enum Obstacle : unsigned {
+    kChains = 1,
+    kDoubleChains = 2,
+    kGlass = 4,
+    kPlanks = 8,
+    kEarthPatches = 16,
+};
+
+struct Plan {
+    int mode = GameMode::kNormal;
+    int shape = kSmallBox;
+    double blockers = 0.0;   // share of goal tiles that take two hits
+    unsigned obstacles = 0;  // Obstacle bits
+    double obstacleShare = 0.0;
+    int specials = 0;   // special pieces placed at the start
+    int earthRows = 0;  // earth over the lowest rows (earth tutorial and dig boards)
+    int statuettes = 0;
+    int cages = 0;
+    int puzzleGroups = 0, puzzleBlocks = 0;
+    // Time and moves: the story's boards have theirs from play-testing (tools/leveltune), the others
+    // follow the work their board asks for.
+    int seconds = 0;
+    int moves = 0;  // move-count boards
+    double movesPerTile = 0.0;
+};
+
 void Blockers(BoardLayout& layout, Rng& rng, double share) {
     for (int c = 1; c <= 15; ++c)
         for (int r = 1; r <= 12; ++r)
             if (layout.At(c, r).back == BackCode::kFill && rng.Chance(share)) layout.At(c, r).back = BackCode::kBlocker;
 }
 
-void Obstacles(BoardLayout& layout, Rng& rng, double share) {
+void Obstacles(BoardLayout& layout, Rng& rng, unsigned kinds, double share) {
+    std::vector<int> pool;
+    for (unsigned bit = 0; bit < 5; ++bit)
+        if (kinds & (1u << bit)) pool.push_back(static_cast<int>(bit));
+    if (pool.empty()) return;
     for (int c = 1; c <= 15; ++c)
         for (int r = 1; r <= 12; ++r) {
-            if (!Playable(layout, c, r) || !rng.Chance(share)) continue;
             BoardCell& cell = layout.At(c, r);
-            switch (rng.Int(0, 4)) {
-                case 0: cell.front = FrontCode::kChain; break;
-                case 1: cell.front = FrontCode::kDoubleChain; break;
-                case 2: cell.front = FrontCode::kGlass; break;
-                case 3:  // plank, sometimes with glass under it
-                    cell.front = FrontCode::kPlank;
-                    cell.frontunder = rng.Chance(0.5) ? FrontCode::kGlass : FrontCode::kNone;
-                    break;
-                default:  // earth, sometimes with a chain under it
-                    cell.front = FrontCode::kEarth;
-                    cell.frontunder = rng.Chance(0.3) ? FrontCode::kChain : FrontCode::kNone;
-                    break;
+            if (!Playable(layout, c, r) || !BackCode::IsFloor(cell.back) || cell.front != FrontCode::kNone ||
+                cell.middle != MiddleCode::kRandom || !rng.Chance(share))
+                continue;
+            switch (pool[static_cast<size_t>(rng.Int(0, static_cast<int>(pool.size()) - 1))]) {
+            case 0: cell.front = FrontCode::kChain; break;
+            case 1: cell.front = FrontCode::kDoubleChain; break;
+            case 2: cell.front = FrontCode::kGlass; break;
+            case 3:  // plank, sometimes with glass under it
+                cell.front = FrontCode::kPlank;
+                cell.frontunder = rng.Chance(0.3) ? FrontCode::kGlass : FrontCode::kNone;
+                break;
+            default: cell.front = rng.Chance(0.3) ? FrontCode::kGoldEarth5 : FrontCode::kEarth; break;
             }
         }
 }
 
 void Specials(BoardLayout& layout, Rng& rng, int count) {
+    // Small bomb, colour spell, large bomb and the four rockets in turn.
+    static constexpr int32_t kSpecials[] = {MiddleCode::kSmallBomb, MiddleCode::kRocketRight, MiddleCode::kLargeBomb,
+        MiddleCode::kRocketUp, MiddleCode::kColourSpell, MiddleCode::kRocketLeft, MiddleCode::kRocketDown};
     for (int placed = 0, tries = 0; placed < count && tries < 400; ++tries) {
-        const int c = rng.Int(1, 15), r = rng.Int(3, 12);
-        if (Playable(layout, c, r) && layout.At(c, r).middle == MiddleCode::kRandom && layout.At(c, r).front == FrontCode::kNone) {
-            // Small bomb, colour spell, large bomb and the four rockets in turn.
-            static constexpr int32_t kSpecials[] = {MiddleCode::kSmallBomb, MiddleCode::kColourSpell, MiddleCode::kLargeBomb,
-                                                    MiddleCode::kRocketUp, MiddleCode::kRocketDown, MiddleCode::kRocketRight,
-                                                    MiddleCode::kRocketLeft};
-            layout.At(c, r).middle = kSpecials[(placed + rng.Int(0, 6)) % 7];
+        const int c = rng.Int(2, 14), r = rng.Int(3, 11);
+        BoardCell& cell = layout.At(c, r);
+        if (Playable(layout, c, r) && cell.middle == MiddleCode::kRandom && cell.front == FrontCode::kNone) {
+            cell.middle = kSpecials[placed % 7];
             ++placed;
         }
     }
 }
 
-void Earth(BoardLayout& layout, Rng& rng, int fromRow) {
-    for (int c = 1; c <= 15; ++c)
-        for (int r = fromRow; r <= 12; ++r) {
-            if (!Playable(layout, c, r)) continue;
+// Earth over the lowest `rows` rows of every column, some of it with gold in it.
+void Earth(BoardLayout& layout, Rng& rng, int rows) {
+    for (int c = 1; c <= 15; ++c) {
+        int bottom = 12;
+        while (bottom >= 1 && !Playable(layout, c, bottom)) --bottom;
+        for (int r = bottom, n = 0; r >= 1 && n < rows && Playable(layout, c, r); --r, ++n) {
             const double g = rng.Unit();
-            layout.At(c, r).front = g < 0.1 ? FrontCode::kGoldEarth10 : g < 0.25 ? FrontCode::kGoldEarth5 : FrontCode::kEarth;
+            layout.At(c, r).front = g < 0.08 ? FrontCode::kGoldEarth10
+                : g < 0.22                   ? FrontCode::kGoldEarth5
+                                             : FrontCode::kEarth;
         }
+    }
 }
 
-// A puzzle: stacked blocks of two rows, "A A B / B B A", that one swap each clears; nothing new falls.
-void Puzzle(BoardLayout& layout, Rng& rng) {
-    const int groups = rng.Int(2, 4);
-    const int startColumn = 8 - (groups * 4 - 1) / 2;
+// Statuettes in the earth's top layer, where a match next to the earth reaches them.
+void Statuettes(BoardLayout& layout, Rng& rng, int count) {
+    std::vector<std::pair<int, int>> spots;
+    for (int c = 2; c <= 14; ++c)
+        for (int r = 2; r <= 12; ++r) {
+            const BoardCell& cell = layout.At(c, r);
+            const bool topLayer = Playable(layout, c, r - 1) && !FrontCode::IsEarth(layout.At(c, r - 1).front);
+            if (Playable(layout, c, r) && FrontCode::IsEarth(cell.front) && topLayer) spots.emplace_back(c, r);
+        }
+    for (int placed = 0; placed < count && !spots.empty();) {
+        const size_t k = static_cast<size_t>(rng.Int(0, static_cast<int>(spots.size()) - 1));
+        const auto [c, r] = spots[k];
+        spots.erase(spots.begin() + static_cast<long>(k));
+        if (layout.At(c - 1, r).middle == MiddleCode::kStatuette ||
+            layout.At(c + 1, r).middle == MiddleCode::kStatuette)
+            continue;
+        layout.At(c, r).middle = MiddleCode::kStatuette;
+        layout.At(c, r).front = FrontCode::kEarth;
+        ++placed;
+    }
+}
+
+// A puzzle: stacks of blocks that one swap each clears; nothing new falls. A lying block is two rows
+// "A A B / B B A" (or mirrored), a standing one two columns "A B / A B / B A" (or upside down); the
+// two blocks of a stack that touch share no colour, and stacks stand a column apart, so no block ever
+// falls into another's line.
+void Puzzle(BoardLayout& layout, Rng& rng, int groups, int blocks) {
+    std::vector<bool> standing(static_cast<size_t>(groups));
+    int width = -1;
     for (int g = 0; g < groups; ++g) {
-        const int c0 = startColumn + g * 4;
-        const int blocks = rng.Int(1, 3);
-        for (int b = 0; b < blocks; ++b) {
+        standing[static_cast<size_t>(g)] = rng.Chance(0.4);
+        width += (standing[static_cast<size_t>(g)] ? 2 : 3) + 1;
+    }
+    int c0 = 8 - width / 2;
+    for (int g = 0; g < groups; ++g) {
+        const bool upright = standing[static_cast<size_t>(g)];
+        const int n = std::max(1, blocks - (g % 2 == 1 ? rng.Int(0, 1) : 0));
+        for (int b = 0; b < n; ++b) {
             const int a = 1 + (g + b * 2) % 5, other = 1 + (g + b * 2 + 1) % 5;
-            const int top = 11 - 2 * b;
-            for (int k = 0; k < 3; ++k) {
-                layout.At(c0 + k, top).back = BackCode::kClear;
-                layout.At(c0 + k, top + 1).back = BackCode::kClear;
-                layout.At(c0 + k, top).middle = k < 2 ? a : other;
-                layout.At(c0 + k, top + 1).middle = k < 2 ? other : a;
-            }
+            const bool flipped = (g + b) % 2 == 1;  // the odd piece at the other end
+            const int top = 13 - (upright ? 3 : 2) * (b + 1);
+            for (int i = 0; i < 2; ++i)
+                for (int j = 0; j < 3; ++j) {
+                    // Two lines of three: i picks the line (top row, or left column), j runs along it.
+                    const bool odd = flipped ? j == 0 : j == 2;
+                    const int c = upright ? c0 + i : c0 + j, r = upright ? top + j : top + i;
+                    layout.At(c, r).back = BackCode::kClear;
+                    layout.At(c, r).middle = (i == 0) != odd ? a : other;
+                }
+        }
+        c0 += (upright ? 2 : 3) + 1;
+    }
+}
+
+// Cages: a cage between two chain locks (side by side or one above the other), with goal tiles beyond
+// both locks whose clearing breaks them. Every cell around stays in lines of three, so the pieces below
+// and above the locks can still be matched.
+void Cages(BoardLayout& layout, Rng& rng, int count) {
+    auto goal = [&](int c, int r) { return Playable(layout, c, r) && layout.At(c, r).back == BackCode::kFill; };
+    // Roomy: lines of three around every lock. Tight, for narrow boards: two goal cells on every side.
+    auto fits = [&](int c, int r, bool upright, bool roomy) {
+        const int columns = upright && roomy ? 3 : 2, rows = !upright && roomy ? 3 : 2;
+        for (int dc = -columns; dc <= columns; ++dc)
+            for (int dr = -rows; dr <= rows; ++dr)
+                if (!goal(c + dc, r + dr)) return false;
+        return true;
+    };
+    int placed = 0;
+    for (bool roomy : {true, false}) {
+        for (int tries = 0; placed < count && tries < 400; ++tries) {
+            const int c = rng.Int(3, 13), r = rng.Int(3, 10);
+            const bool upright = placed % 3 == 2;
+            if (!fits(c, r, upright, roomy)) continue;
+            const int lock = upright ? BackCode::kChainLockV : BackCode::kChainLockH;
+            const int dc = upright ? 0 : 1, dr = upright ? 1 : 0;
+            layout.At(c, r) = {BackCode::kCage, MiddleCode::kRandom, FrontCode::kNone, FrontCode::kNone};
+            layout.At(c - dc, r - dr) = {lock, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
+            layout.At(c + dc, r + dr) = {lock, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
+            ++placed;
         }
     }
 }
 
-// Cages: a cage between two chain locks, floor tiles two steps away on both sides.
-void Cages(BoardLayout& layout, Rng& rng) {
-    const int rows[] = {4, 7, 10};
-    for (int r : rows) {
-        if (rng.Chance(0.3)) continue;
-        const int c = rng.Int(4, 12);
-        if (!Playable(layout, c - 2, r) || !Playable(layout, c + 2, r)) continue;
-        layout.At(c, r) = {BackCode::kCage, MiddleCode::kRandom, FrontCode::kNone, FrontCode::kNone};
-        layout.At(c - 1, r) = {BackCode::kChainLockH, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
-        layout.At(c + 1, r) = {BackCode::kChainLockH, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
+// The story's boards, one for each swap entry of the story (the board's number is the entry's): each
+// game mode and obstacle comes first alone, on a board that teaches it, then mixed with the others.
+// After every hard board comes an easier one.
+Plan StoryPlan(int index) {
+    Plan p;
+    // clang-format off
+    switch (index) {
+    case 1: p.shape = kSmallBox; p.seconds = 180; break;  // first matches
+    case 2: p.shape = kDiamond; p.seconds = 360; break;  // coins
+    case 3: p.shape = kWide; p.specials = 5; p.seconds = 240; break;  // special pieces
+    case 4: p.shape = kHexagon; p.blockers = 0.25; p.seconds = 390; break;  // floor that takes two hits
+    case 6: p.mode = GameMode::kPuzzle; p.puzzleGroups = 2; p.puzzleBlocks = 2; break;
+    case 7: p.shape = kCircle; p.earthRows = 2; p.seconds = 390; break;  // earth
+    case 8: p.mode = GameMode::kDig; p.shape = kWide; p.earthRows = 3; p.statuettes = 3; p.seconds = 180; break;
+    case 10: p.shape = kCross; p.obstacles = kGlass; p.obstacleShare = 0.15; p.seconds = 330; break;
+    case 11: p.mode = GameMode::kMoveCount; p.shape = kCup; p.seconds = 240; p.moves = 85; break;
+    case 12: p.shape = kTwoIslands; p.obstacles = kChains; p.obstacleShare = 0.15; p.seconds = 330; break;
+    case 14: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 2; p.seconds = 360; break;
+    case 15: p.shape = kRing; p.obstacles = kPlanks; p.obstacleShare = 0.10; p.seconds = 240; break;
+    case 16: p.shape = kHourglass; p.blockers = 0.15; p.obstacles = kChains | kDoubleChains; p.obstacleShare = 0.10; p.seconds = 450; break;
+    case 18: p.shape = kDiagonal; p.seconds = 270; break;  // breather
+    case 19: p.mode = GameMode::kPuzzle; p.puzzleGroups = 3; p.puzzleBlocks = 2; break;
+    case 20: p.mode = GameMode::kMoveCount; p.shape = kPyramid; p.obstacles = kGlass; p.obstacleShare = 0.1; p.seconds = 360; p.moves = 105; break;
+    case 22: p.shape = kArrow; p.blockers = 0.2; p.obstacles = kChains | kGlass; p.obstacleShare = 0.14; p.seconds = 300; break;
+    case 23: p.shape = kHeart; p.seconds = 330; break;  // breather
+    case 24: p.mode = GameMode::kDig; p.shape = kHexagon; p.earthRows = 3; p.statuettes = 4; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 180; break;
+    case 26: p.mode = GameMode::kCage; p.shape = kHexagon; p.cages = 3; p.blockers = 0.15; p.seconds = 390; break;
+    case 27: p.shape = kSmallBox; p.specials = 3; p.seconds = 180; break;  // breather
+    case 28: p.shape = kFourIslands; p.earthRows = 2; p.obstacles = kPlanks; p.obstacleShare = 0.08; p.seconds = 390; break;
+    case 30: p.mode = GameMode::kMoveCount; p.shape = kRing; p.blockers = 0.1; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 240; p.moves = 85; break;
+    case 31: p.mode = GameMode::kPuzzle; p.puzzleGroups = 3; p.puzzleBlocks = 1; break;  // breather
+    case 32: p.shape = kPyramid; p.blockers = 0.2; p.obstacles = kGlass | kPlanks | kChains; p.obstacleShare = 0.14; p.seconds = 540; break;
+    case 34: p.mode = GameMode::kDig; p.shape = kCircle; p.earthRows = 4; p.statuettes = 5; p.obstacles = kGlass; p.obstacleShare = 0.06; p.seconds = 180; break;
+    case 35: p.shape = kCup; p.seconds = 240; break;  // breather
+    case 36: p.mode = GameMode::kCage; p.shape = kTall; p.cages = 3; p.obstacles = kGlass; p.obstacleShare = 0.08; p.seconds = 480; break;
+    case 38: p.shape = kLetterH; p.blockers = 0.25; p.obstacles = kChains | kDoubleChains | kPlanks; p.obstacleShare = 0.15; p.seconds = 360; break;
+    case 39: p.mode = GameMode::kPuzzle; p.puzzleGroups = 4; p.puzzleBlocks = 3; break;  // breather
+    case 40: p.mode = GameMode::kMoveCount; p.shape = kArrow; p.blockers = 0.15; p.obstacles = kGlass | kChains; p.obstacleShare = 0.08; p.seconds = 240; p.moves = 90; break;
+    case 42: p.shape = kStairs; p.specials = 2; p.seconds = 300; break;  // breather
+    case 43: p.shape = kFrameIsland; p.blockers = 0.25; p.obstacles = kGlass | kDoubleChains | kEarthPatches; p.obstacleShare = 0.15; p.seconds = 360; break;
+    case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 3; p.statuettes = 4; p.seconds = 180; break;  // breather
+    case 46: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 4; p.blockers = 0.2; p.obstacles = kChains; p.obstacleShare = 0.08; p.seconds = 330; break;
+    case 47: p.shape = kHexagon; p.blockers = 0.3; p.obstacles = kChains | kDoubleChains | kGlass | kPlanks; p.obstacleShare = 0.14; p.specials = 4; p.seconds = 270; break;
+    default: p.mode = -1; break;  // not a story board
     }
-    // One upright cage with vertical locks.
-    const int c = rng.Int(3, 13);
-    if (Playable(layout, c, 3) && Playable(layout, c, 9)) {
-        layout.At(c, 6) = {BackCode::kCage, MiddleCode::kRandom, FrontCode::kNone, FrontCode::kNone};
-        layout.At(c, 5) = {BackCode::kChainLockV, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
-        layout.At(c, 7) = {BackCode::kChainLockV, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
-        layout.At(c, 4).back = BackCode::kFill;
-        layout.At(c, 8).back = BackCode::kFill;
-    }
+    // clang-format on
+    return p;
 }
 
-int StoryMode(int index) {
-    // The first story boards: 1-3 plain (coins, special pieces), 4 puzzle, 5 dig, 6 moves, 7 earth,
-    // 8 cages; then a mix.
-    static const int modes[] = {0, 0, 0, 0, 1, 2, 3, 0, 4, 0, 0, 3, 0, 2, 4, 0, 1, 0, 3, 2, 4, 0};
-    if (index < static_cast<int>(std::size(modes))) return modes[index];
-    const int cycle[] = {0, 0, 3, 0, 2, 0, 4, 0, 1, 0};
-    return cycle[index % 10];
+// Boards outside the story, for replays with -layout: modes in a steady mix, every shape in turn, the
+// obstacles drawn from the board's own seed.
+Plan FreePlan(int index, Rng& rng) {
+    static const int kModes[] = {0, 0, 3, 0, 2, 0, 4, 0, 1, 0};
+    Plan p;
+    p.mode = kModes[index % 10];
+    p.shape = (index * 7) % kShapeCount;
+    p.blockers = rng.Chance(0.6) ? rng.Range(0.05, 0.25) : 0.0;
+    static const unsigned kMixes[] = {
+        0, kChains, kGlass, kPlanks, kChains | kGlass, kDoubleChains | kPlanks, kGlass | kEarthPatches};
+    p.obstacles = kMixes[rng.Int(0, 6)];
+    p.obstacleShare = p.obstacles ? rng.Range(0.05, 0.12) : 0.0;
+    p.specials = rng.Chance(0.3) ? rng.Int(1, 4) : 0;
+    switch (p.mode) {
+    case GameMode::kPuzzle:
+        p.puzzleGroups = rng.Int(2, 4);
+        p.puzzleBlocks = rng.Int(1, 3);
+        break;
+    case GameMode::kDig:
+        p.earthRows = rng.Int(2, 4);
+        p.statuettes = rng.Int(2, 4);
+        p.blockers = 0.0;
+        break;
+    case GameMode::kMoveCount: p.movesPerTile = rng.Range(1.0, 1.3); break;
+    case GameMode::kCage: {
+        // Cages need room around their locks: the broad figures only.
+        static const int kRoomy[] = {kWide, kHexagon, kCircle, kSmallBox};
+        p.shape = kRoomy[(index / 10) % 4];
+        p.cages = rng.Int(2, 4);
+        break;
+    }
+    default: break;
+    }
+    return p;
 }
 
-}  // namespace
+constexpr int kDigFreeRows = 5;  // rows of pieces above the earth of a dig board
 
-BoardLayout MakeLayout(int index) {
+BoardLayout Build(const Plan& p, Rng& rng) {
     BoardLayout layout;
-    Rng rng = Rng::ForName("layout" + std::to_string(index));
-    const std::vector<Shape> shapes = Shapes();
-    const Shape& shape = shapes[static_cast<size_t>(index) % shapes.size()];
-    layout.gamemode = StoryMode(index);
-    layout.totaltime = 180 + 30 * rng.Int(0, 8);
-    switch (layout.gamemode) {
-        case GameMode::kNormal:
-            Fill(layout, shape, BackCode::kFill);
-            Blockers(layout, rng, index < 4 ? 0.0 : 0.15);
-            if (index == 3 || (index > 8 && rng.Chance(0.6))) Specials(layout, rng, rng.Int(2, 6));
-            if (index == 7) Earth(layout, rng, 8);
-            else if (index > 8) Obstacles(layout, rng, 0.08);
-            break;
-        case GameMode::kPuzzle:
-            Puzzle(layout, rng);
-            layout.totaltime = 240;
-            break;
-        case GameMode::kDig:
-            Fill(layout, shape, BackCode::kClear);
-            Earth(layout, rng, 7);
-            for (int placed = 0, tries = 0; placed < 3 && tries < 200; ++tries) {
-                const int c = rng.Int(2, 14), r = rng.Int(8, 12);
-                BoardCell& cell = layout.At(c, r);
-                if (cell.back != BackCode::kNone && FrontCode::IsEarth(cell.front) && cell.middle != MiddleCode::kStatuette) {
-                    cell.middle = MiddleCode::kStatuette;
-                    ++placed;
-                }
-            }
-            break;
-        case GameMode::kMoveCount:
-            Fill(layout, shape, BackCode::kClear);
+    layout.gamemode = p.mode;
+    switch (p.mode) {
+    case GameMode::kPuzzle: Puzzle(layout, rng, p.puzzleGroups, p.puzzleBlocks); break;
+    case GameMode::kDig:
+        // A shallow board: the matches are never far from the earth.
+        Fill(layout, p.shape, BackCode::kClear);
+        for (int c = 1; c <= 15; ++c) {
+            int bottom = 12;
+            while (bottom >= 1 && !Playable(layout, c, bottom)) --bottom;
+            for (int r = 1; r <= bottom - p.earthRows - kDigFreeRows; ++r) layout.At(c, r).back = BackCode::kNone;
+        }
+        TrimUnmatchable(layout);
+        Earth(layout, rng, p.earthRows);
+        Statuettes(layout, rng, p.statuettes);
+        Obstacles(layout, rng, p.obstacles & ~unsigned(kEarthPatches), p.obstacleShare);
+        break;
+    default:
+        Fill(layout, p.shape, BackCode::kFill);
+        TrimUnmatchable(layout);
+        if (p.mode == GameMode::kMoveCount) {
+            // Only the lower half is to clear: the upper rows are where the pieces come from.
             for (int c = 1; c <= 15; ++c)
-                for (int r = 6; r <= 12; ++r)
-                    if (layout.At(c, r).back == BackCode::kClear) layout.At(c, r).back = BackCode::kFill;
-            Blockers(layout, rng, 0.1);
-            if (index > 8) Obstacles(layout, rng, 0.05);
-            layout.count = 25 + 5 * rng.Int(0, 4);
-            break;
-        default:
-            Fill(layout, shape, BackCode::kFill);
-            Cages(layout, rng);
-            break;
+                for (int r = 1; r <= 5; ++r)
+                    if (layout.At(c, r).back == BackCode::kFill) layout.At(c, r).back = BackCode::kClear;
+        }
+        if (p.mode == GameMode::kCage) {
+            Cages(layout, rng, p.cages);
+            ClearUnreachableGoals(layout);
+        }
+        Blockers(layout, rng, p.blockers);
+        if (p.earthRows > 0) Earth(layout, rng, p.earthRows);
+        Specials(layout, rng, p.specials);
+        Obstacles(layout, rng, p.obstacles, p.obstacleShare);
+        break;
     }
     // Outside the board's shape there is no cell, so no piece either (a random middle there would put a
     // piece on a hole, and a puzzle could never be emptied).
     for (int c = 0; c < BoardLayout::kColumns; ++c)
         for (int r = 0; r < BoardLayout::kRows; ++r)
-            if (layout.At(c, r).back == BackCode::kNone && layout.At(c, r).middle == MiddleCode::kRandom)
-                layout.At(c, r).middle = MiddleCode::kEmpty;
-    // A dig board must have a statuette; fall back to one under the centre's earth.
-    if (layout.gamemode == GameMode::kDig) {
-        bool any = false;
-        for (int c = 1; c <= 15; ++c)
-            for (int r = 1; r <= 12; ++r) any |= layout.At(c, r).middle == MiddleCode::kStatuette;
-        if (!any) {
-            for (int r = 12; r >= 1 && !any; --r)
-                for (int c = 1; c <= 15 && !any; ++c)
-                    if (layout.At(c, r).back != BackCode::kNone) {
-                        layout.At(c, r).front = FrontCode::kEarth;
-                        layout.At(c, r).middle = MiddleCode::kStatuette;
-                        any = true;
-                    }
+            if (layout.At(c, r).back == BackCode::kNone)
+                layout.At(c, r) = BoardCell{BackCode::kNone, MiddleCode::kEmpty};
+
+    // Time and moves follow the work the board asks for: goal tiles (blockers count twice), obstacles.
+    const int tiles = CountBack(layout, BackCode::kFill) + 2 * CountBack(layout, BackCode::kBlocker);
+    int covered = 0;
+    for (int c = 1; c <= 15; ++c)
+        for (int r = 1; r <= 12; ++r) covered += layout.At(c, r).front != FrontCode::kNone ? 1 : 0;
+    double seconds = p.seconds;
+    if (seconds <= 0) {
+        switch (p.mode) {
+        case GameMode::kPuzzle: seconds = 240; break;
+        case GameMode::kDig: seconds = 150 + 25.0 * p.statuettes + 0.5 * covered; break;
+        case GameMode::kCage: seconds = 150 + 3.3 * tiles + 2.0 * covered; break;
+        default: seconds = 90 + 2.6 * tiles + 2.0 * covered; break;
         }
     }
+    layout.totaltime = std::clamp(static_cast<int>(std::lround(seconds / 30.0)) * 30, 120, 600);
+    if (p.mode == GameMode::kMoveCount) {
+        const int moves = p.moves > 0 ? p.moves : static_cast<int>(std::lround(tiles * p.movesPerTile / 5.0)) * 5;
+        layout.count = std::clamp(moves, 15, 200);
+    }
     return layout;
+}
+
+}  // namespace
+
+BoardLayout MakeLayout(int index) {
+    Rng rng = Rng::ForName("layout" + std::to_string(index));
+    Plan plan = StoryPlan(index);
+    if (plan.mode < 0) plan = FreePlan(index, rng);
+    return Build(plan, rng);
 }
 
 std::string LayoutsXml() {
@@ -218,7 +478,7 @@ std::string LayoutsXml() {
     for (int i = 0; i < kLayoutCount; ++i) {
         const BoardLayout layout = MakeLayout(i);
         xml += "<layout width=\"17\" height=\"13\" gamemode=\"" + std::to_string(layout.gamemode) + "\" count=\"" +
-               std::to_string(layout.count) + "\" totaltime=\"" + std::to_string(layout.totaltime) + "\"><rows>\n";
+            std::to_string(layout.count) + "\" totaltime=\"" + std::to_string(layout.totaltime) + "\"><rows>\n";
         for (int r = 0; r < BoardLayout::kRows; ++r) {
             xml += "<r>";
             for (int c = 0; c < BoardLayout::kColumns; ++c) {
@@ -226,10 +486,13 @@ std::string LayoutsXml() {
                 xml += "<c>";
                 if (cell.back != BackCode::kNone) xml += "<back>" + std::to_string(cell.back) + "</back>";
                 // A cell without floor holds no piece: a missing middle would mean a random one.
-                const int middle = cell.back == BackCode::kNone && cell.middle == MiddleCode::kRandom ? MiddleCode::kEmpty : cell.middle;
+                const int middle = cell.back == BackCode::kNone && cell.middle == MiddleCode::kRandom
+                    ? MiddleCode::kEmpty
+                    : cell.middle;
                 if (middle != MiddleCode::kRandom) xml += "<middle>" + std::to_string(middle) + "</middle>";
                 if (cell.front != FrontCode::kNone) xml += "<front>" + std::to_string(cell.front) + "</front>";
-                if (cell.frontunder != FrontCode::kNone) xml += "<frontunder>" + std::to_string(cell.frontunder) + "</frontunder>";
+                if (cell.frontunder != FrontCode::kNone)
+                    xml += "<frontunder>" + std::to_string(cell.frontunder) + "</frontunder>";
                 xml += "</c>";
             }
             xml += "</r>\n";

@@ -24,6 +24,7 @@ struct BoardLayout {
 
 constexpr int kLayoutCount = 300;
 
-// Game mode of each story board: index -> mode, with the features the story's tutorials show.
+// Board i: the story's board for story entry i where that entry is a board level, otherwise a board in
+// the steady mix of modes and shapes that -layout plays.
 BoardLayout MakeLayout(int index);
 std::string LayoutsXml();

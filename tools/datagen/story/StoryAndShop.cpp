@@ -4,6 +4,7 @@
 #include "Modules.h"
 #include "common/DataTree.h"
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -17,16 +18,60 @@ struct StoryEntry {
 };
 
 // Entry 1 is where the shop opens: its last two texts ask for the first purchase (the game drops
-// them once it is made). Entries 1-3 and 7 teach the board; the last entry is a board level.
+// them once it is made). Entries 1-3 and 7 teach the board (first matches, coins, special pieces,
+// earth); each challenge and obstacle has its own first board (see LayoutMaker.cpp), whose number is
+// the entry's. Every fourth level looks for things in one of the twelve pictures, each visited once,
+// paying more per object as the story goes on (10 to 32, as much as a board at the end); the last
+// entry is a board level.
 const StoryEntry kStory[] = {
-    {"hidden1", 0, 10, 3}, {"swap1", 1, 10, 5}, {"swap1", 2, 10, 2}, {"swap2", 3, 10, 2},
-    {"swap2", 4, 10, 2},   {"swap3", 5, 10, 2}, {"swap3", 6, 10, 2}, {"swap1", 7, 10, 2},
-    {"swap4", 8, 10, 2},   {"hidden2", 0, 12, 2}, {"swap2", 10, 10, 2}, {"swap4", 11, 10, 1},
-    {"hidden3", 0, 12, 2}, {"swap5", 12, 10, 2}, {"swap3", 13, 10, 1}, {"hidden4", 0, 14, 2},
-    {"swap1", 14, 10, 1},  {"hidden1", 1, 14, 1}, {"swap2", 15, 10, 1}, {"swap5", 16, 10, 2},
-    {"hidden2", 1, 15, 1}, {"swap3", 17, 10, 1}, {"hidden3", 1, 15, 1}, {"swap4", 18, 10, 1},
-    {"hidden4", 1, 16, 1}, {"swap5", 19, 10, 2}, {"hidden1", 2, 18, 1}, {"swap1", 20, 10, 1},
-    {"hidden2", 2, 18, 1}, {"swap5", 21, 10, 3},
+    {"hidden1", 0, 10, 3},
+    {"swap1", 1, 10, 5},
+    {"swap1", 2, 10, 2},
+    {"swap2", 3, 10, 2},
+    {"swap2", 4, 10, 2},
+    {"hidden2", 1, 12, 2},
+    {"swap3", 6, 10, 2},
+    {"swap1", 7, 10, 3},
+    {"swap3", 8, 10, 2},
+    {"hidden1", 1, 14, 2},
+    {"swap2", 10, 10, 2},
+    {"swap4", 11, 10, 2},
+    {"swap4", 12, 10, 3},
+    {"hidden2", 0, 16, 2},
+    {"swap5", 14, 10, 3},
+    {"swap1", 15, 10, 2},
+    {"swap3", 16, 10, 2},
+    {"hidden3", 0, 18, 3},
+    {"swap2", 18, 10, 2},
+    {"swap3", 19, 10, 2},
+    {"swap4", 20, 10, 2},
+    {"hidden1", 2, 20, 3},
+    {"swap5", 22, 10, 2},
+    {"swap1", 23, 10, 2},
+    {"swap2", 24, 10, 2},
+    {"hidden4", 0, 22, 2},
+    {"swap5", 26, 10, 2},
+    {"swap3", 27, 10, 2},
+    {"swap4", 28, 10, 2},
+    {"hidden3", 2, 24, 3},
+    {"swap1", 30, 10, 2},
+    {"swap3", 31, 10, 2},
+    {"swap5", 32, 10, 2},
+    {"hidden2", 2, 26, 3},
+    {"swap2", 34, 10, 2},
+    {"swap1", 35, 10, 2},
+    {"swap4", 36, 10, 2},
+    {"hidden4", 1, 28, 2},
+    {"swap5", 38, 10, 2},
+    {"swap3", 39, 10, 2},
+    {"swap2", 40, 10, 2},
+    {"hidden3", 1, 30, 3},
+    {"swap4", 42, 10, 2},
+    {"swap1", 43, 10, 2},
+    {"swap5", 44, 10, 2},
+    {"hidden4", 2, 32, 3},
+    {"swap4", 46, 10, 2},
+    {"swap5", 47, 10, 3},
 };
 
 struct ShopItem {
@@ -39,7 +84,11 @@ std::vector<ShopItem> Items() {
     std::vector<ShopItem> items;
     for (int i = 0; i < 28; ++i) {
         ShopItem item;
-        item.price = i == 0 ? 100 : 150 + 25 * i;  // the first costs what the game tops the purse up to
+        // From 100 (within the 110 the game tops the purse up to at the first purchase) up to 710, 11340
+        // in all: about four fifths of what the auto-player earns in one pass through the story, so the
+        // shop lasts until the last levels. A player who wins every board with half its time left and no
+        // coin earns more (100 and the time left on each recap, 15 times each picture's reward).
+        item.price = 100 + 5 * static_cast<int>(std::lround(4.5 * i));
         items.push_back(item);
     }
     return items;
@@ -53,9 +102,10 @@ bool WriteStoryAndShop(DataTree& tree) {
     std::string story = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<story>\n";
     int index = 0;
     for (const StoryEntry& e : kStory) {
-        story += "  <level><leveltype>" + std::string(e.levelType) + "</leveltype><layout>" +
-                 std::to_string(e.layout) + "</layout><money>" + std::to_string(e.money) + "</money><story>";
-        for (int t = 1; t <= e.texts; ++t) story += "<text>story" + TwoDigits(index) + "_" + std::to_string(t) + "</text>";
+        story += "  <level><leveltype>" + std::string(e.levelType) + "</leveltype><layout>" + std::to_string(e.layout) +
+            "</layout><money>" + std::to_string(e.money) + "</money><story>";
+        for (int t = 1; t <= e.texts; ++t)
+            story += "<text>story" + TwoDigits(index) + "_" + std::to_string(t) + "</text>";
         story += "</story></level>\n";
         ++index;
     }
@@ -66,7 +116,7 @@ bool WriteStoryAndShop(DataTree& tree) {
     for (size_t i = 0; i < items.size(); ++i) {
         const std::string n = TwoDigits(static_cast<int>(i));
         shop += "  <item><desc>shopdesc" + n + "</desc><price>" + std::to_string(items[i].price) +
-                "</price><icon>icoshop" + n + "</icon><show><element>shop" + n + "</element></show>";
+            "</price><icon>icoshop" + n + "</icon><show><element>shop" + n + "</element></show>";
         // Every fourth item rebuilds something that stood in ruins.
         if (i % 4 == 0) shop += "<hide><element>ruin" + n + "</element></hide>";
         shop += "</item>\n";

@@ -1,0 +1,12 @@
+#include "LevelReport.h"
+
+#include "LevelData.h"
+#include "ReportPlots.h"
+
+bool WriteReport(const std::string& folder, const LevelData& data, const StoryEconomy& story,
+    const std::vector<LayoutSummary>& layouts, const ReportFacts& facts) {
+    bool written = WriteTables(folder, story, layouts, facts);
+    written = WriteDifficultyPlot(folder + "/difficulty.png", story) && written;
+    written = WriteEconomyPlot(folder + "/economy.png", story) && written;
+    return WriteContactSheet(folder + "/layouts.png", data.Layouts(), ReachableLayouts(data), layouts) && written;
+}
