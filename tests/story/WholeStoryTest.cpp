@@ -9,17 +9,31 @@
 #include "game/ProfileStore.h"
 #include "support/StoryRun.h"
 
+#include "PuzzleSolver.h"
+
 namespace {
 
-class WholeStoryTest : public StoryRun {};
+class WholeStoryTest : public StoryRun {
+protected:
+    // The story with its puzzles solved by the level tuning tool's search, played move by move.
+    StoryPlayer::Settings StorySettings() {
+        StoryPlayer::Settings settings = SkippingTwoChallenges();
+        settings.solvePuzzle = [](const LayoutRecord& record, int layout, uint32_t seed, float frameMs) {
+            PuzzleLimits limits;
+            limits.frameMs = frameMs;
+            return SolvePuzzle(record, layout, seed, limits).moves;
+        };
+        return settings;
+    }
+};
 
-// Off until the board's auto-player wins every level of the story: it loses the first cage level
-// (story level 8 today) on time, again and again, with floor tiles left.
+// Off until every level of the story is won by the auto-player or, for the puzzles, by the search's
+// proof: today the puzzle of story level 19 fails after 4 of the proof's 6 moves, visit after visit.
 TEST_F(WholeStoryTest, DISABLED_ANewPlayerPlaysTheStoryToTheEndingAndANewGameWithTheMoneyKept) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
     const int levels = App().Story().Count() - 1;  // the after-story entry closes the table
     ASSERT_GE(levels, 3) << "a story to play";
-    const StoryPlayer::Settings settings = SkippingTwoChallenges();
+    const StoryPlayer::Settings settings = StorySettings();
     NewPlayer(settings);
 
     // First half: from the splashes to the middle of the story.

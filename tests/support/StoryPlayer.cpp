@@ -37,6 +37,7 @@ constexpr int kAfterClickFrames = 6;         // and the screen answers before th
 constexpr int kStoryPageFrames = 30;         // a page of the magician's story is read
 constexpr int kWatchEvery = 60;              // frames between two looks at what the player sees
 constexpr Vec2 kStoryClickAt{0.0f, 100.0f};  // a click in the middle of the map turns the page
+constexpr uint32_t kPuzzleSeed = 11;
 
 bool IsSwap(int n) { return n >= kSceneSwapFirst && n <= kSceneSwapLast; }
 bool IsHidden(int n) { return n >= kSceneHiddenFirst && n <= kSceneHiddenLast; }
@@ -94,6 +95,9 @@ std::string StoryPlayer::Progress(int shown) const {
     std::string text;
     if (IsSwap(shown) && autoPlayer) {
         const LkLayout* board = app.Board();
+        const std::string puzzle = puzzleMoves.empty()
+            ? std::string()
+            : std::to_string(puzzleMove) + " of the proof's " + std::to_string(puzzleMoves.size()) + " moves played, ";
         int floors = 0;
         std::string where;
         for (int c = 0; c < Board::kColumns; ++c)
@@ -102,7 +106,7 @@ std::string StoryPlayer::Progress(int shown) const {
                 if (back != BackCode::kFill && back != BackCode::kBlocker) continue;
                 if (++floors <= 3) where += " (" + std::to_string(c) + ", " + std::to_string(r) + ")";
             }
-        text = " (" + std::to_string(autoPlayer->MovesMade()) + " moves made, " + std::to_string(floors) +
+        text = " (" + puzzle + std::to_string(autoPlayer->MovesMade()) + " moves made, " + std::to_string(floors) +
             " floor tiles left" + where + ", " + std::to_string(autoPlayer->FramesWithoutMove()) +
             " frames without a move, board " + (board->Busy() ? "busy" : "quiet") +
             (autoPlayer->BoardReady() ? ", ready" : ", not ready") + ", game mode " +
@@ -187,6 +191,7 @@ void StoryPlayer::ScreenChanged(int from, int to) {
         lastVisitLevel = visitLevel;
         lastVisitLayout = layout;
         if (autoPlayer) autoPlayer = std::make_unique<AutoPlayer>(*app.Board());
+        if (IsSwap(to)) PreparePuzzle();
     }
     if ((IsSwap(from) || IsHidden(from)) && !IsSwap(to) && !IsHidden(to)) ++levelsPlayed;
     if (onScreenChange) onScreenChange(from, to);
@@ -362,6 +367,8 @@ void StoryPlayer::Map() {
 
 void StoryPlayer::Swap() {
     auto* swap = static_cast<SwapScene*>(app.Scene(app.currentScene));
+    // Until the board is set up its random source is the proof's: the board is the one solved.
+    if (!swap->BoardStarted() && !puzzleMoves.empty()) app.Board()->Rules().Random().Seed(puzzleSeed);
     if (swap->GetStep() != SwapScene::kStepPlaying || !swap->BoardStarted() || app.dialogMode == kDialogModal ||
         app.dialogMode == kDialogOverLive)
         return;
@@ -380,7 +387,56 @@ void StoryPlayer::Swap() {
         ClickElement(*app.screenWorld, "btnskip");
         return;
     }
+    if (PuzzleStep()) return;
     if (autoPlayer && !board->Busy()) autoPlayer->Step();
+}
+
+void StoryPlayer::PreparePuzzle() {
+    puzzleMoves.clear();
+    puzzleMove = 0;
+    puzzlePhase = 0;
+    const PlayerRecord* player = Player();
+    const LkStory* entry = player ? app.Story().Entry(player->storyLevel) : nullptr;
+    if (!settings.solvePuzzle || !entry || !app.Board()) return;
+    const int layout = entry->afterStory ? player->CurrentDeferred() : entry->layout;
+    const LayoutRecord* record = layout >= 0 ? app.Layouts().Record(layout) : nullptr;
+    if (!record || record->gamemode != 1) return;
+    // A new seed at each visit: a lost visit is not played the same way again.
+    puzzleSeed = kPuzzleSeed + static_cast<uint32_t>(visitsInARow);
+    puzzleMoves = settings.solvePuzzle(*record, layout, puzzleSeed, app.FrameStepMs());
+}
+
+bool StoryPlayer::PuzzleStep() {
+    if (puzzleMove >= puzzleMoves.size() || !autoPlayer) return false;
+    LkLayout& board = *app.Board();
+    const BoardMove& move = puzzleMoves[puzzleMove];
+    auto mouse = [&](bool pressed, int column, int row) {
+        int x = 0, y = 0;
+        WorldToWindow(*board.Scene(), board.CellPosition(column, row), x, y);
+        Mouse(irr::EMIE_MOUSE_MOVED, x, y);
+        Mouse(pressed ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP, x, y);
+    };
+    // The second press is on the neighbour, or on the same special piece for a double-click.
+    const int secondColumn = move.doubleClick ? move.column : move.toColumn;
+    const int secondRow = move.doubleClick ? move.row : move.toRow;
+    switch (puzzlePhase) {
+    case 0:
+        if (!autoPlayer->BoardReady()) return true;
+        mouse(true, move.column, move.row);
+        break;
+    case 1: mouse(false, move.column, move.row); break;
+    case 2: mouse(true, secondColumn, secondRow); break;
+    case 3: mouse(false, secondColumn, secondRow); break;
+    default:
+        // The board leaves its quiet state with the move before the next one is pressed.
+        if (++puzzleSettle > 2 && autoPlayer->BoardReady()) {
+            puzzlePhase = 0;
+            ++puzzleMove;
+        }
+        return true;
+    }
+    if (++puzzlePhase == 4) puzzleSettle = 0;
+    return true;
 }
 
 void StoryPlayer::Hidden() {

@@ -9,6 +9,7 @@
 // While it plays it watches what the player sees: texts reading "undefined" and pictures whose image
 // is not there, on the screen and in the dialog over it.
 
+#include "board/rules/MoveFinder.h"
 #include "scene/Vec2.h"
 
 #include <cstdint>
@@ -21,16 +22,22 @@
 class AutoPlayer;
 class GameApp;
 class LkScene;
+struct LayoutRecord;
 struct PlayerRecord;
 
 class StoryPlayer {
 public:
     struct Settings {
         std::string name = "Anna";
-        bool timed = true;                   // the game mode chosen when the player is named
-        std::set<int> skipLevels;            // story levels whose challenge is skipped on the first visit
-        int maxAttempts = 6;                 // visits of one level before the run gives up on it
-        int64_t maxFramesPerVisit = 400000;  // nearly two hours of play at 60 frames a second
+        bool timed = true;         // the game mode chosen when the player is named
+        std::set<int> skipLevels;  // story levels whose challenge is skipped on the first visit
+        int maxAttempts = 6;       // visits of one level before the run gives up on it
+        int64_t maxFramesPerVisit = 400000;
+        // A puzzle (nothing refills) is played from a proof: the moves that empty the board set up
+        // from this layout with its random source seeded so, played at this frame time. Without it
+        // the auto-player plays them.
+        std::function<std::vector<BoardMove>(const LayoutRecord&, int layout, uint32_t seed, float frameMs)>
+            solvePuzzle;  // nearly two hours of play at 60 frames a second
     };
 
     // pass: one pass of the frame loop; false once the loop has ended.
@@ -72,6 +79,10 @@ private:
     void Screen();
     void Map();
     void Swap();
+    // Seeds the board of a puzzle about to be set up and finds its moves.
+    void PreparePuzzle();
+    // One input step of the proof's next move; false when there is none to play.
+    bool PuzzleStep();
     void Hidden();
     void Cut();
     // Points at the element, then presses and releases the left button on it.
@@ -116,5 +127,10 @@ private:
     bool quitRequested = false;
     bool quitAsked = false;
     std::vector<int> visits;  // per story level
+    std::vector<BoardMove> puzzleMoves;
+    size_t puzzleMove = 0;
+    uint32_t puzzleSeed = 0;
+    int puzzlePhase = 0;  // 0 ready, 1 to 4 the presses and releases, 5 settling
+    int puzzleSettle = 0;
     int levelsPlayed = 0, purchases = 0, skips = 0, replays = 0;
 };
