@@ -59,6 +59,13 @@ const LkSprite* DrawnSprite(const LkLevelElement& element, bool& expected) {
     return nullptr;
 }
 
+bool ObstacleHitPending(const Board& board) {
+    for (int c = 0; c < Board::kColumns; ++c)
+        for (int r = 0; r < Board::kRows; ++r)
+            if (board.Cell(c, r).obstacleTimer > 0) return true;
+    return false;
+}
+
 }  // namespace
 
 StoryPlayer::StoryPlayer(GameApp& app, std::function<bool()> pass, Settings settings)
@@ -421,7 +428,8 @@ bool StoryPlayer::PuzzleStep() {
     const int secondRow = move.doubleClick ? move.row : move.toRow;
     switch (puzzlePhase) {
     case 0:
-        if (!autoPlayer->BoardReady()) return true;
+        // As the proof was found: a pending hit on a plank or earth still changes the board.
+        if (!autoPlayer->BoardReady() || ObstacleHitPending(board.Rules())) return true;
         mouse(true, move.column, move.row);
         break;
     case 1: mouse(false, move.column, move.row); break;

@@ -65,6 +65,8 @@ void StoryRun::SetUp() {
 }
 
 void StoryRun::TearDown() {
+    // A run stopped by a failed assertion still tells what it saw until then.
+    if (!reported && messages) ExpectNothingMissing();
     player.reset();
     StopGame();
     if (windowContext) {
@@ -115,7 +117,6 @@ void StoryRun::StopGame() {
 
 void StoryRun::NewPlayer(const StoryPlayer::Settings& settings) {
     FoldPlayer();
-    lastSettings = settings;
     GameApp& app = App();
     auto pass = inWindow ? std::function<bool()>([&app] {
         if (!app.PassAllowed()) return false;
@@ -212,6 +213,7 @@ void StoryRun::CompareSave(int from, int to) {
 }
 
 void StoryRun::ExpectNothingMissing() {
+    reported = true;
     FoldPlayer();
     for (const auto& m : messages->Messages()) ADD_FAILURE() << m.caption << ": " << m.text;
     for (const auto& p : problems) ADD_FAILURE() << p;

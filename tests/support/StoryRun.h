@@ -83,5 +83,5 @@ private:
     std::unique_ptr<HeadlessRunner> runner;
     PlatformContext* windowContext = nullptr;
     std::unique_ptr<FixedFrameClock> windowClock;
-    StoryPlayer::Settings lastSettings;
+    bool reported = false;
 };
