@@ -213,24 +213,22 @@ void StoryPlayer::WorldToWindow(LkScene& scene, Vec2 point, int& x, int& y) {
     y = static_cast<int>(point.y + 0.5f);
 }
 
+void StoryPlayer::Inject(const irr::SEvent& event) {
+    if (gPlatformContext) gPlatformContext->InjectEvent(event);
+}
+
 void StoryPlayer::Mouse(int event, int x, int y) {
-    if (!gPlatformContext) return;
     irr::SEvent e{};
     e.EventType = irr::EET_MOUSE_INPUT_EVENT;
-    e.MouseInput.Event = static_cast<irr::EMOUSE_INPUT_EVENT>(event);
-    e.MouseInput.X = x;
-    e.MouseInput.Y = y;
-    gPlatformContext->InjectEvent(e);
+    e.MouseInput = {x, y, 0.0f, false, false, 0, static_cast<irr::EMOUSE_INPUT_EVENT>(event)};
+    Inject(e);
 }
 
 void StoryPlayer::Key(int key, bool pressed, wchar_t character) {
-    if (!gPlatformContext) return;
     irr::SEvent e{};
     e.EventType = irr::EET_KEY_INPUT_EVENT;
-    e.KeyInput.Key = static_cast<irr::EKEY_CODE>(key);
-    e.KeyInput.PressedDown = pressed;
-    e.KeyInput.Char = character;
-    gPlatformContext->InjectEvent(e);
+    e.KeyInput = {character, static_cast<irr::EKEY_CODE>(key), pressed, false, false};
+    Inject(e);
 }
 
 void StoryPlayer::ClickWindow(int x, int y) {

@@ -19,6 +19,10 @@
 #include <string>
 #include <vector>
 
+namespace irr {
+struct SEvent;
+}
+
 class AutoPlayer;
 class GameApp;
 class LkScene;
@@ -89,6 +93,7 @@ private:
     bool ClickElement(LkScene& scene, const std::string& name);
     void ClickWindow(int x, int y);
     void Mouse(int event, int x, int y);
+    static void Inject(const irr::SEvent& event);
     void Key(int key, bool pressed, wchar_t character);
     void Watch();
     void Fail(const std::string& why);
