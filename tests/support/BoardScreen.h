@@ -20,11 +20,11 @@ public:
     struct Settings {
         std::string sceneFile = "swap1.xml";  // a path the engine's file system finds
         int32_t layout = 0;
-        int32_t gameMode = -1;                // -1: the layout's own
-        bool seeded = false;                  // the board's random source is seeded (else the C library's)
+        int32_t gameMode = -1;  // -1: the layout's own
+        bool seeded = false;    // the board's random source is seeded (else the C library's)
         uint32_t seed = 1;
         bool autoplay = false;
-        bool tutorials = false;               // the board's tutorial popups open (they freeze the screen)
+        bool tutorials = false;  // the board's tutorial popups open (they freeze the screen)
     };
 
     BoardScreen(GameApp* game, const Settings& settings) : GameScene(game), settings(settings) {}

@@ -1,8 +1,8 @@
 #pragma once
 // Records every message box while it lives (nothing is shown in a window).
 
-#include "platform/Platform.h"
 #include <vector>
+#include "platform/Platform.h"
 
 class MessageLog {
 public:

@@ -80,5 +80,5 @@ inline bool WriteText(const std::string& path, const std::string& text) {
 
 inline int32_t Int32At(const std::vector<unsigned char>& bytes, size_t offset) {
     return static_cast<int32_t>(uint32_t(bytes[offset]) | uint32_t(bytes[offset + 1]) << 8 |
-                                uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24);
+        uint32_t(bytes[offset + 2]) << 16 | uint32_t(bytes[offset + 3]) << 24);
 }

@@ -5,13 +5,13 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <functional>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace xtest {
@@ -34,7 +34,7 @@ inline Window CreateWindow(Display* display, int x, int y, int width, int height
     attributes.background_pixel = BlackPixel(display, DefaultScreen(display));
     attributes.event_mask = StructureNotifyMask;
     Window window = XCreateWindow(display, DefaultRootWindow(display), x, y, width, height, 0, CopyFromParent,
-                                  InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
+        InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
     if (name) XStoreName(display, window, name);
     XMapWindow(display, window);
     XSync(display, False);
@@ -51,18 +51,20 @@ inline Window CreateWindow(Display* display, int x, int y, int width, int height
 inline bool WaitForWindowManager(Display* display, int timeoutMs = kDeadlineMs) {
     XSetWindowAttributes attributes{};
     Window probe = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 16, 16, 0, CopyFromParent, InputOutput,
-                                 CopyFromParent, 0, &attributes);
+        CopyFromParent, 0, &attributes);
     bool mapped = false;
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (!mapped && std::chrono::steady_clock::now() < end) {
         XUnmapWindow(display, probe);
         XMapWindow(display, probe);
         XSync(display, False);
-        mapped = WaitUntil([&] {
-            XWindowAttributes state{};
-            XGetWindowAttributes(display, probe, &state);
-            return state.map_state == IsViewable;
-        }, 500);
+        mapped = WaitUntil(
+            [&] {
+                XWindowAttributes state{};
+                XGetWindowAttributes(display, probe, &state);
+                return state.map_state == IsViewable;
+            },
+            500);
     }
     XDestroyWindow(display, probe);
     XSync(display, False);
@@ -93,7 +95,7 @@ inline std::vector<long> LongProperty(Display* display, Window window, const cha
     unsigned char* data = nullptr;
     std::vector<long> values;
     if (XGetWindowProperty(display, window, XInternAtom(display, name, False), 0, 1 << 20, False, AnyPropertyType,
-                           &type, &format, &count, &after, &data) == Success &&
+            &type, &format, &count, &after, &data) == Success &&
         data) {
         if (format == 32) values.assign(reinterpret_cast<long*>(data), reinterpret_cast<long*>(data) + count);
         XFree(data);
@@ -192,7 +194,8 @@ inline int WaitForChild(pid_t pid, int timeoutMs = kDeadlineMs) {
 }
 
 // Counts pixels of a window close to a colour (0xRRGGBB); the window must be on screen.
-inline int CountPixels(Display* display, Window window, const std::function<bool(unsigned, unsigned, unsigned)>& match) {
+inline int CountPixels(
+    Display* display, Window window, const std::function<bool(unsigned, unsigned, unsigned)>& match) {
     XWindowAttributes attributes{};
     if (!XGetWindowAttributes(display, window, &attributes)) return -1;
     XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);

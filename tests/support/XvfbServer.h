@@ -2,8 +2,8 @@
 // A private X server for one graphical test: Xvfb on a free display number (chosen by Xvfb itself),
 // optionally with a small window manager. DISPLAY is set while it runs and restored afterwards.
 
-#include <string>
 #include <sys/types.h>
+#include <string>
 
 class XvfbServer {
 public:

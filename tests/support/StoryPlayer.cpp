@@ -1,0 +1,490 @@
+#include "support/StoryPlayer.h"
+
+#include "app/DialogMode.h"
+#include "app/ImageManager.h"
+#include "app/PlatformContext.h"
+#include "board/AutoPlayer.h"
+#include "board/LkLayout.h"
+#include "dialogs/GuiDialog.h"
+#include "dialogs/RecapDialog.h"
+#include "game/GameApp.h"
+#include "game/LkShopItem.h"
+#include "game/LkStory.h"
+#include "game/PlayerRecord.h"
+#include "scene/LkAnimElement.h"
+#include "scene/LkCamera.h"
+#include "scene/LkImage.h"
+#include "scene/LkImageElement.h"
+#include "scene/LkLevel.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
+#include "scene/LkSprite.h"
+#include "screens/CutScene.h"
+#include "screens/EventCodes.h"
+#include "screens/GameScene.h"
+#include "screens/HiddenScene.h"
+#include "screens/MapScene.h"
+#include "screens/SwapScene.h"
+
+#include <irrlicht.h>
+
+#include <cwchar>
+
+namespace {
+
+constexpr int kHoverFrames = 2;              // the pointer rests on a button before the press
+constexpr int kAfterClickFrames = 6;         // and the screen answers before the next input
+constexpr int kStoryPageFrames = 30;         // a page of the magician's story is read
+constexpr int kWatchEvery = 60;              // frames between two looks at what the player sees
+constexpr Vec2 kStoryClickAt{0.0f, 100.0f};  // a click in the middle of the map turns the page
+constexpr uint32_t kPuzzleSeed = 11;
+
+bool IsSwap(int n) { return n >= kSceneSwapFirst && n <= kSceneSwapLast; }
+bool IsHidden(int n) { return n >= kSceneHiddenFirst && n <= kSceneHiddenLast; }
+
+// The sprite an element draws now, or null when it draws none; `expected` tells whether it should.
+const LkSprite* DrawnSprite(const LkLevelElement& element, bool& expected) {
+    expected = false;
+    LkElement* source = element.GetElement();
+    if (auto* image = dynamic_cast<LkImageElement*>(source)) {
+        expected = true;
+        return image->GetSprite();
+    }
+    if (auto* anim = dynamic_cast<LkAnimElement*>(source)) {
+        if (anim->GetFrameCount() == 0) return nullptr;
+        expected = true;
+        const int frame = static_cast<int>(element.currentFrame);
+        return anim->GetFrame(frame >= 0 && frame < anim->GetFrameCount() ? frame : 0);
+    }
+    return nullptr;
+}
+
+bool ObstacleHitPending(const Board& board) {
+    for (int c = 0; c < Board::kColumns; ++c)
+        for (int r = 0; r < Board::kRows; ++r)
+            if (board.Cell(c, r).obstacleTimer > 0) return true;
+    return false;
+}
+
+}  // namespace
+
+StoryPlayer::StoryPlayer(GameApp& app, std::function<bool()> pass, Settings settings)
+    : app(app), pass(std::move(pass)), settings(std::move(settings)) {
+    if (app.Board()) autoPlayer = std::make_unique<AutoPlayer>(*app.Board());
+    visits.assign(static_cast<size_t>(app.Story().Count()), 0);
+    screen = app.currentScene;
+    dialog = app.dialogMode != kDialogNone ? app.dialogIndex : -1;
+}
+
+StoryPlayer::~StoryPlayer() = default;
+
+int StoryPlayer::Visits(int storyLevel) const {
+    return storyLevel >= 0 && storyLevel < static_cast<int>(visits.size()) ? visits[static_cast<size_t>(storyLevel)]
+                                                                           : 0;
+}
+
+PlayerRecord* StoryPlayer::Player() const { return app.CurrentPlayer(); }
+
+std::string StoryPlayer::LevelName(int storyLevel) const {
+    std::string name = "story level " + std::to_string(storyLevel);
+    if (const LkStory* entry = app.Story().Entry(storyLevel)) {
+        name += " (" + entry->levelType + ", layout " + std::to_string(entry->layout);
+        if (entry->afterStory) {
+            const PlayerRecord* player = Player();
+            name += ", after the story, replaying layout " + std::to_string(player ? player->CurrentDeferred() : -1);
+        }
+        name += ")";
+    }
+    return name;
+}
+
+std::string StoryPlayer::Progress(int shown) const {
+    std::string text;
+    if (IsSwap(shown) && autoPlayer) {
+        const LkLayout* board = app.Board();
+        const std::string puzzle = puzzleMoves.empty()
+            ? std::string()
+            : std::to_string(puzzleMove) + " of the proof's " + std::to_string(puzzleMoves.size()) + " moves played, ";
+        int floors = 0;
+        std::string where;
+        for (int c = 0; c < Board::kColumns; ++c)
+            for (int r = 0; r < Board::kRows; ++r) {
+                const int32_t back = board->Rules().Cell(c, r).back;
+                if (back != BackCode::kFill && back != BackCode::kBlocker) continue;
+                if (++floors <= 3) where += " (" + std::to_string(c) + ", " + std::to_string(r) + ")";
+            }
+        text = " (" + puzzle + std::to_string(autoPlayer->MovesMade()) + " moves made, " + std::to_string(floors) +
+            " floor tiles left" + where + ", " + std::to_string(autoPlayer->FramesWithoutMove()) +
+            " frames without a move, board " + (board->Busy() ? "busy" : "quiet") +
+            (autoPlayer->BoardReady() ? ", ready" : ", not ready") + ", game mode " +
+            std::to_string(board->GameMode()) + ", " +
+            std::to_string(static_cast<int>(static_cast<SwapScene*>(app.Scene(shown))->RecapStats().timeLeftMs)) +
+            " ms left, dialog mode " + std::to_string(app.dialogMode) + ")";
+    } else if (IsHidden(shown)) {
+        auto* hidden = static_cast<HiddenScene*>(app.Scene(shown));
+        int left = 0;
+        for (int slot = 0; slot < hidden->ListedCount(); ++slot) left += !hidden->Object(slot).found;
+        text = " (" + std::to_string(left) + " objects left, step " + std::to_string(hidden->GetStep()) + ")";
+    }
+    return text;
+}
+
+void StoryPlayer::Fail(const std::string& why) {
+    if (failure.empty()) failure = why;
+}
+
+bool StoryPlayer::Frame() {
+    if (!failure.empty()) return false;
+    Decide();
+    const bool running = pass();
+    ++frames;
+    ++visitFrames;
+    // A lost level is played again on the same screen, entered anew: its timeline starts again.
+    const GameScene* current = app.Scene(app.currentScene);
+    const float elapsed = current ? current->elapsedMs : 0.0f;
+    const bool playedAgain = (IsSwap(screen) || IsHidden(screen)) && elapsed < screenElapsedMs;
+    if (app.currentScene != screen || playedAgain) {
+        const int from = screen;
+        screen = app.currentScene;
+        screenElapsedMs = elapsed;
+        ScreenChanged(from, screen);
+    }
+    screenElapsedMs = elapsed;
+    const int openDialog = app.dialogMode != kDialogNone ? app.dialogIndex : -1;
+    if (openDialog != dialog) {
+        dialog = openDialog;
+        Watch();
+    } else if (frames % kWatchEvery == 0) {
+        Watch();
+    }
+    if (visitFrames > settings.maxFramesPerVisit && (IsSwap(screen) || IsHidden(screen)))
+        Fail(LevelName(visitLevel) + " did not end within " + std::to_string(settings.maxFramesPerVisit) + " frames" +
+            Progress(screen));
+    return running && failure.empty();
+}
+
+bool StoryPlayer::RunUntil(const std::function<bool()>& done, int64_t maxFrames) {
+    for (int64_t frame = 0; frame < maxFrames; ++frame) {
+        if (done()) return true;
+        if (!Frame()) return done();
+    }
+    return done();
+}
+
+void StoryPlayer::ScreenChanged(int from, int to) {
+    if (IsSwap(from) || IsHidden(from)) lastProgress = Progress(from);
+    lastVisitFrames = visitFrames;
+    visitFrames = 0;
+    skipAsked = false;
+    nameTyped = 0;
+    Watch();
+    if (IsSwap(to) || IsHidden(to)) {
+        const PlayerRecord* player = Player();
+        visitLevel = player ? player->storyLevel : 0;
+        if (visitLevel >= 0 && visitLevel < static_cast<int>(visits.size())) ++visits[static_cast<size_t>(visitLevel)];
+        // After the story one entry plays every skipped level in turn: a level is its entry and the
+        // layout it replays.
+        const int layout = player && app.Story().Entry(visitLevel) && app.Story().Entry(visitLevel)->afterStory
+            ? player->CurrentDeferred()
+            : -1;
+        if (visitLevel == lastVisitLevel && layout == lastVisitLayout) {
+            ++replays;
+            if (++visitsInARow > settings.maxAttempts)
+                Fail(LevelName(visitLevel) + " was lost " + std::to_string(visitsInARow - 1) + " times in a row" +
+                    lastProgress);
+        } else {
+            visitsInARow = 1;
+        }
+        lastVisitLevel = visitLevel;
+        lastVisitLayout = layout;
+        if (autoPlayer) autoPlayer = std::make_unique<AutoPlayer>(*app.Board());
+        if (IsSwap(to)) PreparePuzzle();
+    }
+    if ((IsSwap(from) || IsHidden(from)) && !IsSwap(to) && !IsHidden(to)) ++levelsPlayed;
+    if (onScreenChange) onScreenChange(from, to);
+}
+
+void StoryPlayer::WorldToWindow(LkScene& scene, Vec2 point, int& x, int& y) {
+    Vec2 scale{1.0f, 1.0f};
+    float rotation = 0.0f;
+    if (LkCamera* camera = scene.GetCamera()) camera->CameraToView(point, scale, rotation);
+    point = scene.WorldToScreen(point);
+    x = static_cast<int>(point.x + 0.5f);
+    y = static_cast<int>(point.y + 0.5f);
+}
+
+void StoryPlayer::Inject(const irr::SEvent& event) {
+    if (gPlatformContext) gPlatformContext->InjectEvent(event);
+}
+
+void StoryPlayer::Mouse(int event, int x, int y) {
+    irr::SEvent e{};
+    e.EventType = irr::EET_MOUSE_INPUT_EVENT;
+    e.MouseInput = {x, y, 0.0f, false, false, 0, static_cast<irr::EMOUSE_INPUT_EVENT>(event)};
+    Inject(e);
+}
+
+void StoryPlayer::Key(int key, bool pressed, wchar_t character) {
+    irr::SEvent e{};
+    e.EventType = irr::EET_KEY_INPUT_EVENT;
+    e.KeyInput = {character, static_cast<irr::EKEY_CODE>(key), pressed, false, false};
+    Inject(e);
+}
+
+void StoryPlayer::ClickWindow(int x, int y) {
+    clickX = x;
+    clickY = y;
+    Mouse(irr::EMIE_MOUSE_MOVED, x, y);
+    hoverFrames = kHoverFrames;
+}
+
+bool StoryPlayer::ClickElement(LkScene& scene, const std::string& name) {
+    LkLevelElement* element = scene.FindLevelElement(name);
+    if (!element) return false;
+    int x = 0, y = 0;
+    WorldToWindow(scene, element->GetWorldPosition(), x, y);
+    ClickWindow(x, y);
+    return true;
+}
+
+void StoryPlayer::Decide() {
+    // A click or a key press in progress goes on first.
+    if (releaseDue) {
+        Mouse(irr::EMIE_LMOUSE_LEFT_UP, clickX, clickY);
+        releaseDue = false;
+        idleFrames = kAfterClickFrames;
+        return;
+    }
+    if (hoverFrames > 0) {
+        if (--hoverFrames == 0) {
+            Mouse(irr::EMIE_MOUSE_MOVED, clickX, clickY);
+            Mouse(irr::EMIE_LMOUSE_PRESSED_DOWN, clickX, clickY);
+            releaseDue = true;
+        }
+        return;
+    }
+    if (keyDown >= 0) {
+        Key(keyDown, false, 0);
+        keyDown = -1;
+        idleFrames = 1;
+        return;
+    }
+    if (idleFrames > 0) {
+        --idleFrames;
+        return;
+    }
+    // A notice over a running screen leaves the screen its input.
+    if (app.dialogMode != kDialogNone && app.dialogMode != kDialogNotice && app.dialogIndex >= 0) Dialog();
+    else Screen();
+}
+
+void StoryPlayer::Dialog() {
+    GuiDialog* open = app.Dialog(app.dialogIndex);
+    if (!open || open->GetStep() != GuiDialog::kStepOpen) {
+        // Recaps count up before they listen; the others listen once open.
+        auto* recap = dynamic_cast<RecapDialog*>(open);
+        if (!recap || recap->GetStep() != RecapDialog::kStepAnswer) return;
+    }
+    LkScene& world = *app.dialogWorld;
+    switch (app.dialogIndex) {
+    case kDialogNewPlayer:
+        if (nameTyped < settings.name.size()) {
+            const char c = settings.name[nameTyped++];
+            const int key = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
+            Key(key, true, static_cast<wchar_t>(c));
+            keyDown = key;
+            return;
+        }
+        ClickElement(world, settings.timed ? "btnTimed" : "btnRelaxe");
+        return;
+    case kDialogPause:
+        ClickElement(world, quitRequested ? "btnquit" : "btnresume");
+        if (quitRequested) quitAsked = true;
+        return;
+    case kDialogPlayers: ClickElement(world, "btncancel"); return;
+    default:
+        // Message boxes (the answer the game asks for: OK, or yes to a skip), tutorials, recaps,
+        // options and trophies all go on through their OK.
+        ClickElement(world, "btnok");
+        return;
+    }
+}
+
+void StoryPlayer::Screen() {
+    const int n = app.currentScene;
+    if (n == kSceneMap) Map();
+    else if (IsSwap(n)) Swap();
+    else if (IsHidden(n)) Hidden();
+    else if (n == kSceneIntro || n == kSceneEnding) Cut();
+}
+
+void StoryPlayer::Cut() {
+    auto* scene = static_cast<::CutScene*>(app.Scene(app.currentScene));
+    const int step = scene->GetStep();
+    if (step == ::CutScene::kStepPictures || step == ::CutScene::kStepPictures2 || step == ::CutScene::kStepPictures3)
+        ClickElement(*app.screenWorld, "skip");
+}
+
+void StoryPlayer::Map() {
+    auto* map = static_cast<MapScene*>(app.Scene(kSceneMap));
+    LkScene& world = *app.screenWorld;
+    PlayerRecord* player = Player();
+    switch (map->GetStep()) {
+    case MapScene::kStepWelcomeButtons:
+        ClickElement(world, "btnplay");
+        idleFrames = kStoryPageFrames;
+        return;
+    case MapScene::kStepStoryTelling: {
+        int x = 0, y = 0;
+        WorldToWindow(world, kStoryClickAt, x, y);
+        ClickWindow(x, y);
+        idleFrames = kStoryPageFrames;
+        return;
+    }
+    case MapScene::kStepShop: break;
+    default: return;
+    }
+    if (!player) return;
+    // The shop: an open tooltip buys when the money allows; otherwise the first item of the page the
+    // money allows is opened; with nothing to buy, on to the next level.
+    const int first = player->shopPage * MapScene::kShopSlotsPerPage;
+    if (const int slot = map->TooltipSlot(); slot > 0) {
+        const LkShopItem* item = app.Shop().Item(first + slot - 1);
+        if (item && player->money >= item->price) {
+            ClickElement(world, "btnbuy");
+            ++purchases;
+        } else {
+            ClickElement(world, "guibuyclose");
+        }
+        return;
+    }
+    for (int slot = 1; slot <= MapScene::kShopSlotsPerPage; ++slot) {
+        const int index = first + slot - 1;
+        const LkShopItem* item = app.Shop().Item(index);
+        if (index < MapScene::kShopItemCount && item && !player->bought[index] && player->money >= item->price) {
+            ClickElement(world, "shopitem" + std::to_string(slot));
+            return;
+        }
+    }
+    ClickElement(world, "btnplay");
+    idleFrames = kStoryPageFrames;
+}
+
+void StoryPlayer::Swap() {
+    auto* swap = static_cast<SwapScene*>(app.Scene(app.currentScene));
+    // Until the board is set up its random source is the proof's: the board is the one solved.
+    if (!swap->BoardStarted() && !puzzleMoves.empty()) app.Board()->Rules().Random().Seed(puzzleSeed);
+    if (swap->GetStep() != SwapScene::kStepPlaying || !swap->BoardStarted() || app.dialogMode == kDialogModal ||
+        app.dialogMode == kDialogOverLive)
+        return;
+    LkLayout* board = app.Board();
+    const bool ended = board->LevelComplete() || board->TimeUp() || board->PuzzleFailed();
+    if (ended) return;
+    if (quitRequested && !quitAsked && autoPlayer && !autoPlayer->Moving() && !board->Busy()) {
+        ClickElement(*app.screenWorld, "btnmenu");
+        return;
+    }
+    const PlayerRecord* player = Player();
+    const bool skipThis = player && settings.skipLevels.count(player->storyLevel) && Visits(player->storyLevel) == 1;
+    if (skipThis && !skipAsked && swap->GameMode() != 0 && autoPlayer && !autoPlayer->Moving() && !board->Busy()) {
+        skipAsked = true;
+        ++skips;
+        ClickElement(*app.screenWorld, "btnskip");
+        return;
+    }
+    if (PuzzleStep()) return;
+    if (autoPlayer && !board->Busy()) autoPlayer->Step();
+}
+
+void StoryPlayer::PreparePuzzle() {
+    puzzleMoves.clear();
+    puzzleMove = 0;
+    puzzlePhase = 0;
+    const PlayerRecord* player = Player();
+    const LkStory* entry = player ? app.Story().Entry(player->storyLevel) : nullptr;
+    if (!settings.solvePuzzle || !entry || !app.Board()) return;
+    const int layout = entry->afterStory ? player->CurrentDeferred() : entry->layout;
+    const LayoutRecord* record = layout >= 0 ? app.Layouts().Record(layout) : nullptr;
+    if (!record || record->gamemode != 1) return;
+    // A new seed at each visit: a lost visit is not played the same way again.
+    puzzleSeed = kPuzzleSeed + static_cast<uint32_t>(visitsInARow);
+    puzzleMoves = settings.solvePuzzle(*record, layout, puzzleSeed, app.FrameStepMs());
+}
+
+bool StoryPlayer::PuzzleStep() {
+    if (puzzleMove >= puzzleMoves.size() || !autoPlayer) return false;
+    LkLayout& board = *app.Board();
+    const BoardMove& move = puzzleMoves[puzzleMove];
+    auto mouse = [&](bool pressed, int column, int row) {
+        int x = 0, y = 0;
+        WorldToWindow(*board.Scene(), board.CellPosition(column, row), x, y);
+        Mouse(irr::EMIE_MOUSE_MOVED, x, y);
+        Mouse(pressed ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP, x, y);
+    };
+    // The second press is on the neighbour, or on the same special piece for a double-click.
+    const int secondColumn = move.doubleClick ? move.column : move.toColumn;
+    const int secondRow = move.doubleClick ? move.row : move.toRow;
+    switch (puzzlePhase) {
+    case 0:
+        // As the proof was found: a pending hit on a plank or earth still changes the board.
+        if (!autoPlayer->BoardReady() || ObstacleHitPending(board.Rules())) return true;
+        mouse(true, move.column, move.row);
+        break;
+    case 1: mouse(false, move.column, move.row); break;
+    case 2: mouse(true, secondColumn, secondRow); break;
+    case 3: mouse(false, secondColumn, secondRow); break;
+    default:
+        // The board leaves its quiet state with the move before the next one is pressed.
+        if (++puzzleSettle > 2 && autoPlayer->BoardReady()) {
+            puzzlePhase = 0;
+            ++puzzleMove;
+        }
+        return true;
+    }
+    if (++puzzlePhase == 4) puzzleSettle = 0;
+    return true;
+}
+
+void StoryPlayer::Hidden() {
+    auto* hidden = static_cast<HiddenScene*>(app.Scene(app.currentScene));
+    if (hidden->GetStep() != HiddenScene::kSearching || hidden->elapsedMs < HiddenScene::kClicksFromMs + 1500.0f)
+        return;
+    if (quitRequested && !quitAsked) {
+        ClickElement(*app.screenWorld, "btnmenu");
+        return;
+    }
+    for (int slot = 0; slot < hidden->ListedCount(); ++slot) {
+        if (hidden->Object(slot).found || !hidden->Object(slot).HasObject()) continue;
+        Vec2 at;
+        if (!hidden->FreePointOn(slot, at)) continue;
+        int x = 0, y = 0;
+        WorldToWindow(*app.screenWorld, at, x, y);
+        ClickWindow(x, y);
+        return;
+    }
+}
+
+void StoryPlayer::Watch() {
+    for (LkScene* world : {app.screenWorld, app.dialogWorld}) {
+        if (!world) continue;
+        LkLevel* level = world->GetCurrentLevel();
+        if (!level) continue;
+        const std::string where = "screen " + std::to_string(app.currentScene) +
+            (world == app.dialogWorld ? ", dialog " + std::to_string(app.dialogIndex) : std::string());
+        for (const auto& [id, object] : *level) {
+            auto* element = dynamic_cast<LkLevelElement*>(object);
+            if (!element) continue;
+            std::string problem;
+            if (const wchar_t* text = element->GetText(); text && std::wcsstr(text, L"undefined"))
+                problem = "the text \"undefined\" on " + element->GetName();
+            bool expected = false;
+            const LkSprite* sprite = DrawnSprite(*element, expected);
+            if (expected && !sprite) problem = "no picture for " + element->GetName();
+            else if (sprite && sprite->GetImage() && !gImageManager->IsRegistered(sprite->GetImageName()))
+                problem = "the missing picture " + sprite->GetImageName() + " of " + element->GetName();
+            if (problem.empty()) continue;
+            problem += " (" + where + ")";
+            if (problemsSeen.insert(problem).second) problems.push_back(problem);
+        }
+    }
+}

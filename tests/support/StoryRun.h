@@ -1,0 +1,87 @@
+#pragma once
+// The real game on the build's default data, started from its first screen with a fresh per-user
+// folder and played by a StoryPlayer: headless (null driver, fixed clock) or in the real window of a
+// private X server. A run may be stopped and a new game application started on the same folder.
+// Every screen change reads the save file back and compares it with the player in memory; message
+// boxes are recorded, and the missing texts and pictures the player saw are collected.
+
+#include "app/HeadlessRunner.h"
+#include "game/GameApp.h"
+#include "game/GameHost.h"
+#include "game/PlayerRecord.h"
+#include "screens/MapScene.h"
+#include "support/MessageLog.h"
+#include "support/ScopedEnv.h"
+#include "support/StoryPlayer.h"
+#include "support/TempUserFolder.h"
+#include "support/XvfbServer.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+class PlatformContext;
+
+// The normal layout with the fewest floor tiles to clear: the quickest board to win.
+int SmallNormalLayout(GameApp& app);
+
+class StoryRun : public ::testing::Test {
+protected:
+    static constexpr int64_t kMaxFrames = 20000000;  // a bound far above any run, for RunUntil
+
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new game application on the user folder, at its first screen; the save game is loaded first.
+    void StartGame();
+    // Ends the frame loop and deletes the application and its host (which saves once more).
+    void StopGame();
+    // A new player for the running game; the counts of the one before are kept in the totals.
+    void NewPlayer(const StoryPlayer::Settings& settings);
+
+    GameApp& App() { return *static_cast<GameApp*>(host->app); }
+    MapScene& Map() { return *static_cast<MapScene*>(App().Scene(kSceneMap)); }
+    PlayerRecord* Anna() { return host ? host->profiles.CurrentRecord() : nullptr; }
+    bool OnMapShop() { return App().currentScene == kSceneMap && Map().GetStep() == MapScene::kStepShop; }
+    static bool IsLevelScreen(int n) { return n >= kSceneSwapFirst && n <= kSceneHiddenLast; }
+
+    // The first and the last challenge level of the story (one when there is one): skipped on their
+    // first visit, replayed after the story.
+    StoryPlayer::Settings SkippingTwoChallenges();
+    // The player's progress is the same: level, money, score, purchases, achievements.
+    static void ExpectSameProgress(const PlayerRecord& now, const PlayerRecord& before);
+    // No message box, no missing text or picture, no failure of the player, every save read back.
+    void ExpectNothingMissing();
+    // Why a run stopped, for the failure message.
+    std::string Why();
+
+    bool inWindow = false;  // set before SetUp: the real window under Xvfb
+    std::unique_ptr<StoryPlayer> player;
+    std::unique_ptr<GameHost> host;
+    std::function<void(int, int)> onScreen;  // screen changes, after the save check
+
+    // Over every player of the test.
+    std::vector<int> visits;
+    int purchases = 0, skips = 0, replays = 0, levelsPlayed = 0;
+    int64_t frames = 0;
+    int savesCompared = 0;
+    std::vector<std::string> problems;
+    std::vector<std::string> saveMismatches;
+
+private:
+    void FoldPlayer();
+    void CompareSave(int from, int to);
+
+    std::string previousDirectory;
+    std::unique_ptr<TempUserFolder> user;
+    std::unique_ptr<MessageLog> messages;
+    ScopedEnv renderThreads;
+    std::unique_ptr<XvfbServer> xvfb;
+    std::unique_ptr<HeadlessRunner> runner;
+    PlatformContext* windowContext = nullptr;
+    std::unique_ptr<FixedFrameClock> windowClock;
+    bool reported = false;
+};
