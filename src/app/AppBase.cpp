@@ -3,6 +3,7 @@
 #include "app/BackBufferCapture.h"
 
 #include "app/EngineGlobals.h"
+#include "app/FramePresenter.h"
 #include "app/ImageManager.h"
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
@@ -15,7 +16,7 @@
 #include <algorithm>
 #include <cstring>
 
-AppBase::AppBase(GameHost* owner) : host(owner) {
+AppBase::AppBase(GameHost* owner) : host(owner), presenter(&WindowPresenter()) {
     screenWorld = new LkScene(true);
     dialogWorld = new LkScene(false);
     if (gPlatformContext) {
@@ -218,10 +219,10 @@ void AppBase::RunPass() {
     }
 }
 
-uint64_t AppBase::FrameKey(uint64_t quadsKey, bool overlay) const {
+uint64_t AppBase::SceneKey(bool overlay) const {
     // Everything besides the quads that decides the picture: the clear colour, the fade overlay, the
     // window size and the pictures behind the textures (re-registered pictures may reuse an address).
-    uint64_t key = quadsKey;
+    uint64_t key = 0xCBF29CE484222325ull;
     const auto mix = [&key](uint64_t value) { key = (key ^ value) * 0x100000001B3ull; };
     mix(clearColor);
     mix(overlay ? (static_cast<uint64_t>(static_cast<uint32_t>(overlayAlpha)) << 32 | fadeColor) : 1ull << 40);
@@ -230,6 +231,17 @@ uint64_t AppBase::FrameKey(uint64_t quadsKey, bool overlay) const {
     mix(gImageManager ? gImageManager->Generation() : 0);
     return key;
 }
+
+namespace {
+
+irr::video::SColor Darkened(uint32_t colour, uint32_t keep) {
+    irr::video::SColor c(colour);
+    const auto scale = [keep](irr::u32 channel) { return (channel * keep + 127) / 255; };
+    c.set(c.getAlpha(), scale(c.getRed()), scale(c.getGreen()), scale(c.getBlue()));
+    return c;
+}
+
+}  // namespace
 
 void AppBase::DrawPass(PlatformContext& pc) {
     DrawLayer& layer = DrawLayer::Get();
@@ -249,28 +261,62 @@ void AppBase::DrawPass(PlatformContext& pc) {
     prevLeftDown = pc.leftDown;
     UpdateFrame();
     DrawFrame();
-    const bool overlay = fadeDrawPending && overlayAlpha > 0.0f;
+    bool overlay = fadeDrawPending && overlayAlpha > 0.0f;
     fadeDrawPending = false;
     passFaded = overlay;
     passDrew = false;
 
     if (!direct) {
         // A frame identical to the one on screen is neither drawn nor presented.
-        const uint64_t key = FrameKey(layer.FrameKey(), overlay);
+        const uint64_t sceneKey = SceneKey(overlay);
+        uint64_t key = layer.FrameKey();
+        key = (key ^ sceneKey) * 0x100000001B3ull;
         const bool mustDraw = pc.TakeRedrawRequest() || !captureNextFrame.empty() || !shownFrameKnown;
         if (!mustDraw && key == shownFrameKey) {
             layer.Discard();
             ++framesSkipped;
             return;
         }
+        const bool software = gDriver->getDriverType() == irr::video::EDT_BURNINGSVIDEO;
+        // A frame that changed in a few places is redrawn and presented there only.
+        changedRegion.Reset(
+            static_cast<int>(gDriver->getScreenSize().Width), static_cast<int>(gDriver->getScreenSize().Height));
+        const bool partial = !mustDraw && !overlay && sceneKey == shownSceneKey && !software &&
+            presenter->PresentsRectangles(gDriver) && layer.FindChanges(changedRegion) &&
+            !changedRegion.CoversMuchOfWindow();
+        if (partial) changedRegion.JoinWhenSmall();
+        // A black fade: the quads and the clear colour darkened give the pixels of the overlay over
+        // them, with one layer drawn instead of two.
+        irr::video::SColor clear(clearColor);
+        if (overlay && darkenBlackFades && !software && (fadeColor & 0x00FFFFFFu) == 0) {
+            const uint32_t keep = 255u - static_cast<uint32_t>(overlayAlpha);
+            if (layer.DarkenRecorded(keep)) {
+                clear = Darkened(clearColor, keep);
+                overlay = false;
+            }
+        }
         // Nothing draws with depth; the colour clear is left out when the first picture covers the window.
         // The software fallback keeps both: its shaders test depth.
-        const bool software = gDriver->getDriverType() == irr::video::EDT_BURNINGSVIDEO;
-        began = gDriver->beginScene(software || !layer.FrameCoversScreen(), software, irr::video::SColor(clearColor));
-        if (began) layer.Submit();
-        else layer.Discard();
+        const bool clearColour = software || !layer.FrameCoversScreen();
+        if (partial) {
+            began = gDriver->beginScene(false, false, clear);
+            if (began) layer.SubmitClipped(changedRegion, clearColour, clear);
+            else layer.Discard();
+        } else {
+            began = gDriver->beginScene(clearColour, software, clear);
+            if (began) layer.Submit();
+            else layer.Discard();
+        }
         shownFrameKey = key;
+        shownSceneKey = sceneKey;
         shownFrameKnown = began;
+        if (began && partial) {
+            presenter->PresentRectangles(gDriver, changedRegion.Rects(), changedRegion.Count());
+            ++framesDrawn;
+            ++framesPartial;
+            passDrew = true;
+            return;
+        }
     }
     if (began) {
         layer.Flush();  // the overlay goes over every quad of the frame
@@ -284,7 +330,8 @@ void AppBase::DrawPass(PlatformContext& pc) {
         }
     }
     if (direct) shownFrameKnown = false;
-    gDriver->endScene();
+    if (began) presenter->PresentWhole(gDriver);
+    else gDriver->endScene();
     ++framesDrawn;
     passDrew = true;
 }

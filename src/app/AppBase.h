@@ -2,6 +2,7 @@
 // The base of the application: the frame loop with its pacing and 20-frame average step, activation,
 // the full-screen toggle, fades and the input helpers.
 
+#include "app/ChangedRegion.h"
 #include "app/FrameLog.h"
 
 #include <cstdint>
@@ -10,6 +11,7 @@
 class LkScene;
 class GameHost;
 class PlatformContext;
+class FramePresenter;
 
 class AppBase {
 public:
@@ -82,14 +84,23 @@ public:
     // Passes that drew and presented a frame, and passes whose frame was the one already on screen.
     uint64_t framesDrawn = 0;
     uint64_t framesSkipped = 0;
+    // Of the frames drawn, those redrawn and presented only where they changed.
+    uint64_t framesPartial = 0;
+    // Where drawn frames go; tests put their own.
+    FramePresenter* presenter = nullptr;
+    // A black fade is drawn by darkening the frame's colours instead of an overlay over it (same
+    // pixels, one layer); off only for tests that compare the two.
+    bool darkenBlackFades = true;
 
 protected:
     bool ToggleFullScreen();
 
 private:
     void DrawPass(PlatformContext& pc);
-    uint64_t FrameKey(uint64_t quadsKey, bool overlay) const;
+    uint64_t SceneKey(bool overlay) const;
     uint64_t shownFrameKey = 0;     // key of the frame on screen
+    uint64_t shownSceneKey = 0;     // what besides its quads decided it
+    ChangedRegion changedRegion;
     bool passDrew = false, passFaded = false;  // what the last pass did, for the frame log
     FrameLog frameLog;
     bool shownFrameKnown = false;   // false: what the window shows is not known, the next frame is drawn

@@ -1,6 +1,7 @@
 #include "scene/DrawLayer.h"
 
 #include "app/EngineGlobals.h"
+#include "app/GlScissor.h"
 #include "app/HeldTexture.h"
 
 #include <cmath>
@@ -56,7 +57,7 @@ void DrawLayer::BeginFrame(bool record) {
     DropRecorded();
     pendingFirst = 0;
     recording = record;
-    frameKey = 0xCBF29CE484222325ull;
+    frameKey = kKeySeed;
     coversScreen = false;
     stats = FrameStats();
     if (gDriver) ApplyProjection(gDriver);
@@ -149,6 +150,15 @@ void DrawLayer::Flush() {
         batch.firstQuad = pendingFirst;
         batch.quads = pendingQuads;
         Mix(smoothFiltering ? 1 : 2);
+        for (int q = pendingFirst; q < pendingFirst + pendingQuads; ++q) {
+            MixInto(frameQuads[q].key, smoothFiltering ? 1 : 2);
+            if (q == pendingFirst) {
+                batch.bounds = frameQuads[q].bounds;
+            } else {
+                batch.bounds.addInternalPoint(frameQuads[q].bounds.UpperLeftCorner);
+                batch.bounds.addInternalPoint(frameQuads[q].bounds.LowerRightCorner);
+            }
+        }
         recorded.push_back(batch);
         pendingFirst += pendingQuads;
         openBatch = BatchState();
@@ -170,8 +180,69 @@ void DrawLayer::Submit() {
         for (const RecordedBatch& batch : recorded)
             DrawBatch(driver, batch.state, batch.smoothFiltering, batch.firstQuad, batch.quads);
     }
+    KeepAsShown();
     DropRecorded();
     pendingFirst = 0;
+}
+
+void DrawLayer::KeepAsShown() {
+    shownQuads.assign(frameQuads.begin(), frameQuads.begin() + pendingFirst);
+    shownKnown = true;
+}
+
+bool DrawLayer::FindChanges(ChangedRegion& region) {
+    Flush();
+    if (!recording || !shownKnown) return false;
+    const int now = pendingFirst;
+    const int before = static_cast<int>(shownQuads.size());
+    // The quads that stayed the same at the start and at the end of the list; everything between,
+    // old and new, changed (a quad that moved, appeared, went or changed colour).
+    int head = 0;
+    while (head < now && head < before && frameQuads[head].key == shownQuads[head].key) ++head;
+    int tail = 0;
+    while (tail < now - head && tail < before - head &&
+        frameQuads[now - 1 - tail].key == shownQuads[before - 1 - tail].key)
+        ++tail;
+    for (int q = head; q < before - tail; ++q) region.Add(shownQuads[q].bounds);
+    for (int q = head; q < now - tail; ++q) region.Add(frameQuads[q].bounds);
+    return true;
+}
+
+void DrawLayer::SubmitClipped(const ChangedRegion& region, bool clear, video::SColor clearColour) {
+    Flush();
+    recording = false;
+    video::IVideoDriver* driver = gDriver;
+    if (driver && !recorded.empty()) {
+        ApplyProjection(driver);
+        for (int r = 0; r < region.Count(); ++r) {
+            const core::recti& rect = region.Rects()[r];
+            BeginScissor(driver, rect);
+            if (clear) ClearScissor(driver, clearColour);
+            // Every batch that reaches into the rectangle, in the frame's order; the scissor keeps the
+            // rest of the window as it is.
+            for (const RecordedBatch& batch : recorded)
+                if (batch.bounds.isRectCollided(rect))
+                    DrawBatch(driver, batch.state, batch.smoothFiltering, batch.firstQuad, batch.quads);
+            EndScissor(driver);
+        }
+    }
+    KeepAsShown();
+    DropRecorded();
+    pendingFirst = 0;
+}
+
+bool DrawLayer::DarkenRecorded(u32 keep) {
+    Flush();
+    if (!recording) return false;
+    for (const RecordedBatch& batch : recorded)
+        if (batch.state.additive) return false;
+    if (keep >= 255) return true;
+    for (int v = 0; v < pendingFirst * 4; ++v) {
+        video::SColor& c = vertices[v].Color;
+        const auto scale = [keep](u32 channel) { return (channel * keep + 127) / 255; };
+        c.set(c.getAlpha(), scale(c.getRed()), scale(c.getGreen()), scale(c.getBlue()));
+    }
+    return true;
 }
 
 void DrawLayer::Discard() {
@@ -245,10 +316,13 @@ void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners
     const f32 c = rotated ? std::cos(angle) : 1.0f;
     const f32 s = rotated ? std::sin(angle) : 0.0f;
     const video::SColor vertexColour(colour);
-    video::S3DVertex* out = &vertices[static_cast<size_t>(pendingFirst + pendingQuads) * 4];
-    Mix(reinterpret_cast<uintptr_t>(texture));
-    Mix((additive ? 1u : 0u) | (useTextureAlpha ? 2u : 0u) | (opaque ? 4u : 0u));
-    Mix(colour);
+    const int quadIndex = pendingFirst + pendingQuads;
+    video::S3DVertex* out = &vertices[static_cast<size_t>(quadIndex) * 4];
+    uint64_t quadKey = kKeySeed;
+    MixInto(quadKey, reinterpret_cast<uintptr_t>(texture));
+    MixInto(quadKey, (additive ? 1u : 0u) | (useTextureAlpha ? 2u : 0u) | (opaque ? 4u : 0u));
+    MixInto(quadKey, colour);
+    f32 minX = 0, minY = 0, maxX = 0, maxY = 0;
     for (int i = 0; i < 4; ++i) {
         f32 x = corners[i].X, y = corners[i].Y;
         if (rotated) {
@@ -266,8 +340,20 @@ void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners
         std::memcpy(&bits[1], &y, 4);
         std::memcpy(&bits[2], &us[i], 4);
         std::memcpy(&bits[3], &vs[i], 4);
-        Mix(static_cast<uint64_t>(bits[0]) << 32 | bits[1]);
-        Mix(static_cast<uint64_t>(bits[2]) << 32 | bits[3]);
+        MixInto(quadKey, static_cast<uint64_t>(bits[0]) << 32 | bits[1]);
+        MixInto(quadKey, static_cast<uint64_t>(bits[2]) << 32 | bits[3]);
+        if (i == 0 || x < minX) minX = x;
+        if (i == 0 || x > maxX) maxX = x;
+        if (i == 0 || y < minY) minY = y;
+        if (i == 0 || y > maxY) maxY = y;
+    }
+    Mix(quadKey);
+    if (recording) {
+        if (static_cast<size_t>(quadIndex) >= frameQuads.size()) frameQuads.resize(frameQuads.size() + kMaxQuads);
+        // Every pixel the quad may touch, with a pixel to spare for filtering and rounding.
+        frameQuads[quadIndex] = {quadKey,
+            core::recti(static_cast<s32>(std::floor(minX)) - 1, static_cast<s32>(std::floor(minY)) - 1,
+                static_cast<s32>(std::ceil(maxX)) + 1, static_cast<s32>(std::ceil(maxY)) + 1)};
     }
     ++pendingQuads;
     ++stats.quads;

@@ -32,6 +32,8 @@
 // even when they are loaded at their own size (a 40 x 40 picture came out shifted and mixed), so
 // pictures meant for it need power-of-two sizes.
 
+#include "app/ChangedRegion.h"
+
 #include <irrlicht.h>
 
 #include <cstdint>
@@ -69,6 +71,18 @@ public:
     uint64_t FrameKey() const { return frameKey; }
     void Submit();
     void Discard();
+
+    // Partial redraw. FindChanges adds to `region` the rectangles where the recorded frame differs from
+    // the last one submitted (the old and the new place of every quad that changed); false when there
+    // is nothing to compare with. SubmitClipped draws the recorded frame inside those rectangles only:
+    // in each, the window is cleared (when `clear`) and every batch reaching into it is drawn in order,
+    // so the pixels there are those of the whole frame.
+    bool FindChanges(ChangedRegion& region);
+    void SubmitClipped(const ChangedRegion& region, bool clear, irr::video::SColor clearColour);
+    // The recorded frame as it looks under a black overlay of alpha 255 - keep (every colour scaled by
+    // keep / 255): one layer, not two. False, and nothing changed, when the frame has additive quads
+    // (light added to a saturated pixel does not scale) or nothing is recorded.
+    bool DarkenRecorded(irr::u32 keep);
 
     // Draws `source` (texture pixels: left, top, right, bottom) of `texture` into `dest`, rotated about
     // `centre` by `angle` radians (screen terms: a corner (x, y) goes to
@@ -124,7 +138,15 @@ private:
         bool smoothFiltering = true;
         int firstQuad = 0;
         int quads = 0;
+        irr::core::recti bounds;  // every pixel its quads may touch
     };
+    // A recorded quad: everything that decides its pixels, summed up, and the pixels it may touch.
+    struct QuadRecord {
+        uint64_t key = 0;
+        irr::core::recti bounds;
+    };
+    static constexpr uint64_t kKeySeed = 0xCBF29CE484222325ull;
+    static void MixInto(uint64_t& key, uint64_t value) { key = (key ^ value) * 0x100000001B3ull; }
 
     void AddQuad(irr::video::ITexture* texture, const irr::core::vector2df* corners, const irr::core::recti& source,
                  irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
@@ -135,7 +157,8 @@ private:
     void ApplyProjection(irr::video::IVideoDriver* driver);
     void SetUpMaterial(irr::video::IVideoDriver* driver, const BatchState& state, bool smooth);
     void DrawBatch(irr::video::IVideoDriver* driver, const BatchState& state, bool smooth, int firstQuad, int quads);
-    void Mix(uint64_t value) { frameKey = (frameKey ^ value) * 0x100000001B3ull; }
+    void Mix(uint64_t value) { MixInto(frameKey, value); }
+    void KeepAsShown();
 
     std::vector<irr::video::S3DVertex> vertices;  // room for the open batch (and, recording, the whole frame)
     std::vector<irr::u16> indices;                // kMaxQuads * 6, the fixed quad pattern
@@ -144,6 +167,9 @@ private:
     bool recording = false;
     std::vector<RecordedBatch> recorded;          // capacity kept from frame to frame
     uint64_t frameKey = 0;
+    std::vector<QuadRecord> frameQuads;  // the recorded frame's quads, in order
+    std::vector<QuadRecord> shownQuads;  // those of the last frame submitted
+    bool shownKnown = false;
     bool coversScreen = false;
     BatchState openBatch;                           // state of the pending quads (texture grabbed while pending)
     irr::video::IVideoDriver* batchDriver = nullptr;

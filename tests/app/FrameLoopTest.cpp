@@ -1,5 +1,6 @@
 #include "app/AppBase.h"
 #include "app/EngineGlobals.h"
+#include "app/FramePresenter.h"
 #include "app/HeadlessRunner.h"
 #include "app/KeyCodes.h"
 #include "app/SoundManager.h"
@@ -80,6 +81,105 @@ TEST(FrameLoop, AFrameLikeTheOneOnScreenIsNeitherDrawnNorPresented) {
     const uint64_t before = app.framesDrawn;
     runner.Step(10);
     EXPECT_EQ(app.framesDrawn, before + 10);
+    runner.End();
+}
+
+// Stands for a window whose presenting keeps the back buffer; remembers what it was asked to show.
+class RecordingPresenter : public FramePresenter {
+public:
+    bool PresentsRectangles(irr::video::IVideoDriver*) override { return true; }
+    void PresentWhole(irr::video::IVideoDriver* driver) override {
+        ++whole;
+        driver->endScene();
+    }
+    void PresentRectangles(irr::video::IVideoDriver* driver, const irr::core::recti* rects, int count) override {
+        ++partial;
+        shown.assign(rects, rects + count);
+        driver->endScene();
+    }
+    int whole = 0, partial = 0;
+    std::vector<irr::core::recti> shown;
+};
+
+// A full-window picture with small sprites over it, each where its x says.
+class SpritesApp : public AppBase {
+public:
+    SpritesApp() : AppBase(nullptr) {}
+    void DrawFrame() override {
+        if (!texture) {
+            irr::video::IImage* image = gDriver->createImage(irr::video::ECF_A8R8G8B8, irr::core::dimension2du(4, 4));
+            texture = gDriver->addTexture("frame-loop-sprite", image);
+            image->drop();
+        }
+        DrawLayer& layer = DrawLayer::Get();
+        const irr::core::dimension2du size = gDriver->getScreenSize();
+        layer.DrawQuad(texture, irr::core::rectf(0, 0, size.Width, size.Height), irr::core::recti(0, 0, 4, 4), {0, 0},
+            0.0f, background, true, false, false, false, false, true);
+        for (size_t i = 0; i < x.size(); ++i) {
+            const float y = 100.0f + 50.0f * i;
+            layer.DrawQuad(texture, irr::core::rectf(x[i], y, x[i] + 20, y + 20), irr::core::recti(0, 0, 4, 4),
+                {x[i], y}, 0.0f, 0x80FFFFFFu, true, false, false, false, false);
+        }
+    }
+    irr::video::ITexture* texture = nullptr;
+    std::vector<float> x{100, 300, 500};
+    irr::u32 background = 0xFFFFFFFFu;
+};
+
+TEST(FrameLoop, APartialFramePresentsOnlyWhereItChanged) {
+    HeadlessRunner runner;
+    RecordingPresenter presenter;
+    SpritesApp app;
+    app.presenter = &presenter;
+    runner.Begin(app);
+    runner.Step(2);
+    EXPECT_EQ(presenter.whole, 1) << "the first frame is whole, the second is the same";
+    EXPECT_EQ(app.framesSkipped, 1u);
+
+    // One sprite moves: its old and new places (a pixel to spare around each), nothing else.
+    app.x[1] = 340;
+    runner.Step(1);
+    ASSERT_EQ(presenter.partial, 1);
+    EXPECT_EQ(presenter.whole, 1);
+    ASSERT_EQ(presenter.shown.size(), 2u);
+    irr::core::recti all = presenter.shown[0];
+    all.addInternalPoint(presenter.shown[1].UpperLeftCorner);
+    all.addInternalPoint(presenter.shown[1].LowerRightCorner);
+    EXPECT_EQ(all, irr::core::recti(299, 149, 361, 171));
+    for (const irr::core::recti& r : presenter.shown) EXPECT_LE(r.getArea(), 23 * 22);
+    EXPECT_EQ(app.framesPartial, 1u);
+
+    // Sprites that come and go: the lists differ in length, the change is still found.
+    app.x.push_back(700);
+    runner.Step(1);
+    ASSERT_EQ(presenter.partial, 2);
+    ASSERT_EQ(presenter.shown.size(), 1u);
+    EXPECT_EQ(presenter.shown[0], irr::core::recti(699, 249, 721, 271));
+    app.x.erase(app.x.begin());
+    runner.Step(1);
+    EXPECT_EQ(presenter.partial, 3);
+    EXPECT_EQ(presenter.whole, 1);
+
+    // A change over much of the window is drawn and presented whole.
+    app.background = 0xFFFFFFF0u;
+    runner.Step(1);
+    EXPECT_EQ(presenter.whole, 2);
+    EXPECT_EQ(presenter.partial, 3);
+
+    // So is anything besides the quads: the clear colour, an exposure, a fade.
+    app.clearColor = 0xFF102030u;
+    runner.Step(1);
+    EXPECT_EQ(presenter.whole, 3);
+    runner.Context().RequestRedraw();
+    app.x[0] += 1;
+    runner.Step(1);
+    EXPECT_EQ(presenter.whole, 4);
+    app.StartFade(0, 255.0f);
+    app.FadeToColor(100.0f);
+    app.x[0] += 1;
+    runner.Step(1);
+    EXPECT_EQ(presenter.whole, 5);
+    EXPECT_EQ(presenter.partial, 3);
     runner.End();
 }
 

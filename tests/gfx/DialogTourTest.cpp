@@ -1,7 +1,8 @@
 // The picture tour run as a player-less program on the generated data: every dialog that exists is
 // opened in the real game window under the tour's own X server and photographed. Each picture must
-// show the dialog's panel over the tour's plain background, no text may read "undefined" and nothing
-// may raise an alert. The pictures stay in the build tree (tour/dialogNN.png) for people to look at.
+// show the dialog's panel over the tour's plain background, nothing of it may run off the screen, no
+// text may read "undefined" and nothing may raise an alert. The pictures stay in the build tree
+// (tour/dialogNN.png) for people to look at.
 
 #include "support/TestEnv.h"
 
@@ -105,6 +106,15 @@ TEST(DialogTour, EveryBuiltDialogIsPhotographedWithItsPanelAndNoAlert) {
         // The plain background shows around every dialog, even the trophies that fill most of the
         // screen: the dialog was drawn over the tour's screen and the picture is read right.
         EXPECT_LT(PanelShare(*image, run.background, 512, 384, 1024, 768), 0.95) << file;
+        // Nothing of a dialog runs off the screen: its outermost rows and columns show the background
+        // (a firefly may drift through them).
+        struct Edge {
+            int x, y, w, h;
+            const char* name;
+        };
+        for (const Edge& e : {Edge{512, 1, 1024, 2, "top"}, Edge{512, 767, 1024, 2, "bottom"},
+                 Edge{1, 384, 2, 768, "left"}, Edge{1023, 384, 2, 768, "right"}})
+            EXPECT_LT(PanelShare(*image, run.background, e.x, e.y, e.w, e.h), 0.04) << e.name << " edge of " << file;
         image->drop();
     }
 }

@@ -3,9 +3,11 @@
 
 #include "app/AppBase.h"
 #include "app/EngineGlobals.h"
+#include "app/FramePresenter.h"
 #include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
 #include "platform/Platform.h"
+#include "scene/DrawLayer.h"
 #include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
@@ -14,10 +16,12 @@
 #include "support/XTestHelpers.h"  // after the engine's headers: Xlib's macros must not reach them
 
 #include <cmath>
-#include <memory>
-#include <cstdlib>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -78,15 +82,25 @@ public:
     StillApp() : AppBase(nullptr) { clearColor = 0xFF00FF00u; }
 };
 
-TEST(FrameDisplay, AStillFrameIsDrawnAgainOnlyWhenTheWindowIsExposed) {
-    XvfbServer xvfb(1280, 1024);
-    ASSERT_TRUE(xvfb.Ok());
+// A game window on a private X server, active, its frame loop on a fixed clock.
+struct ActiveWindow {
+    ActiveWindow() {
+        if (!xvfb.Ok() || !context.CreateDisplay(false, 4)) return;
+        context.activeOverride = 1;
+        context.clock = &clock;
+        gTimerAvailable = true;
+        ok = true;
+    }
+    ~ActiveWindow() { context.clock = nullptr; }
+    XvfbServer xvfb{1280, 1024};
     PlatformContext context;
-    ASSERT_TRUE(context.CreateDisplay(false, 4));
-    context.activeOverride = 1;
     FixedFrameClock clock;
-    context.clock = &clock;
-    gTimerAvailable = true;
+    bool ok = false;
+};
+
+TEST(FrameDisplay, AStillFrameIsDrawnAgainOnlyWhenTheWindowIsExposed) {
+    ActiveWindow window;
+    ASSERT_TRUE(window.ok);
     StillApp app;
     app.BeginRun();
     for (int i = 0; i < 5; ++i) app.RunPass();
@@ -109,7 +123,139 @@ TEST(FrameDisplay, AStillFrameIsDrawnAgainOnlyWhenTheWindowIsExposed) {
     XDestroyWindow(display, cover);
     XCloseDisplay(display);
     app.EndRun();
-    context.clock = nullptr;
+}
+
+// A smooth-filtered picture over the whole window with sprites moving over it (blended, rotated,
+// additive, at fractional positions), optionally under a black fade.
+class MovingSpritesApp : public AppBase {
+public:
+    MovingSpritesApp() : AppBase(nullptr) {}
+    void UpdateFrame() override {
+        ++frame;
+        if (fading) FadeToColor(FrameStepMs());
+    }
+    void DrawFrame() override {
+        if (!picture) {
+            picture = MakeTexture("moving-picture", 64, 48,
+                [](int x, int y) { return irr::video::SColor(255, x * 4, y * 5, (x ^ y) * 4); });
+            sprite = MakeTexture("moving-sprite", 16, 16,
+                [](int x, int y) { return irr::video::SColor((x + y) * 8, 255 - x * 12, y * 15, 128); });
+        }
+        DrawLayer& layer = DrawLayer::Get();
+        const irr::core::dimension2du size = gDriver->getScreenSize();
+        layer.DrawQuad(picture, irr::core::rectf(0, 0, size.Width, size.Height), irr::core::recti(0, 0, 64, 48), {0, 0},
+            0.0f, 0xFFFFFFFFu, true, false, false, false, false, true);
+        for (int i = 0; i < 4; ++i) {
+            const float x = 100.0f + 150.0f * i + 3.7f * frame, y = 200.0f + 40.0f * i - 2.3f * frame;
+            const irr::core::rectf dest(x, y, x + 24.5f, y + 24.5f);
+            layer.DrawQuad(sprite, dest, irr::core::recti(0, 0, 16, 16), dest.getCenter(), i == 1 ? 0.1f * frame : 0.0f,
+                i == 2 ? 0xC0FF8040u : 0xFFFFFFFFu, true, i == 3, false, false, false);
+        }
+        // One still sprite overlapped by the moving ones now and then.
+        layer.DrawQuad(sprite, irr::core::rectf(400, 180, 440, 220), irr::core::recti(0, 0, 16, 16), {420, 200}, 0.0f,
+            0xFFFFFFFFu, true, false, false, false, false);
+    }
+    irr::video::ITexture* MakeTexture(const char* name, int w, int h, irr::video::SColor (*texel)(int, int)) {
+        irr::video::IImage* image = gDriver->createImage(irr::video::ECF_A8R8G8B8, irr::core::dimension2du(w, h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) image->setPixel(x, y, texel(x, y));
+        irr::video::ITexture* texture =
+            gDriver->addTexture((std::string(name) + std::to_string(instance)).c_str(), image);
+        image->drop();
+        return texture;
+    }
+    static inline int instances = 0;
+    int instance = instances++;
+    int frame = 0;
+    bool fading = false;
+    irr::video::ITexture *picture = nullptr, *sprite = nullptr;
+};
+
+// Presents every frame whole, as on a window whose swap loses the back buffer.
+class WholeFramePresenter : public FramePresenter {
+public:
+    bool PresentsRectangles(irr::video::IVideoDriver*) override { return false; }
+    void PresentWhole(irr::video::IVideoDriver* driver) override { driver->endScene(); }
+    void PresentRectangles(irr::video::IVideoDriver* driver, const irr::core::recti*, int) override {
+        driver->endScene();
+    }
+};
+
+// What the window shows after each of `frames` passes, as 0xRRGGBB.
+std::vector<std::vector<uint32_t>> WindowPictures(AppBase& app, PlatformContext& context, int frames) {
+    std::vector<std::vector<uint32_t>> pictures;
+    Display* game = static_cast<Display*>(gDriver->getExposedVideoData().OpenGLLinux.X11Display);
+    Display* display = XOpenDisplay(nullptr);
+    app.BeginRun();
+    for (int f = 0; f < frames && app.PassAllowed(); ++f) {
+        app.RunPass();
+        XSync(game, False);  // what the game sent has reached the server before it is read
+        XImage* image = XGetImage(display, static_cast<Window>(context.windowHandle), 0, 0, context.width,
+            context.height, AllPlanes, ZPixmap);
+        if (!image) break;
+        std::vector<uint32_t> picture(static_cast<size_t>(context.width) * context.height);
+        for (int y = 0; y < context.height; ++y)
+            for (int x = 0; x < context.width; ++x)
+                picture[static_cast<size_t>(y) * context.width + x] = XGetPixel(image, x, y) & 0xFFFFFFu;
+        XDestroyImage(image);
+        pictures.push_back(std::move(picture));
+    }
+    app.EndRun();
+    XCloseDisplay(display);
+    return pictures;
+}
+
+int LargestChannelDifference(const std::vector<uint32_t>& a, const std::vector<uint32_t>& b, int& differing) {
+    int largest = 0;
+    differing = 0;
+    for (size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        if (a[i] == b[i]) continue;
+        ++differing;
+        for (int shift = 0; shift < 24; shift += 8)
+            largest = std::max(
+                largest, std::abs(static_cast<int>((a[i] >> shift) & 0xFF) - static_cast<int>((b[i] >> shift) & 0xFF)));
+    }
+    return largest;
+}
+
+TEST(FrameDisplay, FramesRedrawnWhereTheyChangedShowThePixelsOfWholeFrames) {
+    ActiveWindow window;
+    ASSERT_TRUE(window.ok);
+    PlatformContext& context = window.context;
+    constexpr int kFrames = 10;
+
+    MovingSpritesApp partial;
+    const auto redrawn = WindowPictures(partial, context, kFrames);
+    EXPECT_GE(partial.framesPartial, static_cast<uint64_t>(kFrames - 3))
+        << "the software rasteriser's window keeps its back buffer: the moving sprites are drawn alone";
+    MovingSpritesApp whole;
+    WholeFramePresenter wholePresenter;
+    whole.presenter = &wholePresenter;
+    const auto drawn = WindowPictures(whole, context, kFrames);
+    EXPECT_EQ(whole.framesPartial, 0u);
+    ASSERT_EQ(redrawn.size(), static_cast<size_t>(kFrames));
+    ASSERT_EQ(drawn.size(), static_cast<size_t>(kFrames));
+    for (int f = 0; f < kFrames; ++f) {
+        int differing = 0;
+        EXPECT_EQ(LargestChannelDifference(redrawn[f], drawn[f], differing), 0) << "frame " << f;
+        EXPECT_EQ(differing, 0) << "frame " << f;
+    }
+
+    // A black fade: the frame's colours darkened against the overlay drawn over the frame.
+    MovingSpritesApp darkened, overlaid;
+    overlaid.darkenBlackFades = false;
+    for (MovingSpritesApp* app : {&darkened, &overlaid}) {
+        app->fading = true;
+        app->StartFade(0, 2000.0f);
+    }
+    const auto dark = WindowPictures(darkened, context, kFrames);
+    const auto over = WindowPictures(overlaid, context, kFrames);
+    ASSERT_EQ(dark.size(), over.size());
+    for (size_t f = 0; f < dark.size(); ++f) {
+        int differing = 0;
+        EXPECT_LE(LargestChannelDifference(dark[f], over[f], differing), 1) << "frame " << f;
+        if (differing) std::printf("fade frame %zu: %d pixels off by one\n", f, differing);
+    }
 }
 
 // Another client destroys the game window: the loop ends as after a close (before, the game went on

@@ -187,6 +187,33 @@ TEST_F(MapSceneTest, SatisfactionGaugeShowsTheRoundedUpPercentage) {
     }
 }
 
+// The heads-up panels carry their pictures wherever they slide: the coin stands on the money panel,
+// the gauge's glass on the middle one.
+TEST_F(MapSceneTest, HeadsUpPicturesStandOnTheirPanels) {
+    StartOnMap(0, 0, [](PlayerRecord& anna) { anna.bought[0] = 1; });
+    Map().SetReturning(true);  // straight to the story, the panels sliding in
+    ListenToTheStory();
+    runner->Step(60);
+    struct Case {
+        const char* picture;
+        const char* panel;
+        float halfWidth, halfHeight;  // the panel's picture, less its frame
+    };
+    for (const Case& c : {Case{"topcoin", "guibacktopleft", 88.0f, 15.0f},
+             Case{"satisfygaugeglass", "guibacktopcenter", 148.0f, 17.0f}}) {
+        LkLevelElement* picture = Element(c.picture);
+        LkLevelElement* panel = Element(c.panel);
+        ASSERT_NE(picture, nullptr) << c.picture;
+        ASSERT_NE(panel, nullptr) << c.panel;
+        const Vec2 at = picture->GetWorldPosition();
+        const Vec2 centre = panel->GetWorldPosition();
+        EXPECT_LT(std::fabs(at.x - centre.x), c.halfWidth) << c.picture;
+        EXPECT_LT(std::fabs(at.y - centre.y), c.halfHeight) << c.picture;
+        // Slid in, both are on the screen.
+        EXPECT_LT(std::fabs(at.y), 384.0f) << c.picture;
+    }
+}
+
 TEST_F(MapSceneTest, BoughtItemsStayOnTheValleyOnLaterVisits) {
     StartOnMap(6, 0, [](PlayerRecord& anna) { anna.bought[4] = 1; });
     runner->Step(2);

@@ -13,13 +13,15 @@
 // Then comes a board of each game mode (boardN.png), and last the intro and the ending, each played in
 // a game of its own and photographed at its pictures; --cutscenes visits only them. The swap screens
 // come between the boards and the cut-scenes, each a few moves into a level of its game mode
-// (swapN.png); --swap visits only them.
+// (swapN.png); --swap visits only them. --thumbnails FOLDER visits nothing: it writes the README's
+// half-size screenshots into FOLDER from the pictures of an earlier whole tour.
 
 #include "CutSceneTour.h"
 #include "DialogTour.h"
 #include "MapTour.h"
 #include "PictureTour.h"
 #include "SwapTour.h"
+#include "Thumbnails.h"
 #include "TourScreen.h"
 
 #include "board/LkLayout.h"
@@ -215,6 +217,7 @@ int main(int argc, char** argv) {
     bool dialogsOnly = false;
     bool cutScenesOnly = false;
     bool swapOnly = false;
+    std::string thumbnailFolder;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
         else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
@@ -223,11 +226,16 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--dialogs") == 0) dialogsOnly = true;
         else if (std::strcmp(argv[i], "--cutscenes") == 0) cutScenesOnly = true;
         else if (std::strcmp(argv[i], "--swap") == 0) swapOnly = true;
+        else if (std::strcmp(argv[i], "--thumbnails") == 0 && i + 1 < argc) thumbnailFolder = argv[++i];
         else {
-            std::fprintf(stderr, "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs | --cutscenes | --swap]\n");
+            std::fprintf(stderr,
+                "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs | --cutscenes | "
+                "--swap]\n"
+                "       dialogtour [--out FOLDER] --thumbnails FOLDER\n");
             return 2;
         }
     }
+    if (!thumbnailFolder.empty()) return WriteThumbnails(outFolder, thumbnailFolder) ? 0 : 1;
     // The tour makes no sound and a box must never wait for an answer.
     setenv("ALSOFT_DRIVERS", "null", 0);
     setenv("SERAVIN_MESSAGES", "stderr", 1);

@@ -73,7 +73,7 @@ BitmapFont MakeBitmapFont(const FontStyle& style, int atlasWidth) {
     const int descender = static_cast<int>(std::ceil(-face->size->metrics.descender / 64.0));
     const int blur = style.glowOnly ? style.glowRadius : style.shadowBlur;
     const int pad = FontCellPadding(style);
-    const int cellHeight = ascender + descender + 2 * pad;
+    const int cellHeight = ascender + descender + 2 * pad + std::max(0, style.raise);
     result.lineHeight = cellHeight;
 
     // Blank cells for DEL and the C1 controls, the width of a space.

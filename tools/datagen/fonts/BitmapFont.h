@@ -21,6 +21,8 @@ struct FontStyle {
     int shadowBlur = 1;
     bool glowOnly = false;       // a soft halo of the glyphs instead of the glyphs themselves
     int glowRadius = 4;
+    int raise = 0;     // empty rows below each cell: the glyphs sit raise / 2 above the text's centre line
+    int tracking = 1;  // extra pixels between letters
 };
 
 struct BitmapFont {

@@ -27,6 +27,11 @@ std::vector<FontEntry> Fonts() {
     fonts.push_back({"hobo14", hobo});
     // Dialog titles: the same face, larger, in gold.
     FontStyle title{kDisplayFace, 26, Hex("#fff6c8"), Hex("#f0b440"), Hex("#3a1d0c"), 2.5, 2.0, 0.55, 2};
+    // Raised a little in its line, so that a title's descenders keep clear of the first line below it.
+    title.raise = 6;
+    // The script face's letters join by themselves: no extra room between them, which keeps a recap's
+    // labels clear of their values.
+    title.tracking = 0;
     fonts.push_back({"guifont", title});
     // The glow drawn behind a recap value: a warm halo the size of the title face.
     FontStyle aura = title;
@@ -38,7 +43,11 @@ std::vector<FontEntry> Fonts() {
     fonts.push_back({"guiaura", aura});
     // Body text of tutorials, notices and trophies: a clear bold sans.
     FontStyle body{kBodyFace, 17, Hex("#ffffff"), Hex("#fff0d8"), Hex("#2e1708"), 1.6, 1.0, 0.5, 1};
-    fonts.push_back({"tutofontbig", body});
+    // Set close, so that a notice's description keeps clear of its medallion and a tutorial line of
+    // the panel's frame.
+    FontStyle bodyBig = body;
+    bodyBig.tracking = 0;
+    fonts.push_back({"tutofontbig", bodyBig});
     FontStyle small = body;
     small.pixelSize = 15;
     small.outlineWidth = 1.4;
@@ -81,10 +90,10 @@ bool WriteFonts(DataTree& tree) {
 void DeclareFonts(SceneFile& scene, const std::string& imagePrefix, const std::vector<std::string>& names) {
     // Modules run on two threads: the table is built here each time, which costs nothing.
     std::map<std::string, int> spacing;
-    for (const FontEntry& f : Fonts()) spacing[f.name] = -2 * FontCellPadding(f.style);
+    for (const FontEntry& f : Fonts()) spacing[f.name] = -2 * FontCellPadding(f.style) + f.style.tracking;
     for (const std::string& name : names) {
         scene.Image(imagePrefix + name, "data/fonts/" + name + ".png");
         // Outline and shadow overlap the neighbour a little so letters sit as close as the face wants.
-        scene.FontElement(name, imagePrefix + name, spacing[name] + 1);
+        scene.FontElement(name, imagePrefix + name, spacing[name]);
     }
 }

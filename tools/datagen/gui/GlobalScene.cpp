@@ -14,11 +14,19 @@
 #include "gui/Magician.h"
 #include "gui/Widgets.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 constexpr int kPanelMargin = 14;
+constexpr int kLanternW = 50, kLanternH = 92;
+constexpr int kRecapW = 470, kRecapH = 440;  // both recaps' panel
+// The lantern's glass stands a little below the middle of its picture (the roof and ring are above).
+constexpr double kLanternGlassDrop = kLanternH * 0.06;
+// Half the design screen's height, and how far a leaf spray reaches from its centre at most.
+constexpr double kScreenHalfHeight = 384;
+constexpr double kSprayReach = 58;
 
 struct ButtonSize {
     const char* prefix;
@@ -43,7 +51,7 @@ struct PanelSize {
 
 const PanelSize kPanels[] = {
     {"panelpause", 420, 500, 24},  {"paneloptions", 470, 500, 24}, {"panelname", 560, 280, 22},
-    {"panelplayers", 480, 500, 24}, {"panelrecap", 440, 440, 24},  {"panelnotice", 440, 100, 12},
+    {"panelplayers", 480, 500, 24}, {"panelrecap", kRecapW, kRecapH, 24},  {"panelnotice", 440, 100, 12},
     {"paneltutorial", 580, 320, 22}, {"paneltrophies", 900, 720, 26}, {"panelmessage", 460, 210, 20},
     {"interfacesmall", 400, 200, 18}, {"panelwing", 70, 190, 14},
 };
@@ -67,13 +75,13 @@ void AddPictures(Atlas& gui, Atlas& panels) {
     gui.Add("sliderknob", SliderKnobPicture(26));
     gui.Add("namefield", NameFieldPicture(300, 36));
     gui.Add("cursor", TextCursorPicture(4, 22));
-    gui.Add("lantern", LanternPicture(50, 92));
-    gui.Add("lanternlight", LanternLightPicture(128));
+    gui.Add("lantern", LanternPicture(kLanternW, kLanternH));
+    gui.Add("lanternlight", LanternLightPicture(128, kLanternGlassDrop));
     for (int i = 1; i <= 6; ++i) gui.Add("leaf" + std::to_string(i), LeafPicture(i));
     gui.Add("nail", NailPicture(16));
     gui.Add("spark", SparkPicture(20));
     gui.Add("framecontrols", InsetFramePicture(400, 160));
-    gui.Add("frameplayers", InsetFramePicture(340, 250));
+    gui.Add("frameplayers", InsetFramePicture(330, 250));
     gui.Add("trophyrow", InsetFramePicture(400, 68));
     panels.Add("parchment", ParchmentPicture(420, 96, Rng::HashName("parchment")));
     AddMagicianParts(gui);
@@ -172,9 +180,10 @@ LevelElement& FileButton(Level& level, const std::string& name, const std::strin
     return e;
 }
 
-// Lantern hanging from its nail, with its glow and the fireflies around it.
+// Lantern hanging from its nail, with its glow and the fireflies around it. The dialogs put the glow
+// and the fireflies on the lantern itself when they open; the file already places them there.
 void Lantern(Level& level, double x, double y) {
-    Deco(level, "lenternelight", "lanternlight", x, y - 4, 2).Scale(1.3).Additive();
+    Deco(level, "lenternelight", "lanternlight", x, y, 2).Additive();
     Deco(level, "lenterne", "lantern", x, y, 2);
     Deco(level, "clou", "nail", x, y + 44, 3);
     Deco(level, "guiparticle", "fireflies", x, y - 4, 3);
@@ -188,8 +197,10 @@ void Leaves(Level& level, int count, double w, double h) {
                             {hw - 30, hh - 4, 15, true},    {-hw + 26, -hh + 8, -165, true},
                             {-hw + 4, 0, -80, false},       {hw - 4, -30, 95, true}};
     for (int i = 0; i < count; ++i) {
-        LevelElement& e = Deco(level, "feuil" + std::to_string(i + 1), "leaf" + std::to_string(i + 1),
-                               places[i].x, places[i].y, 2);
+        // A panel nearly as tall as the screen keeps its sprays on its corners inside the screen.
+        const double y = std::clamp(places[i].y, -kScreenHalfHeight + kSprayReach, kScreenHalfHeight - kSprayReach);
+        LevelElement& e =
+            Deco(level, "feuil" + std::to_string(i + 1), "leaf" + std::to_string(i + 1), places[i].x, y, 2);
         e.Rotate(places[i].rotation);
         if (places[i].flip) e.Flip();
     }
@@ -253,7 +264,8 @@ void PlayersDialog(SceneFile& scene) {
     FileButton(level, "btnok", "btnmid", -145, -160, "ok");
     FileButton(level, "btncancel", "btnmid", 0, -160, "cancel");
     FileButton(level, "btndelete", "btnmid", 145, -160, "delete");
-    Lantern(level, -172, 178);
+    // Left of the slots' frame, not over its corner.
+    Lantern(level, -192, 178);
     Leaves(level, 4, 480, 500);
 }
 
@@ -261,8 +273,9 @@ void SwapRecapDialog(SceneFile& scene) {
     Level& level = scene.AddLevel("swaprecap");
     Panel(level, "panelrecap");
     FileButton(level, "btnok", "btnwide", 0, -166, "ok");
-    Leaves(level, 2, 440, 440);
-    Lantern(level, -178, 150);
+    Leaves(level, 2, kRecapW, kRecapH);
+    // On the right, above the values: the labels start close to the panel's left edge.
+    Lantern(level, 190, 150);
 }
 
 void HiddenRecapDialog(SceneFile& scene) {
@@ -270,6 +283,8 @@ void HiddenRecapDialog(SceneFile& scene) {
     Panel(level, "panelrecap");
     // The game writes "ok" on this one itself.
     FileButton(level, "btnok", "btnwide", 0, -166, "");
+    // The same sprays as the level recap's, so that both recaps look alike.
+    Leaves(level, 2, kRecapW, kRecapH);
 }
 
 void NoticeDialog(SceneFile& scene) {
@@ -292,10 +307,11 @@ void TrophiesDialog(SceneFile& scene) {
         const double x = i < 5 ? -215 : 215;
         const double y = 110 - 85.0 * (i % 5);
         Deco(level, "elem" + keys[i], "trophyrow", x, y, 1);
-        Deco(level, "medal" + keys[i], "achieve" + keys[i], x - 165, y, 2).Scale(0.8);
+        Deco(level, "medal" + keys[i], "achieve" + keys[i], x - 165, y, 2).Scale(0.9);
     }
-    Lantern(level, -400, 290);
+    // The sprays first: the lantern hangs in front of the upper left one.
     Leaves(level, 4, 900, 720);
+    Lantern(level, -400, 290);
     FileButton(level, "btnok", "btnwide", 0, -308, "ok");
 }
 

@@ -401,7 +401,8 @@ Picture CoinPicture(int size, double turn) {
 }
 
 void AddIcons(Atlas& atlas) {
-    for (const std::string& key : AchievementKeys()) atlas.Add("achieve" + key, Medallion(key, 64));
+    // 56 px: a notice's description starts close beside its medallion.
+    for (const std::string& key : AchievementKeys()) atlas.Add("achieve" + key, Medallion(key, 56));
     atlas.Add("achievestar", RankStar(20, true));
     atlas.Add("achievestarback", RankStar(20, false));
     atlas.Add("moneyico", CoinPicture(32, 0));

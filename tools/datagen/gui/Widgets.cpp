@@ -262,14 +262,18 @@ Picture LanternPicture(int w, int h) {
     return result;
 }
 
-Picture LanternLightPicture(int size) {
+Picture LanternLightPicture(int size, double dropY) {
+    // Drawn added to what lies below: a warm white core over the glass that fades out within a
+    // lantern's length or so, so that it lights the wood the lantern hangs on (a wide orange halo only
+    // shows where the panel ends, beside the lantern).
     Picture p(size, size);
     cairo_t* cr = p.Cr();
-    const double c = size / 2.0;
-    cairo_pattern_t* glow = cairo_pattern_create_radial(c, c, 0, c, c, c);
-    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.85, 0.45, 0.75);
-    cairo_pattern_add_color_stop_rgba(glow, 0.35, 1.0, 0.65, 0.2, 0.35);
-    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.5, 0.1, 0.0);
+    const double c = size / 2.0, cy = c + dropY;
+    cairo_pattern_t* glow = cairo_pattern_create_radial(c, cy, 0, c, cy, c);
+    cairo_pattern_add_color_stop_rgba(glow, 0, 1.0, 0.93, 0.72, 0.85);
+    cairo_pattern_add_color_stop_rgba(glow, 0.3, 1.0, 0.84, 0.5, 0.45);
+    cairo_pattern_add_color_stop_rgba(glow, 0.65, 1.0, 0.7, 0.3, 0.12);
+    cairo_pattern_add_color_stop_rgba(glow, 1, 1.0, 0.6, 0.2, 0.0);
     cairo_set_source(cr, glow);
     cairo_paint(cr);
     cairo_pattern_destroy(glow);

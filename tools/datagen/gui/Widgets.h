@@ -24,7 +24,8 @@ Picture SliderKnobPicture(int size);
 Picture NameFieldPicture(int w, int h);
 Picture TextCursorPicture(int w, int h);
 Picture LanternPicture(int w, int h);
-Picture LanternLightPicture(int size);
+// The additive glow of a lantern's flame; its centre lies dropY pixels below the picture's centre.
+Picture LanternLightPicture(int size, double dropY);
 // Six leaf sprays: 1 to 3 green, 4 with red berries, 5 autumn, 6 ivy with blue berries.
 Picture LeafPicture(int variant);
 Picture NailPicture(int size);

@@ -4,7 +4,7 @@
 // that partly cover some of them. Every object is placed where at least half of it shows (measured on
 // the drawn pictures), above the list panel, and gets an octagon around its outline as its body.
 //
-// The panel slides up to y -300 (its centre): a full-width wooden bar whose top edge stands at y -284,
+// The panel slides up to y -300 (its centre): a full-width wooden bar whose top edge stands at y -294,
 // with a raised tab on the left for the hint (which lands on (-390, -340), where the hint's fire
 // starts) and the menu button, and one on the right for the money, where the coins fly (400, -290).
 #include "Modules.h"
@@ -702,7 +702,11 @@ Picture PanelPicture() {
     style.radius = 16;
     Picture leftTab = WoodPanel(340, 90, 6, style, Rng::HashName("hidden panel left"));
     Picture rightTab = WoodPanel(210, 60, 6, style, Rng::HashName("hidden panel right"));
-    Picture bar = WoodPanel(1060, 104, 6, style, Rng::HashName("hidden panel bar"));
+    // The bar's frame is narrow: the list's first row stands just below its top edge.
+    PanelStyle barStyle = style;
+    barStyle.frameWidth = 7;
+    barStyle.radius = 10;
+    Picture bar = WoodPanel(1060, 104, 6, barStyle, Rng::HashName("hidden panel bar"));
     p.Paste(leftTab, -20, 176 - 104 - 60);
     p.Paste(rightTab, 1024 - 200, 176 - 104 - 30);
     p.Paste(bar, -24, 176 - 104 - 6 + 10);

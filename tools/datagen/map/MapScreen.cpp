@@ -26,6 +26,8 @@ namespace {
 const char* const kDisplayFace = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf";
 constexpr int kIconSize = 64;
 constexpr int kPanelMargin = 10;
+// How far the heads-up panels reach above the screen when they are in.
+constexpr int kTopPanelHidden = 20;
 const char* const kTitleLetters = "seravin2";
 
 std::string TwoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
@@ -36,6 +38,16 @@ Picture Panel(int w, int h, const std::string& name) {
     style.radius = 16;
     style.plankWidth = 50;
     return WoodPanel(w, h, kPanelMargin, style, Rng::HashName(name));
+}
+
+// A heads-up panel that hangs from above the screen: its wood reaches `hidden` pixels higher than a
+// panel of height h centred on the element, so that its top frame stays above the screen's edge and
+// the texts the map writes on it stand in its field. The rows below it are left empty.
+Picture HangingPanel(int w, int h, int hidden, const std::string& name) {
+    Picture wood = Panel(w, h + hidden, name);
+    Picture p(wood.Width(), wood.Height() + hidden);
+    p.Paste(wood, 0, 0);
+    return p;
 }
 
 // A shop slot: a round carved frame that holds an item's icon.
@@ -228,9 +240,9 @@ bool WriteMapScreen(DataTree& tree) {
     Atlas parts(1024);
     parts.Add("guibackleft", Panel(290, 110, "guibackleft"));
     parts.Add("guibackright", Panel(220, 110, "guibackright"));
-    parts.Add("guibacktopleft", Panel(200, 54, "guibacktopleft"));
-    parts.Add("guibacktopright", Panel(290, 58, "guibacktopright"));
-    parts.Add("guibacktopcenter", Panel(320, 58, "guibacktopcenter"));
+    parts.Add("guibacktopleft", HangingPanel(200, 54, kTopPanelHidden, "guibacktopleft"));
+    parts.Add("guibacktopright", HangingPanel(290, 58, kTopPanelHidden, "guibacktopright"));
+    parts.Add("guibacktopcenter", HangingPanel(320, 58, kTopPanelHidden, "guibacktopcenter"));
     parts.Add("guibuyback", Panel(440, 96, "guibuyback"));
     parts.Add("guibuytooltip", Panel(230, 120, "guibuytooltip"));
     for (const char* prefix : {"mapbtn", "mapwide"}) {
@@ -348,7 +360,8 @@ bool WriteMapScreen(DataTree& tree) {
 
     // Heads-up panels above the screen; the map slides them down.
     level.Add("guibacktopleft", "guibacktopleft").At(-378, 416).Layer(5).NoBody();
-    level.Add("topcoin", "mapcoin").At(-378 - 62, 416 + 2).Layer(6).Parent("guibacktopleft").NoBody();
+    // An element the file hangs on a parent is placed in the parent's frame.
+    level.Add("topcoin", "mapcoin").At(-62, 2).Layer(6).Parent("guibacktopleft").NoBody();
     level.Add("guibacktopright", "guibacktopright").At(347, 416).Layer(5).NoBody();
     level.Add("guibacktopcenter", "guibacktopcenter").At(0, 425).Layer(5).NoBody();
     fileButton({"btnachieve", "maptrophy", -124, 425, nullptr, 26, 26}, "maptrophyhover", nullptr, nullptr, 6);

@@ -1,0 +1,31 @@
+#pragma once
+// The part of the window a frame changes: a few rectangles (window pixels, y down, right and bottom
+// exclusive), overlapping ones merged. When more would be needed, the two whose union adds the least
+// area become one, so the region only ever grows.
+
+#include <irrlicht.h>
+
+class ChangedRegion {
+public:
+    static constexpr int kMaxRects = 8;
+
+    // Starts empty for a window of the given size; added rectangles are clipped to it.
+    void Reset(int windowWidth, int windowHeight);
+    void Add(irr::core::recti rect);
+
+    int Count() const { return count; }
+    const irr::core::recti* Rects() const { return rects; }
+    long long Area() const;
+    // The region is so large that drawing the whole window costs about the same.
+    bool CoversMuchOfWindow() const;
+    // Joins the rectangles into their bounding one when that adds little area: every rectangle costs a
+    // pass over the frame's batches, every pixel in them is drawn again.
+    void JoinWhenSmall();
+
+private:
+    void MergeOverlapping();
+
+    irr::core::recti rects[kMaxRects + 1];
+    int count = 0;
+    int width = 0, height = 0;
+};

@@ -1,0 +1,54 @@
+#include "app/ChangedRegion.h"
+
+#include <gtest/gtest.h>
+
+using irr::core::recti;
+
+namespace {
+
+TEST(ChangedRegion, RectanglesAreClippedMergedWhenTheyMeetAndKeptApartOtherwise) {
+    ChangedRegion region;
+    region.Reset(100, 80);
+    region.Add(recti(-10, -10, 5, 5));
+    region.Add(recti(90, 70, 120, 90));
+    region.Add(recti(40, 40, 40, 60));  // empty
+    ASSERT_EQ(region.Count(), 2);
+    EXPECT_EQ(region.Rects()[0], recti(0, 0, 5, 5));
+    EXPECT_EQ(region.Rects()[1], recti(90, 70, 100, 80));
+
+    // A rectangle reaching both joins them all into one.
+    region.Add(recti(4, 4, 91, 71));
+    ASSERT_EQ(region.Count(), 1);
+    EXPECT_EQ(region.Rects()[0], recti(0, 0, 100, 80));
+    EXPECT_TRUE(region.CoversMuchOfWindow());
+}
+
+TEST(ChangedRegion, BeyondEightTheClosestPairBecomesOneAndNothingIsLost) {
+    ChangedRegion region;
+    region.Reset(1000, 1000);
+    for (int i = 0; i < ChangedRegion::kMaxRects; ++i) region.Add(recti(i * 100, 0, i * 100 + 10, 10));
+    EXPECT_EQ(region.Count(), ChangedRegion::kMaxRects);
+    // The ninth lies next to the fourth: those two are joined, the others stay.
+    region.Add(recti(312, 0, 322, 10));
+    ASSERT_EQ(region.Count(), ChangedRegion::kMaxRects);
+    bool joined = false;
+    for (int i = 0; i < region.Count(); ++i) {
+        joined = joined || region.Rects()[i] == recti(300, 0, 322, 10);
+        EXPECT_LE(region.Rects()[i].getWidth(), 22);
+    }
+    EXPECT_TRUE(joined);
+    EXPECT_FALSE(region.CoversMuchOfWindow());
+
+    // Joined into their bounding rectangle only when that adds little.
+    region.JoinWhenSmall();
+    EXPECT_EQ(region.Count(), ChangedRegion::kMaxRects);
+    ChangedRegion near;
+    near.Reset(1000, 1000);
+    near.Add(recti(0, 0, 20, 20));
+    near.Add(recti(0, 21, 20, 40));
+    near.JoinWhenSmall();
+    ASSERT_EQ(near.Count(), 1);
+    EXPECT_EQ(near.Rects()[0], recti(0, 0, 20, 40));
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+// The level tuning tool: its puzzle search proves what the greedy player loses and tells a puzzle without
+// a solution from one it gave up on; layouts that leave nothing to do or break the board fail; its player
+// keeps the level's clock as the time gauge does; and the tool run on one layout of each game mode of the
+// generated data finds every one of them still winnable.
+#include "LayoutSummary.h"
+#include "LevelPlay.h"
+#include "PuzzleSolver.h"
+#include "board/rules/BoardCodes.h"
+#include "support/CommandRun.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <initializer_list>
+#include <set>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A layout from rows of characters laid at the bottom left of the board (rows top to bottom, from
+// column 1): a digit is a piece of that colour on cleared floor, 'f' a random piece on floor to clear,
+// '.' no cell. Everything else has no cell.
+LayoutRecord Layout(int32_t gameMode, int32_t totalTimeMs, std::initializer_list<const char*> rows) {
+    LayoutRecord record;
+    std::memset(&record, 0, sizeof record);
+    record.gamemode = gameMode;
+    record.totaltime = totalTimeMs;
+    int r = LayoutRecord::kRows - static_cast<int>(rows.size());
+    for (const char* row : rows) {
+        for (int c = 1; row[c - 1]; ++c) {
+            LayoutCell& cell = record.Cell(c, r);
+            const char ch = row[c - 1];
+            if (ch >= '1' && ch <= '5') {
+                cell.back = BackCode::kClear;
+                cell.middle = ch - '0';
+            } else if (ch == 'f') {
+                cell.back = BackCode::kFill;
+                cell.middle = MiddleCode::kRandom;
+            }
+        }
+        ++r;
+    }
+    return record;
+}
+
+PlayerPace QuickPace() {
+    PlayerPace pace;
+    pace.thinkMinMs = pace.thinkMaxMs = 500.0f;
+    return pace;
+}
+
+}  // namespace
+
+TEST(LevelTunePuzzle, SearchProvesWhatTheGreedyPlayerLosesAndTellsNoSolutionFromGivingUp) {
+    // The greedy first move empties the middle column's top and leaves two colours stranded.
+    const LayoutRecord solvable = Layout(GameMode::kPuzzle, 240000, {"123", "123", "332", "313"});
+    // Two colours of three pieces each, but no order of swaps clears them.
+    const LayoutRecord hopeless = Layout(GameMode::kPuzzle, 240000, {"221121"});
+    struct Case {
+        const char* name;
+        const LayoutRecord& record;
+        int32_t positions;
+        bool solved, exhausted;
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"solvable", solvable, 60000, true, false, nullptr},
+        {"solvable, searched too little", solvable, 2, false, false, "puzzle unsolved after 2 positions"},
+        {"no solution", hopeless, 60000, false, true, "puzzle has no solution"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PuzzleLimits limits;
+        limits.positions = c.positions;
+        LayoutSummary summary;
+        summary.allowance = LevelAllowance::Of(c.record);
+        summary.puzzle = true;
+        summary.proof = SolvePuzzle(c.record, 4, 1, limits);
+        EXPECT_EQ(summary.proof.solved, c.solved);
+        EXPECT_EQ(summary.proof.exhausted, c.exhausted);
+        if (c.solved) {
+            // The proof holds when the moves are played at a player's pace, and the greedy player fails.
+            EXPECT_EQ(summary.proof.moves.size(), 3u);
+            const PlayResult replay = PlayLevel(c.record, 4, true, 1, QuickPace(), &summary.proof.moves);
+            EXPECT_TRUE(replay.Won()) << PlayEndName(replay.end);
+            EXPECT_EQ(replay.moves, 3);
+            summary.proofWinsTimed = replay.Won();
+            EXPECT_EQ(PlayLevel(c.record, 4, true, 1, QuickPace()).end, PlayEnd::PuzzleFailed);
+        }
+        Judge(summary, Criteria{});
+        if (c.failure) {
+            ASSERT_EQ(summary.failures.size(), 1u);
+            EXPECT_EQ(summary.failures[0], c.failure);
+        } else {
+            EXPECT_TRUE(summary.Passes()) << summary.failures[0];
+        }
+    }
+}
+
+TEST(LevelTuneCriteria, LayoutsThatLeaveNothingToDoOrBreakTheBoardFail) {
+    // Each a bottom row of three cells ("fff": floor to clear, "123": cleared floor), then one change.
+    struct Case {
+        const char* name;
+        int32_t mode;
+        const char* row;
+        void (*change)(LayoutRecord&);
+        const char* failure;
+    };
+    const Case cases[] = {
+        {"normal level without floor to clear", GameMode::kNormal, "123", [](LayoutRecord&) {},
+            "no floor to clear: won at once"},
+        {"dig level with a statuette in the open", GameMode::kDig, "123",
+            [](LayoutRecord& r) { r.Cell(2, 12).middle = MiddleCode::kStatuette; }, "1 statuette(s) not under earth"},
+        {"dig level without a statuette", GameMode::kDig, "123", [](LayoutRecord&) {}, "no statuette: won at once"},
+        {"cage level without a cage", GameMode::kCage, "fff", [](LayoutRecord&) {}, "cage mode without a cage"},
+        {"a cell in the top row", GameMode::kNormal, "fff",
+            [](LayoutRecord& r) { r.Cell(2, 0).back = BackCode::kFill; },
+            "1 cell(s) outside columns 1 to 15 and rows 1 to 12"},
+        {"an unknown front code", GameMode::kNormal, "fff", [](LayoutRecord& r) { r.Cell(2, 12).front = 9; },
+            "1 unknown cell code(s)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LayoutRecord record = Layout(c.mode, 60000, {c.row});
+        c.change(record);
+        LayoutSummary summary;
+        summary.allowance = LevelAllowance::Of(record);
+        summary.contents = LayoutContents::Of(record);
+        summary.timed.plays = summary.timed.wins = 1;  // won, and not at once: only the layout can fail
+        summary.timed.medianSeconds = 60;
+        Judge(summary, Criteria{});
+        ASSERT_EQ(summary.failures.size(), 1u);
+        EXPECT_EQ(summary.failures[0], c.failure);
+    }
+}
+
+TEST(LevelTunePlay, TimedPlayRunsOutAtTheAllowanceWhileRelaxedPlayGoesOn) {
+    // A wide field of floor to clear, far more than five seconds of play.
+    const LayoutRecord record = Layout(GameMode::kNormal, 5000,
+        {"fffffffffffffff", "fffffffffffffff", "fffffffffffffff", "fffffffffffffff", "fffffffffffffff",
+            "fffffffffffffff", "fffffffffffffff", "fffffffffffffff"});
+    PlayerPace pace = QuickPace();
+    pace.relaxedGiveUp = 3.0f;
+    const PlayResult timed = PlayLevel(record, 0, true, 1, pace);
+    EXPECT_EQ(timed.end, PlayEnd::TimeUp);
+    EXPECT_NEAR(timed.timeMs, 5000.0f, 2 * pace.frameMs);
+    EXPECT_GT(timed.moves, 0);
+    EXPECT_EQ(timed.money, timed.boardMoney);  // a lost level pays no recap
+    const PlayResult relaxed = PlayLevel(record, 0, false, 1, pace);
+    EXPECT_NE(relaxed.end, PlayEnd::TimeUp);
+    EXPECT_GT(relaxed.timeMs, 5000.0f);
+    EXPECT_GT(relaxed.moves, timed.moves);
+}
+
+TEST(LevelTuneTool, OneLayoutOfEachGameModeOfTheGameDataStaysWinnable) {
+    const std::string tool = SERAVIN_BINARY_DIR "/tools/leveltune/leveltune";
+    const std::string game = SERAVIN_BINARY_DIR "/game";
+    if (!fs::exists(game + "/data/data.pk")) GTEST_SKIP() << "no generated data set (build the gamedata target)";
+    ASSERT_TRUE(fs::exists(tool)) << "build the leveltune target first";
+    const fs::path out = fs::temp_directory_path() / ("seravin-leveltune-" + std::to_string(getpid()));
+    fs::remove_all(out);
+
+    // Story layouts known to be winnable, one of each game mode (normal, puzzle, dig, move count, cage).
+    // Few seeds and two threads keep it to a few seconds of work; a layout that no seed wins, in timed or
+    // in relaxed play, fails the run, as does a puzzle without a proof.
+    const CommandRun run = RunCommand("ASAN_OPTIONS=detect_leaks=0 " + tool + " --layouts 1,4,5,6,14 --seeds 4 " +
+        "--threads 2 --min-win-rate 0 --out " + out.string() + " " + game);
+    EXPECT_EQ(run.status, 0) << run.output;
+
+    // One row per game mode, and the whole report beside it.
+    std::ifstream csv(out / "layouts.csv");
+    std::string line;
+    std::getline(csv, line);
+    std::set<std::string> modes;
+    while (std::getline(csv, line)) {
+        std::stringstream fields(line);
+        std::string index, mode;
+        std::getline(fields, index, ',');
+        std::getline(fields, mode, ',');
+        modes.insert(mode);
+    }
+    EXPECT_EQ(modes, (std::set<std::string>{"normal", "puzzle", "dig", "move count", "cage"}))
+        << "the layouts listed above no longer hold one of each game mode: pick them again";
+    for (const char* file : {"levels.md", "levels.html", "levels.csv", "difficulty.png", "economy.png", "layouts.png"})
+        EXPECT_TRUE(fs::exists(out / file)) << file;
+    fs::remove_all(out);
+}

@@ -1,0 +1,131 @@
+#include "LayoutSummary.h"
+
+#include "board/rules/BoardCodes.h"
+#include "board/rules/BoardGeometry.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string Format(const char* format, double a, double b = 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, a, b);
+    return text;
+}
+
+// The board's frame, the time gauge and the panels leave these cells to play on; row 0 above them is
+// where new pieces come from.
+constexpr int kFirstPlayColumn = BoardGeometry::kFirstRefillColumn;
+constexpr int kLastPlayColumn = BoardGeometry::kLastRefillColumn;
+constexpr int kFirstPlayRow = BoardGeometry::kFirstRefillRow;
+
+}  // namespace
+
+PlaySummary PlaySummary::Of(const std::vector<PlayResult>& results) {
+    PlaySummary s;
+    std::vector<double> moves, seconds, scores, money;
+    for (const PlayResult& r : results) {
+        ++s.plays;
+        ++s.ends[static_cast<int>(r.end)];
+        s.meanSpecials += r.specials;
+        s.meanCascades += r.cascades;
+        s.meanReshuffles += r.reshuffles;
+        s.longestCascade = std::max(s.longestCascade, r.longestCascade);
+        if (!r.Won()) continue;
+        ++s.wins;
+        moves.push_back(r.moves);
+        seconds.push_back(r.timeMs / 1000.0);
+        scores.push_back(static_cast<double>(r.score));
+        money.push_back(static_cast<double>(r.money));
+    }
+    if (s.plays) {
+        s.meanSpecials /= s.plays;
+        s.meanCascades /= s.plays;
+        s.meanReshuffles /= s.plays;
+    }
+    s.medianMoves = Median(moves);
+    s.medianSeconds = Median(seconds);
+    s.medianScore = Median(scores);
+    s.medianMoney = Median(money);
+    s.fastestWinSeconds = seconds.empty() ? 0 : *std::min_element(seconds.begin(), seconds.end());
+    return s;
+}
+
+LayoutContents LayoutContents::Of(const LayoutRecord& record) {
+    LayoutContents contents;
+    for (int c = 0; c < LayoutRecord::kColumns; ++c) {
+        for (int r = 0; r < LayoutRecord::kRows; ++r) {
+            const LayoutCell& cell = record.Cell(c, r);
+            contents.unknownCodes += (BackCode::IsKnown(cell.back) ? 0 : 1) +
+                (MiddleCode::IsKnown(cell.middle) ? 0 : 1) + (FrontCode::IsKnown(cell.front) ? 0 : 1) +
+                (FrontCode::IsKnown(cell.frontunder) ? 0 : 1);
+            if (cell.back != BackCode::kNone && (c < kFirstPlayColumn || c > kLastPlayColumn || r < kFirstPlayRow))
+                ++contents.outsidePlayArea;
+            if (cell.back != BackCode::kNone) ++contents.cells;
+            if (cell.back == BackCode::kFill || cell.back == BackCode::kBlocker) ++contents.floorToClear;
+            if (cell.back == BackCode::kCage) ++contents.cages;
+            if (cell.middle == MiddleCode::kRandom && cell.back != BackCode::kNone) ++contents.randomPieces;
+            if (cell.middle == MiddleCode::kStatuette) {
+                ++contents.statuettes;
+                if (!FrontCode::IsEarth(cell.front)) ++contents.statuettesBare;
+            }
+        }
+    }
+    return contents;
+}
+
+void Judge(LayoutSummary& summary, const Criteria& criteria) {
+    std::vector<std::string>& failures = summary.failures;
+    failures.clear();
+    const int32_t mode = summary.allowance.gameMode;
+    const LayoutContents& contents = summary.contents;
+    if (contents.unknownCodes > 0) failures.push_back(Format("%.0f unknown cell code(s)", contents.unknownCodes));
+    if (contents.outsidePlayArea > 0)
+        failures.push_back(Format("%.0f cell(s) outside columns 1 to 15 and rows 1 to 12", contents.outsidePlayArea));
+    if (mode == GameMode::kCage && contents.cages == 0) failures.push_back("cage mode without a cage");
+    switch (mode) {
+    case GameMode::kNormal:
+    case GameMode::kMoveCount:
+    case GameMode::kCage:
+        if (contents.floorToClear == 0) failures.push_back("no floor to clear: won at once");
+        break;
+    case GameMode::kDig:
+        if (contents.statuettes == 0) failures.push_back("no statuette: won at once");
+        if (contents.statuettesBare > 0)
+            failures.push_back(Format("%.0f statuette(s) not under earth", contents.statuettesBare));
+        break;
+    case GameMode::kPuzzle:
+        // A puzzle is one fixed board: random pieces would make it another puzzle at every visit.
+        if (contents.randomPieces > 0)
+            failures.push_back(Format("%.0f random piece(s) in a puzzle", contents.randomPieces));
+        break;
+    default: failures.push_back(Format("game mode %.0f has no goal", mode)); break;
+    }
+    if (summary.puzzle) {
+        if (!summary.proof.solved) {
+            failures.push_back(summary.proof.exhausted
+                    ? "puzzle has no solution"
+                    : Format("puzzle unsolved after %.0f positions", summary.proof.positions));
+        } else if (!summary.proofWinsTimed) {
+            failures.push_back("the solution does not fit in the time allowance");
+        }
+        return;
+    }
+    if (summary.timed.wins == 0 && summary.relaxed.wins == 0) {
+        failures.push_back("never won");
+    } else if (summary.timed.WinRate() < criteria.minTimedWinRate) {
+        failures.push_back(Format(
+            "timed win rate %.0f %% below %.0f %%", 100 * summary.timed.WinRate(), 100 * criteria.minTimedWinRate));
+    }
+    if (summary.timed.wins > 0 && summary.timed.medianSeconds < criteria.minWinSeconds) {
+        failures.push_back(Format("won in its first seconds (median %.1f s)", summary.timed.medianSeconds));
+    }
+}

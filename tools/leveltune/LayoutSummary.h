@@ -1,0 +1,62 @@
+#pragma once
+// What the plays of one layout came to, per kind of play, and whether the layout meets the criteria
+// every level the story reaches must meet.
+
+#include "LevelPlay.h"
+#include "PuzzleSolver.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The plays of one kind (timed or relaxed) of one layout.
+struct PlaySummary {
+    int32_t plays = 0;
+    int32_t wins = 0;
+    // Medians over the won plays (0 without a win): what a win takes and pays.
+    double medianMoves = 0, medianSeconds = 0, medianScore = 0, medianMoney = 0;
+    double fastestWinSeconds = 0;
+    double meanSpecials = 0, meanCascades = 0, meanReshuffles = 0;
+    int32_t longestCascade = 0;
+    int32_t ends[5] = {};  // by PlayEnd
+
+    double WinRate() const { return plays ? static_cast<double>(wins) / plays : 0.0; }
+    static PlaySummary Of(const std::vector<PlayResult>& results);
+};
+
+// What the layout's cells hold, for the criteria and the contact sheet.
+struct LayoutContents {
+    int32_t cells = 0;         // playable cells
+    int32_t floorToClear = 0;  // back 2 or 3
+    int32_t statuettes = 0;
+    int32_t statuettesBare = 0;  // statuettes not under earth
+    int32_t randomPieces = 0;    // middle -1
+    int32_t cages = 0;
+    int32_t unknownCodes = 0;     // layer codes the board does not know (it plays them as empty)
+    int32_t outsidePlayArea = 0;  // cells on the board's edge, under the gauge and the panels
+
+    static LayoutContents Of(const LayoutRecord& record);
+};
+
+struct LayoutSummary {
+    int32_t index = 0;
+    LevelAllowance allowance;
+    LayoutContents contents;
+    PlaySummary timed, relaxed;
+    // Puzzles: the proof, and its moves played at the player's pace in timed play.
+    bool puzzle = false;
+    PuzzleProof proof;
+    bool proofWinsTimed = false;
+    double proofSeconds = 0;
+    std::vector<std::string> failures;  // the criteria it misses; empty: it passes
+
+    bool Passes() const { return failures.empty(); }
+};
+
+struct Criteria {
+    double minTimedWinRate = 0.6;
+    double minWinSeconds = 10.0;  // a median win faster than this is a level won in its first seconds
+};
+
+// Fills summary.failures.
+void Judge(LayoutSummary& summary, const Criteria& criteria);

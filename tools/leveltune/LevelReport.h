@@ -1,0 +1,9 @@
+#pragma once
+// Writes the whole report into a folder: the tables, the difficulty and economy plots, the contact sheet.
+
+#include "ReportTables.h"
+
+class LevelData;
+
+bool WriteReport(const std::string& folder, const LevelData& data, const StoryEconomy& story,
+    const std::vector<LayoutSummary>& layouts, const ReportFacts& facts);

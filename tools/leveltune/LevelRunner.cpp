@@ -1,0 +1,96 @@
+#include "LevelRunner.h"
+
+#include "board/LayoutTable.h"
+#include "board/rules/BoardCodes.h"
+
+#include <algorithm>
+#include <atomic>
+#include <functional>
+#include <limits>
+#include <thread>
+
+namespace {
+
+// Runs work(0) .. work(count - 1) on `threads` threads, each taking the next index as it gets free.
+void ParallelFor(int count, int threads, const std::function<void(int)>& work) {
+    std::atomic<int> next{0};
+    auto worker = [&] {
+        for (int i = next++; i < count; i = next++) work(i);
+    };
+    std::vector<std::thread> pool;
+    for (int t = 1; t < threads; ++t) pool.emplace_back(worker);
+    worker();
+    for (std::thread& thread : pool) thread.join();
+}
+
+struct Task {
+    int32_t layout;  // position in the summaries
+    int32_t seed;    // -1: the puzzle search
+    bool timed;
+};
+
+}  // namespace
+
+std::vector<LayoutSummary> RunLayouts(
+    const LayoutTable& layouts, const std::vector<int32_t>& indices, const RunSettings& settings) {
+    const int n = static_cast<int>(indices.size());
+    std::vector<LayoutSummary> summaries(static_cast<size_t>(n));
+    std::vector<Task> tasks;
+    for (int i = 0; i < n; ++i) {
+        const LayoutRecord& record = *layouts.Record(indices[i]);
+        LayoutSummary& summary = summaries[i];
+        summary.index = indices[i];
+        summary.allowance = LevelAllowance::Of(record);
+        summary.contents = LayoutContents::Of(record);
+        summary.puzzle = summary.allowance.gameMode == GameMode::kPuzzle;
+        if (summary.puzzle) tasks.push_back(Task{i, -1, true});
+    }
+    for (int i = 0; i < n; ++i) {
+        for (int32_t seed = 1; seed <= settings.seeds; ++seed) {
+            tasks.push_back(Task{i, seed, true});
+            tasks.push_back(Task{i, seed, false});
+        }
+    }
+
+    // The longest plays first (relaxed play may go on past the allowance), so that no thread is left
+    // with a long one at the end while the others wait.
+    auto cost = [&](const Task& task) {
+        if (task.seed < 0) return std::numeric_limits<double>::max();
+        const double allowance = summaries[static_cast<size_t>(task.layout)].allowance.totalTimeMs;
+        return allowance * (task.timed ? 1.0 : settings.pace.relaxedGiveUp);
+    };
+    std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) { return cost(a) > cost(b); });
+
+    // Results go to fixed places, so the threads share nothing they write.
+    std::vector<PlayResult> results(tasks.size());
+    const int threads = settings.threads > 0 ? settings.threads : std::max(1u, std::thread::hardware_concurrency());
+    ParallelFor(static_cast<int>(tasks.size()), threads, [&](int t) {
+        const Task& task = tasks[static_cast<size_t>(t)];
+        LayoutSummary& summary = summaries[static_cast<size_t>(task.layout)];
+        const LayoutRecord& record = *layouts.Record(summary.index);
+        if (task.seed < 0) {
+            summary.proof = SolvePuzzle(record, summary.index, 1, settings.puzzleLimits);
+            if (summary.proof.solved) {
+                const PlayResult replay =
+                    PlayLevel(record, summary.index, true, 1, settings.pace, &summary.proof.moves);
+                summary.proofWinsTimed = replay.Won();
+                summary.proofSeconds = replay.timeMs / 1000.0;
+            }
+            return;
+        }
+        results[static_cast<size_t>(t)] =
+            PlayLevel(record, summary.index, task.timed, static_cast<uint32_t>(task.seed), settings.pace);
+    });
+
+    std::vector<std::vector<PlayResult>> timed(static_cast<size_t>(n)), relaxed(static_cast<size_t>(n));
+    for (size_t t = 0; t < tasks.size(); ++t) {
+        if (tasks[t].seed < 0) continue;
+        (tasks[t].timed ? timed : relaxed)[static_cast<size_t>(tasks[t].layout)].push_back(results[t]);
+    }
+    for (int i = 0; i < n; ++i) {
+        summaries[i].timed = PlaySummary::Of(timed[i]);
+        summaries[i].relaxed = PlaySummary::Of(relaxed[i]);
+        Judge(summaries[i], settings.criteria);
+    }
+    return summaries;
+}

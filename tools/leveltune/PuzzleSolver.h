@@ -1,0 +1,27 @@
+#pragma once
+// Exact search for a puzzle (game mode 1: nothing refills, so a board and a move always lead to the same
+// board). Depth first over the settled boards after each move, the auto-player's favourite first, with
+// every board already seen remembered so that no position is searched twice. A found sequence of moves
+// is the proof that the puzzle can be solved.
+
+#include "LevelPlay.h"
+
+#include <cstdint>
+#include <vector>
+
+struct PuzzleProof {
+    bool solved = false;
+    bool exhausted = false;  // every position was searched: the puzzle has no solution
+    int32_t positions = 0;   // settled boards searched
+    std::vector<BoardMove> moves;
+};
+
+struct PuzzleLimits {
+    int32_t positions = 60000;
+    int32_t depth = 120;
+    float frameMs = kFrameMs;
+};
+
+// The board is set up from the record with the generator seeded with `seed` (puzzles with random pieces
+// depend on it).
+PuzzleProof SolvePuzzle(const LayoutRecord& record, int32_t layoutIndex, uint32_t seed, const PuzzleLimits& limits);

@@ -1,0 +1,106 @@
+#include "StoryLevels.h"
+
+#include "LevelData.h"
+#include "board/rules/BoardCodes.h"
+#include "screens/HiddenScene.h"
+#include "screens/MapScene.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+bool IsSwap(const std::string& levelType) { return levelType.rfind("swap", 0) == 0; }
+
+// The map tops a player up to the first purchase's money when it finds less than this.
+constexpr double kTopUpBelow = 100;
+
+}  // namespace
+
+std::vector<int32_t> ReachableLayouts(const LevelData& data) {
+    // The after-story replays skipped challenge levels: their layouts are story layouts already.
+    std::vector<int32_t> indices;
+    std::set<int32_t> seen;
+    const StoryTable& story = data.Story();
+    for (int i = 0; i < story.Count(); ++i) {
+        const LkStory* entry = story.Entry(i);
+        if (!entry || entry->afterStory || !IsSwap(entry->levelType)) continue;
+        if (!data.Layouts().Record(entry->layout)) continue;
+        if (seen.insert(entry->layout).second) indices.push_back(entry->layout);
+    }
+    return indices;
+}
+
+std::vector<int32_t> SampleLayouts(const LevelData& data) {
+    std::vector<int32_t> sample;
+    const std::vector<int32_t> story = ReachableLayouts(data);
+    for (int32_t mode = GameMode::kNormal; mode <= GameMode::kCage; ++mode) {
+        auto hasMode = [&](int32_t index) { return data.Layouts().Record(index)->gamemode == mode; };
+        auto found = std::find_if(story.begin(), story.end(), hasMode);
+        if (found != story.end()) {
+            sample.push_back(*found);
+            continue;
+        }
+        for (int32_t i = 0; i < LayoutTable::kRecordCount; ++i) {
+            if (!hasMode(i)) continue;
+            sample.push_back(i);
+            break;
+        }
+    }
+    return sample;
+}
+
+StoryEconomy BuildStory(const LevelData& data, const std::vector<LayoutSummary>& summaries) {
+    StoryEconomy economy;
+    const ShopTable& shop = data.Shop();
+    // A saving player buys page by page (a page opens when the one before is bought out), cheapest first.
+    constexpr int kPageItems = 4;
+    for (int page = 0; page * kPageItems < shop.Count(); ++page) {
+        std::vector<int32_t> items;
+        for (int i = page * kPageItems; i < std::min(shop.Count(), (page + 1) * kPageItems); ++i) items.push_back(i);
+        std::stable_sort(items.begin(), items.end(),
+            [&](int32_t a, int32_t b) { return shop.Item(a)->price < shop.Item(b)->price; });
+        economy.buyOrder.insert(economy.buyOrder.end(), items.begin(), items.end());
+    }
+    economy.priceSums.push_back(0);
+    for (int32_t item : economy.buyOrder)
+        economy.priceSums.push_back(economy.priceSums.back() + shop.Item(item)->price);
+    auto affordable = [&](double money) {
+        int32_t k = 0;
+        while (k + 1 < static_cast<int32_t>(economy.priceSums.size()) && economy.priceSums[k + 1] <= money) ++k;
+        return k;
+    };
+
+    const StoryTable& story = data.Story();
+    double earned = 0;
+    for (int i = 0; i < story.Count(); ++i) {
+        const LkStory* entry = story.Entry(i);
+        if (!entry || entry->afterStory) continue;
+        if (i == MapScene::kFirstPurchaseLevel) {
+            if (earned < kTopUpBelow) earned = MapScene::kFirstPurchaseMoney;
+            economy.firstItemAtEntry1 = shop.Count() > 0 && shop.Item(0)->price <= earned;
+        }
+        StoryLevel level;
+        level.entry = i;
+        level.levelType = entry->levelType;
+        level.swap = IsSwap(entry->levelType);
+        level.layout = entry->layout;
+        level.earnedBefore = earned;
+        if (level.swap) {
+            for (const LayoutSummary& summary : summaries) {
+                if (summary.index == entry->layout) level.summary = &summary;
+            }
+            if (level.summary) {
+                level.money = level.summary->timed.medianMoney;
+                if (level.summary->allowance.gameMode != 0) ++economy.challenges;
+            }
+        } else {
+            level.money = static_cast<double>(entry->money) * HiddenScene::kMaxObjects;
+        }
+        earned += level.money;
+        level.itemsAffordable = affordable(earned);
+        economy.levels.push_back(level);
+    }
+    economy.earned = earned;
+    return economy;
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The README's screenshots: half-size copies of a few of the tour's pictures (the map with its shop,
+// a board in play, a hidden-object picture, the options, the trophies, the intro), box-filtered and
+// written as PNG under the names the README shows.
+
+#include <string>
+
+// Reads the pictures from tourFolder and writes their copies into outFolder, one line each on standard
+// output. False when a picture is missing or a copy could not be written.
+bool WriteThumbnails(const std::string& tourFolder, const std::string& outFolder);
