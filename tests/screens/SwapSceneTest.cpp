@@ -138,18 +138,21 @@ TEST_F(SwapSceneTest, TheBoardStartsAfterOneSecondAndTheLayoutSoundsOnce) {
 TEST_F(SwapSceneTest, TheHudPanelsTakeThePressesOverTheBoardsLastRow) {
     constexpr int kColumn = 8, kRow = 12;
     Start();
+    // The story's boards keep clear of that row, so the first puzzle gets two pieces of different colours
+    // there, one under the panel and one just above it.
     int layout = -1;
     for (int i = 0; i < LayoutTable::kRecordCount && layout < 0; ++i) {
         const LayoutRecord* record = App().Layouts().Record(i);
-        if (record && record->gamemode == GameMode::kPuzzle && record->Cell(kColumn, kRow).back != BackCode::kNone &&
-            record->Cell(kColumn, kRow - 1).back != BackCode::kNone) {
-            layout = i;
-        }
+        if (record && record->gamemode == GameMode::kPuzzle) layout = i;
     }
     Stop();
-    if (layout < 0) GTEST_SKIP() << "no puzzle uses the middle of the last row";
+    ASSERT_GE(layout, 0) << "the data has a puzzle";
     gOptions.layout = layout;
     StartOnSwap();
+    LayoutRecord& puzzle = *App().Layouts().Record(layout);
+    puzzle.Cell(kColumn, kRow) = LayoutCell{BackCode::kClear, MiddleCode::kColourFirst, FrontCode::kNone, FrontCode::kNone};
+    puzzle.Cell(kColumn, kRow - 1) =
+        LayoutCell{BackCode::kClear, MiddleCode::kColourFirst + 1, FrontCode::kNone, FrontCode::kNone};
     ASSERT_TRUE(RunToBoard());
     ASSERT_GT(RunUntil([&] { return Board().Rules().Stable() && !Board().Rules().Cell(kColumn, kRow).Empty(); }, 2000), 0);
     runner->Step(60);  // the panels have slid in
