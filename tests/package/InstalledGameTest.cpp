@@ -64,8 +64,8 @@ TEST_F(InstalledGameTest, HoldsTheGameTheDesktopFilesAndTheManualPage) {
     EXPECT_TRUE(fs::exists(usr / "share/man/man6/seravin2.6.gz"));
     EXPECT_FALSE(fs::exists(usr / "bin")) << "a game goes to /usr/games";
 
-    const fs::path desktop = usr / "share/applications/org.larkmoor.Seravin2.desktop";
-    const fs::path metainfo = usr / "share/metainfo/org.larkmoor.Seravin2.metainfo.xml";
+    const fs::path desktop = usr / "share/applications/org.larkmoor.seravin2.desktop";
+    const fs::path metainfo = usr / "share/metainfo/org.larkmoor.seravin2.metainfo.xml";
     ASSERT_TRUE(fs::exists(desktop));
     ASSERT_TRUE(fs::exists(metainfo));
     const std::string log = (folder / "validate.log").string();
