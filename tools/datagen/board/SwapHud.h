@@ -16,10 +16,10 @@ void AddHudPictures(PictureSet& atlas);
 // below.
 struct GaugeLayout {
     static constexpr int kLiquidX = 403, kLiquidY = 82, kLiquidW = 61, kLiquidH = 236;
-    // The glass stands at x 460 on screen: 85 wide, its case ends where the board's last column but
-    // one ends (x 420.5), so it never covers a cell; the star sits on its right shoulder, inside the
-    // screen.
-    static constexpr int kGlassX = 4, kGlassY = 4, kGlassW = 85, kGlassH = 284;
+    // The glass stands at x 460 on screen, 81 wide: its case stops just right of where the board's
+    // last column but one ends (x 420.5), so it never covers a cell; the star sits on its right
+    // shoulder, inside the screen.
+    static constexpr int kGlassX = 4, kGlassY = 4, kGlassW = 81, kGlassH = 284;
     static constexpr int kUpX = 120, kUpY = 4, kUpW = 22, kUpH = 22;
     static constexpr int kDownX = 160, kDownY = 4, kDownW = 14, kDownH = 96;
 };
