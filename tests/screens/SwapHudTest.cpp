@@ -1,5 +1,5 @@
-// The swap screen's heads-up pictures once their panels have slid in, on the default data: the score
-// panel's leaf spray and the time gauge stay on the screen, the gauge stands beside every layout's cells (the
+// The swap screen's heads-up pictures once their panels have slid in, on the default data: the leaf
+// sprays and the time gauge stay on the screen, the gauge stands beside every layout's cells (the
 // board never moves, so a gauge over a cell hides a piece in play) and the score panel's spray leaves
 // its labels free.
 
@@ -69,10 +69,10 @@ protected:
     }
 };
 
-TEST_F(SwapHudTest, TheScoreSprayAndTheGaugeStayOnTheScreen) {
+TEST_F(SwapHudTest, PlantsAndGaugeStayOnTheScreen) {
     PlayOn(kSceneSwapFirst);
     auto* swap = static_cast<SwapScene*>(App().Scene(kSceneSwapFirst));
-    for (const auto& [name, b] : {std::pair{"plantscore", BoxOf("plantscore")},
+    for (const auto& [name, b] : {std::pair{"plantmenu", BoxOf("plantmenu")}, std::pair{"plantscore", BoxOf("plantscore")},
              std::pair{"timegaugeglass", BoxOf(swap->Goals().Gauge().Glass(), "timegaugeglass")}}) {
         EXPECT_GE(b.left, -512.0f) << name;
         EXPECT_LE(b.right, 512.0f) << name;

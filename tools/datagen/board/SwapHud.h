@@ -27,10 +27,11 @@ Picture TimeGaugePicture();
 
 // Where the HUD's leaf sprays rest once their panels have slid in (centre, turn in degrees counter-
 // clockwise), and how far each panel slides from its start. The score panel's spray hangs from the
-// panel's lower right corner down the screen's edge, between the board and the screen's border, so
-// it covers neither the panel's labels nor a cell.
+// panel's lower right corner down the screen's right edge, the menu panel's rises from its upper left
+// corner up the left edge: each between the board and the screen's border, inside the screen, over
+// neither a label nor a cell.
 struct HudPlant {
     double x, y, turn, slideY;
 };
-constexpr HudPlant kMenuPlant{-478, -318, -10, 130};
+constexpr HudPlant kMenuPlant{-460, -248, 90, 130};
 constexpr HudPlant kScorePlant{460, 268, -90, -123};
