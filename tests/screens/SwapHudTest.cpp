@@ -72,8 +72,9 @@ protected:
 TEST_F(SwapHudTest, PlantsAndGaugeStayOnTheScreen) {
     PlayOn(kSceneSwapFirst);
     auto* swap = static_cast<SwapScene*>(App().Scene(kSceneSwapFirst));
-    for (const auto& [name, b] : {std::pair{"plantmenu", BoxOf("plantmenu")}, std::pair{"plantscore", BoxOf("plantscore")},
-             std::pair{"timegaugeglass", BoxOf(swap->Goals().Gauge().Glass(), "timegaugeglass")}}) {
+    for (const auto& [name, b] :
+        {std::pair{"plantmenu", BoxOf("plantmenu")}, std::pair{"plantscore", BoxOf("plantscore")},
+            std::pair{"timegaugeglass", BoxOf(swap->Goals().Gauge().Glass(), "timegaugeglass")}}) {
         EXPECT_GE(b.left, -512.0f) << name;
         EXPECT_LE(b.right, 512.0f) << name;
         EXPECT_GE(b.bottom, -384.0f) << name;
