@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/ConfigRecord.h"
 #include "app/EngineGlobals.h"
+#include "app/GameFolder.h"
 #include "game/GameHost.h"
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
@@ -12,6 +13,10 @@
 
 #ifndef SERAVIN_VERSION
 #define SERAVIN_VERSION "dev"
+#endif
+// Where an installed game keeps its data, seen from the folder of its executable.
+#ifndef SERAVIN_INSTALLED_DATA
+#define SERAVIN_INSTALLED_DATA "../share/games/seravin2"
 #endif
 
 namespace {
@@ -54,6 +59,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     gDebugDraw = gOptions.debugInfo;
+    // Every data path is relative to the game folder, wherever the game was started from.
+    EnterGameFolder(SERAVIN_INSTALLED_DATA);
 
     platform::InstallTerminationHandlers();
     PlatformContext* context = new PlatformContext();

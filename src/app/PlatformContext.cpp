@@ -10,7 +10,6 @@
 
 #include <irrlicht.h>
 
-#include <climits>
 #include <cstring>
 #include <string>
 #include <unistd.h>
@@ -48,16 +47,9 @@ irr::video::E_DRIVER_TYPE EngineDriver(int driverType) {
     }
 }
 
-// Program resources (the window icon, the arrow cursor) ship beside the executable.
-std::string ResourcePath(const char* name) {
-    char exe[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return std::string("resources/") + name;
-    exe[n] = '\0';
-    std::string folder(exe);
-    folder.erase(folder.find_last_of('/') + 1);
-    return folder + "resources/" + name;
-}
+// Program resources (the window icon, the arrow cursor) ship in the game folder, the working folder of
+// a running game.
+std::string ResourcePath(const char* name) { return std::string("resources/") + name; }
 
 bool LoadPicture(const std::string& path, std::vector<uint32_t>& argb, int& width, int& height) {
     if (!gDriver || access(path.c_str(), R_OK) != 0) return false;

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::string kBuild = SERAVIN_BINARY_DIR;
-const std::string kDatagen = kBuild + "/tools/datagen/datagen";
+const std::string kDatagen = SERAVIN_DATA_BINARY_DIR "/tools/datagen/datagen";
 const std::string kDatacheck = kBuild + "/tools/datacheck/datacheck";
 const std::string kStage = kBuild + "/datagen-stage";
 

@@ -301,7 +301,7 @@ std::vector<char> ReadBytes(const std::string& path) {
 }
 
 TEST(SoundSet, TheSameSourcesGiveTheSameBytes) {
-  const std::string generator = SERAVIN_BINARY_DIR "/tools/datagen/sounds/datagen_sounds";
+  const std::string generator = SERAVIN_DATA_BINARY_DIR "/tools/datagen/sounds/datagen_sounds";
   ASSERT_TRUE(std::filesystem::exists(generator)) << generator;
   const std::filesystem::path again =
       std::filesystem::temp_directory_path() / ("seravin-sounds-again-" + std::to_string(::getpid()));

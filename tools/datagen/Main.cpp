@@ -81,6 +81,7 @@ int Pack(const std::string& stage, const std::string& game) {
         // the layouts' authoring form is only the compiler's input.
         if (name.rfind("data/sounds/", 0) == 0 || name.rfind("resources/", 0) == 0) continue;
         if (name.rfind("preview/", 0) == 0) continue;  // pictures for people, not for the game
+        if (name.rfind("desktop/", 0) == 0) continue;  // the desktop's icons, installed beside the game
         if (name == "data/layouts.xml" || (name.size() > 5 && name.compare(name.size() - 5, 5, ".part") == 0)) continue;
         names.push_back(name);
     }

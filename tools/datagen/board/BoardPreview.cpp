@@ -350,9 +350,9 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
     canvas.Put(cell("hudtopleft"), -378, 359);
     canvas.Put(cell("hudcoin"), -430, 350);
     canvas.Put(cell("hudtopright"), 347, 357);
-    // Plants at their file places, moved by their panels' slides (130 up, 123 down).
-    canvas.Put(cell("hudplantmenu"), -478, -448 + 130, 1, -10 * M_PI / 180);
-    canvas.Put(cell("hudplantscore"), 230, 462 - 123, 1, 150 * M_PI / 180);
+    // Plants where they rest once their panels have slid in.
+    canvas.Put(cell("hudplantmenu"), kMenuPlant.x, kMenuPlant.y, 1, kMenuPlant.turn * M_PI / 180);
+    canvas.Put(cell("hudplantscore"), kScorePlant.x, kScorePlant.y, 1, kScorePlant.turn * M_PI / 180);
     Picture gauge = TimeGaugePicture();
     using G = GaugeLayout;
     Picture glass(G::kGlassW, G::kGlassH);

@@ -332,7 +332,7 @@ Picture TimeGaugePicture() {
         cairo_fill(g);
         for (int i = 0; i < 7; ++i) {
             const double y = tubeY - gy + G::kLiquidH * (i + 1) / 8.0;
-            cairo_move_to(g, tubeX - gx - 7, y);
+            cairo_move_to(g, tubeX - gx - 6, y);
             cairo_line_to(g, tubeX - gx - 2, y);
             GoldStroke(g, y - 1, y + 1, 1.5);
             cairo_new_path(g);

@@ -86,11 +86,13 @@ void DeclareBoardElements(SceneFile& scene, const PictureSet& cells, const std::
     ParticleSettings bubbles;
     bubbles.source = "bubble";
     bubbles.directionX = 0;
-    bubbles.directionY = 1.2;
+    // Slow enough that a bubble fades out near the liquid's top (it lives ten times its lifetime
+    // and the game shortens that as the liquid drains), so the bubbles stay in the tube.
+    bubbles.directionY = 0.3;
     bubbles.lifetime = 700;
     bubbles.emitterDelay = 90;
     bubbles.particleSize = 1;
-    bubbles.boxX = 22;
+    bubbles.boxX = 20;
     bubbles.boxY = 4;
     bubbles.sizeVariation = 0.5;
     scene.ParticleElement("bullepart", bubbles);
@@ -129,7 +131,10 @@ void DeclareHud(SceneFile& scene, Level& level) {
     // attaches to a panel are written at their screen place beside the panel's slide start.
     level.Add("guibackleft", "guibackleft").At(kPanels[0].x, kPanels[0].startY).Layer(7).NoBody();
     button("btnmenu", -432, -484, "menu");
-    level.Add("plantmenu", "plantmenu").At(-478, -448).Layer(7).Rotate(10).NoBody();
+    auto plant = [&](const char* name, const HudPlant& at) {
+        level.Add(name, name).At(at.x, at.y - at.slideY).Layer(7).Rotate(-at.turn).NoBody();
+    };
+    plant("plantmenu", kMenuPlant);
     level.Add("guibackright", "guibackright").At(kPanels[1].x, kPanels[1].startY).Layer(7).NoBody();
     button("btnskip", 445, -484, "swapskip");
     level.Add("guibackcenter", "guibackcenter").At(kPanels[2].x, kPanels[2].startY).Layer(7).NoBody();
@@ -137,7 +142,7 @@ void DeclareHud(SceneFile& scene, Level& level) {
     level.Add("guibacktopleft", "guibacktopleft").At(kPanels[3].x, kPanels[3].startY).Layer(7).NoBody();
     level.Add("moneycoin", "hudcoin").At(-52, -9).Layer(7).Parent("guibacktopleft").NoBody();
     level.Add("guibacktopright", "guibacktopright").At(kPanels[4].x, kPanels[4].startY).Layer(7).NoBody();
-    level.Add("plantscore", "plantscore").At(230, 462).Layer(7).Rotate(-150).NoBody();
+    plant("plantscore", kScorePlant);
 }
 
 }  // namespace

@@ -1,18 +1,21 @@
-// The program's own pictures, read beside the executable: the window icon (a gem in a gold ring)
-// and the arrow cursor (a golden wand tip, hot spot at its upper-left pixel).
+// The program's own pictures, read from the game folder: the window icon (a gem in a gold ring)
+// and the arrow cursor (a golden wand tip, hot spot at its upper-left pixel). The icon is also drawn
+// in the sizes desktops ask for (desktop/icons/NN.png, installed into the hicolor theme).
 #include "Modules.h"
 #include "common/DataTree.h"
 #include "common/Effects.h"
 #include "common/Shapes.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
-Picture Icon() {
-    const int s = 64;
-    Picture shape(s, s);
+// Drawn on a 64-pixel design, scaled to `size`.
+Picture Icon(int size = 64) {
+    Picture shape(size, size);
     cairo_t* cr = shape.Cr();
+    cairo_scale(cr, size / 64.0, size / 64.0);
     CirclePath(cr, 32, 32, 29);
     BallGradient(cr, 32, 32, 29, Hex("#fff2b0"), Hex("#d89a30"), Hex("#7a4a10"));
     cairo_fill_preserve(cr);
@@ -63,6 +66,9 @@ Picture Cursor() {
 }  // namespace
 
 bool WriteProgramResources(DataTree& tree) {
-    return tree.Write("resources/icon.png", Icon().EncodePng()) &&
-           tree.Write("resources/cursor.png", Cursor().EncodePng());
+    bool ok = tree.Write("resources/icon.png", Icon().EncodePng()) &&
+        tree.Write("resources/cursor.png", Cursor().EncodePng());
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        ok = ok && tree.Write("desktop/icons/" + std::to_string(size) + ".png", Icon(size).EncodePng());
+    return ok;
 }

@@ -5,7 +5,7 @@
 //
 // Pictures: intro 1, the valley glowing with magic under Orlan's tower; intro 2, the dark night, the
 // sorcerer running off with the Heart while the storm breaks; intro 3, the rain over the grey valley and
-// Orlan calling from his tower. Ending 1, the valley restored, the Heart shining over the tower; ending 2,
+// Orlan calling from his tower. Ending 1, the valley restored, the Heart shining by the tower; ending 2,
 // the evening feast of lights with Orlan waving.
 #include "Modules.h"
 #include "common/Atlas.h"
@@ -584,7 +584,9 @@ Picture ValleyRestored() {
     Clouds(cr, "restored clouds", 5, 60, 180, Hex("#ffffff"), Hex("#c8d8ec"), 0.9);
     Landscape(cr, m, Hex("#4a9a3a"));
     Tower(cr, 820, 520, 1.0, false);
-    Heart(cr, 820, 80, 30, 1.0);
+    // The Heart floats in the rainbow beside the tower's roof, low enough that it stays on the screen
+    // while the picture zooms in and drifts up.
+    Heart(cr, 690, 200, 26, 1.0);
     Village(cr, "before village", 1.0, false);
     Trees(cr, "before near trees", 560, 690, 26, Hex("#3a9a30"), 1.0);
     Gems(cr, "restored gems", 1.0, 1.0, 34);
