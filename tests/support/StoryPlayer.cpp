@@ -421,10 +421,10 @@ void StoryPlayer::SolvePuzzle() {
     if (!puzzleRecord || !board.IsSetUp() || !board.Host() || !app.screenWorld) return;
     // The bottom panels' buttons come to lie over the lowest cells of a challenge board, whose pieces
     // then take no press: the cells are looked at once the panels have slid into place.
+    static constexpr const char* kPanels[kBottomPanels] = {"guibackleft", "guibackright", "guibackcenter"};
     bool still = true;
-    const char* panels[] = {"guibackleft", "guibackright", "guibackcenter"};
-    for (int i = 0; i < 3; ++i) {
-        const LkLevelElement* panel = app.screenWorld->FindLevelElement(panels[i]);
+    for (int i = 0; i < kBottomPanels; ++i) {
+        const LkLevelElement* panel = app.screenWorld->FindLevelElement(kPanels[i]);
         const Vec2 at = panel ? panel->GetPosition() : Vec2{};
         still = still && std::abs(at.x - panelsAt[i].x) < 0.1f && std::abs(at.y - panelsAt[i].y) < 0.1f;
         panelsAt[i] = at;

@@ -138,7 +138,8 @@ private:
     std::vector<int> visits;                     // per story level
     const LayoutRecord* puzzleRecord = nullptr;  // the puzzle to solve, until it is solved
     int puzzleLayout = -1;
-    Vec2 panelsAt[3];  // where the bottom panels stood at the last frame
+    static constexpr int kBottomPanels = 3;  // menu, skip and restart
+    Vec2 panelsAt[kBottomPanels];            // where the bottom panels stood at the last frame
     std::vector<BoardMove> puzzleMoves;
     size_t puzzleMove = 0;
     uint32_t puzzleSeed = 0;
