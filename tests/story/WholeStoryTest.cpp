@@ -18,18 +18,19 @@ protected:
     // The story with its puzzles solved by the level tuning tool's search, played move by move.
     StoryPlayer::Settings StorySettings() {
         StoryPlayer::Settings settings = SkippingTwoChallenges();
-        settings.solvePuzzle = [](const LayoutRecord& record, int layout, uint32_t seed, float frameMs) {
+        settings.solvePuzzle = [](const LayoutRecord& record, int layout, uint32_t seed, float frameMs,
+                                   const bool(*pressable)[BoardGeometry::kRows]) {
             PuzzleLimits limits;
             limits.frameMs = frameMs;
+            limits.pressable = pressable;
             return SolvePuzzle(record, layout, seed, limits).moves;
         };
         return settings;
     }
 };
 
-// Off until every level of the story is won by the auto-player or, for the puzzles, by the search's
-// proof: today the puzzle of story level 19 fails after 4 of the proof's 6 moves, visit after visit.
-TEST_F(WholeStoryTest, DISABLED_ANewPlayerPlaysTheStoryToTheEndingAndANewGameWithTheMoneyKept) {
+// The puzzles are played from the search's proof, found for the cells the screen's controls leave free.
+TEST_F(WholeStoryTest, ANewPlayerPlaysTheStoryToTheEndingAndANewGameWithTheMoneyKept) {
     ASSERT_NO_FATAL_FAILURE(StartGame());
     const int levels = App().Story().Count() - 1;  // the after-story entry closes the table
     ASSERT_GE(levels, 3) << "a story to play";

@@ -28,6 +28,7 @@
 
 #include <irrlicht.h>
 
+#include <cmath>
 #include <cwchar>
 
 namespace {
@@ -373,7 +374,7 @@ void StoryPlayer::Map() {
 void StoryPlayer::Swap() {
     auto* swap = static_cast<SwapScene*>(app.Scene(app.currentScene));
     // Until the board is set up its random source is the proof's: the board is the one solved.
-    if (!swap->BoardStarted() && !puzzleMoves.empty()) app.Board()->Rules().Random().Seed(puzzleSeed);
+    if (!swap->BoardStarted() && puzzleRecord) app.Board()->Rules().Random().Seed(puzzleSeed);
     if (swap->GetStep() != SwapScene::kStepPlaying || !swap->BoardStarted() || app.dialogMode == kDialogModal ||
         app.dialogMode == kDialogOverLive)
         return;
@@ -392,11 +393,14 @@ void StoryPlayer::Swap() {
         ClickElement(*app.screenWorld, "btnskip");
         return;
     }
+    SolvePuzzle();
+    if (puzzleRecord) return;  // no move before the proof
     if (PuzzleStep()) return;
     if (autoPlayer && !board->Busy()) autoPlayer->Step();
 }
 
 void StoryPlayer::PreparePuzzle() {
+    puzzleRecord = nullptr;
     puzzleMoves.clear();
     puzzleMove = 0;
     puzzlePhase = 0;
@@ -408,7 +412,33 @@ void StoryPlayer::PreparePuzzle() {
     if (!record || record->gamemode != 1) return;
     // A new seed at each visit: a lost visit is not played the same way again.
     puzzleSeed = kPuzzleSeed + static_cast<uint32_t>(visitsInARow);
-    puzzleMoves = settings.solvePuzzle(*record, layout, puzzleSeed, app.FrameStepMs());
+    puzzleRecord = record;
+    puzzleLayout = layout;
+}
+
+void StoryPlayer::SolvePuzzle() {
+    LkLayout& board = *app.Board();
+    if (!puzzleRecord || !board.IsSetUp() || !board.Host() || !app.screenWorld) return;
+    // The bottom panels' buttons come to lie over the lowest cells of a challenge board, whose pieces
+    // then take no press: the cells are looked at once the panels have slid into place.
+    static constexpr const char* kPanels[kBottomPanels] = {"guibackleft", "guibackright", "guibackcenter"};
+    bool still = true;
+    for (int i = 0; i < kBottomPanels; ++i) {
+        const LkLevelElement* panel = app.screenWorld->FindLevelElement(kPanels[i]);
+        const Vec2 at = panel ? panel->GetPosition() : Vec2{};
+        still = still && std::abs(at.x - panelsAt[i].x) < 0.1f && std::abs(at.y - panelsAt[i].y) < 0.1f;
+        panelsAt[i] = at;
+    }
+    if (!still) return;
+    bool pressable[BoardGeometry::kColumns][BoardGeometry::kRows];
+    for (int c = 0; c < BoardGeometry::kColumns; ++c) {
+        for (int r = 0; r < BoardGeometry::kRows; ++r) {
+            const Vec2 point = board.CellPosition(c, r);
+            pressable[c][r] = !board.Host()->ControlAt(point.x, point.y);
+        }
+    }
+    puzzleMoves = settings.solvePuzzle(*puzzleRecord, puzzleLayout, puzzleSeed, app.FrameStepMs(), pressable);
+    puzzleRecord = nullptr;
 }
 
 bool StoryPlayer::PuzzleStep() {

@@ -33,15 +33,17 @@ class StoryPlayer {
 public:
     struct Settings {
         std::string name = "Anna";
-        bool timed = true;         // the game mode chosen when the player is named
-        std::set<int> skipLevels;  // story levels whose challenge is skipped on the first visit
-        int maxAttempts = 6;       // visits of one level before the run gives up on it
-        int64_t maxFramesPerVisit = 400000;
+        bool timed = true;                   // the game mode chosen when the player is named
+        std::set<int> skipLevels;            // story levels whose challenge is skipped on the first visit
+        int maxAttempts = 6;                 // visits of one level before the run gives up on it
+        int64_t maxFramesPerVisit = 400000;  // nearly two hours of play at 60 frames a second
         // A puzzle (nothing refills) is played from a proof: the moves that empty the board set up
-        // from this layout with its random source seeded so, played at this frame time. Without it
-        // the auto-player plays them.
-        std::function<std::vector<BoardMove>(const LayoutRecord&, int layout, uint32_t seed, float frameMs)>
-            solvePuzzle;  // nearly two hours of play at 60 frames a second
+        // from this layout with its random source seeded so, played at this frame time, pressing only
+        // the cells the screen's controls leave free ([column][row]). Without it the auto-player
+        // plays them.
+        std::function<std::vector<BoardMove>(const LayoutRecord&, int layout, uint32_t seed, float frameMs,
+            const bool (*pressable)[BoardGeometry::kRows])>
+            solvePuzzle;
     };
 
     // pass: one pass of the frame loop; false once the loop has ended.
@@ -83,8 +85,10 @@ private:
     void Screen();
     void Map();
     void Swap();
-    // Seeds the board of a puzzle about to be set up and finds its moves.
+    // Notes the puzzle about to be set up, whose board is seeded as its proof's.
     void PreparePuzzle();
+    // Finds the proof's moves once the board stands on the screen (its controls cover some cells).
+    void SolvePuzzle();
     // One input step of the proof's next move; false when there is none to play.
     bool PuzzleStep();
     void Hidden();
@@ -131,7 +135,11 @@ private:
     bool skipAsked = false;
     bool quitRequested = false;
     bool quitAsked = false;
-    std::vector<int> visits;  // per story level
+    std::vector<int> visits;                     // per story level
+    const LayoutRecord* puzzleRecord = nullptr;  // the puzzle to solve, until it is solved
+    int puzzleLayout = -1;
+    static constexpr int kBottomPanels = 3;  // menu, skip and restart
+    Vec2 panelsAt[kBottomPanels];            // where the bottom panels stood at the last frame
     std::vector<BoardMove> puzzleMoves;
     size_t puzzleMove = 0;
     uint32_t puzzleSeed = 0;

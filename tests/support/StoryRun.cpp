@@ -61,6 +61,9 @@ void StoryRun::SetUp() {
         windowContext->activeOverride = 1;
         gTimerAvailable = true;
         ASSERT_TRUE(windowContext->CreateDisplay(false, 4));
+        // A 25 Hz display, as on a slow machine: the game takes 40 ms steps, so the same play draws a
+        // third of the frames of the display's own 75 Hz.
+        windowContext->refreshRate = 25.0f;
     }
 }
 

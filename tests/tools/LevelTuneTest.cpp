@@ -21,15 +21,15 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// A layout from rows of characters laid at the bottom left of the board (rows top to bottom, from
-// column 1): a digit is a piece of that colour on cleared floor, 'f' a random piece on floor to clear,
-// '.' no cell. Everything else has no cell.
-LayoutRecord Layout(int32_t gameMode, int32_t totalTimeMs, std::initializer_list<const char*> rows) {
+// A layout from rows of characters laid at the left of the board down to row 11, where a challenge
+// board ends (rows top to bottom, from column 1), or down to lastRow: a digit is a piece of that colour
+// on cleared floor, 'f' a random piece on floor to clear, '.' no cell. Everything else has no cell.
+LayoutRecord Layout(int32_t gameMode, int32_t totalTimeMs, std::initializer_list<const char*> rows, int lastRow = 11) {
     LayoutRecord record;
     std::memset(&record, 0, sizeof record);
     record.gamemode = gameMode;
     record.totaltime = totalTimeMs;
-    int r = LayoutRecord::kRows - static_cast<int>(rows.size());
+    int r = lastRow + 1 - static_cast<int>(rows.size());
     for (const char* row : rows) {
         for (int c = 1; row[c - 1]; ++c) {
             LayoutCell& cell = record.Cell(c, r);
@@ -60,22 +60,31 @@ TEST(LevelTunePuzzle, SearchProvesWhatTheGreedyPlayerLosesAndTellsNoSolutionFrom
     const LayoutRecord solvable = Layout(GameMode::kPuzzle, 240000, {"123", "123", "332", "313"});
     // Two colours of three pieces each, but no order of swaps clears them.
     const LayoutRecord hopeless = Layout(GameMode::kPuzzle, 240000, {"221121"});
+    // The same board one row lower: row 12 of a challenge board lies under the bottom panels' buttons,
+    // whose pieces take no press in the game, so a proof that presses them would not hold there.
+    const LayoutRecord underButtons = Layout(GameMode::kPuzzle, 240000, {"123", "123", "332", "313"}, 12);
+    bool everyCell[BoardGeometry::kColumns][BoardGeometry::kRows];
+    std::memset(everyCell, 1, sizeof everyCell);
     struct Case {
         const char* name;
         const LayoutRecord& record;
         int32_t positions;
         bool solved, exhausted;
         const char* failure;
+        const bool (*pressable)[BoardGeometry::kRows] = nullptr;
     };
     const Case cases[] = {
         {"solvable", solvable, 60000, true, false, nullptr},
         {"solvable, searched too little", solvable, 2, false, false, "puzzle unsolved after 2 positions"},
         {"no solution", hopeless, 60000, false, true, "puzzle has no solution"},
+        {"solvable only under the buttons", underButtons, 60000, false, true, "puzzle has no solution"},
+        {"solvable where every cell takes a press", underButtons, 60000, true, false, nullptr, everyCell},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         PuzzleLimits limits;
         limits.positions = c.positions;
+        limits.pressable = c.pressable;
         LayoutSummary summary;
         summary.allowance = LevelAllowance::Of(c.record);
         summary.puzzle = true;

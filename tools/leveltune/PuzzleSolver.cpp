@@ -59,9 +59,16 @@ bool Settle(Board& board, float frameMs) {
     return false;
 }
 
+// The cells under the bottom panels' buttons on a challenge board.
+constexpr int kCoveredRow = 12;
+
 class Search {
 public:
-    Search(const PuzzleLimits& limits, PuzzleProof& proof) : limits(limits), proof(proof) {}
+    Search(const PuzzleLimits& limits, PuzzleProof& proof) : limits(limits), proof(proof) {
+        for (int c = 0; c < Board::kColumns; ++c)
+            for (int r = 0; r < Board::kRows; ++r)
+                pressable[c][r] = limits.pressable ? limits.pressable[c][r] : r != kCoveredRow;
+    }
 
     // True when a solution was found below this position (the moves are in proof.moves).
     bool From(const Board& board, int depth) {
@@ -78,10 +85,11 @@ public:
         BoardMove moves[kMaxBoardMoves];
         const int count = FindBoardMoves(board, moves, kMaxBoardMoves);
         BoardMove favourite{};
-        const bool hasFavourite = ChooseGreedyMove(board, favourite);
+        const bool hasFavourite = ChooseGreedyMove(board, favourite, pressable);
         for (int i = -1; i < count; ++i) {
             const BoardMove& move = i < 0 ? favourite : moves[i];
             if (i < 0 && !hasFavourite) continue;
+            if (!Pressable(move)) continue;
             if (i >= 0 && hasFavourite && SameMove(move, favourite)) continue;
             auto next = std::make_unique<Board>(board);
             MakeMove(*next, move);
@@ -106,8 +114,13 @@ private:
             a.doubleClick == b.doubleClick;
     }
 
+    bool Pressable(const BoardMove& move) const {
+        return pressable[move.column][move.row] && (move.doubleClick || pressable[move.toColumn][move.toRow]);
+    }
+
     const PuzzleLimits& limits;
     PuzzleProof& proof;
+    bool pressable[Board::kColumns][Board::kRows];
     std::unordered_set<uint64_t> seen;
     bool cutOff = false;
 };

@@ -20,6 +20,10 @@ struct PuzzleLimits {
     int32_t positions = 60000;
     int32_t depth = 120;
     float frameMs = kFrameMs;
+    // The cells a player can press, indexed [column][row]: the screen's own controls cover the others,
+    // and a proof that needs them does not hold in the game. Null: every cell but those of row 12, which
+    // the bottom panels' buttons cover on a challenge board (it stands lower than a normal one).
+    const bool (*pressable)[BoardGeometry::kRows] = nullptr;
 };
 
 // The board is set up from the record with the generator seeded with `seed` (puzzles with random pieces
