@@ -6,6 +6,8 @@
 #include "app/SoundManager.h"
 #include "scene/DrawLayer.h"
 
+#include "support/LoopbackSound.h"
+
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 
@@ -416,6 +418,15 @@ TEST(Input, ClickIsReportedOnceOnRelease) {
 
 TEST(Activation, WindowedAndInactiveFreezesAndMutes) {
     HeadlessRunner runner;
+    // The volumes are kept and given back by a manager that has a device (one without answers 0): the
+    // loopback device, so that the test does not depend on the machine's sound card.
+    LoopbackSound audio;
+    if (!audio.Ready()) GTEST_SKIP() << "OpenAL has no loopback device here";
+    struct ManagerSwap {
+        SoundManager* saved;
+        explicit ManagerSwap(SoundManager& loopback) : saved(gSoundManager) { gSoundManager = &loopback; }
+        ~ManagerSwap() { gSoundManager = saved; }
+    } swap(audio.Manager());
     CountingApp app;
     runner.Begin(app);
     gSoundManager->SetMusicVolume(0.6f);
