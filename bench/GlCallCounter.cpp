@@ -11,7 +11,7 @@ struct DrawState {
     GLenum source = GL_ONE, destination = GL_ZERO;
     bool operator==(const DrawState& other) const {
         return texture == other.texture && blend == other.blend && source == other.source &&
-               destination == other.destination;
+            destination == other.destination;
     }
 };
 

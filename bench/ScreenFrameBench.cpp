@@ -10,6 +10,7 @@
 // allocations.
 
 #include "AllocationCounter.h"
+#include "GameBenchFolder.h"
 #include "GlCallCounter.h"
 
 #include "ScreenStage.h"
@@ -23,37 +24,19 @@
 #include "scene/DrawLayer.h"
 #include "screens/EventCodes.h"
 #include "support/TempUserFolder.h"
-#include "support/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 constexpr int kOpenGl = 4;
 
 void RunScreenFrames(benchmark::State& state, StageScreen which, bool openGl) {
-    const std::string game = SERAVIN_BINARY_DIR "/game";
-    if (!std::filesystem::exists(game + "/data/data.pk")) {
-        state.SkipWithError("the default data has not been generated");
-        return;
-    }
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    std::unique_ptr<XvfbServer> xvfb;
-    if (openGl) {
-        xvfb = std::make_unique<XvfbServer>(1280, 1024);
-        if (!xvfb->Ok()) {
-            state.SkipWithError("no Xvfb");
-            return;
-        }
-    }
-    char previous[4096] = {};
-    if (!getcwd(previous, sizeof previous) || chdir(game.c_str()) != 0) {
-        state.SkipWithError("no game folder");
+    GameBenchFolder folder(openGl);
+    if (folder.Error()) {
+        state.SkipWithError(folder.Error());
         return;
     }
     const CommandLineOptions savedOptions = gOptions;
@@ -106,7 +89,6 @@ void RunScreenFrames(benchmark::State& state, StageScreen which, bool openGl) {
         window.reset();
     }
     gOptions = savedOptions;
-    if (chdir(previous) != 0) state.SkipWithError("could not return to the working folder");
 }
 
 void BM_ScreenBoardNull(benchmark::State& state) { RunScreenFrames(state, StageScreen::Board, false); }

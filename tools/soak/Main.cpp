@@ -7,7 +7,7 @@
 // temporary per-user folder, stepped frame by frame with a fixed clock, so it plays as fast as the
 // machine allows. Headless on the engine's null driver by default; --window opens the real game window
 // (OpenGL) on the display named by DISPLAY. Every minute (--every) it prints the time, the frames and
-// levels played, the resident set (VmRSS) and the heap in use (mallinfo2), and their growth since the
+// levels played, the share of passes that drew a frame since the last line, the resident set (VmRSS) and the heap in use (mallinfo2), and their growth since the
 // end of the warm-up (default 10 minutes); at the end the growth per hour over the samples after the
 // warm-up. Message boxes are written to stderr and counted. Exit status 0 when the game never got
 // stuck, raised no message and the heap grew by less than --heap-limit KiB an hour (default 1024).
@@ -33,6 +33,7 @@
 #include "screens/HiddenScene.h"
 #include "screens/SwapScene.h"
 
+#include <unistd.h>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +41,6 @@
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
@@ -74,7 +74,8 @@ bool ReadOptions(int argc, char** argv, SoakOptions& options) {
         const bool hasValue = i + 1 < argc;
         if (arg == "--window") options.window = true;
         else if (arg == "--real-clock") options.realClock = true;
-        else if (arg == "--hold" && hasValue && ScreenStage::Parse(argv[i + 1], options.held)) options.hold = (++i, true);
+        else if (arg == "--hold" && hasValue && ScreenStage::Parse(argv[i + 1], options.held))
+            options.hold = (++i, true);
         else if (arg == "--minutes" && hasValue) options.minutes = std::atof(argv[++i]);
         else if (arg == "--warm-up" && hasValue) options.warmUpMinutes = std::atof(argv[++i]);
         else if (arg == "--every" && hasValue) options.everySeconds = std::atof(argv[++i]);
@@ -82,8 +83,8 @@ bool ReadOptions(int argc, char** argv, SoakOptions& options) {
         else if (arg == "--game" && hasValue) options.gameFolder = argv[++i];
         else {
             std::fprintf(stderr,
-                         "usage: soak [--minutes N] [--warm-up N] [--every SECONDS] [--heap-limit KIB_PER_HOUR] "
-                         "[--window] [--game FOLDER] [--hold board|map|picture|pause] [--real-clock]\n");
+                "usage: soak [--minutes N] [--warm-up N] [--every SECONDS] [--heap-limit KIB_PER_HOUR] "
+                "[--window] [--game FOLDER] [--hold board|map|picture|pause] [--real-clock]\n");
             return false;
         }
     }
@@ -110,17 +111,28 @@ private:
     std::string root;
 };
 
-void PrintSample(const MemorySample& now, const MemoryWatch& watch, const StoryDriver& driver, int64_t frames) {
-    std::printf("%6.1f min  frames %9lld  levels %5lld  stories %3lld  moves %7lld  RSS %7.1f MiB  heap %7.1f MiB",
-                now.minutes, static_cast<long long>(frames), static_cast<long long>(driver.LevelsStarted()),
-                static_cast<long long>(driver.StoriesEnded()), static_cast<long long>(driver.MovesMade()),
-                static_cast<double>(now.rssKiB) / 1024.0, static_cast<double>(now.heapKiB) / 1024.0);
+// Passes that drew and presented a frame since the last sample, in percent (a still screen draws none).
+double DrawnShare(const GameApp& game) {
+    static uint64_t drawnBefore = 0, skippedBefore = 0;
+    const uint64_t drawn = game.framesDrawn - drawnBefore, skipped = game.framesSkipped - skippedBefore;
+    drawnBefore = game.framesDrawn;
+    skippedBefore = game.framesSkipped;
+    return drawn + skipped ? 100.0 * static_cast<double>(drawn) / static_cast<double>(drawn + skipped) : 0.0;
+}
+
+void PrintSample(
+    const MemorySample& now, const MemoryWatch& watch, const StoryDriver& driver, const GameApp& game, int64_t frames) {
+    std::printf(
+        "%6.1f min  frames %9lld  drawn %3.0f%%  levels %5lld  stories %3lld  moves %7lld  RSS %7.1f MiB  heap %7.1f "
+        "MiB",
+        now.minutes, static_cast<long long>(frames), DrawnShare(game), static_cast<long long>(driver.LevelsStarted()),
+        static_cast<long long>(driver.StoriesEnded()), static_cast<long long>(driver.MovesMade()),
+        static_cast<double>(now.rssKiB) / 1024.0, static_cast<double>(now.heapKiB) / 1024.0);
     if (watch.HasBaseline())
         std::printf("  since warm-up: RSS %+lld KiB, heap %+lld KiB",
-                    static_cast<long long>(now.rssKiB - watch.Baseline().rssKiB),
-                    static_cast<long long>(now.heapKiB - watch.Baseline().heapKiB));
-    else
-        std::printf("  (warming up)");
+            static_cast<long long>(now.rssKiB - watch.Baseline().rssKiB),
+            static_cast<long long>(now.heapKiB - watch.Baseline().heapKiB));
+    else std::printf("  (warming up)");
     std::printf("  [%s]\n", driver.Where().c_str());
     std::fflush(stdout);
 }
@@ -169,14 +181,14 @@ int main(int argc, char** argv) {
         if (auto* picture = dynamic_cast<HiddenScene*>(game.Scene(n))) picture->SetCalendar(&FixedCalendar);
 
     std::printf("soak: %g minutes, %s, %s%s, warm-up %g minutes, a sample every %g s\n", options.minutes,
-                options.hold ? "holding a screen" : "the story in a loop", options.window ? "in the game window" : "headless",
-                options.realClock ? " at the display's pace" : "", options.warmUpMinutes, options.everySeconds);
+        options.hold ? "holding a screen" : "the story in a loop", options.window ? "in the game window" : "headless",
+        options.realClock ? " at the display's pace" : "", options.warmUpMinutes, options.everySeconds);
     std::fflush(stdout);
     StoryDriver driver(game, *runner);
     ScreenStage stage(game, options.held);
     if (options.hold && !stage.Reach()) {
         std::printf("soak: the %s did not reach the state to hold [%s]\n", ScreenStage::Name(options.held),
-                    driver.Where().c_str());
+            driver.Where().c_str());
         runner->End();
         return 1;
     }
@@ -207,31 +219,33 @@ int main(int argc, char** argv) {
         if (minutes * 60.0 >= nextSample) {
             const MemorySample sample = MemoryWatch::Take(minutes);
             watch.Add(sample, options.warmUpMinutes);
-            PrintSample(sample, watch, driver, frames);
+            PrintSample(sample, watch, driver, game, frames);
             nextSample += options.everySeconds;
         }
         if (minutes >= options.minutes) break;
     }
-    if (!running) std::printf("soak: the game ended by itself after %lld frames [%s]\n", static_cast<long long>(frames),
-                              driver.Where().c_str());
+    if (!running)
+        std::printf("soak: the game ended by itself after %lld frames [%s]\n", static_cast<long long>(frames),
+            driver.Where().c_str());
     const MemorySample last = MemoryWatch::Take(minutesNow());
     watch.Add(last, options.warmUpMinutes);
-    PrintSample(last, watch, driver, frames);
+    PrintSample(last, watch, driver, game, frames);
 
     double rssPerHour = 0.0, heapPerHour = 0.0;
     watch.Slopes(rssPerHour, heapPerHour);
-    std::printf("soak: %.1f minutes, %lld frames, %lld levels, %lld stories to their end, %lld purchases, %lld match-3 "
-                "levels given up, %lld stalls, %d messages\n",
-                last.minutes, static_cast<long long>(frames), static_cast<long long>(driver.LevelsStarted()),
-                static_cast<long long>(driver.StoriesEnded()), static_cast<long long>(driver.Purchases()),
-                static_cast<long long>(driver.Skips()), static_cast<long long>(driver.Stalls()), gMessages);
+    std::printf(
+        "soak: %.1f minutes, %lld frames, %lld levels, %lld stories to their end, %lld purchases, %lld match-3 "
+        "levels given up, %lld stalls, %d messages\n",
+        last.minutes, static_cast<long long>(frames), static_cast<long long>(driver.LevelsStarted()),
+        static_cast<long long>(driver.StoriesEnded()), static_cast<long long>(driver.Purchases()),
+        static_cast<long long>(driver.Skips()), static_cast<long long>(driver.Stalls()), gMessages);
     if (watch.Counted().size() >= 2)
-        std::printf("soak: after the warm-up (%zu samples): RSS %+lld KiB, heap %+lld KiB; trend RSS %+.0f KiB/h, "
-                    "heap %+.0f KiB/h\n",
-                    watch.Counted().size(), static_cast<long long>(last.rssKiB - watch.Baseline().rssKiB),
-                    static_cast<long long>(last.heapKiB - watch.Baseline().heapKiB), rssPerHour, heapPerHour);
-    else
-        std::printf("soak: too short for a trend after the warm-up\n");
+        std::printf(
+            "soak: after the warm-up (%zu samples): RSS %+lld KiB, heap %+lld KiB; trend RSS %+.0f KiB/h, "
+            "heap %+.0f KiB/h\n",
+            watch.Counted().size(), static_cast<long long>(last.rssKiB - watch.Baseline().rssKiB),
+            static_cast<long long>(last.heapKiB - watch.Baseline().heapKiB), rssPerHour, heapPerHour);
+    else std::printf("soak: too short for a trend after the warm-up\n");
     std::fflush(stdout);
 
     runner->End();

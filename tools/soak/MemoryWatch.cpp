@@ -1,8 +1,8 @@
 #include "MemoryWatch.h"
 
+#include <malloc.h>
 #include <cstdio>
 #include <cstring>
-#include <malloc.h>
 
 namespace {
 

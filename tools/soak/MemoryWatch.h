@@ -6,9 +6,9 @@
 #include <vector>
 
 struct MemorySample {
-    double minutes = 0.0;    // wall time since the start
-    int64_t rssKiB = 0;      // VmRSS
-    int64_t heapKiB = 0;     // malloc'd and still in use (arena plus mapped blocks)
+    double minutes = 0.0;  // wall time since the start
+    int64_t rssKiB = 0;    // VmRSS
+    int64_t heapKiB = 0;   // malloc'd and still in use (arena plus mapped blocks)
 };
 
 class MemoryWatch {

@@ -20,8 +20,15 @@ constexpr uint32_t kBoardSeed = 17;
 
 const char* const kNames[] = {"board", "map", "picture", "pause"};
 
-// The normal-mode layout with the most obstacles.
-int BusiestNormalLayout(GameApp& game) {
+int FirstLevelOn(GameApp& game, int first, int last) {
+    for (int level = 0; level < game.Story().Count(); ++level)
+        if (const int scene = game.SceneForLevel(level); scene >= first && scene <= last) return level;
+    return -1;
+}
+
+}  // namespace
+
+int ScreenStage::BusiestNormalLayout(GameApp& game) {
     int best = -1, bestCount = -1;
     for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
         const LayoutRecord* record = game.Layouts().Record(i);
@@ -37,14 +44,6 @@ int BusiestNormalLayout(GameApp& game) {
     }
     return best;
 }
-
-int FirstLevelOn(GameApp& game, int first, int last) {
-    for (int level = 0; level < game.Story().Count(); ++level)
-        if (const int scene = game.SceneForLevel(level); scene >= first && scene <= last) return level;
-    return -1;
-}
-
-}  // namespace
 
 bool ScreenStage::Parse(const std::string& name, StageScreen& screen) {
     for (int i = 0; i < 4; ++i)

@@ -72,8 +72,8 @@ void StoryDriver::Track() {
     levelFrames = game.currentScene != lastScene || storyLevel != lastStoryLevel ? 0 : levelFrames + 1;
     lastStoryLevel = storyLevel;
     const int dialog = game.dialogMode != kDialogNone ? game.dialogIndex : -1;
-    const bool moved = game.currentScene != lastScene || step != lastStep || dialog != lastDialog ||
-                       MovesMade() != lastMoves;
+    const bool moved =
+        game.currentScene != lastScene || step != lastStep || dialog != lastDialog || MovesMade() != lastMoves;
     lastMoves = MovesMade();
     lastScene = game.currentScene;
     lastStep = step;
@@ -119,8 +119,8 @@ void StoryDriver::ClickWindow(int x, int y, int waitAfter) {
 }
 
 void StoryDriver::ClickWorld(float x, float y, int waitAfter) {
-    ClickWindow(static_cast<int>(static_cast<float>(kHalfWidth) + x), static_cast<int>(static_cast<float>(kHalfHeight) - y),
-                waitAfter);
+    ClickWindow(static_cast<int>(static_cast<float>(kHalfWidth) + x),
+        static_cast<int>(static_cast<float>(kHalfHeight) - y), waitAfter);
 }
 
 bool StoryDriver::ClickElement(LkScene* world, const char* name, int waitAfter) {
@@ -134,12 +134,8 @@ bool StoryDriver::ClickElement(LkScene* world, const char* name, int waitAfter) 
 void StoryDriver::OnMap() {
     auto* map = static_cast<MapScene*>(game.Scene(kSceneMap));
     switch (map->GetStep()) {
-    case MapScene::kStepWelcomeButtons:
-        ClickElement(game.screenWorld, "btnplay", kButtonPause);
-        break;
-    case MapScene::kStepStoryTelling:
-        ClickWorld(kStoryClickX, kStoryClickY, kStoryPagePause);
-        break;
+    case MapScene::kStepWelcomeButtons: ClickElement(game.screenWorld, "btnplay", kButtonPause); break;
+    case MapScene::kStepStoryTelling: ClickWorld(kStoryClickX, kStoryClickY, kStoryPagePause); break;
     case MapScene::kStepShop:
         if (!BuyWhatTheMoneyAllows()) ClickElement(game.screenWorld, "btnplay", kButtonPause);
         break;
@@ -171,7 +167,8 @@ bool StoryDriver::BuyWhatTheMoneyAllows() {
 
 void StoryDriver::OnHiddenPicture() {
     auto* picture = static_cast<HiddenScene*>(game.Scene(game.currentScene));
-    if (picture->GetStep() != HiddenScene::kSearching || picture->elapsedMs < HiddenScene::kClicksFromMs + 1500.0f) return;
+    if (picture->GetStep() != HiddenScene::kSearching || picture->elapsedMs < HiddenScene::kClicksFromMs + 1500.0f)
+        return;
     for (int slot = 0; slot < picture->ListedCount(); ++slot) {
         if (picture->Object(slot).found || !picture->Object(slot).HasObject()) continue;
         Vec2 at;

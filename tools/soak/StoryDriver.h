@@ -68,6 +68,7 @@ private:
     int lastStoryLevel = -1;
     int levelFrames = 0;
     bool endStoryOnMap = false;  // an after-story level given up: the ending comes next
-    bool leavingByMenu = false;  // a normal level given up: the pause menu goes to the map  // in the current level screen at the current story level
+    bool leavingByMenu =
+        false;  // a normal level given up: the pause menu goes to the map  // in the current level screen at the current story level
     int buyingSlot = 0;  // the shop slot whose tooltip the driver opened
 };
