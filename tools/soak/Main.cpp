@@ -172,8 +172,14 @@ int main(int argc, char** argv) {
     if (!options.realClock) gClock = &runner->Clock();
     if (gClock) SwapScene::SetCalendarClock(&FixedCalendar);
     auto host = std::make_unique<GameHost>(&runner->Context());
-    // The stages' player: no tutorial popup waits for a reader the soak does not have.
-    ScreenStage::PreparePlayer(host->profiles);
+    // A new player for the story, the stages' player for a screen held; no tutorial popup waits for a
+    // reader the soak does not have.
+    if (options.hold) {
+        ScreenStage::PreparePlayer(host->profiles);
+    } else {
+        host->profiles.SelectPlayer(0, "Anna");
+        host->profiles.players[0].showTutorials = 0;
+    }
     if (options.realClock) runner->Context().clock = nullptr;  // the performance counter, as the game runs
     runner->Begin(*host->app);
     auto& game = *static_cast<GameApp*>(host->app);
