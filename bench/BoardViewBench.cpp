@@ -5,6 +5,8 @@
 // allocations per frame.
 
 #include "AllocationCounter.h"
+#include "GameBenchFolder.h"
+#include "ScreenStage.h"
 
 #include "app/EngineGlobals.h"
 #include "app/HeadlessRunner.h"
@@ -16,53 +18,17 @@
 #include "screens/EventCodes.h"
 #include "support/BoardScreen.h"
 #include "support/TempUserFolder.h"
-#include "support/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
-// The mode-0 layout with the most obstacles.
-int BusiestLayout(GameApp& game) {
-    int best = 0, bestCount = -1;
-    for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
-        const LayoutRecord* record = game.Layouts().Record(i);
-        if (!record || record->gamemode != 0) continue;
-        int count = 0;
-        for (int c = 0; c < LayoutRecord::kColumns; ++c)
-            for (int r = 0; r < LayoutRecord::kRows; ++r)
-                count += record->Cell(c, r).front != 0 || record->Cell(c, r).back >= 3;
-        if (count > bestCount) {
-            best = i;
-            bestCount = count;
-        }
-    }
-    return best;
-}
-
 void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
-    const std::string game = SERAVIN_BINARY_DIR "/game";
-    if (!std::filesystem::exists(game + "/data/data.pk")) {
-        state.SkipWithError("the default data has not been generated");
-        return;
-    }
-    setenv("ALSOFT_DRIVERS", "null", 0);
-    std::unique_ptr<XvfbServer> xvfb;
-    if (openGl) {
-        xvfb = std::make_unique<XvfbServer>(1280, 1024);
-        if (!xvfb->Ok()) {
-            state.SkipWithError("no Xvfb");
-            return;
-        }
-    }
-    char previous[4096] = {};
-    if (!getcwd(previous, sizeof previous) || chdir(game.c_str()) != 0) {
-        state.SkipWithError("no game folder");
+    GameBenchFolder folder(openGl);
+    if (folder.Error()) {
+        state.SkipWithError(folder.Error());
         return;
     }
     {
@@ -89,7 +55,7 @@ void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
             GameApp& app = *TheGame();
             app.BeginRun();
             BoardScreen::Settings settings;
-            settings.layout = BusiestLayout(app);
+            settings.layout = ScreenStage::BusiestNormalLayout(app);
             settings.gameMode = 0;
             settings.seeded = true;
             settings.seed = 17;
@@ -121,7 +87,6 @@ void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
             delete context;
         }
     }
-    if (chdir(previous) != 0) state.SkipWithError("could not return to the working folder");
 }
 
 void BM_BoardViewFrameNull(benchmark::State& state) { RunBoardFrames(state, false, true); }

@@ -1,0 +1,127 @@
+#include "ScreenStage.h"
+
+#include "app/CommandLine.h"
+#include "board/LkLayout.h"
+#include "game/GameApp.h"
+#include "game/PlayerRecord.h"
+#include "game/ProfileStore.h"
+#include "screens/EventCodes.h"
+#include "screens/HiddenScene.h"
+#include "screens/MapScene.h"
+#include "screens/SwapScene.h"
+
+namespace {
+
+constexpr int kSettleLimit = 6000;  // passes until a screen has reached the state held
+constexpr int kSettlePasses = 300;  // then the arrow and the dialog's opening have come to rest
+constexpr int kMapStoryLevel = 3;   // a player some way into the story: the shop has items
+constexpr int kMovesBeforeHeld = 3;
+constexpr uint32_t kBoardSeed = 17;
+
+const char* const kNames[] = {"board", "map", "picture", "pause"};
+
+int FirstLevelOn(GameApp& game, int first, int last) {
+    for (int level = 0; level < game.Story().Count(); ++level)
+        if (const int scene = game.SceneForLevel(level); scene >= first && scene <= last) return level;
+    return -1;
+}
+
+}  // namespace
+
+int ScreenStage::BusiestNormalLayout(GameApp& game) {
+    int best = -1, bestCount = -1;
+    for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
+        const LayoutRecord* record = game.Layouts().Record(i);
+        if (!record || record->gamemode != 0) continue;
+        int count = 0;
+        for (int c = 0; c < LayoutRecord::kColumns; ++c)
+            for (int r = 0; r < LayoutRecord::kRows; ++r)
+                count += record->Cell(c, r).front != 0 || record->Cell(c, r).back >= 3;
+        if (count > bestCount) {
+            best = i;
+            bestCount = count;
+        }
+    }
+    return best;
+}
+
+bool ScreenStage::Parse(const std::string& name, StageScreen& screen) {
+    for (int i = 0; i < 4; ++i)
+        if (name == kNames[i]) {
+            screen = static_cast<StageScreen>(i);
+            return true;
+        }
+    return false;
+}
+
+const char* ScreenStage::Name(StageScreen screen) { return kNames[static_cast<int>(screen)]; }
+
+void ScreenStage::PreparePlayer(ProfileStore& profiles) {
+    profiles.SelectPlayer(0, "Anna");
+    PlayerRecord& anna = profiles.players[0];
+    anna.showTutorials = 0;  // a popup would freeze the screen
+    anna.timedMode = 0;      // the board plays on for as long as it is held
+    anna.money = 500;
+}
+
+bool ScreenStage::RunUntil(bool (*done)(ScreenStage&)) {
+    for (int pass = 0; pass < kSettleLimit && game.PassAllowed(); ++pass) {
+        if (done(*this)) return true;
+        Input();
+        game.RunPass();
+    }
+    return done(*this);
+}
+
+void ScreenStage::Input() {
+    if (!player || game.currentScene < kSceneSwapFirst || game.currentScene > kSceneSwapLast) return;
+    // A won board starts again: the recap is put away and the screen entered anew.
+    if (game.dialogMode != kDialogNone && game.dialogIndex == kDialogSwapRecap) {
+        game.dialogMode = kDialogNone;
+        game.SetScene(game.currentScene);
+        return;
+    }
+    auto* swap = static_cast<SwapScene*>(game.Scene(game.currentScene));
+    if (game.dialogMode == kDialogNone && swap->BoardStarted() && !game.Board()->Busy()) player->Step();
+}
+
+bool ScreenStage::Reach() {
+    PlayerRecord* anna = game.CurrentPlayer();
+    if (!anna) return false;
+    switch (screen) {
+    case StageScreen::Board: {
+        anna->storyLevel = FirstLevelOn(game, kSceneSwapFirst, kSceneSwapFirst);
+        gOptions.layout = BusiestNormalLayout(game);
+        gOptions.gameMode = 0;
+        if (anna->storyLevel < 0 || gOptions.layout < 0 || !game.Board()) return false;
+        game.Board()->Rules().Random().Seed(kBoardSeed);
+        game.SetScene(game.SceneForLevel(anna->storyLevel));
+        player = std::make_unique<AutoPlayer>(*game.Board());
+        return RunUntil([](ScreenStage& stage) { return stage.Moves() >= kMovesBeforeHeld; });
+    }
+    case StageScreen::Map:
+    case StageScreen::PauseMenu: {
+        anna->storyLevel = kMapStoryLevel;
+        game.SetScene(kSceneMap);
+        if (!RunUntil([](ScreenStage& stage) {
+                return stage.game.Scene(kSceneMap)->GetStep() == MapScene::kStepWelcomeButtons;
+            }))
+            return false;
+        for (int pass = 0; pass < kSettlePasses && game.PassAllowed(); ++pass) game.RunPass();
+        if (screen == StageScreen::Map) return true;
+        game.ShowDialog(kDialogPause, kDialogModal, 0);
+        for (int pass = 0; pass < kSettlePasses && game.PassAllowed(); ++pass) game.RunPass();
+        return game.dialogIndex == kDialogPause && game.dialogMode != kDialogNone;
+    }
+    case StageScreen::Picture: {
+        anna->storyLevel = FirstLevelOn(game, kSceneHiddenFirst, kSceneHiddenLast);
+        if (anna->storyLevel < 0) return false;
+        game.SetScene(game.SceneForLevel(anna->storyLevel));
+        return RunUntil([](ScreenStage& stage) {
+            const GameScene* picture = stage.game.Scene(stage.game.currentScene);
+            return picture && picture->elapsedMs > HiddenScene::kClicksFromMs + 1500.0f;
+        });
+    }
+    }
+    return false;
+}

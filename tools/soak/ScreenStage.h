@@ -1,0 +1,44 @@
+#pragma once
+// One screen of the game in play, set up and held for measuring: a busy match-3 board (the normal
+// layout with the most obstacles, played by the auto-player so that matches cascade), the world map
+// waiting for "play", a hidden-object picture being searched, or the pause menu open over the map.
+// Shared by the frame benchmarks and the soak's hold mode, which the measuring script runs in the
+// real window.
+
+#include "board/AutoPlayer.h"
+
+#include <memory>
+#include <string>
+
+class GameApp;
+class ProfileStore;
+
+enum class StageScreen { Board, Map, Picture, PauseMenu };
+
+class ScreenStage {
+public:
+    // "board", "map", "picture" or "pause"; false for any other name.
+    static bool Parse(const std::string& name, StageScreen& screen);
+    static const char* Name(StageScreen screen);
+
+    ScreenStage(GameApp& game, StageScreen screen) : game(game), screen(screen) {}
+
+    // The player the stages are played by; before the game begins its run.
+    static void PreparePlayer(ProfileStore& profiles);
+    // Opens the screen and runs passes until it has reached the state held; false when it did not.
+    bool Reach();
+    // The input of the pass about to run (the auto-player's, on the board).
+    void Input();
+    int Moves() const { return player ? player->MovesMade() : 0; }
+
+    // The normal-mode layout with the most obstacles (cells with a front piece or a tile of strength
+    // 3 or more); -1 when there is none.
+    static int BusiestNormalLayout(GameApp& game);
+
+private:
+    bool RunUntil(bool (*done)(ScreenStage&));
+
+    GameApp& game;
+    StageScreen screen;
+    std::unique_ptr<AutoPlayer> player;
+};
