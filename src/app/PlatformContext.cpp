@@ -94,6 +94,7 @@ bool PlatformContext::CreateDevice(int driverType, int w, int h, int bits) {
     // video-mode switching that X servers often lack, and grabs keyboard and pointer.
     params.Fullscreen = false;
     params.Stencilbuffer = false;
+    params.ZBufferBits = 0;  // nothing tests depth: a visual without a depth buffer where the server has one
     params.Vsync = false;  // requested below, only where the server supports it
     params.EventReceiver = this;
     params.LoggingLevel = platform::DebugOutputEnabled() ? irr::ELL_INFORMATION : irr::ELL_NONE;

@@ -5,6 +5,7 @@
 
 #include <AL/al.h>
 #include <AL/alc.h>
+#include <AL/efx.h>
 #include <algorithm>
 
 SoundManager* gSoundManager = nullptr;
@@ -16,7 +17,10 @@ SoundEntry& SoundEntry::operator=(SoundEntry&&) noexcept = default;
 
 SoundManager::SoundManager() {
     ALCdevice* opened = alcOpenDevice(nullptr);
-    Adopt(opened, opened ? alcCreateContext(opened, nullptr) : nullptr);
+    // The game sends nothing to effect slots (no reverb, no echo): a context without auxiliary sends
+    // keeps the library's mixing state smaller.
+    const ALCint attributes[] = {ALC_MAX_AUXILIARY_SENDS, 0, 0};
+    Adopt(opened, opened ? alcCreateContext(opened, attributes) : nullptr);
 }
 
 SoundManager::SoundManager(ALCdevice* device, ALCcontext* context) { Adopt(device, context); }
