@@ -38,6 +38,9 @@ DrawLayer::DrawLayer() : vertices(kMaxQuads * 4), indices(kMaxQuads * 6) {
     }
     material.Lighting = false;
     material.BackfaceCulling = false;  // mirrored quads reverse their winding
+    // An identity texture matrix of our own: the OpenGL driver's copy of the material then keeps its
+    // matrix from one setMaterial to the next instead of making and dropping one in every call.
+    for (video::SMaterialLayer& layer : material.TextureLayer) layer.getTextureMatrix();
     material.ZWriteEnable = false;
     material.ZBuffer = video::ECFN_LESSEQUAL;  // Burning's blend shaders draw nothing with NEVER / ALWAYS
     material.UseMipMaps = false;
