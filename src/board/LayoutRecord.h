@@ -19,6 +19,14 @@ struct LayoutRecord {
 
     LayoutCell& Cell(int column, int row) { return cells[column][row]; }
     const LayoutCell& Cell(int column, int row) const { return cells[column][row]; }
+    // The cells for which `counts` (a predicate on a LayoutCell) holds.
+    template <class Predicate>
+    int CountCells(Predicate counts) const {
+        int n = 0;
+        for (const auto& column : cells)
+            for (const LayoutCell& cell : column) n += counts(cell) ? 1 : 0;
+        return n;
+    }
 };
 
 static_assert(sizeof(LayoutRecord) == 3548);

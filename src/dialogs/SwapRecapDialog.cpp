@@ -61,7 +61,7 @@ void SwapRecapDialog::Credit() {
     scoreBefore = player ? player->score : 0;
     const int points = IsChallenge() ? kChallengeBonus : stats.matches * kPointsPerMatch + stats.tiles * kPointsPerTile;
     scoreAfter = scoreBefore + points;
-    money = static_cast<int>(stats.timeLeftMs / 1000.0f + 100.0f);
+    money = MoneyFor(stats.timeLeftMs);
     if (!player) return;
     player->score = scoreAfter;
     if (IsChallenge()) player->challenges += 1;

@@ -13,6 +13,9 @@ public:
     static constexpr int kPointsPerTile = 50;
     static constexpr int kChallengeBonus = 1000;
 
+    // What a won level pays: the seconds left on its clock plus 100.
+    static int MoneyFor(float timeLeftMs) { return static_cast<int>(timeLeftMs / 1000.0f + 100.0f); }
+
     explicit SwapRecapDialog(GameApp* game) : RecapDialog(game) {}
     // argument: the match-3 screen as its RecapSource (RecapArgument); 0: the current screen.
     void Enter(intptr_t argument) override;

@@ -27,18 +27,13 @@ namespace {
 
 // The work a layout leaves for its game mode: floors to clear, pieces to remove (puzzle), earth to dig.
 int Work(const LayoutRecord& record) {
-    int work = 0;
-    for (int c = 0; c < LayoutRecord::kColumns; ++c) {
-        for (int r = 0; r < LayoutRecord::kRows; ++r) {
-            const LayoutCell& cell = record.Cell(c, r);
-            switch (record.gamemode) {
-            case GameMode::kPuzzle: work += cell.middle != MiddleCode::kEmpty; break;
-            case GameMode::kDig: work += FrontCode::IsEarth(cell.front) || FrontCode::IsEarth(cell.frontunder); break;
-            default: work += cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; break;
-            }
+    return record.CountCells([&](const LayoutCell& cell) {
+        switch (record.gamemode) {
+        case GameMode::kPuzzle: return cell.middle != MiddleCode::kEmpty;
+        case GameMode::kDig: return FrontCode::IsEarth(cell.front) || FrontCode::IsEarth(cell.frontunder);
+        default: return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker;
         }
-    }
-    return work;
+    });
 }
 
 // The quickest layout of a game mode to win: the least work; in move-count mode the most moves for it.

@@ -5,6 +5,7 @@
 #include "app/PlatformContext.h"
 #include "board/LayoutRecord.h"
 #include "board/LkLayout.h"
+#include "board/rules/BoardCodes.h"
 #include "game/LkStory.h"
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
@@ -29,11 +30,9 @@ int SmallNormalLayout(GameApp& app) {
     int best = -1, bestTiles = INT_MAX;
     for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
         const LayoutRecord* record = app.Layouts().Record(i);
-        if (!record || record->gamemode != 0) continue;
-        int tiles = 0;
-        for (int c = 0; c < LayoutRecord::kColumns; ++c)
-            for (int r = 0; r < LayoutRecord::kRows; ++r)
-                tiles += record->Cell(c, r).back == 2 || record->Cell(c, r).back == 3;
+        if (!record || record->gamemode != GameMode::kNormal) continue;
+        const int tiles = record->CountCells(
+            [](const LayoutCell& cell) { return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; });
         if (tiles > 0 && tiles < bestTiles) best = i, bestTiles = tiles;
     }
     return best;

@@ -2,6 +2,7 @@
 
 #include "board/LkLayout.h"
 #include "board/rules/Board.h"
+#include "dialogs/SwapRecapDialog.h"
 
 #include <algorithm>
 #include <memory>
@@ -149,9 +150,9 @@ PlayResult PlayLevel(const LayoutRecord& record, int32_t layoutIndex, bool timed
     result.boardMoney = board->Money();
     result.money = result.boardMoney;
     if (result.Won()) {
-        // The level recap pays the seconds left plus 100.
+        // What the level recap pays.
         const float timeLeftMs = std::max(0.0f, allowance.totalTimeMs - clock.ElapsedMs());
-        result.money += static_cast<int64_t>(timeLeftMs / 1000.0f + 100.0f);
+        result.money += SwapRecapDialog::MoneyFor(timeLeftMs);
     }
     return result;
 }

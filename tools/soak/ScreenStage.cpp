@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "board/LkLayout.h"
+#include "board/rules/BoardCodes.h"
 #include "game/GameApp.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
@@ -32,11 +33,10 @@ int ScreenStage::BusiestNormalLayout(GameApp& game) {
     int best = -1, bestCount = -1;
     for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
         const LayoutRecord* record = game.Layouts().Record(i);
-        if (!record || record->gamemode != 0) continue;
-        int count = 0;
-        for (int c = 0; c < LayoutRecord::kColumns; ++c)
-            for (int r = 0; r < LayoutRecord::kRows; ++r)
-                count += record->Cell(c, r).front != 0 || record->Cell(c, r).back >= 3;
+        if (!record || record->gamemode != GameMode::kNormal) continue;
+        // Obstacles: anything over a piece, floors to clear twice, cages and chain locks.
+        const int count = record->CountCells(
+            [](const LayoutCell& cell) { return cell.front != FrontCode::kNone || cell.back >= BackCode::kBlocker; });
         if (count > bestCount) {
             best = i;
             bestCount = count;
