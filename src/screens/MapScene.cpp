@@ -443,8 +443,12 @@ void MapScene::MakePurchase() {
     const int index = ItemIndex(s);
     if (index < 0 || index >= kShopItemCount || ItemBought(index)) return;
     const LkShopItem* item = game->Shop().Item(index);
+    // The flag, the price and the satisfaction change together and are saved at once: a purchase left
+    // half-way (the pause, Quit, a closed window) neither gives the gauge for free nor loses the item.
     player->bought[index] = 1;
     AddMoney(-(item ? item->price : 0));
+    const double raised = static_cast<double>(player->satisfaction) + static_cast<double>(kSatisfactionPerItem);
+    player->satisfaction = raised > 100.0 ? 100.0f : static_cast<float>(raised);
     newItems = false;
     bool pageDone = true;
     for (int slot = 1; slot <= kShopSlotsPerPage; ++slot) pageDone = pageDone && ItemBought(ItemIndex(slot));
@@ -452,6 +456,7 @@ void MapScene::MakePurchase() {
         player->shopPage += 1;
         newItems = true;
     }
+    game->SaveGame();
     if (!item) return;
     LkScene* world = ScreenWorld();
     for (const std::string& name : item->showElements)
@@ -556,11 +561,6 @@ void MapScene::Update(float dtMs) {
         HideShopRow();
         SlideSidePanels(false);
         elapsedMs = previousElapsedMs = 0.0f;
-        if (PlayerRecord* buyer = game->CurrentPlayer()) {
-            const double raised = static_cast<double>(buyer->satisfaction) + static_cast<double>(kSatisfactionPerItem);
-            buyer->satisfaction = static_cast<float>(raised);
-            if (buyer->satisfaction > 100.0f) buyer->satisfaction = 100.0f;
-        }
         step = kStepPurchase;
         break;
     }

@@ -3,9 +3,11 @@
 // what appears and disappears on the valley), a nameless player asked for a name, the way back from
 // a level, the answers of dialogs, and the level it starts.
 
+#include "app/KeyCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "game/ShellTestEnv.h"
+#include "platform/Platform.h"
 #include "scene/LkImageElement.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkSprite.h"
@@ -138,6 +140,40 @@ TEST_F(MapSceneTest, BuyingAnItemPaysRestoresTheValleyAndFillsTheGauge) {
     // Play is no longer refused.
     ClickElement("btnplay");
     EXPECT_EQ(Map().GetStep(), MapScene::kStepFadeOut);
+}
+
+TEST_F(MapSceneTest, APurchaseLeftAtThePauseIsWholeOrNothingAndSavedAtOnce) {
+    // Escape right after "buy": the pause freezes the map before the purchase, then the player leaves
+    // (nothing bought) or goes on (everything bought, on the disk at once).
+    for (const int answer : {kEventToMap, kEventResume}) {
+        SCOPED_TRACE(answer);
+        Stop();
+        StartOnMap(1, 20);
+        Map().SetReturning(true);
+        ListenToTheStory();
+        ClickElement("shopitem1");
+        ClickElement("btnbuy");
+        Type(kKeyEscape, 0);
+        ASSERT_EQ(App().dialogIndex, kDialogPause);
+        runner->Step(30);
+        App().Dialog(kDialogPause)->Close(answer);
+        if (answer == kEventToMap) {
+            ASSERT_GT(RunUntil([&] { return Map().finished; }, 400), 0);
+            runner->Step(1);
+            EXPECT_EQ(Anna().bought[0], 0);
+            EXPECT_EQ(Anna().money, MapScene::kFirstPurchaseMoney);
+            EXPECT_EQ(Anna().satisfaction, 0.0f) << "no satisfaction without the item";
+            continue;
+        }
+        ASSERT_TRUE(RunToStep(MapScene::kStepAfterPurchase, 400));
+        ProfileStore saved;
+        ASSERT_TRUE(saved.LoadFrom(platform::UserFilePath("savegame.sav")));
+        for (const PlayerRecord* anna : {&Anna(), &saved.players[0]}) {
+            EXPECT_EQ(anna->bought[0], 1);
+            EXPECT_EQ(anna->money, MapScene::kFirstPurchaseMoney - 100);
+            EXPECT_FLOAT_EQ(anna->satisfaction, 3.5714285f);
+        }
+    }
 }
 
 TEST_F(MapSceneTest, TheFourthItemOfAPageOpensTheNextAndTooDearCannotBeBought) {
