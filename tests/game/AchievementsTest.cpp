@@ -8,6 +8,8 @@
 
 #include <cstring>
 #include <cwchar>
+#include <fstream>
+#include <string>
 
 namespace {
 
@@ -125,4 +127,26 @@ TEST(FormatWithInteger, KeepsWithinTheField) {
     EXPECT_STREQ(out, L"100%");
     FormatWithInteger(out, 8, nullptr, 1);
     EXPECT_STREQ(out, L"");
+}
+
+// The score trophy counts the player's whole score, gathered over every level: its texts in the game's
+// data say so instead of promising the points in one level (no level pays anywhere near its ranks).
+TEST(ScoreTrophy, CountsTheWholeScoreAndItsTextsSayWhatItCounts) {
+    PlayerRecord player;
+    player.Reset();
+    AchievementRecord record{};
+    for (int level = 0; level < 3; ++level) player.score += 4000;  // no level reached 10000
+    ASSERT_TRUE(CheckAchievements(player, record));
+    EXPECT_STREQ(record.key, "achievescore");
+
+    std::ifstream texts(SERAVIN_SOURCE_DIR "/tools/datagen/texts/lang-en.tsv");
+    ASSERT_TRUE(texts.good());
+    int seen = 0;
+    for (std::string line; std::getline(texts, line);) {
+        if (line.rfind("achievescoredesc\t", 0) != 0 && line.rfind("achievescoretodo\t", 0) != 0) continue;
+        ++seen;
+        EXPECT_EQ(line.find("in a level"), std::string::npos) << line;
+        EXPECT_NE(line.find("%d"), std::string::npos) << line;
+    }
+    EXPECT_EQ(seen, 2);
 }
