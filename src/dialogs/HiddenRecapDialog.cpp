@@ -33,9 +33,6 @@ constexpr const char* kLabels[] = {"recapscore", "recapyourtime", "recaptime", "
 
 void HiddenRecapDialog::Enter(intptr_t argument) {
     TakeScreen(argument);
-    timeBonus = 0;
-    hintBonus = 0;
-    scoreAfter = 0;
     AddTitleAndLabels(kLabels, static_cast<int>(std::size(kLabels)));
 
     LkScene* world = DialogWorld();
@@ -56,9 +53,7 @@ void HiddenRecapDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
     if (step == kStepOpen) {
         if (subStep == 0) {
-            ReadStats();
-            timeBonus = std::max(0, kQuickSearchSeconds - stats.playSeconds) * kPointsPerSecondSaved;
-            hintBonus = stats.hintsUsed == 0 ? kNoHintBonus : stats.hintsUsed * kPointsPerHint;
+            ReadStats([](const LevelStats& levelStats, int) { return LevelPay::ForHidden(levelStats); });
             subStep = 1;
         }
         clockMs += dtMs;
@@ -75,29 +70,30 @@ void HiddenRecapDialog::ShowLine(int index) {
     const Line& line = kLines[index];
     wchar_t text[48];
     switch (line.kind) {
-    case kScore: {
-        PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
-        const int score = player ? player->score : 0;
-        std::swprintf(text, std::size(text), L"%d", score);
+    case kScore:
+        // A screen that paid nothing yet is paid with this line.
+        if (!pay.credited) {
+            const PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
+            pay.scoreBefore = player ? player->score : 0;
+            CreditPay();
+        }
+        std::swprintf(text, std::size(text), L"%d", pay.scoreBefore);
         ShowValue(line.row, text, kValueColour, false, false);
-        scoreAfter = score + timeBonus + hintBonus;
-        if (player) player->score = scoreAfter;
         break;
-    }
     case kPlayTime:
         FormatPlayTime(text, static_cast<int>(std::size(text)), stats.playSeconds);
         ShowValue(line.row, text, kValueColour, false, false);
         break;
     case kTimeBonus:
-        std::swprintf(text, std::size(text), L"+%d", timeBonus);
+        std::swprintf(text, std::size(text), L"+%d", pay.timeBonus);
         ShowValue(line.row, text, kValueColour, false, false);
         break;
     case kHintBonus:
-        std::swprintf(text, std::size(text), hintBonus > 0 ? L"+%d" : L"%d", hintBonus);
-        ShowValue(line.row, text, hintBonus < 0 ? kPenaltyColour : kValueColour, false, false);
+        std::swprintf(text, std::size(text), pay.hintBonus > 0 ? L"+%d" : L"%d", pay.hintBonus);
+        ShowValue(line.row, text, pay.hintBonus < 0 ? kPenaltyColour : kValueColour, false, false);
         break;
     case kTotal:
-        std::swprintf(text, std::size(text), L"%d", scoreAfter);
+        std::swprintf(text, std::size(text), L"%d", pay.ScoreAfter());
         ShowValue(line.row, text, kValueColour, false, true);
         break;
     case kAnswer: step = kStepAnswer; break;

@@ -1,7 +1,8 @@
 #pragma once
-// Dialog 5: the recap of a finished hidden-object level, opened by its screen. It pays a bonus for a
-// quick search (under three minutes) and one for a search without hints (hints used cost instead)
-// into the player's score, counts them up line by line, and answers 16 when the player goes on.
+// Dialog 5: the recap of a finished hidden-object level, opened by its screen. It shows the bonus for
+// a quick search (under three minutes) and the one for a search without hints (hints used cost
+// instead), which the screen paid into the score when the last object was found (or pays them itself
+// for a screen that did not), counts them up line by line, and answers 16 when the player goes on.
 
 #include "dialogs/RecapDialog.h"
 
@@ -9,23 +10,19 @@ class HiddenRecapDialog : public RecapDialog {
 public:
     static constexpr uint32_t kValueColour = 0xFF64FF00u;    // green
     static constexpr uint32_t kPenaltyColour = 0xFFFF6400u;  // orange: hints that cost points
-    static constexpr int kQuickSearchSeconds = 180;
-    static constexpr int kPointsPerSecondSaved = 10;
-    static constexpr int kNoHintBonus = 500;
-    static constexpr int kPointsPerHint = -500;
+    static constexpr int kQuickSearchSeconds = LevelPay::kQuickSearchSeconds;
+    static constexpr int kPointsPerSecondSaved = LevelPay::kPointsPerSecondSaved;
+    static constexpr int kNoHintBonus = LevelPay::kNoHintBonus;
+    static constexpr int kPointsPerHint = LevelPay::kPointsPerHint;
 
     explicit HiddenRecapDialog(GameApp* game) : RecapDialog(game) {}
     // argument: the hidden-object screen as its RecapSource (RecapArgument); 0: the current screen.
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
 
-    int TimeBonus() const { return timeBonus; }
-    int HintBonus() const { return hintBonus; }
+    int TimeBonus() const { return pay.timeBonus; }
+    int HintBonus() const { return pay.hintBonus; }
 
 private:
     void ShowLine(int line);
-
-    int timeBonus = 0;
-    int hintBonus = 0;
-    int scoreAfter = 0;
 };

@@ -3,6 +3,7 @@
 #include "app/SoundOps.h"
 #include "dialogs/RecapSource.h"
 #include "game/GameApp.h"
+#include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkCamera.h"
 #include "scene/LkFadeBehaviors.h"
@@ -33,13 +34,21 @@ void RecapDialog::TakeScreen(intptr_t argument) {
     source = reinterpret_cast<const RecapSource*>(argument);
     if (!source && game) source = dynamic_cast<const RecapSource*>(game->Scene(game->currentScene));
     stats = LevelStats{};
+    pay = LevelPay{};
     gameMode = source ? source->RecapGameMode() : 0;
     subStep = 0;
     clockMs = 0.0f;
 }
 
-void RecapDialog::ReadStats() {
+void RecapDialog::ReadStats(LevelPay (*unpaid)(const LevelStats&, int gameMode)) {
     stats = source ? source->RecapStats() : LevelStats{};
+    const LevelPay* paid = source ? source->RecapPay() : nullptr;
+    pay = paid && paid->credited ? *paid : unpaid(stats, gameMode);
+}
+
+void RecapDialog::CreditPay() {
+    if (pay.credited) return;
+    if (PlayerRecord* player = game ? game->CurrentPlayer() : nullptr) pay.CreditTo(*player);
 }
 
 void RecapDialog::AddTitleAndLabels(const char* const* labelCodes, int rowCount) {

@@ -5,6 +5,7 @@
 // ending with a thump of the dialog's camera.
 
 #include "dialogs/GuiDialog.h"
+#include "screens/LevelPay.h"
 #include "screens/LevelStats.h"
 
 #include <cstdint>
@@ -34,8 +35,11 @@ protected:
     // and its game mode; the
     // clock and the line counter start again.
     void TakeScreen(intptr_t argument);
-    // Reads the screen's statistics as they are now; zeros when the screen reports none.
-    void ReadStats();
+    // Reads the screen's statistics as they are now (zeros when the screen reports none) and what the
+    // level paid: the screen's credited pay, or `unpaid` worked out from the statistics, still to credit.
+    void ReadStats(LevelPay (*unpaid)(const LevelStats&, int gameMode));
+    // Puts a pay the screen has not credited on the current player's record.
+    void CreditPay();
     // "congratulations" at the top and one label per row; a null code leaves its row empty.
     void AddTitleAndLabels(const char* const* labelCodes, int rowCount);
     // A value line in its row; beside the money icon it stands left of it. last: "guilong" instead of
@@ -48,6 +52,7 @@ protected:
 
     const RecapSource* source = nullptr;
     LevelStats stats;
+    LevelPay pay;
     int gameMode = 0;
     int subStep = 0;       // 0 before the first frame, then 1 + the lines shown so far
     float clockMs = 0.0f;  // the recap's own clock, started at its opening

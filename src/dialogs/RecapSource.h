@@ -1,9 +1,10 @@
 #pragma once
 // What a level screen offers the recap it opens: the statistics of the level just finished and, for a
-// match-3 level, the board's game mode (0 normal, any other a challenge). The screen opens the recap
+// match-3 level, the board's game mode (0 normal, any other a challenge), and what the win paid. The screen opens the recap
 // with this interface of itself as the argument (RecapArgument), so the recap never has to guess the
 // screen's class.
 
+#include "screens/LevelPay.h"
 #include "screens/LevelStats.h"
 
 #include <cstdint>
@@ -13,6 +14,9 @@ public:
     virtual ~RecapSource() = default;
     virtual const LevelStats& RecapStats() const = 0;
     virtual int RecapGameMode() const { return 0; }
+    // What the level has already paid the player when it was won; null when the screen leaves the
+    // crediting to the recap.
+    virtual const LevelPay* RecapPay() const { return nullptr; }
 };
 
 // The dialog argument that hands a recap its source.

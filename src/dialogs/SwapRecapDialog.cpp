@@ -56,16 +56,11 @@ void SwapRecapDialog::Enter(intptr_t argument) {
 }
 
 void SwapRecapDialog::Credit() {
-    ReadStats();
-    PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
-    scoreBefore = player ? player->score : 0;
-    const int points = IsChallenge() ? kChallengeBonus : stats.matches * kPointsPerMatch + stats.tiles * kPointsPerTile;
-    scoreAfter = scoreBefore + points;
-    money = MoneyFor(stats.timeLeftMs);
-    if (!player) return;
-    player->score = scoreAfter;
-    if (IsChallenge()) player->challenges += 1;
-    player->money += money;
+    ReadStats(&LevelPay::ForSwap);
+    CreditPay();
+    scoreBefore = pay.scoreBefore;
+    scoreAfter = pay.ScoreAfter();
+    money = pay.money;
 }
 
 void SwapRecapDialog::Update(float dtMs) {

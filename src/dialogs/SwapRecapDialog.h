@@ -1,7 +1,8 @@
 #pragma once
-// Dialog 4: the recap of a won match-3 level, opened by its screen over the running board. It credits
-// the level's points (matches and tiles, or the challenge bonus) and its money to the player, counts
-// them up line by line, and answers 15 when the player goes on.
+// Dialog 4: the recap of a won match-3 level, opened by its screen over the running board. It shows
+// the level's points (matches and tiles, or the challenge bonus) and its money, which the screen
+// credited at the win (or credits them itself for a screen that did not), counts them up line by line,
+// and answers 15 when the player goes on.
 
 #include "dialogs/RecapDialog.h"
 
@@ -9,12 +10,12 @@ class SwapRecapDialog : public RecapDialog {
 public:
     static constexpr uint32_t kValueColour = 0xFFFFFF00u;       // yellow
     static constexpr uint32_t kEmphasisedColour = 0xFFFFB4FFu;  // the new score and the money
-    static constexpr int kPointsPerMatch = 100;
-    static constexpr int kPointsPerTile = 50;
-    static constexpr int kChallengeBonus = 1000;
+    static constexpr int kPointsPerMatch = LevelPay::kPointsPerMatch;
+    static constexpr int kPointsPerTile = LevelPay::kPointsPerTile;
+    static constexpr int kChallengeBonus = LevelPay::kChallengeBonus;
 
     // What a won level pays: the seconds left on its clock plus 100.
-    static int MoneyFor(float timeLeftMs) { return static_cast<int>(timeLeftMs / 1000.0f + 100.0f); }
+    static int MoneyFor(float timeLeftMs) { return LevelPay::MoneyFor(timeLeftMs); }
 
     explicit SwapRecapDialog(GameApp* game) : RecapDialog(game) {}
     // argument: the match-3 screen as its RecapSource (RecapArgument); 0: the current screen.
@@ -27,7 +28,7 @@ public:
 
 private:
     bool IsChallenge() const { return gameMode != 0; }
-    // Puts the level's points and money on the player's record.
+    // Takes what the level paid, crediting it when the screen has not.
     void Credit();
     void ShowLine(int line);
 

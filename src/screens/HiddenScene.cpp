@@ -86,6 +86,7 @@ void HiddenScene::Enter(intptr_t /*argument*/) {
     for (HiddenObject& object : objects) object = HiddenObject{};
     listed = 0;
     hint = HintButton{};
+    pay = LevelPay{};
     tooltipShown = false;
     tooltipImageId = tooltipTextId = moneyTextId = -1;
     searching = false;
@@ -160,6 +161,7 @@ void HiddenScene::Update(float dtMs) {
     const bool dialogAbove = game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive;
     if (ConsumeClick("btnmenu", false) && !dialogAbove) {
         wrongClicksInRow = 0;
+        game->dialogMode = kDialogNone;  // an achievement notice that may be showing gives way
         game->ShowDialog(kDialogPause, kDialogModal, 0);
     }
     if (step != kLeaving) StepFadeIn(dtMs);
@@ -358,7 +360,12 @@ void HiddenScene::HandleClicks(float dtMs) {
     if (FirstNotFound() < 0) {
         StopClock();
         searching = false;
-        if (PlayerRecord* player = game->CurrentPlayer()) player->AdvanceStoryLevel(game->Story());
+        // The level pays as the story moves on: leaving during "All found!" keeps the bonuses.
+        pay = LevelPay::ForHidden(stats);
+        if (PlayerRecord* player = game->CurrentPlayer()) {
+            player->AdvanceStoryLevel(game->Story());
+            pay.CreditTo(*player);
+        }
         step = kComplete;
         completeMs = 0.0f;
         return;
@@ -548,7 +555,7 @@ void HiddenScene::UpdateComplete(float dtMs) {
             savedMusicVolume = gSoundManager->GetVolume(kMusic);
             gSoundManager->SetVolume(kMusic, savedMusicVolume / 3.0f);
         }
-        PlaySound("endgame", false, 0.5f);
+        PlaySound("endgame");  // at its own volume, as in the match-3 levels
         if (LkLevelElement* banner = CreateSpriteElement(ScreenWorld(), {0.0f, 60.0f}, "levelcomplete", -1.0f, false)) {
             banner->layer = 6;
             banner->SetScale({0.05f, 0.05f});

@@ -57,6 +57,7 @@ public:
     void OnEvent(int code) override;
 
     const LevelStats& RecapStats() const override { return stats; }
+    const LevelPay* RecapPay() const override { return pay.credited ? &pay : nullptr; }
 
     // Adds n (negative for a penalty) to the player's money and shows it.
     void AddMoney(int n);
@@ -100,6 +101,7 @@ private:
 
     std::string sceneFile;
     LevelStats stats;
+    LevelPay pay;  // the recap's bonuses, paid when the last object is found
     HiddenObject objects[kMaxObjects];
     HintButton hint;
     int listed = 0;

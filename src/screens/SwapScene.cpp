@@ -94,6 +94,7 @@ void SwapScene::Enter(intptr_t /*argument*/) {
     }
     gameMode = gOptions.gameMode >= 0 ? gOptions.gameMode : record ? record->gamemode : 0;
 
+    pay = LevelPay{};
     BuildPanels();
     AddScore(0);
     AddMoney(0);
@@ -167,6 +168,22 @@ void SwapScene::AddMoney(int32_t amount) {
     if (!player) return;
     player->money = Clamped(static_cast<int64_t>(player->money) + amount, 0);
     if (moneyText) moneyText->SetText(std::to_wstring(player->money).c_str());
+}
+
+void SwapScene::ShowScoreAndMoney() {
+    const PlayerRecord* player = Player();
+    if (!player) return;
+    if (scoreText) scoreText->SetText(std::to_wstring(player->score).c_str());
+    if (moneyText) moneyText->SetText(std::to_wstring(player->money).c_str());
+}
+
+void SwapScene::EndFlagSet(int32_t flag) {
+    goals.EndFlagSet(flag, Now());
+    if (flag != BoardEndFlag::kLevelComplete) return;
+    // The board is settled: its statistics and the clock's time left are final.
+    pay = LevelPay::ForSwap(stats, gameMode);
+    if (PlayerRecord* player = Player()) pay.CreditTo(*player);
+    ShowScoreAndMoney();
 }
 
 void SwapScene::StartBoard() {

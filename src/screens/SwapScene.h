@@ -11,6 +11,7 @@
 #include "screens/AchievementWatch.h"
 #include "screens/GameScene.h"
 #include "screens/LevelGoals.h"
+#include "screens/LevelPay.h"
 #include "screens/LevelStats.h"
 
 #include <cstdint>
@@ -44,7 +45,8 @@ public:
     void AddMatch() override { ++stats.matches; }
     void AddTile() override { ++stats.tiles; }
     void ChallengeChanged() override { goals.ChallengeChanged(); }
-    void EndFlagSet(int32_t flag) override { goals.EndFlagSet(flag, Now()); }
+    // A won level moves the story on and is paid in the same frame.
+    void EndFlagSet(int32_t flag) override;
     void RequestTutorial(int32_t bit, float delayMs) override { ScheduleTutorial(bit, delayMs); }
     PlayerRecord* Player() override;
     // The HUD panels and their buttons shown for the game mode lie over the board's lowest row.
@@ -53,6 +55,7 @@ public:
     // RecapSource.
     const LevelStats& RecapStats() const override { return stats; }
     int RecapGameMode() const override { return gameMode; }
+    const LevelPay* RecapPay() const override { return pay.credited ? &pay : nullptr; }
 
     // The layout to play: after the story the deferred level under the cursor (-1 when none is left),
     // else the command line's layout when one was given, else the story entry's.
@@ -75,8 +78,11 @@ public:
     static int64_t Now();
 
     LevelStats stats;
+    LevelPay pay;  // what the level paid when it was won
 
 private:
+    // Refreshes the score and money panels from the player.
+    void ShowScoreAndMoney();
     void BuildPanels();
     void StartMusic();
     void StartBoard();

@@ -4,7 +4,9 @@
 
 #include "screens/HiddenTestEnv.h"
 
+#include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
+#include "platform/Platform.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
@@ -205,6 +207,65 @@ TEST_F(HiddenTest, AnAchievementReachedIsShownInTheNoticeWhileTheSearchGoesOn) {
     EXPECT_EQ(Screen().ListedCount(), 6) << "the screen runs on under the notice";
     ASSERT_TRUE(ClickObject(0));
     EXPECT_TRUE(Screen().Object(0).found);
+}
+
+TEST_F(HiddenTest, TheMenuOpensThePauseWhileAnAchievementNoticeShows) {
+    StartOn(kSixObjects, 40);
+    RunToSearch();
+    Anna().score = 10000;  // the first score rank
+    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogAchievement; }, 10), 0);
+    ClickAt(Named("btnmenu"));
+    runner->Step(1);  // the button reports the release, the screen reads it in the next frame
+    EXPECT_EQ(App().dialogIndex, kDialogPause) << "the notice gives way";
+    EXPECT_EQ(App().dialogMode, kDialogModal);
+}
+
+// The bonuses are paid when the last object is found: the recap shows them without paying again, and
+// a player who leaves through the pause during "All found!" keeps them, on the disk too.
+TEST_F(HiddenTest, AFinishedSearchPaysAsTheStoryMovesOnAndTheRecapShowsIt) {
+    for (const bool leaveAtTheBanner : {false, true}) {
+        SCOPED_TRACE(leaveAtTheBanner ? "left at the banner" : "through the recap");
+        TearDown();
+        SetUp();
+        StartOn(kSixObjects, 40);
+        Anna().score = 5000;
+        RunToSearch();
+        FindAll();
+        ASSERT_EQ(Screen().GetStep(), HiddenScene::kComplete);
+        const LevelPay* pay = Screen().RecapPay();
+        ASSERT_NE(pay, nullptr) << "paid with the last find";
+        EXPECT_EQ(pay->hintBonus, 500);
+        EXPECT_EQ(pay->timeBonus, (180 - Screen().RecapStats().playSeconds) * 10);
+        EXPECT_GT(pay->timeBonus, 1000);
+        EXPECT_EQ(pay->scoreBefore, 5000);
+        const int32_t paid = 5000 + pay->timeBonus + pay->hintBonus;
+        EXPECT_EQ(Anna().score, paid);
+        if (leaveAtTheBanner) {
+            runner->Step(static_cast<int>(1000.0f / FrameMs()));
+            Type(kKeyEscape, 0);
+            ASSERT_EQ(App().dialogIndex, kDialogPause);
+            App().Dialog(kDialogPause)->Close(kEventToMap);
+            ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+            ProfileStore saved;
+            ASSERT_TRUE(saved.LoadFrom(platform::UserFilePath("savegame.sav")));
+            EXPECT_EQ(saved.players[0].score, paid);
+            EXPECT_EQ(Anna().score, paid);
+            Stop();
+            continue;
+        }
+        ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 800), 0);
+        ASSERT_GT(RunUntil([&] { return App().Dialog(kDialogHiddenRecap)->GetStep() == 3; }, 600), 0);
+        bool before = false, after = false;
+        for (const auto& entry : *App().dialogWorld->GetCurrentLevel()) {
+            const auto* element = static_cast<LkLevelElement*>(entry.second);
+            if (element->textAlign != 2 || !element->GetText()) continue;
+            before |= std::wstring(element->GetText()) == L"5000";
+            after |= std::wstring(element->GetText()) == std::to_wstring(paid);
+        }
+        EXPECT_TRUE(before && after) << "the score before and after the bonuses";
+        EXPECT_EQ(Anna().score, paid) << "paid once";
+        Stop();
+    }
 }
 
 TEST_F(HiddenTest, ABadPictureNumberIsReportedAndEndsTheGame) {

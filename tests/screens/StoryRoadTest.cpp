@@ -3,6 +3,7 @@
 // to the map straight into the next story, the first purchase the map asks for, and "play" again to
 // the level after it, whose screen must exist.
 
+#include "app/SoundManager.h"
 #include "screens/HiddenTestEnv.h"
 #include "screens/MapScene.h"
 
@@ -62,6 +63,10 @@ TEST_F(StoryRoadTest, FromTheTitleThroughTheFirstLevelAndTheFirstPurchaseToTheNe
     FindAll();
     ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 1500), 0);
     EXPECT_EQ(Anna().storyLevel, 1);
+    // "All found!" sounded at the sound's own volume, which the match-3 levels play it at too.
+    ASSERT_NE(gSoundManager, nullptr);
+    ASSERT_TRUE(gSoundManager->HasDevice()) << "OpenAL's null output is missing";
+    EXPECT_EQ(gSoundManager->GetVolume("endgame"), 1.0f);
     // The recap counts up, then its OK lets the player go on.
     runner->Step(600);
     ClickDialogElement("btnok");

@@ -3,18 +3,21 @@
 // during and after the story, score and money limits, the challenge box and the time gauge, and whole
 // levels played by the auto-player to their win (recap, map) or their loss (message, replay).
 
+#include "app/KeyCodes.h"
+#include "app/SoundManager.h"
 #include "board/AutoPlayer.h"
 #include "board/LkLayout.h"
-#include "dialogs/RecapDialog.h"
+#include "dialogs/SwapRecapDialog.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "game/ShellTestEnv.h"
+#include "platform/Platform.h"
 #include "scene/LkImageElement.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkSprite.h"
-#include "app/SoundManager.h"
 #include "screens/EventCodes.h"
+#include "screens/LevelPay.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
 
@@ -382,43 +385,81 @@ TEST_F(SwapSceneTest, TheGaugeDrainsWarnsOnceAndRelaxedPlayNeverRunsOut) {
     EXPECT_LT(Swap().stats.timeLeftMs, Board().Rules().TotalTimeMs());
 }
 
-// A normal level played by the auto-player to its win: the story advances once, the board empties,
-// the recap pays once, and its continue leads back to the map.
-TEST_F(SwapSceneTest, AWonLevelEndsInTheRecapAndReturnsToTheMap) {
+// A normal level played by the auto-player to its win: the story advances and the level pays in the
+// same frame (points, money, the score panel), the board empties, the recap shows what was paid
+// without paying again, and its continue leads back to the map. A player who leaves through the
+// pause during "Level complete!" keeps the pay, on the disk too.
+TEST_F(SwapSceneTest, AWonLevelPaysAtTheWinAndTheRecapShowsWhatWasPaid) {
     int layout = -1;
     Start();  // only to find a small layout in the table
     layout = SmallestLayoutOfMode(0);
     Stop();
     ASSERT_GE(layout, 0);
-    gOptions.layout = layout;
-    StartOnSwap(kFirstSwap, false, [](PlayerRecord& anna) { anna.money = 100; });
-    const int level = Anna().storyLevel;
-    ASSERT_TRUE(RunToBoard());
-    ASSERT_GT(AutoPlayUntil([&] { return Board().LevelComplete(); }, 120000), 0)
-        << "score " << Anna().score << " matches " << Swap().stats.matches;
-    EXPECT_EQ(Anna().storyLevel, level + 1) << "the story advances at the win";
-    const int32_t scoreAtWin = Anna().score;
-    const int32_t moneyAtWin = Anna().money;
-    // The end-of-level sequence: the banner after half a second, the recap after seven and a half.
-    ASSERT_GT(RunUntil([&] { return Swap().Goals().Banner() != nullptr; }, 100), 0);
-    EXPECT_EQ(App().dialogMode, kDialogNone);
-    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogSwapRecap && App().dialogMode == kDialogOverLive; }, 600), 0);
-    EXPECT_GE(Swap().Goals().EndClockMs(), 0.0f);
-    auto* recap = static_cast<RecapDialog*>(App().Dialog(kDialogSwapRecap));
-    ASSERT_GT(RunUntil([&] { return recap->GetStep() == RecapDialog::kStepAnswer; }, 2000), 0);
-    EXPECT_EQ(recap->Stats().matches, Swap().stats.matches) << "the recap reads this level's statistics";
-    EXPECT_GT(Anna().score, scoreAtWin);
-    EXPECT_GT(Anna().money, moneyAtWin);
-    const int32_t scorePaid = Anna().score, moneyPaid = Anna().money;
-    runner->Step(30);
-    EXPECT_EQ(Anna().score, scorePaid) << "paid once";
-    ClickDialogElement("btnok");
-    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
-    EXPECT_TRUE(static_cast<MapScene*>(App().Scene(kSceneMap))->IsReturning());
-    EXPECT_EQ(Anna().score, scorePaid);
-    EXPECT_EQ(Anna().money, moneyPaid);
-    EXPECT_EQ(Anna().storyLevel, level + 1);
-    EXPECT_FALSE(messages.Contains("undefined"));
+    for (const bool leaveAtTheBanner : {false, true}) {
+        SCOPED_TRACE(leaveAtTheBanner ? "left at the banner" : "through the recap");
+        Stop();
+        gOptions.layout = layout;
+        StartOnSwap(kFirstSwap, false, [](PlayerRecord& anna) { anna.money = 100; });
+        const int level = Anna().storyLevel;
+        ASSERT_TRUE(RunToBoard());
+        int32_t moneyBefore = 0;
+        ASSERT_GT(AutoPlayUntil(
+                      [&] {
+                          if (!Board().LevelComplete()) moneyBefore = Anna().money;
+                          return Board().LevelComplete();
+                      },
+                      120000),
+            0)
+            << "score " << Anna().score << " matches " << Swap().stats.matches;
+        EXPECT_EQ(Anna().storyLevel, level + 1) << "the story advances at the win";
+        const LevelPay& pay = Swap().pay;
+        ASSERT_TRUE(pay.credited) << "paid at the win";
+        EXPECT_EQ(pay.points, Swap().stats.matches * 100 + Swap().stats.tiles * 50);
+        EXPECT_EQ(pay.money, LevelPay::MoneyFor(Swap().stats.timeLeftMs));
+        EXPECT_GE(pay.money, 100);
+        EXPECT_EQ(Anna().score, pay.ScoreAfter());
+        EXPECT_GE(Anna().money, moneyBefore + pay.money);
+        EXPECT_EQ(NarrowText(Swap().ScoreText()), std::to_string(Anna().score)) << "the panel shows the paid score";
+        EXPECT_EQ(NarrowText(Swap().MoneyText()), std::to_string(Anna().money));
+        const int32_t scorePaid = Anna().score, moneyPaid = Anna().money;
+
+        // The end-of-level sequence: the banner after half a second, the recap after seven and a half.
+        ASSERT_GT(RunUntil([&] { return Swap().Goals().Banner() != nullptr; }, 100), 0);
+        EXPECT_EQ(App().dialogMode, kDialogNone);
+        if (leaveAtTheBanner) {
+            Type(kKeyEscape, 0);
+            ASSERT_EQ(App().dialogIndex, kDialogPause);
+            App().Dialog(kDialogPause)->Close(kEventToMap);
+            ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+            ProfileStore saved;
+            ASSERT_TRUE(saved.LoadFrom(platform::UserFilePath("savegame.sav")));
+            for (const PlayerRecord* anna : {&Anna(), &saved.players[0]}) {
+                EXPECT_EQ(anna->score, scorePaid);
+                EXPECT_EQ(anna->money, moneyPaid);
+                EXPECT_EQ(anna->storyLevel, level + 1);
+            }
+            continue;
+        }
+        ASSERT_GT(
+            RunUntil([&] { return App().dialogIndex == kDialogSwapRecap && App().dialogMode == kDialogOverLive; }, 600),
+            0);
+        EXPECT_GE(Swap().Goals().EndClockMs(), 0.0f);
+        auto* recap = static_cast<SwapRecapDialog*>(App().Dialog(kDialogSwapRecap));
+        ASSERT_GT(RunUntil([&] { return recap->GetStep() == RecapDialog::kStepAnswer; }, 2000), 0);
+        EXPECT_EQ(recap->Stats().matches, Swap().stats.matches) << "the recap reads this level's statistics";
+        EXPECT_EQ(recap->ScoreBefore(), pay.scoreBefore);
+        EXPECT_EQ(recap->ScoreAfter(), scorePaid);
+        EXPECT_EQ(recap->Money(), pay.money);
+        EXPECT_EQ(Anna().score, scorePaid) << "paid once";
+        EXPECT_EQ(Anna().money, moneyPaid);
+        ClickDialogElement("btnok");
+        ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+        EXPECT_TRUE(static_cast<MapScene*>(App().Scene(kSceneMap))->IsReturning());
+        EXPECT_EQ(Anna().score, scorePaid);
+        EXPECT_EQ(Anna().money, moneyPaid);
+        EXPECT_EQ(Anna().storyLevel, level + 1);
+        EXPECT_FALSE(messages.Contains("undefined"));
+    }
 }
 
 // Levels lost on moves and on time: the board's message, and its OK plays the level again.
