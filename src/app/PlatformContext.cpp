@@ -246,6 +246,67 @@ void PlatformContext::PumpMessages() {
     if (platform::TerminationRequested()) windowClosed = true;
     for (int i = 0; i < injectedCount; ++i) OnEvent(injected[i]);
     injectedCount = 0;
+    ApplyQueuedInput();
+}
+
+namespace {
+
+bool IsInput(const irr::SEvent& event) {
+    return event.EventType == irr::EET_MOUSE_INPUT_EVENT || event.EventType == irr::EET_KEY_INPUT_EVENT;
+}
+
+bool IsMouseMove(const irr::SEvent& event) {
+    return event.EventType == irr::EET_MOUSE_INPUT_EVENT && event.MouseInput.Event == irr::EMIE_MOUSE_MOVED;
+}
+
+}  // namespace
+
+void PlatformContext::QueueInput(const irr::SEvent& event) {
+    // A move only matters where it ends: one after another waiting keeps the queue short.
+    if (IsMouseMove(event) && queuedCount > 0 && IsMouseMove(queued[queuedCount - 1])) {
+        queued[queuedCount - 1] = event;
+        return;
+    }
+    if (queuedCount == kMaxQueued) {
+        // Far more than a player can do between two frames: apply what waits, as the frames would.
+        for (int i = 0; i < queuedCount; ++i) ApplyInput(queued[i]);
+        queuedCount = 0;
+    }
+    queued[queuedCount++] = event;
+}
+
+void PlatformContext::ApplyQueuedInput() {
+    bool leftChanged = false, rightChanged = false, keyPressed = false;
+    bool keyChanged[256] = {};
+    int applied = 0;
+    for (; applied < queuedCount; ++applied) {
+        const irr::SEvent& event = queued[applied];
+        bool waits = false;
+        if (event.EventType == irr::EET_MOUSE_INPUT_EVENT) {
+            switch (event.MouseInput.Event) {
+            case irr::EMIE_LMOUSE_PRESSED_DOWN:
+            case irr::EMIE_LMOUSE_LEFT_UP:
+                waits = leftChanged;
+                leftChanged = true;
+                break;
+            case irr::EMIE_RMOUSE_PRESSED_DOWN:
+            case irr::EMIE_RMOUSE_LEFT_UP:
+                waits = rightChanged;
+                rightChanged = true;
+                break;
+            default: break;
+            }
+        } else if (event.EventType == irr::EET_KEY_INPUT_EVENT) {
+            const int code = static_cast<int>(event.KeyInput.Key) & 0xFF;
+            waits = keyChanged[code] || (event.KeyInput.PressedDown && keyPressed);
+            keyChanged[code] = true;
+            keyPressed = keyPressed || event.KeyInput.PressedDown;
+        }
+        if (waits) break;
+        ApplyInput(event);
+    }
+    queuedCount -= applied;
+    for (int i = 0; i < queuedCount; ++i) queued[i] = queued[applied + i];
 }
 
 bool PlatformContext::TakeRedrawRequest() {
@@ -265,6 +326,15 @@ void PlatformContext::ClearKeyState() {
 }
 
 bool PlatformContext::OnEvent(const irr::SEvent& event) {
+    if (IsInput(event)) {
+        QueueInput(event);
+        return true;
+    }
+    if (event.EventType == irr::EET_LOG_TEXT_EVENT) platform::DebugOutput(event.LogEvent.Text);
+    return true;
+}
+
+void PlatformContext::ApplyInput(const irr::SEvent& event) {
     // A full-screen request stays until the frame loop's toggle takes it (a mouse move after Alt+Enter
     // or after the options' box must not cancel it).
     switch (event.EventType) {
@@ -286,8 +356,14 @@ bool PlatformContext::OnEvent(const irr::SEvent& event) {
         if (code == kEngineMenuKey) code = kKeyApps;
         if (code < 0 || code >= 256) break;
         bool pressed = event.KeyInput.PressedDown;
-        lastKey = pressed ? static_cast<int16_t>(code) : int16_t(-1);
-        if (pressed) lastChar = event.KeyInput.Char;
+        // Letting go of a key takes back only its own press: typing overlaps, the next key is often
+        // down before the one before it is up.
+        if (pressed) {
+            lastKey = static_cast<int16_t>(code);
+            lastChar = event.KeyInput.Char;
+        } else if (lastKey == code) {
+            lastKey = -1;
+        }
         keyDown[code] = pressed ? 1 : 0;
         if (code == kKeyLeftAlt || code == kKeyRightAlt) {
             altDown[code == kKeyRightAlt] = pressed;
@@ -299,11 +375,7 @@ bool PlatformContext::OnEvent(const irr::SEvent& event) {
         }
         break;
     }
-    case irr::EET_LOG_TEXT_EVENT:
-        platform::DebugOutput(event.LogEvent.Text);
-        break;
     default:
         break;
     }
-    return true;
 }

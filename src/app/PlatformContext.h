@@ -29,6 +29,7 @@ public:
     PlatformContext(const PlatformContext&) = delete;
     PlatformContext& operator=(const PlatformContext&) = delete;
 
+    // Input events wait in the input queue (below); the others are handled at once.
     bool OnEvent(const irr::SEvent& event) override;
 
     bool CreateDisplay(bool fullScreen, int driverType);
@@ -39,6 +40,8 @@ public:
     bool WindowAlive() const;
     bool WindowActive();
     // Lets the engine pump the window messages; events reach OnEvent, injected ones after the engine's.
+    // Then the input that arrived since the last frame is applied in order, as far as one frame can
+    // show it (the input queue).
     void PumpMessages();
     // Tests and tools: an input event delivered at the next pump, as if it came from the window.
     void InjectEvent(const irr::SEvent& event);
@@ -78,8 +81,22 @@ public:
 
     FrameClock& Clock();
 
+    // Input still waiting for a later frame (tests).
+    int QueuedInputCount() const { return queuedCount; }
+
 private:
     bool CreateDevice(int driverType, int width, int height, int bits);
+    // The input queue. The game reads the buttons and keys as states once a frame, so every change must
+    // stand for one frame at least: a press and its release that arrive between two frames (a quick
+    // click, a touchpad tap, fast typing) are applied in two frames, and each key press gets a frame of
+    // its own, so that every key reaches the reader of typed keys, in order. What follows an event that
+    // must wait, waits too.
+    void QueueInput(const irr::SEvent& event);
+    void ApplyQueuedInput();
+    void ApplyInput(const irr::SEvent& event);
+    static constexpr int kMaxQueued = 256;
+    irr::SEvent queued[kMaxQueued];
+    int queuedCount = 0;
     void DecorateWindow();
     bool altDown[2] = {false, false};
     static constexpr int kMaxInjected = 64;

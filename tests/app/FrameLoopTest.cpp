@@ -11,6 +11,9 @@
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 
+#include <utility>
+#include <vector>
+
 namespace {
 
 class CountingApp : public AppBase {
@@ -290,9 +293,10 @@ TEST(Input, AltEnterTogglesOnTheReleaseOfEnter) {
     runner.Step(1);
     ASSERT_EQ(runner.Context().config.fullScreen, 0);
 
+    // Keys that arrive together are applied one press a frame: Alt, then Enter.
     runner.Key(kKeyLeftAlt, true);
     runner.Key(kKeyEnter, true);
-    runner.Step(1);
+    runner.Step(2);
     EXPECT_EQ(runner.Context().config.fullScreen, 0) << "the press alone does nothing";
     runner.Key(kKeyEnter, false);
     runner.Key(kKeyLeftAlt, false);  // later events in the same pump leave the request alone
@@ -308,12 +312,12 @@ TEST(Input, AltEnterTogglesOnTheReleaseOfEnter) {
     // A new display starts with every key up: Enter alone does nothing until Alt is pressed again.
     runner.Key(kKeyEnter, true);
     runner.Key(kKeyEnter, false);
-    runner.Step(1);
+    runner.Step(2);
     EXPECT_EQ(runner.Context().config.fullScreen, 1);
     runner.Key(kKeyRightAlt, true);
     runner.Key(kKeyEnter, true);
     runner.Key(kKeyEnter, false);
-    runner.Step(1);
+    runner.Step(3);
     EXPECT_EQ(runner.Context().config.fullScreen, 0);
     EXPECT_TRUE(runner.Step(2));
     runner.End();
@@ -358,7 +362,7 @@ TEST(Input, AltF4ClosesTheWindowAndEndsTheLoop) {
     runner.Key(kKeyLeftAlt, true);
     runner.Key(kKeyF4, true);
     runner.Key(kKeyF4, false);
-    runner.Step(3);
+    runner.Step(5);  // Alt, F4 down and F4 up a frame each, then the closed window ends the loop
     EXPECT_TRUE(gQuit);
     EXPECT_FALSE(app.PassAllowed());
     runner.End();
@@ -413,6 +417,56 @@ TEST(Input, ClickIsReportedOnceOnRelease) {
     runner.MouseButton(true, false, 5, 5);
     runner.Step(1);
     EXPECT_FALSE(app.LeftClicked());
+    runner.End();
+}
+
+// What the X server sends between two frames is applied in order, each change of a button or a key
+// standing for one frame at least: a tap as short as a touchpad's is a click, and keys typed faster
+// than the frames (overlapping too) reach the reader of typed keys one a frame, in order.
+TEST(Input, ChangesThatArriveBetweenTwoFramesAreEachSeenByAFrame) {
+    HeadlessRunner runner;
+    CountingApp app;
+    runner.Begin(app);
+    runner.Step(1);
+    for (const bool left : {true, false}) {
+        runner.MouseMove(30, 40);
+        runner.MouseButton(left, true, 30, 40);
+        runner.MouseButton(left, false, 30, 40);
+        runner.MouseMove(70, 80);
+        runner.Step(1);
+        EXPECT_TRUE(left ? app.LeftButtonDown() : app.RightButtonDown()) << "the press has its frame";
+        EXPECT_EQ(runner.Context().mouseX, 30) << "what follows the release waits with it";
+        runner.Step(1);
+        EXPECT_FALSE(left ? app.LeftButtonDown() : app.RightButtonDown());
+        if (left) EXPECT_TRUE(app.LeftClicked());
+        EXPECT_EQ(runner.Context().mouseX, 70);
+        EXPECT_EQ(runner.Context().QueuedInputCount(), 0);
+    }
+
+    struct Stroke {
+        int key;
+        bool pressed;
+        wchar_t character;
+    };
+    // "ab" with the b down before the a is up, a Backspace, Enter and Escape.
+    const Stroke strokes[] = {{'A', true, L'a'}, {'B', true, L'b'}, {'A', false, L'a'}, {'B', false, L'b'},
+        {kKeyBackspace, true, 8}, {kKeyBackspace, false, 8}, {kKeyEnter, true, 13}, {kKeyEnter, false, 13},
+        {kKeyEscape, true, 27}, {kKeyEscape, false, 27}};
+    for (const Stroke& stroke : strokes) runner.Key(stroke.key, stroke.pressed, stroke.character);
+    std::vector<std::pair<int, wchar_t>> typed;
+    bool escapeSeen = false;
+    for (int frame = 0; frame < 20; ++frame) {
+        runner.Step(1);
+        const int key = app.TakeLastKey();
+        const wchar_t character = app.TakeLastChar();
+        if (key != -1) typed.emplace_back(key, character);
+        escapeSeen = escapeSeen || app.ConsumeKey(kKeyEscape);
+    }
+    EXPECT_EQ(typed,
+        (std::vector<std::pair<int, wchar_t>>{
+            {'A', L'a'}, {'B', L'b'}, {kKeyBackspace, 8}, {kKeyEnter, 13}, {kKeyEscape, 27}}));
+    EXPECT_TRUE(escapeSeen);
+    EXPECT_EQ(runner.Context().QueuedInputCount(), 0);
     runner.End();
 }
 

@@ -86,6 +86,27 @@ TEST_F(MapSceneTest, WelcomeThenStoryThenPlayStartsTheCurrentLevel) {
     EXPECT_FALSE(messages.Contains("undefined"));
 }
 
+// Clicks as short as a touchpad's tap, the press and the release between two frames, count.
+TEST_F(MapSceneTest, InstantClicksOnPlayCount) {
+    StartOnMap(0, 0);
+    auto instantClick = [&](const char* name) {
+        runner->Step(60);
+        LkLevelElement* element = Element(name);
+        ASSERT_NE(element, nullptr) << name;
+        const Vec2 at = element->GetWorldPosition();
+        const int x = static_cast<int>(512.0f + at.x), y = static_cast<int>(384.0f - at.y);
+        runner->MouseMove(x, y);
+        runner->MouseButton(true, true, x, y);
+        runner->MouseButton(true, false, x, y);
+        runner->Step(3);
+    };
+    ASSERT_TRUE(RunToStep(MapScene::kStepWelcomeButtons));
+    instantClick("btnplay");
+    ListenToTheStory();
+    instantClick("btnplay");
+    EXPECT_EQ(Map().GetStep(), MapScene::kStepFadeOut);
+}
+
 TEST_F(MapSceneTest, TheStoryComesInPagesOfThreeWithNextAndDone) {
     StartOnMap(0, 0, [](PlayerRecord& anna) { anna.bought[0] = 1; });
     Map().SetReturning(true);  // straight to the story

@@ -169,6 +169,32 @@ TEST_F(SwapSceneTest, TheHudPanelsTakeThePressesOverTheBoardsLastRow) {
     EXPECT_EQ(App().dialogIndex, kDialogMessageBox) << "the restart question";
 }
 
+// A tap as short as a touchpad's, its press and release between two frames, selects the piece.
+TEST_F(SwapSceneTest, AQuickTapSelectsAPiece) {
+    StartOnSwap();
+    ASSERT_TRUE(RunToBoard());
+    ASSERT_GT(RunUntil([&] { return Board().Rules().Stable(); }, 2000), 0);
+    runner->Step(60);  // the panels have slid in
+    int column = -1, row = -1;
+    for (int c = 0; c < LkLayout::kColumns && column < 0; ++c)
+        for (int r = 0; r < LkLayout::kRows && column < 0; ++r) {
+            const BoardCell& cell = Board().Rules().Cell(c, r);
+            const Vec2 at = Board().CellPosition(c, r);
+            if (cell.piece.kind >= PieceKind::kColourFirst && cell.piece.kind <= PieceKind::kColourLast &&
+                !cell.Covered() && cell.front == FrontCode::kNone && !Swap().ControlAt(at.x, at.y))
+                column = c, row = r;
+        }
+    ASSERT_GE(column, 0);
+    const Vec2 at = Board().CellPosition(column, row);
+    const int x = static_cast<int>(512.0f + at.x), y = static_cast<int>(384.0f - at.y);
+    runner->MouseMove(x, y);
+    runner->MouseButton(true, true, x, y);
+    runner->MouseButton(true, false, x, y);
+    runner->Step(3);
+    EXPECT_EQ(Board().Rules().SelectionColumn(), column);
+    EXPECT_EQ(Board().Rules().SelectionRow(), row);
+}
+
 TEST_F(SwapSceneTest, AnAchievementReachedIsShownInTheNoticeWhilePlayGoesOn) {
     StartOnSwap();
     ASSERT_TRUE(RunToBoard());
