@@ -478,6 +478,7 @@ TEST_F(SwapSceneTest, AWonLevelPaysAtTheWinAndTheRecapShowsWhatWasPaid) {
         EXPECT_EQ(recap->Money(), pay.money);
         EXPECT_EQ(Anna().score, scorePaid) << "paid once";
         EXPECT_EQ(Anna().money, moneyPaid);
+        EXPECT_EQ(NarrowText(Swap().ScoreText()), std::to_string(scorePaid)) << "the panel behind the recap agrees";
         ClickDialogElement("btnok");
         ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
         EXPECT_TRUE(static_cast<MapScene*>(App().Scene(kSceneMap))->IsReturning());
