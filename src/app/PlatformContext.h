@@ -94,14 +94,14 @@ private:
     void QueueInput(const irr::SEvent& event);
     void ApplyQueuedInput();
     void ApplyInput(const irr::SEvent& event);
-    static constexpr int kMaxQueued = 256;
-    irr::SEvent queued[kMaxQueued];
-    int queuedCount = 0;
     void DecorateWindow();
     bool altDown[2] = {false, false};
     static constexpr int kMaxInjected = 64;
     irr::SEvent injected[kMaxInjected];
     int injectedCount = 0;
+    static constexpr int kMaxQueued = 256;
+    irr::SEvent queued[kMaxQueued];
+    int queuedCount = 0;
     bool windowClosed = false;
     // A new window gets the focus a moment after it appears; until then it counts as active, as a
     // window that is active from its creation would (otherwise re-creating a full-screen display would

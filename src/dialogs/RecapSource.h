@@ -1,8 +1,8 @@
 #pragma once
-// What a level screen offers the recap it opens: the statistics of the level just finished and, for a
-// match-3 level, the board's game mode (0 normal, any other a challenge), and what the win paid. The screen opens the recap
-// with this interface of itself as the argument (RecapArgument), so the recap never has to guess the
-// screen's class.
+// What a level screen offers the recap it opens: the statistics of the level just finished, for a
+// match-3 level the board's game mode (0 normal, any other a challenge), and what the win paid. The
+// screen opens the recap with this interface of itself as the argument (RecapArgument), so the recap
+// never has to guess the screen's class.
 
 #include "screens/LevelPay.h"
 #include "screens/LevelStats.h"
