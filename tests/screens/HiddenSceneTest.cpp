@@ -221,10 +221,12 @@ TEST_F(HiddenTest, TheMenuOpensThePauseWhileAnAchievementNoticeShows) {
 }
 
 // The bonuses are paid when the last object is found: the recap shows them without paying again, and
-// a player who leaves through the pause during "All found!" keeps them, on the disk too.
+// a player who leaves during "All found!" (the pause's way to the map, or closing the window) keeps
+// them, on the disk too.
 TEST_F(HiddenTest, AFinishedSearchPaysAsTheStoryMovesOnAndTheRecapShowsIt) {
-    for (const bool leaveAtTheBanner : {false, true}) {
-        SCOPED_TRACE(leaveAtTheBanner ? "left at the banner" : "through the recap");
+    enum Way { kThroughTheRecap, kPauseToTheMap, kWindowClosed };
+    for (const Way way : {kThroughTheRecap, kPauseToTheMap, kWindowClosed}) {
+        SCOPED_TRACE(way);
         TearDown();
         SetUp();
         StartOn(kSixObjects, 40);
@@ -240,17 +242,20 @@ TEST_F(HiddenTest, AFinishedSearchPaysAsTheStoryMovesOnAndTheRecapShowsIt) {
         EXPECT_EQ(pay->scoreBefore, 5000);
         const int32_t paid = 5000 + pay->timeBonus + pay->hintBonus;
         EXPECT_EQ(Anna().score, paid);
-        if (leaveAtTheBanner) {
+        if (way != kThroughTheRecap) {
             runner->Step(static_cast<int>(1000.0f / FrameMs()));
-            Type(kKeyEscape, 0);
-            ASSERT_EQ(App().dialogIndex, kDialogPause);
-            App().Dialog(kDialogPause)->Close(kEventToMap);
-            ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+            if (way == kPauseToTheMap) {
+                Type(kKeyEscape, 0);
+                ASSERT_EQ(App().dialogIndex, kDialogPause);
+                App().Dialog(kDialogPause)->Close(kEventToMap);
+                ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+                EXPECT_EQ(Anna().score, paid);
+            }
+            Stop();  // the game ends as with a closed window, saving last
             ProfileStore saved;
             ASSERT_TRUE(saved.LoadFrom(platform::UserFilePath("savegame.sav")));
             EXPECT_EQ(saved.players[0].score, paid);
-            EXPECT_EQ(Anna().score, paid);
-            Stop();
+            EXPECT_EQ(saved.players[0].storyLevel, 1);
             continue;
         }
         ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 800), 0);
