@@ -38,6 +38,10 @@ std::string DataFilePath(const std::string& fileName);
 // something other than a folder stands in its place (ENOTDIR).
 bool EnsureConfigFolder();
 bool EnsureDataFolder();
+// The per-user path of one of the game's files, by name: config.dat among the settings, every other
+// file among the data. Empty when its folder cannot be named. EnsureUserFolder makes both folders.
+std::string UserFilePath(const std::string& fileName);
+bool EnsureUserFolder();
 // Where earlier versions kept both files: $XDG_DATA_HOME/larkmoor/seravin2 (else
 // ~/.local/share/larkmoor/seravin2). Empty when it cannot be named.
 std::string LegacyUserFolder();

@@ -9,6 +9,8 @@ namespace platform {
 namespace {
 
 const char* const kGameFolder = "seravin2";
+// The one file of the configuration folder.
+const char* const kSettingsFile = "config.dat";
 // Where earlier versions kept both files, below the data home.
 const char* const kLegacyFolder = "larkmoor/seravin2";
 
@@ -73,6 +75,12 @@ std::string DataFilePath(const std::string& fileName) { return Below(DataFolder(
 bool EnsureConfigFolder() { return EnsureFolder(ConfigFolder()); }
 
 bool EnsureDataFolder() { return EnsureFolder(DataFolder()); }
+
+std::string UserFilePath(const std::string& fileName) {
+    return fileName == kSettingsFile ? ConfigFilePath(fileName) : DataFilePath(fileName);
+}
+
+bool EnsureUserFolder() { return EnsureConfigFolder() && EnsureDataFolder(); }
 
 std::string LegacyUserFolder() { return Below(DataHome(), kLegacyFolder); }
 

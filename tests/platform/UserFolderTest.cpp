@@ -51,6 +51,8 @@ TEST(UserFolder, SettingsAndSaveLiveWhereLinuxUsersLook) {
         EXPECT_EQ(platform::DataFolder(), data);
         EXPECT_EQ(platform::ConfigFilePath("config.dat"), config.empty() ? "" : config + "/config.dat");
         EXPECT_EQ(platform::DataFilePath("savegame.sav"), data.empty() ? "" : data + "/savegame.sav");
+        EXPECT_EQ(platform::UserFilePath("config.dat"), platform::ConfigFilePath("config.dat"));
+        EXPECT_EQ(platform::UserFilePath("savegame.sav"), platform::DataFilePath("savegame.sav"));
         const std::string legacy = data.empty() ? "" : data.substr(0, data.size() - 9) + "/larkmoor/seravin2";
         EXPECT_EQ(platform::LegacyUserFolder(), legacy);
     }
@@ -64,8 +66,7 @@ TEST(UserFolder, EnsureCreatesEveryLevelAndAcceptsAnExistingFolder) {
     env.Set("XDG_CONFIG_HOME", (temp.path + "/fresh/config").c_str());
     env.Set("XDG_DATA_HOME", (temp.path + "/fresh/share").c_str());
 
-    ASSERT_TRUE(platform::EnsureConfigFolder());
-    ASSERT_TRUE(platform::EnsureDataFolder());
+    ASSERT_TRUE(platform::EnsureUserFolder());
     EXPECT_TRUE(fs::is_directory(temp.path + "/fresh/config/seravin2"));
     EXPECT_TRUE(fs::is_directory(temp.path + "/fresh/share/seravin2"));
 
