@@ -1,8 +1,11 @@
 #pragma once
-// The command line: tokens split at spaces only, options compared exactly.
+// The command line, read the way other programs read theirs (getopt_long_only): short options,
+// long options with two dashes, and the long options with one dash as earlier versions wrote them.
 
 #include <string>
-#include <vector>
+
+// What -f / -w ask of the display; the last of them counts.
+enum class DisplayChoice { kAsConfigured, kFullScreen, kWindow };
 
 struct CommandLineOptions {
     char scene[80] = {};     // stored, selects nothing
@@ -11,13 +14,28 @@ struct CommandLineOptions {
     int world = -1;          // world value for the current player
     int layout = -1;         // board layout override
     int gameMode = -1;       // game mode override
-    bool help = false;       // --help: usage on standard output, no window
-    bool version = false;    // --version
+    DisplayChoice display = DisplayChoice::kAsConfigured;
+    bool noSound = false;  // neither effects nor music this run (the settings file keeps its choice)
+    bool noMusic = false;  // no music this run
 };
 
-// tokens[0] is the program; the rest are the command line split at space characters.
-CommandLineOptions ParseCommandLine(const std::vector<std::string>& tokens);
-// Joins argv with spaces and splits it again at spaces only, as the game reads its command line.
-std::vector<std::string> TokensFromArgs(int argc, char** argv);
+enum class CommandLineAction {
+    kRun,
+    kHelp,     // print the usage on standard output, exit 0
+    kVersion,  // print the version, exit 0
+    kError,    // print `error` and the usage on standard error, exit kUsageExitStatus
+};
+constexpr int kUsageExitStatus = 2;
+
+struct ParsedCommandLine {
+    CommandLineOptions options;
+    CommandLineAction action = CommandLineAction::kRun;
+    std::string error;  // what was wrong, for kError
+};
+
+// argv[0] is the program; every argument is taken as it is (never split again). argv is not changed.
+ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
+// The option list printed by --help and after an error.
+std::string UsageText();
 
 extern CommandLineOptions gOptions;

@@ -1,6 +1,7 @@
 #include "app/ConfigRecord.h"
 
 #include "app/SafeFileWrite.h"
+#include "app/UserFiles.h"
 #include "platform/Platform.h"
 
 #include <algorithm>
@@ -10,48 +11,63 @@
 
 namespace {
 
-const char* const kConfigFile = "config.dat";
-
 int32_t ClampPercent(int32_t v) { return std::clamp<int32_t>(v, 0, 100); }
 
-}  // namespace
+// A settings file that is there but cannot be read is kept as it is: nothing is written over it this run.
+bool settingsKept = false;
 
-bool ReadConfigFile(const std::string& path, ConfigRecord& record) {
+UserFileRead ReadRecord(const std::string& path, ConfigRecord& record) {
     record = ConfigRecord{};
-    if (path.empty()) return false;
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return false;
     // A short file covers only its first fields; the rest keep their defaults.
     unsigned char bytes[sizeof(ConfigRecord)];
-    size_t got = fread(bytes, 1, sizeof bytes, f);
-    fclose(f);
+    size_t got = 0;
+    const UserFileRead state = ReadUserFile(path, bytes, sizeof bytes, got);
+    if (state != UserFileRead::kRead) return state;
     std::memcpy(&record, bytes, got);
     record.effectsVolume = ClampPercent(record.effectsVolume);
     record.musicVolume = ClampPercent(record.musicVolume);
     // A number that names no display (0 would start an invisible game that never ends) means the default.
     if (!IsDisplayDriver(record.driverType)) record.driverType = kDefaultDriverType;
-    return true;
+    return UserFileRead::kRead;
+}
+
+}  // namespace
+
+bool ReadConfigFile(const std::string& path, ConfigRecord& record) {
+    return ReadRecord(path, record) == UserFileRead::kRead;
 }
 
 ConfigRecord ReadConfig() {
     ConfigRecord record;
-    ReadConfigFile(platform::UserFilePath(kConfigFile), record);
+    const std::string path = ConfigFilePath();
+    settingsKept = ReadRecord(path, record) == UserFileRead::kUnreadable;
+    if (settingsKept) {
+        const int why = errno;
+        platform::ShowMessage("The settings file " + path + " cannot be read (" + ReadFailureReason(path, why) +
+                "). It is left as it is, and this session's settings will not be saved.",
+            "Alert", false);
+    }
     return record;
 }
 
 bool WriteConfig(const ConfigRecord& record) {
-    if (!platform::EnsureUserFolder()) return false;
-    return WriteFileReplacing(platform::UserFilePath(kConfigFile), &record, sizeof record);
+    if (settingsKept || !platform::EnsureConfigFolder()) return false;
+    return WriteFileReplacing(ConfigFilePath(), &record, sizeof record);
 }
 
 bool WriteConfigAtExit(const ConfigRecord& record) {
-    errno = 0;
-    if (WriteConfig(record)) return true;
-    const int why = errno;
-    const std::string path = platform::UserFilePath(kConfigFile);
+    if (settingsKept) return false;  // told when the file was read
+    const std::string path = ConfigFilePath();
     if (path.empty()) return false;  // no per-user folder at all: nowhere to keep settings
-    std::string text = "The settings could not be saved to " + path;
-    if (why != 0) text += std::string(" (") + std::strerror(why) + ")";
-    platform::ShowMessage(text + ". The previous settings are kept.", "Alert", false);
+    errno = 0;
+    WriteStep step = WriteStep::kFolder;
+    if (platform::EnsureConfigFolder()) {
+        step = WriteStep::kFile;
+        if (WriteFileReplacing(path, &record, sizeof record)) return true;
+    }
+    const int why = errno;
+    std::string text = "The settings could not be saved to " + path + WriteFailureReason(path, step, why) + ".";
+    if (IsRegularFile(path)) text += " The previous settings are kept.";
+    platform::ShowMessage(text, "Alert", false);
     return false;
 }

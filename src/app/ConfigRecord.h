@@ -35,12 +35,13 @@ static_assert(offsetof(ConfigRecord, reserved4) == 22);
 constexpr int16_t kDefaultDriverType = 4;
 inline bool IsDisplayDriver(int driverType) { return driverType >= 1 && driverType <= 5; }
 
-// Reads config.dat from the per-user folder: up to 24 bytes over the defaults; volumes clamped to 0..100,
-// a driver number that names no display read as kDefaultDriverType.
+// Reads config.dat from the configuration folder: up to 24 bytes over the defaults; volumes clamped to
+// 0..100, a driver number that names no display read as kDefaultDriverType. A file that is there but
+// cannot be read (or is no regular file) is told once and kept: WriteConfig then writes nothing.
 ConfigRecord ReadConfig();
-// Reads a config record from a file path (the same rules); false when the file cannot be opened.
+// Reads a config record from a file path (the same rules); false when the file cannot be read.
 bool ReadConfigFile(const std::string& path, ConfigRecord& record);
-// Writes config.dat into the per-user folder, replacing the old file only once the new one is complete.
+// Writes config.dat into the configuration folder, replacing the old file only once the new one is complete.
 bool WriteConfig(const ConfigRecord& record);
 // WriteConfig at the end of a run; a failure is told to the player (the previous file stays).
 bool WriteConfigAtExit(const ConfigRecord& record);

@@ -4,9 +4,10 @@
 #include "app/ConfigRecord.h"
 #include "app/EngineGlobals.h"
 #include "app/GameFolder.h"
-#include "game/GameHost.h"
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
+#include "app/UserFiles.h"
+#include "game/GameHost.h"
 #include "platform/Platform.h"
 
 #include <cstdio>
@@ -21,20 +22,21 @@
 
 namespace {
 
-void PrintUsage() {
-    std::printf(
-        "Seravin II %s\n"
-        "Usage: seravin2 [options]\n"
-        "  -level N      start the current player at story level N\n"
-        "  -world N      set the current player's world value to N\n"
-        "  -layout N     play board layout N on the match-3 screens\n"
-        "  -gamemode N   force game mode N (0 normal, 1 puzzle, 2 dig, 3 move count, 4 cage)\n"
-        "  -debuginfo    draw the physics shapes over every scene\n"
-        "  -scene NAME   accepted for old shortcuts; selects nothing\n"
-        "  --help        this text\n"
-        "  --version     the game's version\n"
-        "Alt+Enter switches between full screen and a window; Alt+F4 quits.\n",
-        SERAVIN_VERSION);
+// The status of a start refused because another copy runs.
+const int kAlreadyRunningExitStatus = 1;
+// The title of the game window, by which a second start finds the first.
+const char* const kGameTitle = "Seravin II";
+
+// Another copy runs: bring its window to the front where it is on this display, else say so.
+void TellAlreadyRunning() {
+    const unsigned long window = platform::FindWindowByTitle(kGameTitle);
+    if (window) {
+        platform::FocusWindow(window);
+        std::fprintf(stderr, "Seravin II is already running; its window is brought to the front.\n");
+    } else {
+        platform::ShowMessage("Seravin II is already running.", "Alert", false);
+    }
+    platform::ShutdownWindowing();
 }
 
 PlatformContext* gContextForEmergency = nullptr;
@@ -49,16 +51,26 @@ void WriteFilesBeforeTheEnd() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    gOptions = ParseCommandLine(TokensFromArgs(argc, argv));
-    if (gOptions.help) {
-        PrintUsage();
-        return 0;
+    const ParsedCommandLine commandLine = ParseCommandLine(argc, argv);
+    switch (commandLine.action) {
+    case CommandLineAction::kHelp: std::printf("Seravin II %s\n%s", SERAVIN_VERSION, UsageText().c_str()); return 0;
+    case CommandLineAction::kVersion: std::printf("Seravin II %s\n", SERAVIN_VERSION); return 0;
+    case CommandLineAction::kError:
+        std::fprintf(stderr, "seravin2: %s\n%s", commandLine.error.c_str(), UsageText().c_str());
+        return kUsageExitStatus;
+    case CommandLineAction::kRun: break;
     }
-    if (gOptions.version) {
-        std::printf("Seravin II %s\n", SERAVIN_VERSION);
-        return 0;
-    }
+    gOptions = commandLine.options;
     gDebugDraw = gOptions.debugInfo;
+
+    // One copy at a time, and the lock is taken before any of the player's files is read: a second copy
+    // must never write the save game under the first one.
+    if (platform::TakeCopyLock() == platform::CopyLock::kHeldByAnother) {
+        TellAlreadyRunning();
+        return kAlreadyRunningExitStatus;
+    }
+    // Earlier versions kept both files in one folder of the data home.
+    MoveLegacyUserFiles();
     // Every data path is relative to the game folder, wherever the game was started from.
     EnterGameFolder(SERAVIN_INSTALLED_DATA);
 
@@ -67,6 +79,8 @@ int main(int argc, char** argv) {
     gContextForEmergency = context;
     platform::SetConnectionLostAction(&WriteFilesBeforeTheEnd);
     context->config = ReadConfig();
+    if (gOptions.display != DisplayChoice::kAsConfigured)
+        context->config.fullScreen = gOptions.display == DisplayChoice::kFullScreen ? 1 : 0;
     gSoundManager->SetEffectsVolume(static_cast<float>(context->config.effectsVolume) / 100.0f);
     gSoundManager->SetMusicVolume(static_cast<float>(context->config.musicVolume) / 100.0f);
 

@@ -1,23 +1,34 @@
 #include "app/SafeFileWrite.h"
 
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
-#include <fcntl.h>
-#include <signal.h>
-#include <unistd.h>
 
 namespace {
 
+// A temporary file is the file's name, this suffix and the writer's process number.
 const char* const kTemporarySuffix = ".tmp";
+const size_t kMaxPidDigits = 10;
 
 }  // namespace
 
+std::string TemporaryPathFor(const std::string& path) { return path + kTemporarySuffix + std::to_string(getpid()); }
+
+bool IsTemporaryOf(const std::string& name, const std::string& fileName) {
+    const std::string prefix = fileName + kTemporarySuffix;
+    if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) return false;
+    const std::string digits = name.substr(prefix.size());
+    return digits.size() <= kMaxPidDigits && digits.find_first_not_of("0123456789") == std::string::npos;
+}
+
 bool WriteFileReplacing(const std::string& path, const void* data, size_t size) {
     if (path.empty()) return false;
-    std::string temp = path + kTemporarySuffix + std::to_string(getpid());
-    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string temp = TemporaryPathFor(path);
+    // Whatever else stands under that name (a named pipe, a link) is not written through, nor waited on.
+    int fd = open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) return false;
     const char* bytes = static_cast<const char*>(data);
     size_t done = 0;
@@ -42,17 +53,12 @@ void RemoveLeftoverTemporaries(const std::string& path) {
     const size_t slash = path.find_last_of('/');
     if (path.empty() || slash == std::string::npos) return;
     const std::string folder = path.substr(0, slash);
-    const std::string prefix = path.substr(slash + 1) + kTemporarySuffix;
+    const std::string fileName = path.substr(slash + 1);
     DIR* dir = opendir(folder.c_str());
     if (!dir) return;
-    while (const dirent* entry = readdir(dir)) {
-        const std::string name = entry->d_name;
-        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string digits = name.substr(prefix.size());
-        if (digits.find_first_not_of("0123456789") != std::string::npos || digits.size() > 9) continue;
-        const pid_t writer = static_cast<pid_t>(std::atol(digits.c_str()));
-        const bool writerRuns = writer != getpid() && writer > 0 && (kill(writer, 0) == 0 || errno == EPERM);
-        if (!writerRuns) unlink((folder + "/" + name).c_str());
-    }
+    // Only one copy of the game runs at a time (it holds the copy lock), and this one has not saved yet:
+    // every temporary file of ours is a leftover, whichever process wrote it.
+    while (const dirent* entry = readdir(dir))
+        if (IsTemporaryOf(entry->d_name, fileName)) unlink((folder + "/" + entry->d_name).c_str());
     closedir(dir);
 }

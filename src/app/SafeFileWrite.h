@@ -9,6 +9,11 @@
 // errno tells why after a failure.
 bool WriteFileReplacing(const std::string& path, const void* data, size_t size);
 
-// Removes the temporary files an interrupted WriteFileReplacing of `path` left behind (those of this
-// process and of processes that no longer run; another running game's are its own).
+// The temporary file WriteFileReplacing writes for `path`: its name, ".tmp" and the process number.
+std::string TemporaryPathFor(const std::string& path);
+// The one pattern of those names: `name` is "<fileName>.tmp<process number>".
+bool IsTemporaryOf(const std::string& name, const std::string& fileName);
+
+// Removes every temporary file an interrupted WriteFileReplacing of `path` left behind. Called at the
+// start, while no save of this copy is under way (and no other copy runs).
 void RemoveLeftoverTemporaries(const std::string& path);

@@ -1,13 +1,21 @@
 #include "app/SoundOps.h"
 
+#include "app/CommandLine.h"
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
 
 namespace {
 
-// Before the platform exists (tools, tests) both are on.
-bool MusicOn() { return !gPlatformContext || gPlatformContext->config.musicOn != 0; }
-bool EffectsOn() { return !gPlatformContext || gPlatformContext->config.effectsOn != 0; }
+// Before the platform exists (tools, tests) both are on. --no-sound and --no-music turn them off for
+// the run without changing the settings file.
+bool MusicOn() {
+    if (gOptions.noSound || gOptions.noMusic) return false;
+    return !gPlatformContext || gPlatformContext->config.musicOn != 0;
+}
+bool EffectsOn() {
+    if (gOptions.noSound) return false;
+    return !gPlatformContext || gPlatformContext->config.effectsOn != 0;
+}
 
 }  // namespace
 

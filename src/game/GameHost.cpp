@@ -4,6 +4,7 @@
 #include "app/EngineGlobals.h"
 #include "app/PlatformContext.h"
 #include "app/SafeFileWrite.h"
+#include "app/UserFiles.h"
 #include "platform/Platform.h"
 
 #include <cerrno>
@@ -26,23 +27,23 @@ GameHost::~GameHost() {
     if (gHost == this) gHost = nullptr;
 }
 
-namespace {
-
-const char* const kSaveFile = "savegame.sav";
-
-}  // namespace
-
 bool GameHost::SaveProfiles() {
     if (savingDisabled) return false;
+    profiles.UpdateHallOfFame();  // the table on screen follows the scores whether or not the file is written
+    const std::string path = SaveFilePath();
     errno = 0;
-    if (profiles.Save()) return true;
+    WriteStep step = WriteStep::kFolder;
+    if (platform::EnsureDataFolder()) {
+        step = WriteStep::kFile;
+        if (profiles.SaveTo(path)) return true;
+    }
     const int why = errno;
     // Without any per-user folder there is nowhere to save, and nothing to tell.
-    if (!saveFailureTold && !platform::UserFilePath(kSaveFile).empty()) {
+    if (!saveFailureTold && !path.empty()) {
         saveFailureTold = true;
-        std::string text = "The game could not be saved to " + platform::UserFilePath(kSaveFile);
-        if (why != 0) text += std::string(" (") + std::strerror(why) + ")";
-        platform::ShowMessage(text + ". The previous save is kept.", "Alert", false);
+        std::string text = "The game could not be saved to " + path + WriteFailureReason(path, step, why) + ".";
+        if (IsRegularFile(path)) text += " The previous save is kept.";
+        platform::ShowMessage(text, "Alert", false);
     }
     return false;
 }
@@ -55,15 +56,16 @@ void GameHost::Run() {
 
 void GameHost::LoadProfiles() {
     // A save or a settings file cut short by a crash or a power cut leaves its temporary file behind.
-    RemoveLeftoverTemporaries(platform::UserFilePath(kSaveFile));
-    RemoveLeftoverTemporaries(platform::UserFilePath("config.dat"));
-    const std::string path = platform::UserFilePath(kSaveFile);
+    RemoveLeftoverTemporaries(SaveFilePath());
+    RemoveLeftoverTemporaries(ConfigFilePath());
+    const std::string path = SaveFilePath();
     if (profiles.ReadFile(path) == ProfileStore::FileState::kUnreadable) {
         // Only a missing file means a first start: an unreadable one still holds the players' progress.
         const int why = errno;
         savingDisabled = true;
-        platform::ShowMessage("The save game " + path + " cannot be read (" + std::strerror(why) +
-                "). It is left as it is, and this session's progress will not be saved.", "Alert", false);
+        platform::ShowMessage("The save game " + path + " cannot be read (" + ReadFailureReason(path, why) +
+                "). It is left as it is, and this session's progress will not be saved.",
+            "Alert", false);
     }
     saveGameLoaded = true;
 }

@@ -1,6 +1,7 @@
 #include "game/ProfileStore.h"
 
 #include "app/SafeFileWrite.h"
+#include "app/UserFiles.h"
 #include "platform/Platform.h"
 
 #include <cerrno>
@@ -10,7 +11,6 @@
 
 namespace {
 
-const char kSaveFileName[] = "savegame.sav";
 const int32_t kDefaultScores[ProfileStore::kHallOfFameSize] = {10000, 5000, 3000, 2000, 1000,
                                                                500,   400,  300,  200,  100};
 
@@ -104,15 +104,12 @@ void ProfileStore::Sanitize() {
 
 ProfileStore::FileState ProfileStore::ReadFile(const std::string& path) {
     ResetAll();
-    if (path.empty()) return FileState::kMissing;
-    FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) return errno == ENOENT || errno == ENOTDIR ? FileState::kMissing : FileState::kUnreadable;
     // Whatever a short file does not cover keeps the fresh values; bytes past the record are ignored.
-    const size_t got = std::fread(static_cast<void*>(this), 1, sizeof *this, file);
-    const bool failed = std::ferror(file) != 0;
-    const int why = errno;
-    std::fclose(file);
-    if (failed) {
+    size_t got = 0;
+    const UserFileRead read = ReadUserFile(path, static_cast<void*>(this), sizeof *this, got);
+    if (read == UserFileRead::kMissing) return FileState::kMissing;
+    if (read == UserFileRead::kUnreadable) {
+        const int why = errno;
         ResetAll();
         errno = why;
         return FileState::kUnreadable;
@@ -129,10 +126,10 @@ bool ProfileStore::SaveTo(const std::string& path) {
     return WriteFileReplacing(path, this, sizeof *this);
 }
 
-bool ProfileStore::Load() { return LoadFrom(platform::UserFilePath(kSaveFileName)); }
+bool ProfileStore::Load() { return LoadFrom(SaveFilePath()); }
 
 bool ProfileStore::Save() {
     UpdateHallOfFame();
-    if (!platform::EnsureUserFolder()) return false;
-    return WriteFileReplacing(platform::UserFilePath(kSaveFileName), this, sizeof *this);
+    if (!platform::EnsureDataFolder()) return false;
+    return WriteFileReplacing(SaveFilePath(), this, sizeof *this);
 }

@@ -36,13 +36,13 @@ public:
     void InsertScore(int32_t score, const char* name, int32_t id);
 
     // What reading a save file found. kUnreadable: the file is there but could not be read whole
-    // (permissions, a lock, an I/O error); the store is then fresh, and the file must be kept.
+    // (permissions, an I/O error, not a regular file); the store is then fresh, and the file must be kept.
     enum class FileState { kRead, kMissing, kUnreadable };
     FileState ReadFile(const std::string& path);
 
-    // The save game of the per-user folder. No file: a fresh store.
+    // The save game of the data folder. No file: a fresh store.
     bool Load();
-    // Records the players' scores in the hall of fame, then writes the per-user save game. False when
+    // Records the players' scores in the hall of fame, then writes the save game. False when
     // nothing could be written; the previous file then stays as it was.
     bool Save();
     // Any file loads: a missing one gives a fresh store, anything else is read over a fresh store and

@@ -25,16 +25,37 @@ void SetMessageRecorder(MessageRecorder recorder, void* user);
 // The X window the boxes are placed over; 0 while the game has no window.
 void SetMessageOwner(unsigned long xWindow);
 
-// ---- Per-user folder -----------------------------------------------------------------------------
-// APPDATA when set, else XDG_DATA_HOME, else ~/.local/share; empty when none of them can be named.
-std::string AppDataFolder();
-// AppDataFolder() + "/larkmoor/seravin2", or empty when there is no application-data folder.
-std::string UserFolder();
-// UserFolder() + "/" + fileName, or empty when there is no application-data folder.
+// ---- Per-user folders ----------------------------------------------------------------------------
+// The settings live in $XDG_CONFIG_HOME/seravin2 (else ~/.config/seravin2), the save game and the lock
+// of the running copy in $XDG_DATA_HOME/seravin2 (else ~/.local/share/seravin2). Relative values of the
+// variables are ignored, as the convention asks. Empty when no folder can be named (no HOME either).
+std::string ConfigFolder();
+std::string DataFolder();
+// The folder + "/" + fileName, or empty when the folder cannot be named.
+std::string ConfigFilePath(const std::string& fileName);
+std::string DataFilePath(const std::string& fileName);
+// Create the folder and its missing parents. False (errno tells why) when it cannot be made, or when
+// something other than a folder stands in its place (ENOTDIR).
+bool EnsureConfigFolder();
+bool EnsureDataFolder();
+// The per-user path of one of the game's files, by name: config.dat among the settings, every other
+// file among the data. Empty when its folder cannot be named. EnsureUserFolder makes both folders.
 std::string UserFilePath(const std::string& fileName);
-// Creates "larkmoor" (errors ignored) then "larkmoor/seravin2"; false only when the second creation
-// fails for a reason other than the folder existing already.
 bool EnsureUserFolder();
+// Where earlier versions kept both files: $XDG_DATA_HOME/larkmoor/seravin2 (else
+// ~/.local/share/larkmoor/seravin2). Empty when it cannot be named.
+std::string LegacyUserFolder();
+
+// ---- One running copy ----------------------------------------------------------------------------
+enum class CopyLock {
+    kTaken,          // this process is the one copy
+    kHeldByAnother,  // another copy of the game runs for this user
+    kUnavailable,    // no lock file can be made (no data folder): the game runs without one
+};
+// Takes an exclusive lock on the file "running.lock" of DataFolder() (making the folder when needed),
+// held until the process ends or ReleaseCopyLock. Never waits.
+CopyLock TakeCopyLock();
+void ReleaseCopyLock();
 
 // ---- Clock ---------------------------------------------------------------------------------------
 // Monotonic high-resolution counter. CounterFrequency() is 0 when no such counter exists.
@@ -84,8 +105,8 @@ void ShutdownWindowing();
 void InstallXErrorHandler();
 
 // ---- Ending from outside ------------------------------------------------------------------------
-// SIGTERM and SIGHUP only set a flag (all a signal handler may safely do); the frame loop reads it and
-// ends the game as a close of its window does.
+// SIGTERM, SIGHUP, SIGINT and SIGQUIT only set a flag (all a signal handler may safely do); the frame
+// loop reads it and ends the game as a close of its window does.
 void InstallTerminationHandlers();
 bool TerminationRequested();
 void ClearTerminationRequest();

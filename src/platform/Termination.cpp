@@ -1,5 +1,5 @@
-// Ending from outside: SIGTERM and SIGHUP (the session ends, the terminal closes) and a lost X
-// connection end the game the way closing its window does, so the settings and the save are written.
+// Ending from outside: SIGTERM, SIGHUP (the session ends, the terminal closes), SIGINT and SIGQUIT
+// (Ctrl+C, Ctrl+\ in the terminal the game was started from) and a lost X connection end the game the way closing its window does, so the settings and the save are written.
 
 #include "platform/Platform.h"
 
@@ -35,8 +35,7 @@ void InstallTerminationHandlers() {
     action.sa_handler = &OnTerminationSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = SA_RESTART;
-    sigaction(SIGTERM, &action, nullptr);
-    sigaction(SIGHUP, &action, nullptr);
+    for (int signal : {SIGTERM, SIGHUP, SIGINT, SIGQUIT}) sigaction(signal, &action, nullptr);
 }
 
 bool TerminationRequested() { return terminationRequested != 0; }

@@ -1,14 +1,18 @@
 #include "app/ConfigRecord.h"
 #include "platform/Platform.h"
+#include "support/MessageLog.h"
 #include "support/TempUserFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -27,7 +31,7 @@ TEST(Config, FirstRunWritesTheDefaultRecord) {
     TempUserFolder folder;
     ConfigRecord record = ReadConfig();  // no file yet: defaults
     ASSERT_TRUE(WriteConfig(record));
-    std::vector<unsigned char> bytes = ReadBytes(platform::UserFilePath("config.dat"));
+    std::vector<unsigned char> bytes = ReadBytes(folder.ConfigFile("config.dat"));
     ASSERT_EQ(bytes.size(), 24u);
     EXPECT_EQ(bytes[0], 0x01);
     const unsigned char settings[] = {0x04, 0x00, 0x01, 0x01};
@@ -48,10 +52,10 @@ TEST(Config, WindowedRunIsRememberedAndVolumesClamped) {
     EXPECT_EQ(back.fullScreen, 0);
     EXPECT_EQ(back.musicVolume, 40);
 
-    std::vector<unsigned char> bytes = ReadBytes(platform::UserFilePath("config.dat"));
+    std::vector<unsigned char> bytes = ReadBytes(folder.ConfigFile("config.dat"));
     bytes[8] = 0xF4; bytes[9] = 0x01;                  // effects 500
     bytes[12] = 0xFF; bytes[13] = 0xFF; bytes[14] = 0xFF; bytes[15] = 0xFF;  // music -1
-    WriteBytes(platform::UserFilePath("config.dat"), bytes);
+    WriteBytes(folder.ConfigFile("config.dat"), bytes);
     back = ReadConfig();
     EXPECT_EQ(back.effectsVolume, 100);
     EXPECT_EQ(back.musicVolume, 0);
@@ -59,7 +63,7 @@ TEST(Config, WindowedRunIsRememberedAndVolumesClamped) {
 
 TEST(Config, ShortFileKeepsDefaultsBeyondItsEnd) {
     TempUserFolder folder;
-    WriteBytes(platform::UserFilePath("config.dat"), {0x00, 0x00, 0x05, 0x00, 0x00});
+    WriteBytes(folder.ConfigFile("config.dat"), {0x00, 0x00, 0x05, 0x00, 0x00});
     ConfigRecord back = ReadConfig();
     EXPECT_EQ(back.fullScreen, 0);
     EXPECT_EQ(back.driverType, 5);
@@ -73,14 +77,14 @@ TEST(Config, ShortFileKeepsDefaultsBeyondItsEnd) {
 // are read as the default (OpenGL); the ones that do name one are kept.
 TEST(Config, ADriverNumberNamingNoDisplayIsReadAsTheDefault) {
     TempUserFolder folder;
-    ASSERT_TRUE(platform::EnsureUserFolder());
+    ASSERT_TRUE(platform::EnsureConfigFolder());
     struct Case { int16_t stored, read; } cases[] = {{0, 4}, {-1, 4}, {6, 4}, {300, 4}, {-32768, 4},
                                                     {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
     for (const Case& c : cases) {
         std::vector<unsigned char> bytes(24, 0);
         bytes[2] = static_cast<unsigned char>(c.stored & 0xFF);
         bytes[3] = static_cast<unsigned char>((c.stored >> 8) & 0xFF);
-        WriteBytes(platform::UserFilePath("config.dat"), bytes);
+        WriteBytes(folder.ConfigFile("config.dat"), bytes);
         EXPECT_EQ(ReadConfig().driverType, c.read) << c.stored;
     }
 }
@@ -91,7 +95,7 @@ TEST(Config, FailedWriteLeavesTheOldFile) {
     record.musicVolume = 33;
     ASSERT_TRUE(WriteConfig(record));
     // A folder squatting on the temporary file's name makes the new write fail before the rename.
-    std::string path = platform::UserFilePath("config.dat");
+    std::string path = folder.ConfigFile("config.dat");
     std::filesystem::create_directory(path + ".tmp" + std::to_string(getpid()));
     record.musicVolume = 77;
     EXPECT_FALSE(WriteConfig(record));
@@ -99,10 +103,81 @@ TEST(Config, FailedWriteLeavesTheOldFile) {
     EXPECT_EQ(std::filesystem::file_size(path), 24u);
 }
 
-TEST(Config, NoApplicationDataFolderWritesNothing) {
+TEST(Config, NoConfigurationFolderWritesNothing) {
     TempUserFolder folder(TempUserFolder::kNoFolder);
     EXPECT_FALSE(WriteConfig(ConfigRecord{}));
     EXPECT_EQ(ReadConfig().fullScreen, 1);
+}
+
+// Something that is no file where config.dat should be: a named pipe blocked the start in open() for
+// ever. Each is read as unreadable without waiting, told once, kept, and never written over.
+TEST(Config, ANonFileInPlaceOfTheSettingsIsKeptAndToldOnce) {
+    struct Case {
+        const char* what;
+        bool (*make)(const std::string& path);
+    };
+    const Case cases[] = {
+        {"named pipe", [](const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }},
+        {"folder", [](const std::string& path) { return mkdir(path.c_str(), 0700) == 0; }},
+        {"link to a device", [](const std::string& path) { return symlink("/dev/zero", path.c_str()) == 0; }},
+        {"link to itself", [](const std::string& path) { return symlink(path.c_str(), path.c_str()) == 0; }},
+        {"socket",
+            [](const std::string& path) {
+                const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+                sockaddr_un address{};
+                address.sun_family = AF_UNIX;
+                std::snprintf(address.sun_path, sizeof address.sun_path, "%s", path.c_str());
+                const bool made = bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+                close(fd);
+                return made;
+            }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TempUserFolder folder;
+        MessageLog messages;
+        ASSERT_TRUE(platform::EnsureConfigFolder());
+        const std::string path = folder.ConfigFile("config.dat");
+        ASSERT_TRUE(c.make(path));
+        struct stat before {};
+        ASSERT_EQ(lstat(path.c_str(), &before), 0);
+
+        ConfigRecord record = ReadConfig();
+        EXPECT_EQ(record.fullScreen, 1);
+        EXPECT_EQ(record.driverType, kDefaultDriverType);
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_NE(messages.Messages()[0].text.find("config.dat cannot be read"), std::string::npos)
+            << messages.Messages()[0].text;
+
+        record.musicVolume = 10;
+        EXPECT_FALSE(WriteConfig(record));
+        EXPECT_FALSE(WriteConfigAtExit(record));
+        EXPECT_EQ(messages.Messages().size(), 1u) << "told once";
+        struct stat after {};
+        ASSERT_EQ(lstat(path.c_str(), &after), 0);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+
+        // Once it is gone, the next start writes its settings again.
+        std::filesystem::remove(path);
+        ReadConfig();
+        EXPECT_TRUE(WriteConfig(record));
+    }
+}
+
+// The message says what failed, and speaks of previous settings only when there are some.
+TEST(Config, AFailedWriteSaysWhatFailed) {
+    TempUserFolder folder;
+    MessageLog messages;
+    // Where the configuration folder should be there is a file: it cannot be created.
+    std::filesystem::create_directories(folder.ConfigHome());
+    std::ofstream(folder.ConfigHome() + "/seravin2") << "in the way";
+    EXPECT_FALSE(WriteConfigAtExit(ConfigRecord{}));
+    ASSERT_EQ(messages.Messages().size(), 1u);
+    const std::string text = messages.Messages()[0].text;
+    EXPECT_NE(text.find("the folder " + folder.ConfigHome() + "/seravin2 could not be created"), std::string::npos)
+        << text;
+    EXPECT_EQ(text.find("previous"), std::string::npos) << text;
 }
 
 }  // namespace

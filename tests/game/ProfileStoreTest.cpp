@@ -34,9 +34,9 @@ ProfileStore StoreWithPlayer(int slot, const char* name, int32_t score, uint32_t
 
 }  // namespace
 
-TEST(ProfileStore, FirstStartWritesTheDefaultStoreInTheUserFolder) {
-    ScratchFolder appData;
-    ScopedEnv env("APPDATA", appData.path);
+TEST(ProfileStore, FirstStartWritesTheDefaultStoreInTheDataFolder) {
+    ScratchFolder dataHome;
+    ScopedEnv env("XDG_DATA_HOME", dataHome.path);
 
     ProfileStore store;
     store.currentPlayer = 3;
@@ -52,7 +52,7 @@ TEST(ProfileStore, FirstStartWritesTheDefaultStoreInTheUserFolder) {
     }
 
     ASSERT_TRUE(store.Save());
-    const std::vector<unsigned char> bytes = ReadBytes(appData.File("larkmoor/seravin2/savegame.sav"));
+    const std::vector<unsigned char> bytes = ReadBytes(dataHome.File("seravin2/savegame.sav"));
     ASSERT_EQ(bytes.size(), 2012u);
     ExpectDefaultHallOfFame(bytes);
     EXPECT_EQ(bytes[4 + 164], 1);  // slot 0 shows tutorials
@@ -421,8 +421,8 @@ TEST(ProfileStore, SaveReportsAFolderThatCannotBeWritten) {
     EXPECT_FALSE(store.SaveTo(folder.File("missing-folder/savegame.sav")));
     EXPECT_FALSE(store.SaveTo(""));
 
-    // The per-user folder cannot be created where a plain file stands in its way.
-    ASSERT_TRUE(WriteText(folder.File("larkmoor"), "in the way"));
-    ScopedEnv env("APPDATA", folder.path);
+    // The data folder cannot be created where a plain file stands in its way.
+    ASSERT_TRUE(WriteText(folder.File("seravin2"), "in the way"));
+    ScopedEnv env("XDG_DATA_HOME", folder.path);
     EXPECT_FALSE(store.Save());
 }

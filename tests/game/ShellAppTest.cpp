@@ -256,7 +256,7 @@ TEST_F(ShellAppTest, ExitCodesAndScreensChooseTheSuccessor) {
 
 TEST_F(ShellAppTest, ExitCode1QuitsAndEveryFinishSavesTheGame) {
     StartWithProbes({12});
-    const std::string save = user.Root() + "/larkmoor/seravin2/savegame.sav";
+    const std::string save = user.DataFile("savegame.sav");
     EXPECT_FALSE(std::filesystem::exists(save));
     App().SetScene(12);
     App().OnSceneFinished(1);

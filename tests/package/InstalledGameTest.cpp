@@ -73,7 +73,7 @@ TEST_F(InstalledGameTest, HoldsTheGameTheDesktopFilesAndTheManualPage) {
     EXPECT_EQ(Run("appstreamcli validate --no-net '" + metainfo.string() + "' >'" + log + "' 2>&1"), 0)
         << ReadText(log);
     EXPECT_EQ(
-        Run("man -l '" + (usr / "share/man/man6/seravin2.6.gz").string() + "' 2>'" + log + "' | grep -q -- -gamemode"),
+        Run("man -l '" + (usr / "share/man/man6/seravin2.6.gz").string() + "' 2>'" + log + "' | grep -q -- --game-mode"),
         0)
         << ReadText(log);
 }
@@ -118,7 +118,7 @@ TEST_F(InstalledGameTest, StartsFromAnotherFolderAndEndsCleanly) {
     const int status = xtest::WaitForChild(game, kEndMs);
     XCloseDisplay(dpy);
     EXPECT_EQ(status, 0) << ReadText(logPath);
-    EXPECT_TRUE(fs::exists(user.Root() + "/larkmoor/seravin2/config.dat")) << ReadText(logPath);
+    EXPECT_TRUE(fs::exists(user.ConfigFile("config.dat"))) << ReadText(logPath);
     const std::string log = ReadText(logPath);
     EXPECT_EQ(log.find("Alert"), std::string::npos) << log;
     EXPECT_TRUE(fs::is_empty(elsewhere)) << "the game wrote into the folder it was started from";

@@ -120,7 +120,7 @@ TEST_F(SplashScreensTest, TitleLeadsToTheIntroWithoutANameAndToTheMapWithOne) {
         EXPECT_EQ(messages.Contains("Scene not loaded !"), !c.toIntro) << c.name;
         EXPECT_EQ(messages.Messages().size(), c.toIntro ? 0u : 2u) << c.name;
         // The switch saved the game first.
-        EXPECT_TRUE(std::filesystem::exists(user.Root() + "/larkmoor/seravin2/savegame.sav"));
+        EXPECT_TRUE(std::filesystem::exists(user.DataFile("savegame.sav")));
         Stop();
     }
 }

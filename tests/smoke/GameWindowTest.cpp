@@ -151,7 +151,7 @@ TEST_F(GameWindowTest, OpensItsWindowAndWritesTheConfigurationWhenClosed) {
     int status = 0;
     ASSERT_TRUE(game.Wait(120, status)) << "the game did not end after its window was closed";
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Log();
-    std::string config = user.Root() + "/larkmoor/seravin2/config.dat";
+    std::string config = user.ConfigFile("config.dat");
     ASSERT_TRUE(fs::exists(config)) << Log();
     EXPECT_EQ(fs::file_size(config), 24u);
     EXPECT_EQ(Log().find("Alert"), std::string::npos) << Log();
@@ -159,9 +159,9 @@ TEST_F(GameWindowTest, OpensItsWindowAndWritesTheConfigurationWhenClosed) {
 
 TEST_F(GameWindowTest, AltEnterSwitchesBetweenWindowAndFullScreen) {
     // Start windowed: a config.dat from a run that ended in a window.
-    fs::create_directories(user.Root() + "/larkmoor/seravin2");
+    fs::create_directories(user.ConfigFile(""));
     const unsigned char windowed[24] = {0, 0, 4, 0, 1, 1, 0, 0, 100, 0, 0, 0, 100, 0, 0, 0, 2, 0, 1, 0, 2, 0, 0, 0};
-    std::ofstream(user.Root() + "/larkmoor/seravin2/config.dat", std::ios::binary).write(reinterpret_cast<const char*>(windowed), 24);
+    std::ofstream(user.ConfigFile("config.dat"), std::ios::binary).write(reinterpret_cast<const char*>(windowed), 24);
 
     RunningGame game(gameFolder, logPath);
     ASSERT_NE(WaitForWindow(), 0u) << Log();
@@ -171,7 +171,7 @@ TEST_F(GameWindowTest, AltEnterSwitchesBetweenWindowAndFullScreen) {
     int status = 0;
     EXPECT_TRUE(AltChord("F4", [&] { return game.Wait(1, status); })) << "Alt+F4 did not end the game\n" << Log();
     ASSERT_TRUE(game.exited || game.Wait(120, status)) << Log();
-    std::ifstream in(user.Root() + "/larkmoor/seravin2/config.dat", std::ios::binary);
+    std::ifstream in(user.ConfigFile("config.dat"), std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
     ASSERT_EQ(bytes.size(), 24u);
     EXPECT_EQ(bytes[0], 0) << "the run ended windowed";

@@ -186,7 +186,7 @@ void StoryRun::ExpectSameProgress(const PlayerRecord& now, const PlayerRecord& b
 void StoryRun::CompareSave(int from, int to) {
     if (from == kSceneEnding || to == kSceneEnding || from < 0) return;
     ProfileStore saved;
-    if (!saved.LoadFrom(platform::UserFilePath("savegame.sav"))) {
+    if (!saved.LoadFrom(platform::DataFilePath("savegame.sav"))) {
         saveMismatches.push_back("no save file after screen " + std::to_string(from));
         return;
     }

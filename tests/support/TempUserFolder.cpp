@@ -5,12 +5,13 @@
 
 TempUserFolder::TempUserFolder(Mode mode) {
     if (mode == kNoFolder) {
-        for (const char* name : {"APPDATA", "XDG_DATA_HOME", "HOME"}) env.Set(name, nullptr);
+        for (const char* name : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME"}) env.Set(name, nullptr);
         return;
     }
     char pattern[] = "/tmp/seravin-user-XXXXXX";
     if (const char* made = mkdtemp(pattern)) root = made;
-    env.Set("APPDATA", root.c_str());
+    env.Set("XDG_CONFIG_HOME", ConfigHome().c_str());
+    env.Set("XDG_DATA_HOME", DataHome().c_str());
 }
 
 TempUserFolder::~TempUserFolder() {

@@ -98,7 +98,8 @@ public:
         std::string pattern = (std::filesystem::temp_directory_path() / "seravin-soak-XXXXXX").string();
         if (mkdtemp(pattern.data())) {
             root = pattern;
-            setenv("APPDATA", root.c_str(), 1);
+            setenv("XDG_CONFIG_HOME", (root + "/config").c_str(), 1);
+            setenv("XDG_DATA_HOME", (root + "/data").c_str(), 1);
         }
     }
     ~ScratchUserFolder() {
