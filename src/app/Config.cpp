@@ -1,5 +1,6 @@
 #include "app/ConfigRecord.h"
 
+#include "app/RecordBytes.h"
 #include "app/SafeFileWrite.h"
 #include "platform/Platform.h"
 
@@ -21,11 +22,12 @@ bool ReadConfigFile(const std::string& path, ConfigRecord& record) {
     if (path.empty()) return false;
     FILE* f = fopen(path.c_str(), "rb");
     if (!f) return false;
-    // A short file covers only its first fields; the rest keep their defaults.
+    // A short file covers only its first bytes; the rest keep the defaults' bytes.
     unsigned char bytes[sizeof(ConfigRecord)];
-    size_t got = fread(bytes, 1, sizeof bytes, f);
+    WriteRecordBytes(record, bytes, sizeof bytes);
+    [[maybe_unused]] const size_t got = fread(bytes, 1, sizeof bytes, f);
     fclose(f);
-    std::memcpy(&record, bytes, got);
+    ReadRecordBytes(bytes, sizeof bytes, record);
     record.effectsVolume = ClampPercent(record.effectsVolume);
     record.musicVolume = ClampPercent(record.musicVolume);
     // A number that names no display (0 would start an invisible game that never ends) means the default.
@@ -41,7 +43,9 @@ ConfigRecord ReadConfig() {
 
 bool WriteConfig(const ConfigRecord& record) {
     if (!platform::EnsureUserFolder()) return false;
-    return WriteFileReplacing(platform::UserFilePath(kConfigFile), &record, sizeof record);
+    unsigned char bytes[sizeof(ConfigRecord)];
+    WriteRecordBytes(record, bytes, sizeof bytes);
+    return WriteFileReplacing(platform::UserFilePath(kConfigFile), bytes, sizeof bytes);
 }
 
 bool WriteConfigAtExit(const ConfigRecord& record) {

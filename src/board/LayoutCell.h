@@ -11,6 +11,15 @@ struct LayoutCell {
     int32_t front;   // FrontCode: the obstacle that covers the piece
     // the front obstacle that takes the place of a broken plank or earth; 0 when nothing lies beneath
     int32_t frontunder;
+
+    // The fields in file order (app/RecordBytes.h).
+    template <class Self, class Io>
+    static void Fields(Self& r, Io& io) {
+        io(r.back);
+        io(r.middle);
+        io(r.front);
+        io(r.frontunder);
+    }
 };
 
 static_assert(sizeof(LayoutCell) == 16);

@@ -4,7 +4,6 @@
 
 #include "board/LayoutCell.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,6 +26,15 @@ struct LayoutRecord {
             for (const LayoutCell& cell : column) n += counts(cell) ? 1 : 0;
         return n;
     }
+
+    // The fields in file order (app/RecordBytes.h).
+    template <class Self, class Io>
+    static void Fields(Self& r, Io& io) {
+        io(r.gamemode);
+        io(r.count);
+        io(r.totaltime);
+        io(r.cells);
+    }
 };
 
 static_assert(sizeof(LayoutRecord) == 3548);
@@ -35,5 +43,3 @@ static_assert(offsetof(LayoutRecord, count) == 4);
 static_assert(offsetof(LayoutRecord, totaltime) == 8);
 static_assert(offsetof(LayoutRecord, cells) == 12);
 static_assert(sizeof(LayoutRecord::cells[0]) == 208);
-// layouts.bin is the table's memory image.
-static_assert(std::endian::native == std::endian::little);

@@ -14,6 +14,15 @@ struct HallOfFameEntry {
 
     // Stores the first 24 characters of text, zero-terminated and zero-padded.
     void SetName(const char* text);
+
+    // The fields in file order (app/RecordBytes.h).
+    template <class Self, class Io>
+    static void Fields(Self& r, Io& io) {
+        io(r.score);
+        io(r.playerId);
+        io(r.name);
+        io(r.reserved);
+    }
 };
 
 static_assert(sizeof(HallOfFameEntry) == 36);

@@ -1,5 +1,6 @@
 #include "game/ProfileStore.h"
 
+#include "app/RecordBytes.h"
 #include "app/SafeFileWrite.h"
 #include "platform/Platform.h"
 
@@ -13,6 +14,15 @@ namespace {
 const char kSaveFileName[] = "savegame.sav";
 const int32_t kDefaultScores[ProfileStore::kHallOfFameSize] = {10000, 5000, 3000, 2000, 1000,
                                                                500,   400,  300,  200,  100};
+
+// The save file's form of the store.
+using SaveImage = unsigned char[sizeof(ProfileStore)];
+
+bool WriteStore(const ProfileStore& store, const std::string& path) {
+    SaveImage image;
+    WriteRecordBytes(store, image, sizeof image);
+    return WriteFileReplacing(path, image, sizeof image);
+}
 
 }  // namespace
 
@@ -107,8 +117,10 @@ ProfileStore::FileState ProfileStore::ReadFile(const std::string& path) {
     if (path.empty()) return FileState::kMissing;
     FILE* file = std::fopen(path.c_str(), "rb");
     if (!file) return errno == ENOENT || errno == ENOTDIR ? FileState::kMissing : FileState::kUnreadable;
-    // Whatever a short file does not cover keeps the fresh values; bytes past the record are ignored.
-    const size_t got = std::fread(static_cast<void*>(this), 1, sizeof *this, file);
+    // Whatever a short file does not cover keeps the fresh store's bytes; bytes past the record are ignored.
+    SaveImage image;
+    WriteRecordBytes(*this, image, sizeof image);
+    const size_t got = std::fread(image, 1, sizeof image, file);
     const bool failed = std::ferror(file) != 0;
     const int why = errno;
     std::fclose(file);
@@ -117,7 +129,8 @@ ProfileStore::FileState ProfileStore::ReadFile(const std::string& path) {
         errno = why;
         return FileState::kUnreadable;
     }
-    if (got < sizeof *this) platform::DebugOutput("savegame shorter than a full record\n");
+    if (got < sizeof image) platform::DebugOutput("savegame shorter than a full record\n");
+    ReadRecordBytes(image, sizeof image, *this);
     Sanitize();
     return FileState::kRead;
 }
@@ -126,7 +139,7 @@ bool ProfileStore::LoadFrom(const std::string& path) { return ReadFile(path) == 
 
 bool ProfileStore::SaveTo(const std::string& path) {
     UpdateHallOfFame();
-    return WriteFileReplacing(path, this, sizeof *this);
+    return WriteStore(*this, path);
 }
 
 bool ProfileStore::Load() { return LoadFrom(platform::UserFilePath(kSaveFileName)); }
@@ -134,5 +147,5 @@ bool ProfileStore::Load() { return LoadFrom(platform::UserFilePath(kSaveFileName
 bool ProfileStore::Save() {
     UpdateHallOfFame();
     if (!platform::EnsureUserFolder()) return false;
-    return WriteFileReplacing(platform::UserFilePath(kSaveFileName), this, sizeof *this);
+    return WriteStore(*this, platform::UserFilePath(kSaveFileName));
 }
