@@ -103,11 +103,10 @@ TYPED_TEST(RecordBytesTest, FieldListMatchesTheMemoryLayout) {
     EXPECT_EQ(std::memcmp(native.data(), record.get(), sizeof(TypeParam)), 0);
 }
 
-// A machine of the other byte order, had the fields been copied as memory, would see each of them
-// byte-swapped; read in that order they are, one field at a time, and written back in it they give
-// the same bytes.
+// A big-endian machine copying the file into memory would see each field byte-swapped; read in that
+// order they are, one field at a time, and written back in it they give the same bytes.
 TYPED_TEST(RecordBytesTest, ByteSwappedReaderSwapsEachFieldAndWritesTheSameBytes) {
-    constexpr std::endian kOther = std::endian::native == std::endian::little ? std::endian::big : std::endian::little;
+    constexpr std::endian kOther = std::endian::big;
     const Bytes file = Pattern(sizeof(TypeParam));
     auto little = this->Fresh();
     auto swapped = this->Fresh();
