@@ -7,6 +7,7 @@ namespace platform {
 
 namespace {
 
+// Debian's place first: the package depends on fonts-dejavu-core, which puts the face there.
 const char* const kFontFiles[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/TTF/DejaVuSans.ttf",
