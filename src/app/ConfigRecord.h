@@ -19,7 +19,7 @@ struct ConfigRecord {
     int16_t reserved3 = 2;
     int16_t reserved4 = 0;
 
-    // The fields in file order (app/RecordBytes.h).
+    // The fields in file order (app/RecordBytes.h): a field added to the record is listed here too.
     template <class Self, class Io>
     static void Fields(Self& r, Io& io) {
         io(r.fullScreen);

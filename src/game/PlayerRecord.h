@@ -68,7 +68,7 @@ struct PlayerRecord {
     // that are valid already stay as they are. Used on records read from disk.
     void Sanitize();
 
-    // The fields in file order (app/RecordBytes.h).
+    // The fields in file order (app/RecordBytes.h): a field added to the record is listed here too.
     template <class Self, class Io>
     static void Fields(Self& r, Io& io) {
         io(r.reserved0);

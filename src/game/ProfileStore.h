@@ -54,7 +54,7 @@ public:
     PlayerRecord players[kPlayerCount];
     HallOfFameEntry hallOfFame[kHallOfFameSize];  // best first
 
-    // The fields in file order (app/RecordBytes.h).
+    // The fields in file order (app/RecordBytes.h): a field added to the record is listed here too.
     template <class Self, class Io>
     static void Fields(Self& r, Io& io) {
         io(r.currentPlayer);
