@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The game's files (config.dat, savegame.sav, layouts.bin) are fixed-size little-endian records. Each
 // record lists its fields once, in file order, in a static member `Fields(record, io)` that calls

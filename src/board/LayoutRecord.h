@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One board layout: game mode, move and time allowances and the 17 x 13 cells (3548 bytes in
 // layouts.bin, all fields 32-bit little-endian).

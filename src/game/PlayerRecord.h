@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One player's slot of the save game (412 bytes, little-endian): progress, money, shop purchases,
 // achievement counters and flags, options. Read and changed in place by every part of the game that

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Everything the game remembers about its players: the current slot, four player records and the hall
 // of fame. The save file "savegame.sav" in the per-user folder is exactly this record (2012 bytes,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The records of config.dat, savegame.sav and layouts.bin, coded field by field: each field list covers
 // its record's memory layout exactly, the file form is little-endian on any machine, and a reader of the
 // other byte order sees every field byte-swapped and writes the same bytes back. This test needs no

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The Debian packages, built from a clean copy of the source by the package_build test (scripts/build-deb),
 // unpacked into a private root: seravin2 holds the program, its desktop entry, AppStream metadata, icons
 // and manual page, and depends on seravin2-data of its own version, which holds the generated data and is
