@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The board's rules on a full 17 x 13 board with obstacles while cascades run: the frame update, the
 // match check, the move search, the move finder and a reshuffle, with the heap allocations per frame.
 #include "AllocationCounter.h"

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The board on screen for a full busy board: a 17 x 13 layout with obstacles played by the auto-player
 // (so cascades, explosions, popups and fragments keep coming), one whole frame per iteration: the
 // board's update, the scene's behaviors and the drawing. On the null driver (CPU side only) and on

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Quads per frame through the drawing layer: merged into batches versus one batch per quad.
 // On OpenGL under a private Xvfb (started here) when Xvfb and GL are available, and always under the null
 // driver, where only the CPU side (vertex building, batching decisions) is measured.

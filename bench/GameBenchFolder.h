@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // What a benchmark of the real game needs around it: the build's default data as the working folder
 // (given back at the end), no sound card, and for OpenGL a private Xvfb. Error() names what is

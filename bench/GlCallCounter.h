@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Counts what the OpenGL driver is asked to draw: indexed draw calls, and among them the runs of calls
 // with the same texture and blend state (a call whose state equals the previous call's could have been

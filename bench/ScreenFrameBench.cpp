@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Whole frames of the real game on its default data, as a player sees them: the game's update and
 // draw through the frame loop with the fixed clock, one pass per iteration, for four screens: a busy
 // match-3 board (the busiest normal layout played by the auto-player, so matches cascade), the world

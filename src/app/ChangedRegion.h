@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The part of the window a frame changes: a few rectangles (window pixels, y down, right and bottom
 // exclusive), overlapping ones merged. When more would be needed, the two whose union adds the least

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The command line, read the way other programs read theirs (getopt_long_only): short options,
 // long options with two dashes, and the long options with one dash as earlier versions wrote them.

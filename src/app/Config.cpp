@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "app/ConfigRecord.h"
 
+#include "app/RecordBytes.h"
 #include "app/SafeFileWrite.h"
 #include "app/UserFiles.h"
 #include "platform/Platform.h"
@@ -18,12 +22,13 @@ bool settingsKept = false;
 
 UserFileRead ReadRecord(const std::string& path, ConfigRecord& record) {
     record = ConfigRecord{};
-    // A short file covers only its first fields; the rest keep their defaults.
+    // A short file covers only its first bytes; the rest keep the defaults' bytes.
     unsigned char bytes[sizeof(ConfigRecord)];
+    WriteRecordBytes(record, bytes, sizeof bytes);
     size_t got = 0;
     const UserFileRead state = ReadUserFile(path, bytes, sizeof bytes, got);
     if (state != UserFileRead::kRead) return state;
-    std::memcpy(&record, bytes, got);
+    ReadRecordBytes(bytes, sizeof bytes, record);
     record.effectsVolume = ClampPercent(record.effectsVolume);
     record.musicVolume = ClampPercent(record.musicVolume);
     // A number that names no display (0 would start an invisible game that never ends) means the default.
@@ -52,7 +57,9 @@ ConfigRecord ReadConfig() {
 
 bool WriteConfig(const ConfigRecord& record) {
     if (settingsKept || !platform::EnsureConfigFolder()) return false;
-    return WriteFileReplacing(ConfigFilePath(), &record, sizeof record);
+    unsigned char bytes[sizeof(ConfigRecord)];
+    WriteRecordBytes(record, bytes, sizeof bytes);
+    return WriteFileReplacing(ConfigFilePath(), bytes, sizeof bytes);
 }
 
 bool WriteConfigAtExit(const ConfigRecord& record) {

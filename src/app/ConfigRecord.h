@@ -1,12 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // config.dat: exactly this 24-byte little-endian record, no header.
 
 #include <cstddef>
 #include <cstdint>
-#include <bit>
 #include <string>
-
-static_assert(std::endian::native == std::endian::little, "the per-user files are little-endian records");
 
 struct ConfigRecord {
     uint8_t fullScreen = 1;      // start in full screen
@@ -21,6 +21,23 @@ struct ConfigRecord {
     int16_t reserved2 = 1;
     int16_t reserved3 = 2;
     int16_t reserved4 = 0;
+
+    // The fields in file order (app/RecordBytes.h): a field added to the record is listed here too.
+    template <class Self, class Io>
+    static void Fields(Self& r, Io& io) {
+        io(r.fullScreen);
+        io(r.pad0);
+        io(r.driverType);
+        io(r.musicOn);
+        io(r.effectsOn);
+        io(r.pad1);
+        io(r.effectsVolume);
+        io(r.musicVolume);
+        io(r.reserved1);
+        io(r.reserved2);
+        io(r.reserved3);
+        io(r.reserved4);
+    }
 };
 static_assert(sizeof(ConfigRecord) == 24, "config.dat is a 24-byte record");
 static_assert(offsetof(ConfigRecord, driverType) == 2);

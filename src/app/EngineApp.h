@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The engine level of the application: both scene worlds are advanced and drawn, global scene data and
 // texts are loaded at start, mouse movement is sampled for the behaviors.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A line per frame for measuring the game from outside (tools/perfprobe): written only when the
 // environment variable SERAVIN_FRAME_LOG names a file. Each line:

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // How a drawn frame reaches the window. Where presenting keeps the back buffer's picture, the frame
 // loop may redraw only the rectangles that changed since the last frame and hand those to the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Where the game's files are: the folder that holds data/ (the pack, the sounds) and resources/ (the
 // window icon, the cursor). Every data path of the game is relative to it, so the program makes it its

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Runs the application without a window or a clock of its own: the engine's null driver, a fixed
 // frame clock and injected input, stepped frame by frame. For tests and tools.

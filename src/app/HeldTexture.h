@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Pictures held once. The engine keeps a copy of every texture's texels in its own memory beside the
 // driver's, and offers no way to drop it. On OpenGL we therefore let the engine make each picture's

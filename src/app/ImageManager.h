@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The one table from image name to engine texture. Entries whose files resolve to the same engine
 // texture share it; a texture is released from the engine only when no entry refers to it any more.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The size a picture file claims, read from its header before any decoder sees it: the engine's
 // decoders allocate what the header claims and trust the rest of the file. Only the picture formats

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The one platform object of the process: owns the display device, the window and the raw input state,
 // and is the engine's event receiver. It creates the image manager and the sound manager.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Replaces a file only once its new contents are complete on disk: writes a temporary file in the same
 // folder, flushes it, then renames it over the old one. On any failure the old file is left untouched

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A short sound decoded whole into one OpenAL buffer, played by one or more voices (sources sharing the
 // buffer). With one voice a new play restarts it; with several, plays overlap, and when every voice is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Opening a sound file from disk for the sound manager: the format (Ogg Vorbis, WAV, ...) is told by the
 // file's content, never by its name. Only files OpenAL can take as they are are accepted: one or two

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The game's one table of sounds by short name ("guiclick", "musicmap"), each with its own volume, and
 // the two master volumes (music, effects). Streamed sounds (kind 2: music and long sounds) are decoded

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A long sound (music, voices) played from its file while it plays: a few buffers are decoded ahead and
 // queued on one source, and Update() refills the ones that have been played. Looping rewinds the file

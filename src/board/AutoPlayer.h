@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Plays the board as a player would: when the board is quiet it asks the rules' move finder for the
 // best move, then presses and releases the left button on the pictures of the two pieces, one input

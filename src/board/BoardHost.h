@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // What the board reports to the screen that plays it (the swap screen, or a tool's stand-in): score and
 // money for the displays, the level statistics, the end flags, and the current player whose counters

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One board layout: game mode, move and time allowances and the 17 x 13 cells (3548 bytes in
 // layouts.bin, all fields 32-bit little-endian).
 
 #include "board/LayoutCell.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 
@@ -27,6 +29,15 @@ struct LayoutRecord {
             for (const LayoutCell& cell : column) n += counts(cell) ? 1 : 0;
         return n;
     }
+
+    // The fields in file order (app/RecordBytes.h).
+    template <class Self, class Io>
+    static void Fields(Self& r, Io& io) {
+        io(r.gamemode);
+        io(r.count);
+        io(r.totaltime);
+        io(r.cells);
+    }
 };
 
 static_assert(sizeof(LayoutRecord) == 3548);
@@ -35,5 +46,3 @@ static_assert(offsetof(LayoutRecord, count) == 4);
 static_assert(offsetof(LayoutRecord, totaltime) == 8);
 static_assert(offsetof(LayoutRecord, cells) == 12);
 static_assert(sizeof(LayoutRecord::cells[0]) == 208);
-// layouts.bin is the table's memory image.
-static_assert(std::endian::native == std::endian::little);

@@ -1,14 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "board/LayoutTable.h"
 
 #include "app/EngineGlobals.h"
 #include "app/PackArchive.h"
+#include "app/RecordBytes.h"
 #include "app/SafeFileWrite.h"
 #include "platform/Platform.h"
 #include "scene/XmlTree.h"
 
 #include <irrlicht.h>
 
-#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -96,7 +99,7 @@ bool LayoutTable::LoadBinary(const char* path, irr::io::IFileSystem* fileSystem)
     if (!file) return false;
 
     // Read whole before taking it: a short file must not leave the table half old, half new.
-    std::vector<char> image(kFileSize);
+    std::vector<unsigned char> image(kFileSize);
     size_t done = 0;
     while (done < kFileSize) {
         const irr::s32 n = file->read(image.data() + done, static_cast<irr::u32>(kFileSize - done));
@@ -105,7 +108,8 @@ bool LayoutTable::LoadBinary(const char* path, irr::io::IFileSystem* fileSystem)
     }
     file->drop();
     if (done < kFileSize) return false;
-    std::memcpy(records.get(), image.data(), kFileSize);
+    for (int i = 0; i < kRecordCount; ++i)
+        ReadRecordBytes(image.data() + i * sizeof(LayoutRecord), sizeof(LayoutRecord), records[i]);
     return true;
 }
 
@@ -124,5 +128,8 @@ bool LayoutTable::ReadXml(const char* path, irr::io::IFileSystem* fileSystem) {
 
 bool LayoutTable::WriteBinary(const char* path) const {
     if (!path) return false;
-    return WriteFileReplacing(path, records.get(), kFileSize);
+    std::vector<unsigned char> image(kFileSize);
+    for (int i = 0; i < kRecordCount; ++i)
+        WriteRecordBytes(records[i], image.data() + i * sizeof(LayoutRecord), sizeof(LayoutRecord));
+    return WriteFileReplacing(path, image.data(), kFileSize);
 }

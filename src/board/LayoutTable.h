@@ -1,6 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
-// All board layouts of the game: 300 records, read at start-up from the memory image "data/layouts.bin",
-// which layoutc makes from the authoring form "data/layouts.xml".
+// All board layouts of the game: 300 records, read at start-up from the little-endian table
+// "data/layouts.bin", which layoutc makes from the authoring form "data/layouts.xml".
 
 #include "board/LayoutRecord.h"
 
@@ -24,7 +27,7 @@ public:
     // Fills records from the authoring form. False when the file is missing or empty, or when a layout
     // has a wrong width or height (reading stops there; earlier records stay filled).
     bool ReadXml(const char* path = "data/layouts.xml", irr::io::IFileSystem* fileSystem = nullptr);
-    // Writes the table's image; the old file is replaced only once the new one is complete.
+    // Writes the table, field by field; the old file is replaced only once the new one is complete.
     bool WriteBinary(const char* path) const;
 
     // Null for an index outside 0..299.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The board on screen: a managed object of the scene framework that owns the 221 cells (LkPiece) and
 // the board's rules, sets a level up from a layout record, and every frame runs the rules and turns

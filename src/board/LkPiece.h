@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One cell of the board as the player sees it: the mirror of the cell's rules state (kind, state, layer
 // codes, cover) and the level elements that show it: the picture (with a static body for the mouse),

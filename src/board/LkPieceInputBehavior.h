@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Behavior kind 1001, carried by every piece picture: watches the mouse on the picture and turns it into
 // the piece's events (press 1000, double-click 1003), shows the idle animation while hovered and makes

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Behavior kind 1003, the floor shock wave: carried by a cell's back element, it bends the corners of
 // the cell's level elements (the picture while it is not turned, the back element and both front

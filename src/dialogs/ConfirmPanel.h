@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A small question panel shown inside an open dialog's level: a background picture with a line of text
 // and an OK button, or OK and Cancel. The dialog keeps still while the panel is up; once the panel has

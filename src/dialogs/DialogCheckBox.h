@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A check box of a dialog: a clickable box element of the dialog's level, its label written beside it
 // and the "checked" mark laid on it, shown while the option it stands for is on.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The base of every dialog: a level of "global.xml" in the dialog world, opened with a zoom and a fade
 // of all its elements, closed with the reverse, and answering the screen with a result code once every

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Dialog 5: the recap of a finished hidden-object level, opened by its screen. It shows the bonus for
 // a quick search (under three minutes) and the one for a search without hints (hints used cost

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Dialog 2: the new player types a name (letters, digits and spaces, at most 15) and picks the timed or
 // the relaxed game; the choice makes the current slot that player and posts 6 to the map.

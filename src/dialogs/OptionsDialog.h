@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Dialog 1, the options: the music and sound volumes and full-screen mode of the configuration, and
 // two options of the current player, tutorials shown and the timed game. Changes take effect at once;

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Hanging elements on a dialog's panel ("interfaceback") and on each other: file elements attached to
 // the panel where they stand, an element put on another one, and the lantern with its glow and the

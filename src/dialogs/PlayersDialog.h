@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Dialog 3: the four player slots of the save game. The player picks the current player, creates a new
 // one in the first free slot or deletes one; creating and deleting are confirmed in a small panel

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // What the two level recaps share: the screen they were opened for and the statistics it reports, a
 // clock of their own, the title and the labels of the rows, and the value lines that pop up one after

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // What a level screen offers the recap it opens: the statistics of the level just finished, for a
 // match-3 level the board's game mode (0 normal, any other a challenge), and what the win paid. The

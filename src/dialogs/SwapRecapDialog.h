@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Dialog 4: the recap of a won match-3 level, opened by its screen over the running board. It shows
 // the level's points (matches and tiles, or the challenge bonus) and its money, which the screen

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Dialog 8, opened from the map: the five best scores of the hall of fame and, for each achievement
 // category, its title, a star for each rank reached and what the next rank asks for. Any click, OK or

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Dialog 7: the popup that explains a part of the game the first time it comes up. It shows a title,
 // four or five lines and an illustration for its tutorial bit, a check box that switches tutorials

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A volume slider of a dialog: a bar element that is grabbed with the mouse and a knob that slides on a
 // 94-unit track centred on the bar, standing for a volume of 0 to 100 percent.

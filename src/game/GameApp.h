@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The game application: owns every screen and dialog as numbered slots (screens 1 to 17, dialogs 0 to
 // 9) for the whole run, switches screens when the current one has finished, opens one dialog at a time

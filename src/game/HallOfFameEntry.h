@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One line of the hall of fame as it lies in the save file (36 bytes, little-endian).
 
@@ -14,6 +17,15 @@ struct HallOfFameEntry {
 
     // Stores the first 24 characters of text, zero-terminated and zero-padded.
     void SetName(const char* text);
+
+    // The fields in file order (app/RecordBytes.h).
+    template <class Self, class Io>
+    static void Fields(Self& r, Io& io) {
+        io(r.score);
+        io(r.playerId);
+        io(r.name);
+        io(r.reserved);
+    }
 };
 
 static_assert(sizeof(HallOfFameEntry) == 36);

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One player's slot of the save game (412 bytes, little-endian): progress, money, shop purchases,
 // achievement counters and flags, options. Read and changed in place by every part of the game that
@@ -67,6 +70,40 @@ struct PlayerRecord {
     // Brings every field that counts, indexes or terminates something into its valid range; values
     // that are valid already stay as they are. Used on records read from disk.
     void Sanitize();
+
+    // The fields in file order (app/RecordBytes.h): a field added to the record is listed here too.
+    template <class Self, class Io>
+    static void Fields(Self& r, Io& io) {
+        io(r.reserved0);
+        io(r.score);
+        io(r.chains);
+        io(r.spellsUsed);
+        io(r.challenges);
+        io(r.statues);
+        io(r.money);
+        io(r.moneySpent);
+        io(r.rockets);
+        io(r.satisfaction);
+        io(r.cages);
+        io(r.combos);
+        io(r.matchCount);
+        io(r.gamesCompleted);
+        io(r.storyLevel);
+        io(r.world);
+        io(r.achievements);
+        io(r.name);
+        io(r.reserved1);
+        io(r.creationTime);
+        io(r.showTutorials);
+        io(r.timedMode);
+        io(r.reserved2);
+        io(r.tutorialsShown);
+        io(r.deferredCount);
+        io(r.deferredCursor);
+        io(r.deferred);
+        io(r.bought);
+        io(r.shopPage);
+    }
 };
 
 static_assert(sizeof(PlayerRecord) == 412);

@@ -1,5 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "game/ProfileStore.h"
 
+#include "app/RecordBytes.h"
 #include "app/SafeFileWrite.h"
 #include "app/UserFiles.h"
 #include "platform/Platform.h"
@@ -13,6 +17,15 @@ namespace {
 
 const int32_t kDefaultScores[ProfileStore::kHallOfFameSize] = {10000, 5000, 3000, 2000, 1000,
                                                                500,   400,  300,  200,  100};
+
+// The save file's form of the store.
+using SaveImage = unsigned char[sizeof(ProfileStore)];
+
+bool WriteStore(const ProfileStore& store, const std::string& path) {
+    SaveImage image;
+    WriteRecordBytes(store, image, sizeof image);
+    return WriteFileReplacing(path, image, sizeof image);
+}
 
 }  // namespace
 
@@ -104,9 +117,11 @@ void ProfileStore::Sanitize() {
 
 ProfileStore::FileState ProfileStore::ReadFile(const std::string& path) {
     ResetAll();
-    // Whatever a short file does not cover keeps the fresh values; bytes past the record are ignored.
+    // Whatever a short file does not cover keeps the fresh store's bytes; bytes past the record are ignored.
+    SaveImage image;
+    WriteRecordBytes(*this, image, sizeof image);
     size_t got = 0;
-    const UserFileRead read = ReadUserFile(path, static_cast<void*>(this), sizeof *this, got);
+    const UserFileRead read = ReadUserFile(path, image, sizeof image, got);
     if (read == UserFileRead::kMissing) return FileState::kMissing;
     if (read == UserFileRead::kUnreadable) {
         const int why = errno;
@@ -114,7 +129,8 @@ ProfileStore::FileState ProfileStore::ReadFile(const std::string& path) {
         errno = why;
         return FileState::kUnreadable;
     }
-    if (got < sizeof *this) platform::DebugOutput("savegame shorter than a full record\n");
+    if (got < sizeof image) platform::DebugOutput("savegame shorter than a full record\n");
+    ReadRecordBytes(image, sizeof image, *this);
     Sanitize();
     return FileState::kRead;
 }
@@ -123,7 +139,7 @@ bool ProfileStore::LoadFrom(const std::string& path) { return ReadFile(path) == 
 
 bool ProfileStore::SaveTo(const std::string& path) {
     UpdateHallOfFame();
-    return WriteFileReplacing(path, this, sizeof *this);
+    return WriteStore(*this, path);
 }
 
 bool ProfileStore::Load() { return LoadFrom(SaveFilePath()); }
@@ -131,5 +147,5 @@ bool ProfileStore::Load() { return LoadFrom(SaveFilePath()); }
 bool ProfileStore::Save() {
     UpdateHallOfFame();
     if (!platform::EnsureDataFolder()) return false;
-    return WriteFileReplacing(SaveFilePath(), this, sizeof *this);
+    return WriteStore(*this, SaveFilePath());
 }

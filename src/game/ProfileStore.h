@@ -1,12 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Everything the game remembers about its players: the current slot, four player records and the hall
 // of fame. The save file "savegame.sav" in the per-user folder is exactly this record (2012 bytes,
-// little-endian, no header).
+// little-endian, no header), written and read field by field.
 
 #include "game/HallOfFameEntry.h"
 #include "game/PlayerRecord.h"
 
-#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -55,6 +57,15 @@ public:
     PlayerRecord players[kPlayerCount];
     HallOfFameEntry hallOfFame[kHallOfFameSize];  // best first
 
+    // The fields in file order (app/RecordBytes.h): a field added to the record is listed here too.
+    template <class Self, class Io>
+    static void Fields(Self& r, Io& io) {
+        io(r.currentPlayer);
+        io(r.reserved);
+        io(r.players);
+        io(r.hallOfFame);
+    }
+
 private:
     void Sanitize();
 };
@@ -63,5 +74,3 @@ static_assert(sizeof(ProfileStore) == 2012);
 static_assert(offsetof(ProfileStore, currentPlayer) == 0);
 static_assert(offsetof(ProfileStore, players) == 4);
 static_assert(offsetof(ProfileStore, hallOfFame) == 1652);
-// The save file is the store's memory image.
-static_assert(std::endian::native == std::endian::little);

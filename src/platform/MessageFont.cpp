@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "platform/MessageFont.h"
 
 #include <ft2build.h>
@@ -7,6 +10,7 @@ namespace platform {
 
 namespace {
 
+// Debian's place first: the package depends on fonts-dejavu-core, which puts the face there.
 const char* const kFontFiles[] = {
     "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
     "/usr/share/fonts/TTF/DejaVuSans.ttf",

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The typeface of the message boxes, rendered by FreeType into coverage masks. Internal to the
 // platform layer; the boxes fall back to the X server's "fixed" font when no typeface file is found.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The game's only window onto the operating system: message boxes, the per-user folder, the clock,
 // the desktop, and the decorations and full-screen state of the game window. Everything else in the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Ending from outside: SIGTERM, SIGHUP (the session ends, the terminal closes), SIGINT and SIGQUIT
 // (Ctrl+C, Ctrl+\ in the terminal the game was started from) and a lost X connection end the game the way closing its window does, so the settings and the save are written.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Putting a sprite or a text on screen. Positions and scales are in window pixels (y down); the
 // rotation is still in world terms (radians, counter-clockwise with y up) and is drawn as its negative.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Making level elements from code. Each adds the new element to the scene's current level and returns
 // it, or returns null when the scene (or its current level) is missing. fromGlobal: the element name is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A small time-driven program attached to one level element (its owner): it moves, turns, scales or
 // fades the owner, reacts to the mouse or plays a sound. It ends by marking itself; the owner deletes it

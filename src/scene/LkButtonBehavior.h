@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A button: a hover picture and a pressed picture fading over the owner, an optional label from the
 // language table, sounds, and a click (a release over the owner after a press) reported through the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The scene's camera: a level element that is never drawn and never gets a body. Its position, scale
 // and rotation say which part of the world the screen shows, combined with the display's own scale and

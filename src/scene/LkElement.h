@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A drawable thing of a scene, placed on screen by level elements. The base kind (0) only carries a
 // collision shape (the screen borders); the four drawable kinds derive from it.

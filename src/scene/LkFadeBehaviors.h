@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Colour fades of a level element: a plain fade between two colours, fade-in and fade-out from the
 // owner's colour, and the timed fade that ends a short-lived picture.

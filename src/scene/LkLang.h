@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One text the player reads, filed under its code: the bytes as read from the language file and the
 // same text widened byte by byte (the file is written in ISO 8859-1).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The table of texts the player reads, looked up by code ("undefined" for a missing code). Filled from
 // the language file at start-up; lives for the whole run.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One thing on screen: places an element of the scene with its own position, rotation, scale, colour and
 // layer; runs its behaviors, its frame animation and its particle emission; may carry a physics body and

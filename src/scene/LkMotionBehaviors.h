@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Behaviors that move, turn or scale their owner over time. t is the behavior's elapsed time; positions,
 // rotations and scales are the owner's local ones.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The root of every named data object of the game: a name, a process-unique id, a type name, a flag
 // that asks the owner to delete the object at its next safe point, and listeners for integer events.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Turning scene shapes into shapes the physics library accepts. It takes convex polygons of 3 to 8
 // well-separated points and stops the program on anything else, while scene files may give up to 20

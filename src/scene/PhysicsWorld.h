@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The physics world of one scene: gravity (0, -40) m/s^2, sleeping allowed, ten pixels to the metre.
 // It filters contacts by the level elements' collision settings, reports no contact events, and can

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // What the behaviors read of the mouse: the pointer in window pixels, the left button, and the
 // application's movement since the previous frame (10 x pixels). Tests install their own state.

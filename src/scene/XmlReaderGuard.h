@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The engine's XML reader walks its text without looking for the end in several places: a tag, a
 // comment or a declaration left open at the end of a file, an attribute without a quoted value, or a

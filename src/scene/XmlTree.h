@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The in-memory tree of one XML file, read whole through the engine's file system (data folder or pack
 // archive) with the engine's 8-bit reader. Element and attribute names are matched without regard to

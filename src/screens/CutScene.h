@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // What the narrated intro and ending share: their own sounds, registered for the visit and released
 // on every way out; the music; picture pairs that fade, zoom and drift (the second picture of a pair

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The story's close after the last level: the valley restored, told by the storyteller with subtitles.
 // The player may skip it; afterwards the game goes back to the map, where the player starts a new

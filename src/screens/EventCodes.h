@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The numbers screens, dialogs and the game application pass to each other: event codes (one number
 // space shared by everybody), exit codes of a screen, dialog modes, screen and dialog numbers.

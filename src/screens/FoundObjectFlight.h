@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A hidden object's exit once it is found: it spins and grows, a flash of stars goes with it, and both
 // fly to the centre of the screen and fade away. Until then (and while input is blocked) it waits.

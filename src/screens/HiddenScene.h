@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A hidden-object level (screens 8 to 11): a busy picture, a panel that slides in with up to 15 names
 // of objects to find, money for each find and penalties for clicking about at random, a hint that

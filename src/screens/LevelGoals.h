@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // What the swap screen adds to the board's rules for the goal of a level: the magician's challenge box
 // with its counters, the time gauge (the board's clock), the message boxes when time, moves or the

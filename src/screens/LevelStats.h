@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The statistics of the level being played: kept by the match-3 and hidden-object screens, filled by
 // the board or the hidden-object search during play, and read by the level recaps.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The magician who tells the story: a portrait put together from face parts, a speech bubble to its
 // right showing three lines at a time, a "next"/"finished" button, a talking face while the lines come

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The screen around the match-3 board (screens 3 to 7, "swap1.xml" to "swap5.xml"): it slides the
 // heads-up panels in, starts the shared board one second after entering, shows score, money and level,

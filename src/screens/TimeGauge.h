@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The time gauge of a match-3 level and the board's clock: a glass with its liquid, bubbles and two
 // decorations at the right of the board. In timed play the liquid drains as the level's time runs,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The game folder is found from the executable's folder, whatever the working folder: the build tree
 // (data beside the program), an installed tree (data in share/games/seravin2 beside games/), then the
 // working folder.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Bounded fuzz runs of every loader a damaged file reaches, with the bodies the libFuzzer targets use
 // (tests/fuzz/LoaderTargets.h): mutations of the seed files and random bytes, from a fixed seed so a
 // failure repeats. They run with the other unit tests, under the sanitizers too. SERAVIN_FUZZ_ITERATIONS

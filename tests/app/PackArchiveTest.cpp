@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The pack archive against damaged files: headers the engine's reader would take apart on the heap are
 // refused before mounting, with a message naming the pack, and entries that claim gigabytes are never
 // opened for a scene, text or table file.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The sound table without listening: registration, volumes, playing flags, the free operations with the
 // configuration's switches, and a machine without any sound device. Runs on OpenAL's null output.
 

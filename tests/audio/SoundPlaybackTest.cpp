@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The sound manager heard from the outside: its output is rendered on demand by OpenAL's loopback device
 // and the tones of the test sounds are looked for in it. Times are positions in the rendered output, so
 // a check may look at a window that starts right after the call it is about.

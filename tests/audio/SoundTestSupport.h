@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Helpers for the sound tests: sound files written on the spot (tones at known frequencies, so a capture
 // can be checked with a Goertzel filter), a throw-away folder for them, and a way to run a test in a

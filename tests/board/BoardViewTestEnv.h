@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The board on screen under the headless runner: the real game on the build's default data, with the
 // board screen of the test support standing in for the swap screens, stepped frame by frame with a

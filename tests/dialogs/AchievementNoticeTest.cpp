@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The achievement notice (dialog 6): its banner over a live screen, and its closing by itself after
 // four seconds and its fade-out, with event 0 and without events 18 and 19.
 

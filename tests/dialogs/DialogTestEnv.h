@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Dialogs opened by the real game application over a probe map screen, in the fixture game folder and
 // again in the generated default data (skipped until it has been made). Code-made elements are found

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The message box (dialog 9) over a probe map: its text and buttons, and its answer, which reaches the
 // screen only once the box has faded away.
 

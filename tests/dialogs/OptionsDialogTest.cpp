@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The options (dialog 1): the volume sliders and the full-screen box change the configuration, the
 // tutorial and timed-mode boxes the current player, at once; OK, Enter or Escape close it with 8.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The pause menu (dialog 0): opened by Escape over a frozen screen, it says so with 5, hangs its
 // decorations on the panel and answers the chosen event only once it has faded away.
 

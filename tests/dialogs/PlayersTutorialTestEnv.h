@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The players dialog and the tutorial popup over a probe map, in their own fixture game folder (the
 // shell fixtures with both dialog levels laid out and their texts) and again in the generated default

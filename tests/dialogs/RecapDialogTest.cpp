@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The level recaps (dialogs 4 and 5) over a level screen: what they credit to the player and when,
 // the lines they count up in their rows and colours, the camera's thump at the last line, and the
 // answer (15 or 16) posted once OK was clicked and the recap has faded away.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The recaps and the trophies over a probe level screen that reports level statistics, in the fixture
 // game folder (the shell fixture with these three dialogs filled in) and in the generated default data.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The trophies (dialog 8): the hall of fame brought up to date with the players, the ranks reached in
 // each achievement category with what the next rank asks for, an achievement due counted in without a
 // notice, and the closing by OK, by any click or by Escape with code 2.

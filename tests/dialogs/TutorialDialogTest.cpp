@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The tutorial popup (dialog 7): its lines and picture for each tutorial, the check box that switches
 // tutorials off for the player, closing by OK or Escape, and how a screen's scheduled tutorial opens it
 // once per player while the screen below stands still.

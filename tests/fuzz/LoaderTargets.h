@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One fuzz body per loader a damaged file reaches, each taking the bytes as that file exactly the way the
 // game opens it. The libFuzzer targets (clang, long runs by hand) and the bounded runs of the unit tests

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Inputs for the bounded fuzz runs of the loaders: random bytes and mutations of good files, from a
 // fixed seed so a failure repeats. SERAVIN_FUZZ_ITERATIONS runs longer by hand.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // No progress is lost without a word: a save file that exists but cannot be read (or is no file at all)
 // is kept and nothing is saved over it, a failed save is told once and says what failed, what an
 // interrupted save left behind is removed, and the ending signals end the game with the save written.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Any save file, however damaged, loads into a store the game can run on, and every operation on the
 // loaded store stays inside its record. Runs under the sanitizers with the other unit tests.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The game application run frame by frame under the headless runner: start-up, the pause key, one
 // dialog at a time with events 18 and 19, activation events, and the switching table with the end of
 // the story.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The game shell under the headless runner: a game folder made from the shell fixtures (plus a blank
 // layouts file and whichever distributor pictures a test asks for), the per-user folder in a temporary

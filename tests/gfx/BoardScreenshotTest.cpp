@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // One board with every obstacle kind in the real game window under a private X server, drawn with the
 // board's test scene (one plain colour per board name) and checked at a few cells of the screenshot.
 

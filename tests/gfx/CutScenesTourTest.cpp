@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The intro and the ending played by the picture tour in the real game window under its own X server,
 // with the fixed clock, and photographed at their pictures: the valley at the first subtitle, the
 // storm's white flash, the rain over the magician's call, and the restored valley of the ending. The

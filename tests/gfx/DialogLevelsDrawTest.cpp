@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The ten dialog levels of the generated global.xml drawn in a real 1024 x 768 OpenGL window under a
 // private X server, with the texts the dialogs write placed where they write them, so that the
 // pictures in the build tree (dialog-levels/dialogN.png) show how each dialog looks. Each must show

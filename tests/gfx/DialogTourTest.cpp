@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The picture tour run as a player-less program on the generated data: every dialog that exists is
 // opened in the real game window under the tour's own X server and photographed. Each picture must
 // show the dialog's panel over the tour's plain background, nothing of it may run off the screen, no

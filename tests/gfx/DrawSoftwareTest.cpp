@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The quad renderer on Burning's Video, the software fallback: same scenes as on OpenGL, with the
 // tolerance and the degradations that driver has (bilinear sampling, no vertex-alpha fades).
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A real engine window for drawing tests: its own Xvfb, a 320 x 240 window on OpenGL or Burning's Video,
 // gDriver set while it lives, helpers to make textures from code and to read back the drawn frame.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // A scene file with pictures and a bitmap font loaded into a real scene and drawn on OpenGL under a
 // private X server; the picture is checked pixel by pixel.
 

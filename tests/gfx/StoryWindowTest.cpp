@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The start of the story in the real game window under a private X server: from the first screen a
 // new player is named, the intro skipped, and the first three levels of the story are played through
 // the window's input (the board's auto-player, clicks on the hidden objects) with the map and its shop

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Match-3 levels in the real game window under a private X server, one of every game mode: a fresh
 // player on a swap screen with -layout and -gamemode, the auto-player at the mouse until the board is
 // won, the recap over the emptied board, and its continue on to the map. One window plays them all.

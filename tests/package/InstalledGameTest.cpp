@@ -1,7 +1,12 @@
-// The Debian package, built from a clean copy of the source by the package_build test (scripts/build-deb),
-// unpacked into a private root: it holds the game laid out as Debian lays out games, its desktop entry and
-// AppStream metadata pass their validators, and the installed game, started from an unrelated folder,
-// finds its data, opens its window, draws its first screen and ends cleanly when the window is closed.
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
+// The Debian packages, built from a clean copy of the source by the package_build test (scripts/build-deb),
+// unpacked into a private root: seravin2 holds the program, its desktop entry, AppStream metadata, icons
+// and manual page, and depends on seravin2-data of its own version, which holds the generated data and is
+// architecture-independent; both carry the copyright file. The desktop entry and AppStream metadata pass
+// their validators, and the installed game, started from an unrelated folder, finds its data, opens its
+// window, draws its first screen and ends cleanly when the window is closed.
 
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
@@ -15,6 +20,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace fs = std::filesystem;
 
@@ -34,15 +40,25 @@ std::string ReadText(const fs::path& path) {
 class InstalledGameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        fs::path deb;
         if (fs::exists(kPackageFolder))
-            for (const auto& entry : fs::directory_iterator(kPackageFolder))
-                if (entry.path().extension() == ".deb") deb = entry.path();
-        ASSERT_FALSE(deb.empty()) << "no package in " << kPackageFolder << " (the package_build test makes it)";
+            for (const auto& entry : fs::directory_iterator(kPackageFolder)) {
+                const std::string name = entry.path().filename().string();
+                if (entry.path().extension() != ".deb") continue;
+                if (name.rfind("seravin2-data_", 0) == 0) dataDeb = entry.path();
+                else if (name.rfind("seravin2_", 0) == 0) gameDeb = entry.path();
+            }
+        ASSERT_FALSE(gameDeb.empty()) << "no seravin2 package in " << kPackageFolder
+                                      << " (the package_build test makes it)";
+        ASSERT_FALSE(dataDeb.empty()) << "no seravin2-data package in " << kPackageFolder;
         char pattern[] = "/tmp/seravin-package-XXXXXX";
         folder = mkdtemp(pattern);
         root = folder / "root";
-        ASSERT_EQ(Run("dpkg -x '" + deb.string() + "' '" + root.string() + "'"), 0);
+        gameRoot = folder / "game";
+        dataRoot = folder / "data";
+        const std::pair<fs::path, fs::path> unpacks[] = {
+            {gameDeb, root}, {dataDeb, root}, {gameDeb, gameRoot}, {dataDeb, dataRoot}};
+        for (const auto& [deb, into] : unpacks)
+            ASSERT_EQ(Run("dpkg -x '" + deb.string() + "' '" + into.string() + "'"), 0) << deb;
     }
     void TearDown() override { fs::remove_all(folder); }
 
@@ -51,8 +67,43 @@ protected:
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
 
-    fs::path folder, root;
+    // A control field of a package.
+    std::string Field(const fs::path& deb, const char* field) const {
+        const std::string out = (folder / "field.txt").string();
+        if (Run("dpkg-deb -f '" + deb.string() + "' " + field + " >'" + out + "'") != 0) return {};
+        std::string text = ReadText(out);
+        while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
+        return text;
+    }
+
+    fs::path gameDeb, dataDeb;
+    fs::path folder, root;        // both packages unpacked together, as installed
+    fs::path gameRoot, dataRoot;  // each alone
 };
+
+TEST_F(InstalledGameTest, TheProgramAndItsDataComeInTwoPackages) {
+    EXPECT_EQ(Field(dataDeb, "Architecture"), "all");
+    EXPECT_NE(Field(gameDeb, "Architecture"), "all");
+    const std::string version = Field(gameDeb, "Version");
+    ASSERT_FALSE(version.empty());
+    EXPECT_EQ(Field(dataDeb, "Version"), version);
+    const std::string depends = Field(gameDeb, "Depends");
+    EXPECT_NE(depends.find("seravin2-data (= " + version + ")"), std::string::npos) << depends;
+    EXPECT_NE(depends.find("fonts-dejavu-core"), std::string::npos) << depends << " (the message boxes' font)";
+
+    EXPECT_TRUE(fs::exists(gameRoot / "usr/games/seravin2"));
+    EXPECT_FALSE(fs::exists(gameRoot / "usr/share/games/seravin2")) << "the data belongs to seravin2-data";
+    EXPECT_TRUE(fs::exists(dataRoot / "usr/share/games/seravin2/data/data.pk"));
+    EXPECT_FALSE(fs::exists(dataRoot / "usr/games")) << "seravin2-data holds no program";
+    const std::pair<fs::path, std::string> packages[] = {{gameRoot, "seravin2"}, {dataRoot, "seravin2-data"}};
+    for (const auto& [unpacked, name] : packages) {
+        const fs::path copyright = unpacked / "usr/share/doc" / name / "copyright";
+        ASSERT_TRUE(fs::exists(copyright)) << name;
+        const std::string text = ReadText(copyright);
+        for (const char* licence : {"License: GPL-3+", "License: OFL-1.1", "License: CC0-1.0", "cmu_us_rms"})
+            EXPECT_NE(text.find(licence), std::string::npos) << name << ": " << licence;
+    }
+}
 
 TEST_F(InstalledGameTest, HoldsTheGameTheDesktopFilesAndTheManualPage) {
     const fs::path usr = root / "usr";

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The quad renderer's batching under the null driver, where the driver only counts what it is sent;
 // runs without a display and under the sanitizers (the pixels are checked in the graphics tests).
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A bitmap font made on the spot for text tests: characters 32..127 in one row, glyph height 12,
 // width 2 + (code mod 10) (the space is 4 wide and blank, every other glyph solid opaque white).

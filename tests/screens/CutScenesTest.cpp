@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The narrated intro and ending run by the real game application frame by frame with a fixed clock, in
 // the fixture game folder (with tone files for their sounds) and in the generated default data: their
 // sounds live only as long as the visit, whichever way it ends; subtitles and voices come at their

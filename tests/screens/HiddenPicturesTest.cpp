@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Every hidden-object picture of the generated data played to its recap by the real game application:
 // the story entry of each picture is made current, and each listed object is clicked at a point inside
 // its own shape that no other listed object covers.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The hidden-object screen on its fixture picture, run by the real game application with a fixed clock
 // and clicks inside the objects' shapes: the list, finds and their reward, wrong clicks and penalties,
 // the hint's charge, the play clock around dialogs, the recap and the way back, a bad picture number.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A hidden-object screen run by the real game application, frame by frame with the fixed clock: the
 // screen's calendar follows that clock, clicks are injected at world points, and objects are clicked

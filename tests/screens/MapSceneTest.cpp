@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The world map on the default data, driven frame by frame: the welcome and the story told by the
 // magician, the first purchase the map insists on, buying in the shop (money, satisfaction, pages,
 // what appears and disappears on the valley), a nameless player asked for a name, the way back from

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The magician's speech box in the map's screen on the default data: pages of three lines with
 // "next" and "done", the line layout for one, two or three lines, the placeholders filled from the
 // player, a click that advances while lines still fade in, and talking and blinking as time passes.

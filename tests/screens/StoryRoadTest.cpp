@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The road of the story on the default data, as a player walks it: from the title to the map, the
 // magician's story, "play" to the first level (a hidden-object picture searched to its recap), back
 // to the map straight into the next story, the first purchase the map asks for, and "play" again to

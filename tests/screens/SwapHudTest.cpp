@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The swap screen's heads-up pictures once their panels have slid in, on the default data: the leaf
 // sprays and the time gauge stay on the screen, the gauge stands beside every layout's cells (the
 // board never moves, so a gauge over a cell hides a piece in play) and the score panel's spray leaves

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The match-3 screens on the default data, driven frame by frame with a fixed clock: the board's start
 // a second after entering, the panels and buttons by game mode, the music, the play clock, skipping
 // during and after the story, score and money limits, the challenge box and the time gauge, and whole

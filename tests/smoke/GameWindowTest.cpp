@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The real game binary, on the generated data, under a private X server: it opens its window, Alt+Enter
 // switches between full screen and a window, closing the window ends the game, and config.dat is written.
 

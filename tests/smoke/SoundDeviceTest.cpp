@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The one test of a real output device: OpenAL's wave output, which mixes in real time into a file. How
 // fast it mixes depends on the machine, so this only checks that the sounds arrive at all, in order;
 // what is heard when, by the sample, is checked on the loopback device by the sound tests.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The real game binary on the default data under a private X server: it opens on the distributor's
 // picture, goes on to the title on white, and then to the intro's first picture.
 

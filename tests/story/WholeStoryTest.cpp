@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The whole story on the default data, played by a player from the first screen: a new player named,
 // the intro skipped, every level of the story played (the board's auto-player on the match-3 levels,
 // clicks inside the objects on the hidden-object ones), the shop bought from as the money allows,

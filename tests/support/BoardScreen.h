@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A screen that plays one board layout, standing in for the swap screens in the board viewer and the
 // board tests: loads a swap scene file, sets the game's board up from a layout and drives it every

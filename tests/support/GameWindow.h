@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The real game window for one graphical test: a private X server, the game's own folder as the working
 // folder, a fresh per-user folder, message boxes recorded, and the display made on a fixed frame clock.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A sound manager whose output is rendered on demand instead of by a sound card: OpenAL's loopback
 // device mixes exactly the frames a test asks for, so what was heard is known by sample index and does

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Plays the game as a player would, one frame at a time, through the platform's injected input: it
 // names a new player, skips the cut-scenes, listens to the magician, buys on the map what the money

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The real game on the build's default data, started from its first screen with a fresh per-user
 // folder and played by a StoryPlayer: headless (null driver, fixed clock) or in the real window of a

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Points the per-user folders (XDG_CONFIG_HOME and XDG_DATA_HOME) at a fresh temporary folder for one
 // test, and back afterwards. kNoFolder unsets every variable the folders are taken from, so no per-user

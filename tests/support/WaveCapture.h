@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Sends OpenAL's output to a WAV file for one test: writes an alsoft.conf with the wave backend and
 // points ALSOFT_CONF at it. Create it before the sound device is opened; read the capture after the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A private X server for one graphical test: Xvfb on a free display number (chosen by Xvfb itself),
 // optionally with a small window manager. DISPLAY is set while it runs and restored afterwards.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Small ZIP archives built byte by byte for the pack tests and the fuzz seeds: stored or deflated
 // entries (the deflated ones as one uncompressed deflate block), with sizes that may claim anything.

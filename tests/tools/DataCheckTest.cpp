@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The generated default data set, checked by the data checker through the game's own loaders, and the
 // checker itself shown to catch broken data; the generator shown to give the same bytes twice.
 

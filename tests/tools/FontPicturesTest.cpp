@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The generated fonts load as the engine's bitmap fonts, straight from the pack, with one glyph for
 // every character from 32 to 255 and the glyphs of accented letters as wide as their letters.
 

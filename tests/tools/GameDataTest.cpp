@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The default data set, as the build generates it for the game folder, loads into the story, shop and
 // layout tables the way the game's start-up reads them: through the pack archive.
 

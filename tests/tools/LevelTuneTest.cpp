@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The level tuning tool: its puzzle search proves what the greedy player loses and tells a puzzle without
 // a solution from one it gave up on; layouts that leave nothing to do or break the board fail; its player
 // keeps the level's clock as the time gauge does; and the tool run on one layout of each game mode of the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The generated sounds in the build's game folder: every file the game and its intro and ending load is there,
 // decodes, has the expected format, length and level, and the loops join without a seam. The generator is run
 // again on a few sounds to show that the same sources give the same bytes.

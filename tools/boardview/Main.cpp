@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The board viewer: opens one board layout in a real window, as a swap screen would show it.
 //
 //   boardview [--game FOLDER] -layout N -gamemode M [--seed S] [--autoplay [--moves K]] [--shot FILE]

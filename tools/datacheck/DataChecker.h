@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Checks a data folder as the game would read it (the pack data/data.pk first, then the folder),
 // file by file, against the table of names the game looks up (DataNames.h).

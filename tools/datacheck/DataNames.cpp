@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The names the game looks up in its data, file by file: what the data checker verifies. Later data
 // modules add their files and names here. Hidden-object files hold three pictures: levels 0, 1 and 2.
 #include "DataNames.h"

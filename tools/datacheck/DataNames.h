@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The table of names the game's code looks up in its data files: per scene file, the level elements
 // it finds (and whether they are clicked, which needs a body and a shape, and who gives them their

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // datacheck [--complete] <game folder>
 // Loads the data of a game folder (data/data.pk, then the folder itself) through the game's loaders
 // and prints every problem, file by file. Exit code 0 only when there is none. Without --complete,

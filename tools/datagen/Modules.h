@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The generator's modules, one per kind of data. Each writes its files into the data tree and reports
 // failure by returning false. `sources` is the generator's source folder (for the text tables).

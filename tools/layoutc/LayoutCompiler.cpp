@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // layoutc <layouts.xml> <layouts.bin>
 // Reads the board layouts of the XML file into a zero-filled table and writes the table's image.
 // Problems in the file are printed (no message boxes); the exit code is 0 only when the file was read

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The game's level data as the game itself loads it: the texts, the story, the shop and the layout
 // table, read through the engine's file system (the pack first, then the data folder) of a null device.

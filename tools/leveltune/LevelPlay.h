@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One match-3 level played to its end by the board's own rules, the way the swap screen drives them:
 // one Update per frame at the game's frame step, the level's clock advanced by the board, and a player

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Plays a set of layouts, many seeds each in timed and relaxed play, and proves the puzzles, spread
 // over worker threads (every play has its own board; the layout table is only read).

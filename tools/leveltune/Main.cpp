@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // leveltune [--all | --sample | --layouts N,N,...] [--seeds N] [--threads N] [--think MIN,MAX] [--positions N]
 //           [--min-win-rate R] [--out DIR] [game folder]
 // Plays the layouts the story reaches (all 300 with --all, one of each game mode with --sample, or the

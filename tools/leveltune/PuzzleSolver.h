@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Exact search for a puzzle (game mode 1: nothing refills, so a board and a move always lead to the same
 // board). Depth first over the settled boards after each move, the auto-player's favourite first, with

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A chart drawn with cairo on a picture of the data generator's: a plot area with its axes, value to
 // pixel mappings, and text in one sans-serif face.

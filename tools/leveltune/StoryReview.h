@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // What a designer reads the story for beyond the pass marks: how hard each level is against the ones
 // around it (a hard level wants a breather after it) and where each game mode and obstacle first

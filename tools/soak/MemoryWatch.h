@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The process's memory as the soak reports it: resident set from the kernel, heap in use from the C
 // library, and the growth of both after the warm-up.

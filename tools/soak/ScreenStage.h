@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One screen of the game in play, set up and held for measuring: a busy match-3 board (the normal
 // layout with the most obstacles, played by the auto-player so that matches cascade), the world map

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Plays the game as a patient player would, one frame's input at a time, through the same injected
 // input as a mouse: on the map it opens the story, listens to the magician, buys what the money allows

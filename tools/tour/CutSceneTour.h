@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The cut-scenes' stops of the picture tour: the intro and the ending played by the game from their
 // start with the fixed clock, photographed at the instants that show each picture, the storm and the

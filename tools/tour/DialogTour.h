@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One stop of the picture tour over the tour screen: a dialog opened with what its opener would pass,
 // left to finish its opening, photographed (dialogNN.png) and closed again. A dialog whose slot is

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The picture tour of the game's dialogs. Runs the game on its data folder in a real OpenGL window
 // under a private X server, over a plain screen of its own, and saves a picture of every dialog that
 // exists. Message boxes are written to stderr ("Alert: ..."), never shown.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The map's stops of the picture tour: the world map played by the game with the fixed clock, for a
 // player at the welcome, hearing the story, and in the shop with none, half or all of the valley

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The hidden-object stops of the picture tour: each of the twelve pictures entered as its story level
 // would enter it, photographed with its panel and list once the search has started (hiddenN_L.png),

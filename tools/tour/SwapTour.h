@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The swap screens' stops of the picture tour: each of the five match-3 screens played by the game with
 // the fixed clock on a layout of its own game mode (swap1 normal ... swap5 cage), a few moves into the

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The README's screenshots: half-size copies of a few of the tour's pictures (the map with its shop,
 // a board in play, a hidden-object picture, the options, the trophies, the intro), box-filtered and

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The tour's backdrop: a screen that loads nothing and clears to one plain colour, so that every
 // picture shows the dialog alone and the panel stands out from what is behind it. It also stands in

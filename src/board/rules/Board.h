@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The match-3 board's rules, apart from drawing: cells and pieces, the frame update, falling and refilling,
 // swapping, matching, cascades and scoring, special pieces and spells, obstacles, hints and the reshuffle.

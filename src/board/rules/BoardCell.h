@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // One cell of the board. The piece's contents (kind, state, timers and the motion of its picture) move
 // from cell to cell when the piece falls or swaps; the cell's own fields (place, layers, obstacle timer,

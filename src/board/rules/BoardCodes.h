@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The board's named codes: the three layers of a layout cell, the piece kinds, piece states and the
 // obstacle flags an explosion returns. Everything that reads or writes layouts uses these names.

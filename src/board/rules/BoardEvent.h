@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // What the board tells its view: a list of plain events per frame. The view turns them into level
 // elements, sounds, statistics and counters. The list has a fixed capacity and is reused, so steady

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The one source of the board's random draws. By default it is the C library's generator, seeded with the
 // calendar time at every board set-up; tests, the auto-player and replays seed their own generator or

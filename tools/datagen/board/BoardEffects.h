@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // What the board shows over its cells: selection corners, hint arrows, explosions, cascade bursts
 // and banners, points popups, the colour spell's lightning, the large bomb's halo, the rocket's

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The board's pieces: eight gems (characters 1 to 8) with their idle shine and their turn, and the
 // special pieces (a small bomb, b colour spell, c large bomb, d rocket, e statuette). Every colour

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The board's cells: floors and their shading, double floors, cages, chain locks, chains, glass,
 // planks, earth and gold earth with their edges, the board's wooden frame, and the shards and chunks

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The swap screens' own pictures: the five backgrounds (one place of the story each), the HUD panels
 // with their plants and buttons, and the time gauge, whose liquid sits at a fixed place in its image.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // swap1.xml to swap5.xml: the match-3 screens. The five files share the board's pictures (pieces,
 // cells, effects) and the HUD; each has its own background. Level 0 places the background and the
 // HUD panels with their buttons; the board creates everything else at run time from the elements

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The folder the generator writes into. A file is rewritten only when its bytes change, so the build
 // and the pack see unchanged pictures as unchanged.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A ZIP archive built in memory: stored (uncompressed) entries in the order given, every date fixed,
 // so the same files always give the same archive. The engine's ZIP reader reads it as the data pack.

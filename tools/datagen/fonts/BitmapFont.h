@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Bitmap fonts in the engine's picture format: one row-major strip of glyph cells for the characters
 // 32 to 255, each cell opened by a marker pixel at its upper-left corner and closed by another one

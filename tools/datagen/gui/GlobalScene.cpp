@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // global.xml: the shared pictures, elements and fonts of the whole game, and the ten dialogs.
 // Positions are in the 1024 x 768 design space, origin at the screen centre, y up. Every dialog's
 // panel ("interfaceback") sits at (0, 0) and everything else hangs on it, so the opening zoom carries

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The pieces every dialog is made of: lacquered wood buttons in three states, check box and check
 // mark, slider, name field, lantern with its glow, leaves with berries, nails, sparks, frames.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The things players look for in the hidden-object pictures: each a small storybook drawing (dark brown
 // outline, shading lit from the upper left), drawn in its own picture at the size it is placed at, in

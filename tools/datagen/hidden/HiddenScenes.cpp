@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The hidden-object screens: hidden1.xml to hidden4.xml, three pictures each (levels 0, 1 and 2). Each
 // picture is a cluttered room or place of the valley, drawn here, with more than twenty objects to find
 // on layers 1 and 3 (so each visit lists a different fifteen) and a few foreground props on layer 2

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The world map's pictures: the valley seen from above (sea, coast, meadows, the mountain with its
 // falls, the river and the lake, the road), the 28 things the shop restores, the ruins some of them

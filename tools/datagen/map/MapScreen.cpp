@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // map.xml: the world map. The valley fills the screen; the things the shop restores stand on it,
 // hidden until bought, and some ruins wait to be replaced. Around it: the title logo with its letters,
 // the side panels with options, quit and play, the heads-up panels at the top (money, score and level,

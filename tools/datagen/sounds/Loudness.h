@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Loudness of a sound and its normalisation: every category of sounds is brought to one loudness so the game's
 // fixed volumes balance, and a look-ahead limiter keeps the peaks under a ceiling without clipping.

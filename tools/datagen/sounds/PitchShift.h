@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Lowers the pitch of speech while keeping its length and its vowels (the spectral envelope): each pitch period
 // is cut out with a window and laid down again at the wider spacing of the lower pitch.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Rewards and alarms: fanfares for a finished level, an achievement, a great cascade and a found statuette, the
 // sad call when time is up, and the clock that ticks while it runs out.
 #include <cmath>

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Encoders of the generated sounds: Ogg Vorbis with a fixed stream serial (the same samples give the same bytes),
 // 16-bit PCM WAV, and a decoder that reads an encoded file back to check its peaks.

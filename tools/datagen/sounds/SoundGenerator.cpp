@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // datagen_sounds: synthesises every sound of the game into one folder.
 //   datagen_sounds [--report] OUTPUT_FOLDER NARRATION_TSV [NAME...]
 // With names, only those sounds are made. The same sources always give the same bytes. --report prints each

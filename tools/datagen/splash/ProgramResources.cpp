@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The program's own pictures, read from the game folder: the window icon (a gem in a gold ring)
 // and the arrow cursor (a golden wand tip, hot spot at its upper-left pixel). The icon is also drawn
 // in the sizes desktops ask for (desktop/icons/NN.png, installed into the hicolor theme).

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The narrated intro (intro.xml) and ending (ending.xml): storybook pictures of the valley of Seravin,
 // each drawn as one wide picture and cut into a pair (img11 and img12 side by side) so the game can zoom
 // and drift it without showing an edge; the storm clouds and rain drops the intro emits, its white

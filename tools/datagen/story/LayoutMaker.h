@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The 300 board layouts: a board shape, a game mode with its goal cells and obstacles, moves and
 // time. Layout i is made from its own seed, so changing one kind of board leaves the others alone.

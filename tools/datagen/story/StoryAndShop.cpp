@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // data/story.xml and data/shop.xml: the order of the levels with the magician's story, and the 28
 // shop items with what each one restores on the map. Their texts are in texts/story-en.tsv and
 // texts/shop-en.tsv.

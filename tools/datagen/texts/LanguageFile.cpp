@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // data/lang.xml: every text of the game, gathered from the text tables beside this file.
 // The intro and ending subtitles come from narration.tsv, the table the voices are made from, so
 // what the player reads is what the magician says.
