@@ -428,6 +428,11 @@ void LkLayout::Handle(const BoardEvent& e) {
         break;
     case BoardEventType::NoMoreMovesEnded:
         break;
+    case BoardEventType::BoardStuck:
+        // A fault of the rules: logged with the picture (pieces, front, back, states) to set it up again.
+        std::fprintf(stderr, "board: layout %d stuck for %.0f s, its swaps ended:\n%s", layoutIndex,
+            Board::kStuckBoardMs / 1000.0f, rules.StuckPicture().c_str());
+        break;
     case BoardEventType::Counter:
         CountUp(e.a, e.b);
         break;
