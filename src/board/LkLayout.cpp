@@ -561,7 +561,7 @@ void LkLayout::ApplyBack(LkPiece& piece, int32_t code) {
     switch (code) {
     case BackCode::kClear:
         name = BoardDecor::FloorShading(codes, piece.column, piece.row);
-        back->color = BoardDecor::DistanceTint(piece.column, piece.row, BoardDecor::kFloorTintFactor);
+        back->color = BoardDecor::FloorTint(piece.column, piece.row);
         break;
     case BackCode::kFill: name = "backfill"; break;
     case BackCode::kBlocker: name = "blocker"; break;
