@@ -1,5 +1,7 @@
 #include "BoardViewTestEnv.h"
 
+#include "board/BoardDecor.h"
+
 #include "scene/LkElement.h"
 #include "scene/LkLevelElement.h"
 
@@ -61,7 +63,11 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
                     EXPECT_EQ(piece.backElement->userData, &piece);
                     const std::string back = ElementOf(piece.backElement);
                     switch (cell.back) {
-                    case BackCode::kClear: EXPECT_EQ(back.rfind("backclear", 0), 0u) << back; break;
+                    case BackCode::kClear:
+                        EXPECT_EQ(back.rfind("backclear", 0), 0u) << back;
+                        // The floor's own tint; its alpha belongs to the fade-in.
+                        EXPECT_EQ(piece.backElement->color & 0xFFFFFFu, BoardDecor::FloorTint(c, r) & 0xFFFFFFu);
+                        break;
                     case BackCode::kFill: EXPECT_EQ(back, "backfill"); break;
                     case BackCode::kBlocker: EXPECT_EQ(back, "blocker"); break;
                     case BackCode::kCage: EXPECT_EQ(back, "cage"); ++cages; break;
