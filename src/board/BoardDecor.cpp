@@ -94,4 +94,15 @@ uint32_t DistanceTint(int c, int r, float factor) {
     return 0xFF000000u | red << 16 | red << 8 | blue;
 }
 
+uint32_t FloorTint(int c, int r) {
+    const uint32_t tint = DistanceTint(c, r, kFloorTintFactor);
+    uint32_t result = 0xFF000000u;
+    for (int shift = 0; shift <= 16; shift += 8) {
+        const uint32_t channel = (tint >> shift) & 0xFFu;
+        const uint32_t lowest = (kDarkestFloorTone >> shift) & 0xFFu;
+        result |= (channel > lowest ? channel : lowest) << shift;
+    }
+    return result;
+}
+
 }  // namespace BoardDecor

@@ -38,5 +38,9 @@ void EarthEdgeName(int bits, bool grassyTop, char out[24]);
 uint32_t DistanceTint(int column, int row, float factor);
 constexpr float kFloorTintFactor = 5.0f;
 constexpr float kEarthTintFactor = 2.0f;
+// The cleared floor's tint: the distance tint, each channel kept at or above the stone floor's darkest
+// tone, so the rim of a wide board darkens as far as the art itself does and never goes black.
+constexpr uint32_t kDarkestFloorTone = 0xFFA08A60u;
+uint32_t FloorTint(int column, int row);
 
 }  // namespace BoardDecor

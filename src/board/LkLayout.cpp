@@ -431,6 +431,11 @@ void LkLayout::Handle(const BoardEvent& e) {
         break;
     case BoardEventType::NoMoreMovesEnded:
         break;
+    case BoardEventType::BoardStuck:
+        // A fault of the rules: logged with the picture (pieces, front, back, states) to set it up again.
+        std::fprintf(stderr, "board: layout %d stuck for %.0f s, its swaps ended:\n%s", layoutIndex,
+            Board::kStuckBoardMs / 1000.0f, rules.StuckPicture().c_str());
+        break;
     case BoardEventType::Counter:
         CountUp(e.a, e.b);
         break;
@@ -559,7 +564,7 @@ void LkLayout::ApplyBack(LkPiece& piece, int32_t code) {
     switch (code) {
     case BackCode::kClear:
         name = BoardDecor::FloorShading(codes, piece.column, piece.row);
-        back->color = BoardDecor::DistanceTint(piece.column, piece.row, BoardDecor::kFloorTintFactor);
+        back->color = BoardDecor::FloorTint(piece.column, piece.row);
         break;
     case BackCode::kFill: name = "backfill"; break;
     case BackCode::kBlocker: name = "blocker"; break;

@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
+#include "BoardPicture.h"
+
 #include "board/BoardDecor.h"
+#include "board/LayoutTable.h"
 #include "board/rules/BoardCodes.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +111,30 @@ TEST(BoardDecor, DistanceTint) {
     // o = (1 + 0.5) * 5 = 7.5: red and green 255 - 6.75, blue 255 - 7.5, truncated.
     EXPECT_EQ(BoardDecor::DistanceTint(7, 5, BoardDecor::kFloorTintFactor), 0xFFF8F8F7u);
     EXPECT_EQ(BoardDecor::DistanceTint(0, 0, BoardDecor::kFloorTintFactor), 0xFF000000u);
+}
+
+// The cleared floor keeps the vignette but never goes darker than the stone's own darkest tone, on every
+// floor cell of every layout of the game.
+TEST(BoardDecor, FloorTintNeverGoesBelowTheDarkestFloorTone) {
+    EXPECT_EQ(BoardDecor::FloorTint(8, 6), 0xFFFFFFFFu);
+    EXPECT_EQ(BoardDecor::FloorTint(7, 5), 0xFFF8F8F7u);
+    EXPECT_EQ(BoardDecor::FloorTint(0, 0), BoardDecor::kDarkestFloorTone);
+    const auto layouts = GeneratedLayouts();
+    if (!layouts) GTEST_SKIP() << "the generated layouts are not built";
+    int floors = 0;
+    for (int index = 0; index < LayoutTable::kRecordCount; ++index) {
+        for (int c = 0; c < LayoutRecord::kColumns; ++c) {
+            for (int r = 0; r < LayoutRecord::kRows; ++r) {
+                if (!BackCode::IsFloor(layouts[index].Cell(c, r).back)) continue;
+                ++floors;
+                const uint32_t tint = BoardDecor::FloorTint(c, r);
+                for (int shift = 0; shift <= 16; shift += 8) {
+                    ASSERT_GE((tint >> shift) & 0xFFu, (BoardDecor::kDarkestFloorTone >> shift) & 0xFFu)
+                        << "layout " << index << " cell " << c << "," << r;
+                }
+                ASSERT_GE((tint >> 16) & 0xFFu, 100u) << "layout " << index << " cell " << c << "," << r;
+            }
+        }
+    }
+    EXPECT_GT(floors, 0);
 }

@@ -122,17 +122,48 @@ TEST(BoardHints, NoMoreMovesReshufflesAfterTwoSecondsAndTurnsSpecialsOrdinary) {
     EXPECT_EQ(CountSound(*board, "nomoremoves"), 1);
 }
 
-TEST(BoardHints, ABoardThatCanNeverMatchStopsAfterTenTries) {
-    // Two pieces can never make a line: ten re-rolls fail and the board stops trying.
-    auto board = MakeBoard({"12....", "......"}, {.keepMove = false});
-    EXPECT_FALSE(board->HasMove());
+// Steps through one no-more-moves sequence; false when none started within a second.
+bool RunNoMoreMoves(Board& board) {
+    int frames = 0;
+    while (!board.NoMoreMoves() && frames++ < 100) board.Update(10.0f);
+    if (!board.NoMoreMoves()) return false;
+    while (board.NoMoreMoves() && frames++ < 1000) board.Update(10.0f);
+    return !board.NoMoreMoves();
+}
+
+// When no re-roll of the pieces gives a move, the holes the layout fills at random are filled anew too.
+TEST(BoardHints, NoReshuffleGivesAMoveSoTheHolesAreFilledAnew) {
+    auto board = MakeBoard({"12????"}, {.keepMove = false});
+    for (int c = 2; c < 6; ++c) board->MutableCell(c, 0).piece = PieceContents{};
+    ASSERT_FALSE(board->HasMove());
     board->ClearEvents();
-    Step(*board, 2000);
+    ASSERT_TRUE(RunNoMoreMoves(*board));
+    EXPECT_TRUE(board->HasMove());
+    for (int c = 0; c < 6; ++c) EXPECT_FALSE(board->Cell(c, 0).Empty()) << c;
+    EXPECT_EQ(CountEvents(*board, BoardEventType::PictureCreated), 4);
     EXPECT_EQ(CountEvents(*board, BoardEventType::NoMoreMovesStarted), 1);
-    EXPECT_EQ(CountEvents(*board, BoardEventType::NoMoreMovesEnded), 1);
-    EXPECT_FALSE(board->NoMoreMoves());
-    EXPECT_FALSE(board->Busy());
-    EXPECT_TRUE(board->Reshuffle() == false);
+}
+
+// Two pieces can never make a line whatever their colours: one of them becomes a bomb, which is always a
+// move, at set-up as after a no-more-moves sequence. Only a board without a single free piece stops trying.
+TEST(BoardHints, ABoardThatNoColoursCanSaveGetsABombAndOnlyAnEmptyBoardStops) {
+    auto board = MakeBoard({"12....", "......"}, {.keepMove = false});
+    EXPECT_TRUE(board->HasMove());
+    EXPECT_EQ(board->Hint().direction, 5);
+    EXPECT_EQ(Pieces(*board, 0, 0, 2, 1)[0].find('a'), 0u);
+    board->MutableCell(0, 0).piece.kind = 3;
+    ASSERT_FALSE(board->HasMove());
+    ASSERT_TRUE(RunNoMoreMoves(*board));
+    EXPECT_TRUE(board->HasMove());
+    EXPECT_EQ(Pieces(*board, 0, 0, 2, 1)[0].find('a'), 0u);
+
+    auto empty = MakeBoard({"......"}, {.keepMove = false});
+    empty->ClearEvents();
+    Step(*empty, 2000);
+    EXPECT_EQ(CountEvents(*empty, BoardEventType::NoMoreMovesStarted), 1);
+    EXPECT_EQ(CountEvents(*empty, BoardEventType::NoMoreMovesEnded), 1);
+    EXPECT_FALSE(empty->NoMoreMoves());
+    EXPECT_FALSE(empty->Refill());
 }
 
 TEST(BoardGoals, MoveCountRunsOutButALastMoveThatWinsCompletes) {
@@ -149,6 +180,26 @@ TEST(BoardGoals, MoveCountRunsOutButALastMoveThatWinsCompletes) {
     EXPECT_EQ(out->MovesLeft(), 0);
     EXPECT_TRUE(out->MovesRanOut());
     EXPECT_FALSE(out->Press(0, 1));
+}
+
+// A rocket swapped as the last move flies first: the moves run out once it and its clears are done.
+TEST(BoardGoals, ARocketSwappedAsTheLastMoveFliesBeforeTheMovesRunOut) {
+    auto board = MakeBoard({"3>2434",
+                            "424343",
+                            "343434"}, {.gameMode = GameMode::kMoveCount, .moves = 1});
+    board->Press(1, 0);
+    board->Press(1, 1);
+    int frames = 0;
+    while (!board->MovesRanOut() && frames++ < 1000) board->Update(10.0f);
+    ASSERT_TRUE(board->MovesRanOut());
+    EXPECT_GT(frames * 10, 1500);
+    EXPECT_FALSE(board->SpellRunning());
+    int exploded = 0;
+    for (const BoardEvent& event : board->Events()) {
+        exploded += event.type == BoardEventType::PieceExploded && event.row == 1 && event.column >= 2 ? 1 : 0;
+    }
+    EXPECT_EQ(exploded, 4);  // the whole path of the rocket, now in (1, 1)
+    EXPECT_EQ(board->CounterTotal(BoardCounter::kRockets), 1);
 }
 
 TEST(BoardGoals, PuzzleIsWonWhenEveryCellIsEmptyBorderColumnIncluded) {

@@ -231,4 +231,90 @@ TEST(BoardMatch, BlockerThenFillThenClearScoresFiveThenFifteen) {
     EXPECT_EQ(board->CounterTotal(BoardCounter::kTiles), 1);
 }
 
+// A special piece double-clicked while two others swap would take the piece the swap waits for: the
+// double-click is refused while the swap moves and while it waits for its judgement.
+TEST(BoardMatch, DoubleClickDuringASwapIsRefusedAndTheBoardSettles) {
+    auto board = MakeBoard({"a3443",
+                            "24323"});
+    board->Press(1, 0);
+    board->Press(2, 0);
+    ASSERT_TRUE(board->Swapping());
+    Step(*board, 5);
+    board->DoubleClick(0, 0);
+    EXPECT_EQ(board->Cell(0, 0).piece.kind, PieceKind::kSmallBomb);
+    while (board->Swapping() && !board->Validating()) board->Update(10.0f);
+    ASSERT_TRUE(board->Validating());
+    board->DoubleClick(0, 0);
+    EXPECT_EQ(board->Cell(0, 0).piece.kind, PieceKind::kSmallBomb);
+    ASSERT_TRUE(RunUntilStable(*board));
+    EXPECT_FALSE(board->Swapping());
+    // The swap made no line: both pieces went back.
+    EXPECT_EQ(Pieces(*board, 0, 0, 5, 2), (Picture{"a3443", "24323"}));
+    board->DoubleClick(0, 0);
+    EXPECT_EQ(board->Cell(0, 0).piece.kind, PieceKind::kNone);
+    EXPECT_TRUE(RunUntilStable(*board));
+    EXPECT_EQ(board->StuckBoards(), 0);
+}
+
+// Whatever explosion takes a swapping piece ends the swap: its partner lands in its own cell.
+TEST(BoardMatch, AnExplosionThatTakesASwappingPieceEndsTheSwap) {
+    auto board = MakeBoard({"434343",
+                            "3>2434",
+                            "424343"}, {.gameMode = GameMode::kPuzzle});
+    board->DoubleClick(1, 1);
+    ASSERT_TRUE(board->SpellRunning());
+    // Two pieces on the rocket's path caught half-way through a swap of their own.
+    BoardCell& upper = board->MutableCell(3, 1);
+    BoardCell& lower = board->MutableCell(3, 2);
+    upper.piece.state = lower.piece.state = PieceState::kSwapping;
+    upper.swapColumn = lower.swapColumn = 3;
+    upper.swapRow = 2;
+    lower.swapRow = 1;
+    lower.swapShrinks = true;
+    ASSERT_TRUE(RunUntilStable(*board, 1000));
+    EXPECT_EQ(board->Cell(3, 2).piece.kind, 3);
+    EXPECT_EQ(board->Cell(3, 2).piece.state, PieceState::kIdle);
+    EXPECT_EQ(board->Cell(3, 2).piece.motion.y, board->CellY(2));
+    EXPECT_EQ(board->StuckBoards(), 0);
+}
+
+// The first click of a double-click selects the special piece; when it goes off the selection goes too,
+// so the next click beside its cell selects instead of swapping with what fell in.
+TEST(BoardMatch, DoubleClickedSpecialDropsTheSelection) {
+    for (const char* row : {"3a24", "3>24", "3c24"}) {
+        auto board = MakeBoard({row, "4343", "3434"});
+        board->Press(1, 0);
+        ASSERT_EQ(board->SelectionColumn(), 1) << row;
+        board->ClearEvents();
+        board->DoubleClick(1, 0);
+        EXPECT_EQ(board->SelectionColumn(), -1) << row;
+        EXPECT_EQ(board->SelectionRow(), -1) << row;
+        EXPECT_EQ(CountEvents(*board, BoardEventType::SelectionHidden), 1) << row;
+    }
+}
+
+// A board neither stable nor changing for ten seconds is a fault: it is counted and pictured, and the
+// piece left in a swap state lands so that play goes on.
+TEST(BoardMatch, AStuckBoardIsReportedAfterTenSecondsAndRecovers) {
+    auto board = MakeBoard({"3424",
+                            "4343"});
+    ASSERT_TRUE(RunUntilStable(*board));
+    board->MutableCell(1, 0).piece.state = PieceState::kSwapped;  // waits for a judgement that never comes
+    board->ClearEvents();
+    Step(*board, 999);
+    EXPECT_EQ(board->StuckBoards(), 0);
+    EXPECT_FALSE(board->Stable());
+    Step(*board, 2);
+    EXPECT_EQ(board->StuckBoards(), 1);
+    EXPECT_EQ(CountEvents(*board, BoardEventType::BoardStuck), 1);
+    EXPECT_EQ(board->Cell(1, 0).piece.state, PieceState::kIdle);
+    // Pieces, front, back and states of the first row.
+    const std::string& picture = board->StuckPicture();
+    EXPECT_EQ(picture.substr(0, picture.find('\n')),
+              "3424............a ................. ####____________# 06000000000000000");
+    EXPECT_TRUE(RunUntilStable(*board));
+    Step(*board, 1500);
+    EXPECT_EQ(board->StuckBoards(), 1);
+}
+
 }  // namespace

@@ -3,6 +3,10 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "BoardPicture.h"
 
+#include "board/LayoutTable.h"
+#include "board/rules/BoardText.h"
+
+#include <cstdio>
 #include <cstring>
 #include <sstream>
 
@@ -49,24 +53,6 @@ int32_t BackOf(char c) {
     default: return BackCode::kClear;
     }
 }
-
-char PieceChar(const PieceContents& piece) {
-    switch (piece.kind) {
-    case PieceKind::kNone: return '.';
-    case PieceKind::kSmallBomb: return 'a';
-    case PieceKind::kColourSpell: return 'b';
-    case PieceKind::kLargeBomb: return 'c';
-    case PieceKind::kStatuette: return 'e';
-    case PieceKind::kRocket: {
-        const char arrows[] = "?^v><";
-        return piece.direction >= 1 && piece.direction <= 4 ? arrows[piece.direction] : '?';
-    }
-    default: return PieceKind::IsColour(piece.kind) ? static_cast<char>('0' + piece.kind) : '!';
-    }
-}
-
-char FrontChar(int32_t code) { return code >= 0 && code <= 7 ? ".cCgpe$G"[code] : '!'; }
-char BackChar(int32_t code) { return code >= 0 && code <= 6 ? "_#fbk-|"[code] : '!'; }
 
 std::vector<std::string> Groups(const std::string& line) {
     std::vector<std::string> groups;
@@ -124,15 +110,15 @@ PictureBoard MakeBoard(const Picture& picture, const PictureOptions& options) {
 }
 
 Picture Pieces(const Board& board, int column, int row, int width, int height) {
-    return Layer(board, column, row, width, height, [](const BoardCell& cell) { return PieceChar(cell.piece); });
+    return Layer(board, column, row, width, height, [](const BoardCell& cell) { return BoardPieceChar(cell.piece); });
 }
 
 Picture Fronts(const Board& board, int column, int row, int width, int height) {
-    return Layer(board, column, row, width, height, [](const BoardCell& cell) { return FrontChar(cell.front); });
+    return Layer(board, column, row, width, height, [](const BoardCell& cell) { return BoardFrontChar(cell.front); });
 }
 
 Picture Backs(const Board& board, int column, int row, int width, int height) {
-    return Layer(board, column, row, width, height, [](const BoardCell& cell) { return BackChar(cell.back); });
+    return Layer(board, column, row, width, height, [](const BoardCell& cell) { return BoardBackChar(cell.back); });
 }
 
 void Step(Board& board, int frames, float dt) {
@@ -174,4 +160,13 @@ std::vector<int> PointsShown(const Board& board) {
         if (event.type == BoardEventType::Points) points.push_back(event.a);
     }
     return points;
+}
+
+std::unique_ptr<LayoutRecord[]> GeneratedLayouts() {
+    std::FILE* file = std::fopen(SERAVIN_BINARY_DIR "/datagen-stage/data/layouts.bin", "rb");
+    if (!file) return nullptr;
+    auto records = std::make_unique<LayoutRecord[]>(LayoutTable::kRecordCount);
+    const size_t read = std::fread(records.get(), sizeof(LayoutRecord), LayoutTable::kRecordCount, file);
+    std::fclose(file);
+    return read == LayoutTable::kRecordCount ? std::move(records) : nullptr;
 }

@@ -62,3 +62,7 @@ int CountEvents(const Board& board, BoardEventType type);
 int CountSound(const Board& board, const char* name);
 // The points of every Points event, in order.
 std::vector<int> PointsShown(const Board& board);
+
+// The game's generated layout table (the game reads the same bytes from its pack); null when the data
+// are not built.
+std::unique_ptr<LayoutRecord[]> GeneratedLayouts();

@@ -9,19 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
-
 namespace {
-
-// The generated table image (the game reads the same bytes from its pack).
-std::unique_ptr<LayoutRecord[]> GeneratedLayouts() {
-    std::FILE* file = std::fopen(SERAVIN_BINARY_DIR "/datagen-stage/data/layouts.bin", "rb");
-    if (!file) return nullptr;
-    auto records = std::make_unique<LayoutRecord[]>(LayoutTable::kRecordCount);
-    const size_t read = std::fread(records.get(), sizeof(LayoutRecord), LayoutTable::kRecordCount, file);
-    std::fclose(file);
-    return read == LayoutTable::kRecordCount ? std::move(records) : nullptr;
-}
 
 void ExpectConsistent(const Board& board, int layout) {
     for (int c = 0; c < Board::kColumns; ++c) {
@@ -66,6 +54,7 @@ TEST(BoardPlay, GeneratedLayoutsOfEveryModePlayWithoutFaults) {
             board->ClearEvents();
         }
         ExpectConsistent(*board, index);
+        EXPECT_EQ(board->StuckBoards(), 0) << index << "\n" << board->StuckPicture();
         EXPECT_GT(moves, 0) << index;
         // A board either ends or goes on taking moves; it never stops in between.
         EXPECT_TRUE(board->Busy() || moves == 120 || frames == 40000) << index;

@@ -232,4 +232,38 @@ TEST(BoardObstacles, CageIsFreedOnlyWhenBothChainLocksAreBroken) {
     EXPECT_EQ(cage->CounterTotal(BoardCounter::kCages), 1);
 }
 
+// A cage holds its piece: it cannot be selected, it is no part of a line, and a blast beside it leaves it.
+TEST(BoardObstacles, ACagedPieceIsNeitherSelectedNorMatched) {
+    auto board = MakeBoard({"3333 .... #k##",
+                            "4a42 .... ####",
+                            "2424 .... ####"}, {.gameMode = GameMode::kCage});
+    EXPECT_TRUE(board->Press(1, 0));  // the press is used up
+    EXPECT_EQ(board->SelectionColumn(), -1);
+    board->ClearEvents();
+    board->MatchCheck();
+    EXPECT_EQ(CountEvents(*board, BoardEventType::PieceExploded), 0);  // 3 / 33 around the cage: no line
+    board->DoubleClick(1, 1);
+    EXPECT_EQ(board->Cell(1, 0).piece.kind, 3);
+    EXPECT_EQ(board->Cell(1, 0).back, BackCode::kCage);
+    EXPECT_EQ(board->CagesFreed(), 0);
+}
+
+// Any explosion that clears a floor tile breaks the chain lock beside it, a bomb's as a match's; the cage
+// is freed with its last lock, and the freed piece counts.
+TEST(BoardObstacles, BombsClearingFloorBesideTheLocksFreeTheCage) {
+    auto board = MakeBoard({"3.3.3 ..... f-k-f",
+                            "a424a ..... #####",
+                            "24242 ..... #####"}, {.gameMode = GameMode::kCage});
+    board->DoubleClick(0, 1);
+    EXPECT_EQ(Backs(*board, 0, 0, 5, 1), (Picture{"#_k-f"}));
+    EXPECT_EQ(board->CagesFreed(), 0);
+    RunUntilStable(*board);
+    board->ClearEvents();
+    board->DoubleClick(4, 1);
+    EXPECT_EQ(Backs(*board, 0, 0, 5, 1)[0].substr(1), "___#");
+    EXPECT_EQ(board->CagesFreed(), 1);
+    EXPECT_EQ(board->CounterTotal(BoardCounter::kCages), 1);
+    EXPECT_EQ(CountEvents(*board, BoardEventType::CageFreed), 1);
+}
+
 }  // namespace

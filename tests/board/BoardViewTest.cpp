@@ -3,6 +3,8 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "BoardViewTestEnv.h"
 
+#include "board/BoardDecor.h"
+
 #include "scene/LkElement.h"
 #include "scene/LkLevelElement.h"
 
@@ -64,7 +66,11 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
                     EXPECT_EQ(piece.backElement->userData, &piece);
                     const std::string back = ElementOf(piece.backElement);
                     switch (cell.back) {
-                    case BackCode::kClear: EXPECT_EQ(back.rfind("backclear", 0), 0u) << back; break;
+                    case BackCode::kClear:
+                        EXPECT_EQ(back.rfind("backclear", 0), 0u) << back;
+                        // The floor's own tint; its alpha belongs to the fade-in.
+                        EXPECT_EQ(piece.backElement->color & 0xFFFFFFu, BoardDecor::FloorTint(c, r) & 0xFFFFFFu);
+                        break;
                     case BackCode::kFill: EXPECT_EQ(back, "backfill"); break;
                     case BackCode::kBlocker: EXPECT_EQ(back, "blocker"); break;
                     case BackCode::kCage: EXPECT_EQ(back, "cage"); ++cages; break;
@@ -106,6 +112,34 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
 
 // Pressing a piece selects it (markers around it, turning animation); pressing its neighbour swaps
 // the two pictures between the cells; the right button drops a selection.
+// A bomb double-clicked while the two pieces beside it swap, as a player does it in the window: the board
+// settles, nothing stays mid-swap and the guard never finds it stuck.
+TEST_F(BoardViewTest, ABombDoubleClickedDuringASwapLeavesTheBoardPlayable) {
+    BoardScreen::Settings settings;
+    settings.layout = 47;
+    settings.gameMode = 0;
+    settings.seeded = true;
+    settings.seed = 7;
+    Play(settings);
+    LkLayout& board = Board();
+    ASSERT_GT(RunUntil([&] { return board.Stable(); }, 2000), 0);
+    if (board.Rules().Cell(4, 6).piece.kind != PieceKind::kSmallBomb) GTEST_SKIP() << "layout 47 has changed";
+    auto click = [&](int c, int r) {
+        const Vec2 p = board.CellPosition(c, r);
+        runner->Click(static_cast<int>(512 + p.x), static_cast<int>(384 - p.y));
+        runner->Step(2);
+    };
+    click(5, 6);
+    click(6, 6);
+    ASSERT_TRUE(board.Rules().Swapping());
+    click(4, 6);
+    click(4, 6);
+    ASSERT_GT(RunUntil([&] { return board.Stable() && !board.Rules().Swapping(); }, 2000), 0);
+    EXPECT_EQ(board.Rules().StuckBoards(), 0);
+    EXPECT_EQ(board.Rules().SelectionColumn(), -1);
+    EXPECT_FALSE(board.Marker(0)->visible);
+}
+
 TEST_F(BoardViewTest, PressesOnPicturesSelectAndSwap) {
     BoardScreen::Settings settings;
     settings.layout = LayoutOfMode(0) < 0 ? 0 : LayoutOfMode(0);

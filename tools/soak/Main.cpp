@@ -12,8 +12,10 @@
 // (OpenGL) on the display named by DISPLAY. Every minute (--every) it prints the time, the frames and
 // levels played, the share of passes that drew a frame since the last line, the resident set (VmRSS) and the heap in use (mallinfo2), and their growth since the
 // end of the warm-up (default 10 minutes); at the end the growth per hour over the samples after the
-// warm-up. Message boxes are written to stderr and counted. Exit status 0 when the game never got
-// stuck, raised no message and the heap grew by less than --heap-limit KiB an hour (default 1024).
+// warm-up. Message boxes are written to stderr and counted. The board's own guard reports a board that
+// was neither stable nor changing for 10 s of game time (its picture goes to stderr). Exit status 0 when
+// the game never got stuck, no board got stuck, no message was raised and the heap grew by less than
+// --heap-limit KiB an hour (default 1024).
 //
 // --hold puts the game on one screen in play and keeps it there for --minutes, with memory samples as
 // above: a busy board played by the auto-player, the map waiting for "play", a hidden-object picture
@@ -28,6 +30,7 @@
 #include "app/EngineGlobals.h"
 #include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
+#include "board/LkLayout.h"
 #include "game/GameApp.h"
 #include "game/GameHost.h"
 #include "game/PlayerRecord.h"
@@ -141,6 +144,9 @@ void PrintSample(
     std::fflush(stdout);
 }
 
+// Boards the board's guard found stuck since the game started.
+int64_t StuckBoards(GameApp& game) { return game.Board() ? game.Board()->Rules().StuckBoards() : 0; }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -214,6 +220,7 @@ int main(int argc, char** argv) {
     double nextSample = 0.0;
     int64_t frames = 0;
     int64_t stallsTold = 0;
+    int64_t stuckBoardsTold = 0;
     bool running = true;
     while (running) {
         if (options.hold) stage.Input();
@@ -223,6 +230,11 @@ int main(int argc, char** argv) {
         if (driver.Stalls() > stallsTold) {
             stallsTold = driver.Stalls();
             std::printf("stuck for %d frames: %s\n", StoryDriver::kStuckFrames, driver.Where().c_str());
+        }
+        if (StuckBoards(game) > stuckBoardsTold) {
+            stuckBoardsTold = StuckBoards(game);
+            std::printf(
+                "stuck board (%lld so far): %s\n", static_cast<long long>(stuckBoardsTold), driver.Where().c_str());
         }
         if ((frames & 63) != 0) continue;
         const double minutes = minutesNow();
@@ -245,10 +257,11 @@ int main(int argc, char** argv) {
     watch.Slopes(rssPerHour, heapPerHour);
     std::printf(
         "soak: %.1f minutes, %lld frames, %lld levels, %lld stories to their end, %lld purchases, %lld match-3 "
-        "levels given up, %lld stalls, %d messages\n",
+        "levels given up, %lld stalls, %lld stuck boards, %d messages\n",
         last.minutes, static_cast<long long>(frames), static_cast<long long>(driver.LevelsStarted()),
         static_cast<long long>(driver.StoriesEnded()), static_cast<long long>(driver.Purchases()),
-        static_cast<long long>(driver.Skips()), static_cast<long long>(driver.Stalls()), gMessages);
+        static_cast<long long>(driver.Skips()), static_cast<long long>(driver.Stalls()),
+        static_cast<long long>(StuckBoards(game)), gMessages);
     if (watch.Counted().size() >= 2)
         std::printf(
             "soak: after the warm-up (%zu samples): RSS %+lld KiB, heap %+lld KiB; trend RSS %+.0f KiB/h, "
@@ -258,6 +271,7 @@ int main(int argc, char** argv) {
     else std::printf("soak: too short for a trend after the warm-up\n");
     std::fflush(stdout);
 
+    const int64_t stuckBoards = StuckBoards(game);
     runner->End();
     host.reset();
     SwapScene::SetCalendarClock(nullptr);
@@ -266,5 +280,5 @@ int main(int argc, char** argv) {
     window.reset();
     platform::SetMessageRecorder(nullptr, nullptr);
     const bool grew = watch.Counted().size() >= 2 && heapPerHour > options.heapLimitKiBPerHour;
-    return driver.Stalls() == 0 && gMessages == 0 && running && !grew ? 0 : 1;
+    return driver.Stalls() == 0 && stuckBoards == 0 && gMessages == 0 && running && !grew ? 0 : 1;
 }

@@ -3,6 +3,8 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "board/rules/Board.h"
 
+#include "board/rules/BoardText.h"
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
@@ -80,6 +82,9 @@ void Board::Reset() {
     moveCheckArmed = true;
     moveCheckDelay = 100.0f;
     reshuffleGaveUp = false;
+    judgingSwap = false;
+    stuckClock = 0;
+    lastSignature = 0;
     inputLocked = false;
     hint = BoardHint{};
     noMoreMovesClock = 0;
@@ -186,7 +191,8 @@ void Board::SetUp(const LayoutRecord* layout, int32_t mode, int32_t index, int32
     }
     settingUp = false;
 
-    if (!HasMove()) Reshuffle();
+    // A puzzle keeps its pieces: only their colours are re-rolled.
+    if (!HasMove() && !Reshuffle() && gameMode != GameMode::kPuzzle) Refill();
 }
 
 int32_t Board::RandomOrdinaryKind(int column, int row) {
@@ -205,7 +211,7 @@ bool Board::CompletesRun(int column, int row, int32_t kind) const {
     auto same = [&](int c, int r) {
         if (!BoardGeometry::Inside(c, r)) return false;
         const BoardCell& cell = cells[c][r];
-        return cell.piece.kind == kind && PieceKind::IsColour(kind) && !cell.blocked;
+        return cell.piece.kind == kind && PieceKind::IsColour(kind) && cell.InPlay();
     };
     int horizontal = 1;
     for (int c = column - 1; same(c, row); --c) ++horizontal;
@@ -400,7 +406,8 @@ void Board::UpdateStability() {
             }
         }
     }
-    if (quiet) {
+    // A spell still running is not quiet: its clears are still to come.
+    if (quiet && !spellRunning) {
         if (stableCountdown > 0) --stableCountdown;
         if (stableCountdown == 0) stable = true;
     } else {
@@ -455,6 +462,7 @@ void Board::Update(float dt) {
     }
     FallAndRefill();
     UpdateStability();
+    GuardAgainstStuck(dt);
     if (stable) {
         if (gameMode == GameMode::kMoveCount && !levelComplete && !movesRanOut && movesLeft <= 0) {
             PlaySound("timesup");
@@ -467,6 +475,57 @@ void Board::Update(float dt) {
         moveCheckDelay = 100.0f;
         reshuffleGaveUp = false;
     }
+}
+
+uint64_t Board::ProgressSignature() const {
+    uint64_t hash = 1469598103934665603ull;
+    auto mix = [&](const void* data, size_t size) {
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
+    };
+    auto mixInt = [&](int32_t value) { mix(&value, sizeof value); };
+    auto mixFloat = [&](float value) { mix(&value, sizeof value); };
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            const BoardCell& cell = cells[c][r];
+            mixInt(cell.piece.kind);
+            mixInt(cell.piece.state);
+            mixFloat(cell.piece.settleTimer);
+            mixFloat(cell.piece.motion.x);
+            mixFloat(cell.piece.motion.y);
+            mixFloat(cell.piece.motion.scale);
+            mixFloat(cell.obstacleTimer);
+            mixInt(cell.back);
+            mixInt(cell.front);
+        }
+    }
+    mixInt(spellRunning ? spellStep + 1 : 0);
+    mixFloat(spellRunning ? spellClock : 0.0f);
+    mixInt((swapping ? 1 : 0) | (validating ? 2 : 0));
+    mixInt(selectionA[0] * 100 + selectionA[1]);
+    mixInt(selectionB[0] * 100 + selectionB[1]);
+    return hash;
+}
+
+void Board::GuardAgainstStuck(float dt) {
+    if (stable) {
+        stuckClock = 0;
+        return;
+    }
+    const uint64_t signature = ProgressSignature();
+    if (signature != lastSignature) {
+        lastSignature = signature;
+        stuckClock = 0;
+        return;
+    }
+    stuckClock += dt;
+    if (stuckClock < kStuckBoardMs) return;
+    // A fault of the rules, never of the player: the picture tells what was stuck, then play goes on.
+    stuckClock = 0;
+    ++stuckBoards;
+    stuckPicture = BoardText(*this);
+    EndStuckSwaps();
+    Emit(BoardEventType::BoardStuck);
 }
 
 void Board::MoveCheck(float dt) {

@@ -14,6 +14,7 @@
 #include "board/rules/BoardRandom.h"
 
 #include <cstdint>
+#include <string>
 
 // The hint: the first move the last search found.
 struct BoardHint {
@@ -38,6 +39,10 @@ public:
     static constexpr int kRows = BoardGeometry::kRows;
     static constexpr int kSpellPieceSpawns = 200;   // spawns before a colour spell piece comes
     static constexpr int kReshuffleTries = 10;
+    // When no re-roll gives a move, the pieces are filled in anew this many times before one becomes a bomb.
+    static constexpr int kRefillTries = 50;
+    // A board neither stable nor changing for this long (game time) is stuck: its swaps are ended.
+    static constexpr float kStuckBoardMs = 10000.0f;
     static constexpr float kHintDelayMs = 20000.0f;
 
     Board();
@@ -113,6 +118,10 @@ public:
     int64_t CounterTotal(int32_t counter) const;
     // Layout codes outside the known lists met at set-up (treated as empty); the view reports them once.
     int32_t UnknownCodeCount() const { return unknownCodes; }
+    // Stuck boards found since the board was made (set-up does not reset it), and the text picture of the
+    // last one as it was found (see BoardText.h).
+    int32_t StuckBoards() const { return stuckBoards; }
+    const std::string& StuckPicture() const { return stuckPicture; }
 
     // Goal and end hooks.
     void SetTimeUp();
@@ -124,6 +133,10 @@ public:
     // Re-rolls every colour and special piece into ordinary pieces, up to ten tries until a move exists.
     // True when the board offers a move afterwards.
     bool Reshuffle();
+    // After failed re-rolls: the ordinary pieces are filled in anew (the cells the layout fills at random
+    // included, obstacles, statuettes and caged pieces kept) until a move exists; when none comes, one
+    // free piece becomes a small bomb. False only when the board holds no free piece at all.
+    bool Refill();
     // The match check of one frame (the update runs it; public for tests and benchmarks).
     void MatchCheck();
 
@@ -149,6 +162,9 @@ private:
     void MoveCheck(float dt);
     void GoalCheck();
     void SetEndFlag(int32_t which);
+    // A hash of everything that moves or counts down: equal from frame to frame, nothing changes.
+    uint64_t ProgressSignature() const;
+    void GuardAgainstStuck(float dt);
 
     // Swapping and matching.
     void SwapFinished(int column, int row);
@@ -159,6 +175,13 @@ private:
     void StartSwapMoves(int32_t state);
     void ShowSelection(int column, int row);
     void HideSelection();
+    // The selection is dropped: markers hidden, the selected piece back to its still frame.
+    void DropSelection();
+    // An explosion takes the piece in (column, row) while it swaps: its partner lands in its cell and
+    // the swap is over.
+    void EndSwap(int column, int row);
+    // Every piece that moves without getting anywhere lands where it stands; no swap is left running.
+    void EndStuckSwaps();
     void FindGroup(int column, int row);
     uint32_t Explode(int column, int row, int combo, bool fromSwap, bool collectFragments);
     void CreateSpecial(int column, int row, int32_t kind);
@@ -201,6 +224,7 @@ private:
     void HintUpdate(float dt);
     void NoMoreMovesStep(float dt);
     bool ReshuffleOnce();
+    bool RefillOnce();
 
     BoardEvent* Emit(BoardEventType type, int column = -1, int row = -1);
     BoardCell& At(int column, int row) { return cells[column][row]; }
@@ -244,6 +268,11 @@ private:
     int32_t statuettesFound = 0;
     int32_t cagesFreed = 0;
     bool moveCheckArmed = true;
+    bool judgingSwap = false;  // the match check is judging a swap: it ends the swap itself
+    float stuckClock = 0.0f;
+    uint64_t lastSignature = 0;
+    int32_t stuckBoards = 0;
+    std::string stuckPicture;
     bool reshuffleGaveUp = false;  // ten re-rolls found no move: no new sequence until something moves
     bool settingUp = false;        // obstacle changes during set-up send no events
     float moveCheckDelay = 100.0f;
@@ -280,7 +309,8 @@ private:
     CellRef rocketPaths[kMaxRocketPaths][kColumns];
     int rocketPathLength[kMaxRocketPaths] = {};
     int rocketPathsInUse = 0;
-    // Reshuffle: which cells take part.
+    // Reshuffle: which cells take part; refill: which empty cells get a piece.
     bool shuffleMarks[kColumns][kRows] = {};
+    bool refillMarks[kColumns][kRows] = {};
     bool listed[kColumns][kRows] = {};  // already in the matched list of this check
 };

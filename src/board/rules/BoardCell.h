@@ -52,4 +52,12 @@ struct BoardCell {
 
     bool Covered() const { return hitPoints > 0; }
     bool Empty() const { return piece.kind == PieceKind::kNone; }
+    // A cage holds its piece: only breaking the cage's locks frees it.
+    bool Caged() const { return back == BackCode::kCage; }
+    // Takes part in matches, colour spells and blasts: neither blocked by a plank or earth nor caged.
+    bool InPlay() const { return !blocked && !Caged(); }
+    bool InSwap() const {
+        return piece.state == PieceState::kSwapping || piece.state == PieceState::kSwappingBack ||
+            piece.state == PieceState::kSwapped;
+    }
 };

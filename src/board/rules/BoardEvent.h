@@ -47,6 +47,7 @@ enum class BoardEventType : uint8_t {
     NoMoreMovesStarted, // pictures fade out with the per-cell delay; "nomoremoves" shows
     Reshuffled,         // pictures white and fade back in; "nomoremoves" leaves
     NoMoreMovesEnded,
+    BoardStuck,         // neither stable nor changing for 10 s: the swaps were ended (StuckPicture() shows it)
     Counter,            // a = BoardCounter, b = amount
     ChallengeChanged,   // moves left or statuettes left changed: refresh the challenge line
     EndFlag,            // a = BoardEndFlag that was just set

@@ -7,14 +7,14 @@
 bool Board::Movable(int column, int row) const {
     if (!BoardGeometry::Inside(column, row)) return false;
     const BoardCell& cell = At(column, row);
-    return cell.piece.kind != PieceKind::kNone && cell.hitPoints == 0;
+    return cell.piece.kind != PieceKind::kNone && cell.hitPoints == 0 && !cell.Caged();
 }
 
 bool Board::KindAt(int column, int row, int32_t kind) const {
     return BoardGeometry::Inside(column, row) && At(column, row).piece.kind == kind;
 }
 
-bool Board::Free(int column, int row) const { return BoardGeometry::Inside(column, row) && !At(column, row).blocked; }
+bool Board::Free(int column, int row) const { return BoardGeometry::Inside(column, row) && At(column, row).InPlay(); }
 
 bool Board::FindMove(int c, int r, int32_t k) {
     hint.column = -1;
@@ -73,7 +73,7 @@ bool Board::HasMove() {
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             const BoardCell& cell = At(c, r);
-            if (!PieceKind::IsMobile(cell.piece.kind) || cell.blocked) continue;
+            if (!PieceKind::IsMobile(cell.piece.kind) || !cell.InPlay()) continue;
             if (FindMove(c, r, cell.piece.kind)) return true;
         }
     }
@@ -142,6 +142,60 @@ bool Board::Reshuffle() {
     return found;
 }
 
+bool Board::RefillOnce() {
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            if (shuffleMarks[c][r] || refillMarks[c][r]) cells[c][r].piece.kind = PieceKind::kShuffleMark;
+        }
+    }
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            if (!shuffleMarks[c][r] && !refillMarks[c][r]) continue;
+            PieceContents& piece = cells[c][r].piece;
+            piece.kind = RandomOrdinaryKind(c, r);
+            piece.direction = RocketDirection::kNone;
+        }
+    }
+    return HasMove();
+}
+
+bool Board::Refill() {
+    if (!record) return false;
+    for (int c = 0; c < kColumns; ++c) {
+        for (int r = 0; r < kRows; ++r) {
+            const BoardCell& cell = cells[c][r];
+            const int32_t kind = cell.piece.kind;
+            shuffleMarks[c][r] = (PieceKind::IsColour(kind) || PieceKind::IsSpecial(kind)) && !cell.Caged();
+            // The holes the layout fills at random and no fall reaches (under a covered piece, in the top row).
+            refillMarks[c][r] = cell.Empty() && cell.piece.settleTimer <= 0 && BackCode::IsFloor(cell.back) &&
+                cell.front == FrontCode::kNone && record->Cell(c, r).middle == MiddleCode::kRandom;
+        }
+    }
+    bool found = false;
+    for (int attempt = 0; attempt < kRefillTries && !found; ++attempt) found = RefillOnce();
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            if (shuffleMarks[c][r]) ShowAnimation(c, r, PieceAnimation::kStill);
+            if (!refillMarks[c][r]) continue;
+            const int32_t kind = cells[c][r].piece.kind;
+            cells[c][r].piece.kind = PieceKind::kNone;
+            SetKind(c, r, kind, false, 0.0f);
+        }
+    }
+    if (found) return true;
+    // No colours make a line here: a bomb is always a move.
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const BoardCell& cell = cells[c][r];
+            if (!(shuffleMarks[c][r] || refillMarks[c][r]) || !cell.InPlay() || cell.Covered()) continue;
+            cells[c][r].piece.direction = RocketDirection::kNone;
+            SetKind(c, r, PieceKind::kSmallBomb, false, 0.0f);
+            return HasMove();
+        }
+    }
+    return false;
+}
+
 void Board::NoMoreMovesStep(float dt) {
     inputLocked = true;
     noMoreMovesClock += dt;
@@ -154,7 +208,8 @@ void Board::NoMoreMovesStep(float dt) {
     const int t = static_cast<int>(noMoreMovesClock);
     if (!noMoreMovesReshuffled && t >= 2001) {
         noMoreMovesReshuffled = true;
-        if (!Reshuffle()) reshuffleGaveUp = true;
+        // Only a board without a single free piece stops trying: nothing on it can be played.
+        if (!Reshuffle() && !Refill()) reshuffleGaveUp = true;
         Emit(BoardEventType::Reshuffled);
     }
     if (t > 2500) {

@@ -29,7 +29,8 @@ bool Board::Press(int column, int row) {
     if (spellRunning || swapping || inputLocked) return false;
     BoardCell& pressed = At(column, row);
     if (pressed.Empty() || pressed.piece.state != PieceState::kIdle) return false;
-    if (pressed.Covered()) {
+    // Glass and chains cover a piece, a cage holds it: neither is selected.
+    if (pressed.Covered() || pressed.Caged()) {
         PlaySound("locked");
         Emit(BoardEventType::ButtonUsed, column, row);
         return true;
@@ -79,19 +80,52 @@ void Board::StartSwapMoves(int32_t state) {
 }
 
 void Board::DoubleClick(int column, int row) {
-    // A double-click while a spell runs is ignored: it would overwrite the running spell.
+    // Ignored while a spell runs (it would overwrite the running spell) and while a swap moves or waits
+    // for its judgement (the blast would take the pieces the swap waits for).
     if (!BoardGeometry::Inside(column, row) || Busy() || noMoreMoves || spellRunning) return;
+    if (swapping || validating || inputLocked) return;
     const BoardCell& cell = At(column, row);
-    if (cell.piece.state != PieceState::kIdle || !PieceKind::IsSpecial(cell.piece.kind)) return;
+    if (cell.piece.state != PieceState::kIdle || !PieceKind::IsSpecial(cell.piece.kind) || cell.Caged()) return;
+    // The first click of the double-click selected the piece: the markers must not stay on whatever falls
+    // into its cell.
+    DropSelection();
     Activate(column, row, cell.piece.kind);
     HideHint();
 }
 
 void Board::CancelSelection() {
     if (spellRunning || swapping || inputLocked) return;
+    DropSelection();
+}
+
+void Board::DropSelection() {
     HideSelection();
-    if (selectionA[0] >= 0 && selectionA[1] >= 0) ShowAnimation(selectionA[0], selectionA[1], PieceAnimation::kStill);
+    if (selectionA[0] >= 0 && selectionA[1] >= 0 && !At(selectionA[0], selectionA[1]).Empty()) {
+        ShowAnimation(selectionA[0], selectionA[1], PieceAnimation::kStill);
+    }
     selectionA[0] = selectionA[1] = selectionB[0] = selectionB[1] = -1;
+}
+
+void Board::EndSwap(int column, int row) {
+    BoardCell& cell = At(column, row);
+    const int partnerColumn = cell.swapColumn;
+    const int partnerRow = cell.swapRow;
+    if (BoardGeometry::Inside(partnerColumn, partnerRow) && At(partnerColumn, partnerRow).InSwap()) {
+        Land(partnerColumn, partnerRow, false);
+    }
+    cell.piece.state = PieceState::kIdle;
+    DropSelection();
+    swapping = validating = false;
+}
+
+void Board::EndStuckSwaps() {
+    for (int r = 0; r < kRows; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            if (cells[c][r].piece.state != PieceState::kIdle) Land(c, r, false);
+        }
+    }
+    DropSelection();
+    swapping = validating = false;
 }
 
 void Board::Hover(int column, int row, bool entering) {
@@ -146,7 +180,7 @@ void Board::SwapBackFinished(int column, int row) {
 void Board::FindGroup(int column, int row) {
     const int32_t kind = At(column, row).piece.kind;
     auto same = [&](int c, int r) {
-        return BoardGeometry::Inside(c, r) && cells[c][r].piece.kind == kind && !cells[c][r].blocked;
+        return BoardGeometry::Inside(c, r) && cells[c][r].piece.kind == kind && cells[c][r].InPlay();
     };
     int left = column;
     while (same(left - 1, row)) --left;
@@ -184,6 +218,7 @@ void Board::FindGroup(int column, int row) {
 void Board::MatchCheck() {
     if (Busy()) return;
     const bool checking = validating && selectionA[0] >= 0 && selectionB[0] >= 0;
+    judgingSwap = checking;
     int32_t kindA = 0;
     int32_t kindB = 0;
     if (checking) {
@@ -201,7 +236,7 @@ void Board::MatchCheck() {
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             const BoardCell& cell = cells[c][r];
-            if (PieceKind::IsColour(cell.piece.kind) && !cell.blocked && cell.piece.state == PieceState::kIdle &&
+            if (PieceKind::IsColour(cell.piece.kind) && cell.InPlay() && cell.piece.state == PieceState::kIdle &&
                 cell.piece.settleTimer <= 0 && !cell.rejectMark) {
                 FindGroup(c, r);
             }
@@ -238,7 +273,6 @@ void Board::MatchCheck() {
         const int32_t kind = At(c, r).piece.kind;
         const uint32_t flags = Explode(c, r, combo, entryCount > 0, true);
         if ((flags & HitFlag::kPieceExploded) && PieceKind::IsColour(kind)) ++colourCounts[kind];
-        if (gameMode == GameMode::kCage && (flags & HitFlag::kFloorCleared)) FloorClearedInCageMode(c, r);
         sumX += CellX(c);
         sumY += CellY(r);
     }
@@ -327,6 +361,7 @@ void Board::MatchCheck() {
     }
     for (int i = 0; i < finalSize; ++i) NeighbourHit(finalList[i].column, finalList[i].row);
     validating = false;
+    judgingSwap = false;
 }
 
 // ---- Explosions and scoring ----------------------------------------------------------------------------
@@ -334,9 +369,12 @@ void Board::MatchCheck() {
 uint32_t Board::Explode(int column, int row, int combo, bool fromSwap, bool collectFragments) {
     uint32_t flags = DirectHit(column, row, false);
     if (flags != 0) return flags;
+    BoardCell& cell = At(column, row);
+    // The match check that judges a swap ends it itself; any other explosion must not leave its partner
+    // waiting for good.
+    if (cell.InSwap() && !judgingSwap) EndSwap(column, row);
     int points = 0;
     flags |= FloorHit(column, row, points);
-    BoardCell& cell = At(column, row);
     const int32_t kind = cell.piece.kind;
     if (PieceKind::IsColour(kind)) {
         flags |= HitFlag::kPieceExploded;
@@ -366,6 +404,8 @@ uint32_t Board::Explode(int column, int row, int combo, bool fromSwap, bool coll
         AddPoints(column, row, doubled ? points * 2 : points, doubled);
     }
     ClearCell(column, row, 500.0f);
+    // Every explosion that clears a floor tile breaks the chain locks beside it, a bomb's as a match's.
+    if (gameMode == GameMode::kCage && (flags & HitFlag::kFloorCleared)) FloorClearedInCageMode(column, row);
     return flags;
 }
 

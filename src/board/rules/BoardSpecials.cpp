@@ -70,7 +70,7 @@ void Board::ColourSpellStep() {
             for (int c = 0; c < kColumns; ++c) {
                 const BoardCell& cell = cells[c][r];
                 if (cell.piece.kind != spellColour || cell.piece.state != PieceState::kIdle ||
-                    cell.piece.settleTimer > 0 || cell.blocked) {
+                    cell.piece.settleTimer > 0 || !cell.InPlay()) {
                     continue;
                 }
                 BoardEvent* storm = Emit(BoardEventType::Storm, spellColumn, spellRow);
@@ -88,7 +88,7 @@ void Board::ColourSpellStep() {
             const int c = spellTargets[i].column;
             const int r = spellTargets[i].row;
             const BoardCell& cell = At(c, r);
-            if (cell.blocked || cell.piece.state != PieceState::kIdle || cell.piece.settleTimer > 0) continue;
+            if (!cell.InPlay() || cell.piece.state != PieceState::kIdle || cell.piece.settleTimer > 0) continue;
             Explode(c, r, 0, false, false);
             NeighbourHit(c, r);
             EffectAt(c, r, "exploglace", 2.0f, 20 * i);
@@ -121,7 +121,8 @@ void Board::BuildRocketPath(int column, int row, int32_t direction) {
         const int c = column + dc * s;
         const int r = row + dr * s;
         if (!BoardGeometry::Inside(c, r)) continue;
-        if (PieceKind::IsMobile(At(c, r).piece.kind)) {
+        // Blocked pieces are on the path (the plank or earth stays); a caged piece is held by its cage.
+        if (PieceKind::IsMobile(At(c, r).piece.kind) && !At(c, r).Caged()) {
             path[length++] = CellRef{static_cast<int8_t>(c), static_cast<int8_t>(r)};
         }
     }
@@ -221,7 +222,7 @@ void Board::SpecialEffect(int column, int row, int32_t kind, int32_t direction) 
 void Board::ExplodeCell(int column, int row) {
     if (!BoardGeometry::Inside(column, row)) return;
     const BoardCell& cell = At(column, row);
-    if (cell.blocked || !PieceKind::IsMobile(cell.piece.kind)) return;
+    if (!cell.InPlay() || !PieceKind::IsMobile(cell.piece.kind)) return;
     Explode(column, row, 0, false, false);
     NeighbourHit(column, row);
     EffectAt(column, row, "explo1");

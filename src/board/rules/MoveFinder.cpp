@@ -182,7 +182,8 @@ private:
 };
 
 bool Swappable(const BoardCell& cell) {
-    return !cell.Empty() && !cell.Covered() && cell.piece.state == PieceState::kIdle && cell.piece.settleTimer <= 0;
+    return !cell.Empty() && !cell.Covered() && !cell.Caged() && cell.piece.state == PieceState::kIdle &&
+        cell.piece.settleTimer <= 0;
 }
 
 // The kind of (c, r) once the pieces of a and b have changed places.
@@ -195,7 +196,7 @@ struct SwappedBoard {
         return board.Cell(c, r).piece.kind;
     }
     bool Same(int c, int r, int32_t kind) const {
-        return Inside(c, r) && !board.Cell(c, r).blocked && KindAt(c, r) == kind;
+        return Inside(c, r) && board.Cell(c, r).InPlay() && KindAt(c, r) == kind;
     }
 };
 
@@ -209,7 +210,7 @@ struct LineResult {
 LineResult LinesThrough(const SwappedBoard& swapped, int c, int r, GoalTally& tally) {
     LineResult result;
     const int32_t kind = swapped.KindAt(c, r);
-    if (!PieceKind::IsColour(kind) || swapped.board.Cell(c, r).blocked) return result;
+    if (!PieceKind::IsColour(kind) || !swapped.board.Cell(c, r).InPlay()) return result;
     int left = c, right = c, top = r, bottom = r;
     while (swapped.Same(left - 1, r, kind)) --left;
     while (swapped.Same(right + 1, r, kind)) ++right;
@@ -269,7 +270,7 @@ int SpecialEstimate(const Board& board, int c, int r, int32_t partner) {
 void SpecialFootprint(
     const Board& board, int c, int r, int32_t kind, int32_t direction, int32_t partner, GoalTally& tally) {
     auto blast = [&](int x, int y) {
-        if (Inside(x, y) && !board.Cell(x, y).blocked && PieceKind::IsMobile(board.Cell(x, y).piece.kind))
+        if (Inside(x, y) && board.Cell(x, y).InPlay() && PieceKind::IsMobile(board.Cell(x, y).piece.kind))
             tally.Removed(x, y);
     };
     tally.Removed(c, r);

@@ -1,0 +1,41 @@
+#include "board/rules/BoardText.h"
+
+#include "board/rules/Board.h"
+
+char BoardPieceChar(const PieceContents& piece) {
+    switch (piece.kind) {
+    case PieceKind::kNone: return '.';
+    case PieceKind::kSmallBomb: return 'a';
+    case PieceKind::kColourSpell: return 'b';
+    case PieceKind::kLargeBomb: return 'c';
+    case PieceKind::kStatuette: return 'e';
+    case PieceKind::kRocket: {
+        const char arrows[] = "?^v><";
+        return piece.direction >= 1 && piece.direction <= 4 ? arrows[piece.direction] : '?';
+    }
+    default: return PieceKind::IsColour(piece.kind) ? static_cast<char>('0' + piece.kind) : '!';
+    }
+}
+
+char BoardFrontChar(int32_t code) { return FrontCode::IsKnown(code) ? ".cCgpe$G"[code] : '!'; }
+
+char BoardBackChar(int32_t code) { return BackCode::IsKnown(code) ? "_#fbk-|"[code] : '!'; }
+
+std::string BoardText(const Board& board) {
+    std::string text;
+    text.reserve(static_cast<size_t>(Board::kRows) * (4 * (Board::kColumns + 1)));
+    for (int r = 0; r < Board::kRows; ++r) {
+        for (int c = 0; c < Board::kColumns; ++c) text += BoardPieceChar(board.Cell(c, r).piece);
+        text += ' ';
+        for (int c = 0; c < Board::kColumns; ++c) text += BoardFrontChar(board.Cell(c, r).front);
+        text += ' ';
+        for (int c = 0; c < Board::kColumns; ++c) text += BoardBackChar(board.Cell(c, r).back);
+        text += ' ';
+        for (int c = 0; c < Board::kColumns; ++c) {
+            const int32_t state = board.Cell(c, r).piece.state;
+            text += state >= 0 && state <= 9 ? static_cast<char>('0' + state) : '!';
+        }
+        text += '\n';
+    }
+    return text;
+}
