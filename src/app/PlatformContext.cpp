@@ -151,7 +151,8 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     }
     width = w;
     height = h;
-    uiScale = static_cast<float>(h) / 768.0f;
+    letterbox = FitPicture(w, h);
+    uiScale = letterbox.scale;
     displayRotation = 0.0f;
     driverUsed = static_cast<int>(gDriver->getDriverType());
     // 6.
@@ -173,6 +174,7 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     if (windowHandle && fullScreenFlag) platform::SetFullScreen(windowHandle, true, w, h);
     if (windowHandle) platform::WatchWindowExposure(windowHandle);
     redrawRequested = true;
+    newWindow = !headless;
     return true;
 }
 
@@ -248,6 +250,18 @@ void PlatformContext::PumpMessages() {
     injectedCount = 0;
 }
 
+void PlatformContext::FollowWindowSize() {
+    if (!gDriver) return;
+    const irr::core::dimension2du size = gDriver->getScreenSize();
+    const int w = static_cast<int>(size.Width), h = static_cast<int>(size.Height);
+    if (w <= 0 || h <= 0 || (w == width && h == height)) return;
+    width = w;
+    height = h;
+    letterbox = FitPicture(w, h);
+    uiScale = letterbox.scale;
+    redrawRequested = true;
+}
+
 bool PlatformContext::TakeRedrawRequest() {
     const bool requested = redrawRequested;
     redrawRequested = false;
@@ -297,6 +311,7 @@ bool PlatformContext::OnEvent(const irr::SEvent& event) {
             if (code == kKeyEnter) fullScreenToggleRequested = true;
             if (code == kKeyF4 && gDevice) gDevice->closeDevice();
         }
+        if (code == kKeyF11 && !pressed) fullScreenToggleRequested = true;
         break;
     }
     case irr::EET_LOG_TEXT_EVENT:

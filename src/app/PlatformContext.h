@@ -3,6 +3,7 @@
 // and is the engine's event receiver. It creates the image manager and the sound manager.
 
 #include "app/ConfigRecord.h"
+#include "app/Letterbox.h"
 
 #include <IEventReceiver.h>
 #include <cstdint>
@@ -49,6 +50,15 @@ public:
     // exposed, resized or (re)activated. Read and cleared by the frame loop.
     void RequestRedraw() { redrawRequested = true; }
     bool TakeRedrawRequest();
+    // Takes the window's current size from the driver (the window manager or the player may have
+    // resized it): width, height, letterbox and uiScale follow, and a changed size asks for a redraw.
+    void FollowWindowSize();
+    // True once for every display made: nothing has been shown in its window yet.
+    bool TakeNewWindow() {
+        const bool fresh = newWindow;
+        newWindow = false;
+        return fresh;
+    }
 
     // Fields in the order the rest of the game knows them.
     bool fullScreenToggleRequested = false;
@@ -63,7 +73,8 @@ public:
     float wheel = 0.0f;
     int32_t desktopWidth = 0, desktopHeight = 0;
     int32_t width = 1024, height = 768;
-    float uiScale = 1.0f;
+    float uiScale = 1.0f;  // letterbox.scale: the picture's scale in the window
+    Letterbox letterbox;   // where the 1024 x 768 picture sits in the window
     float displayRotation = 0.0f;
     ConfigRecord config;
     bool inactive = false;
@@ -92,6 +103,7 @@ private:
     bool awaitingFirstFocus = false;
     int64_t firstFocusDeadline = 0;
     bool redrawRequested = true;
+    bool newWindow = false;
 };
 
 extern PlatformContext* gPlatformContext;
