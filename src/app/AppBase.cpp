@@ -192,7 +192,8 @@ void AppBase::RunPass() {
         pc->inactive = true;
         OnDeactivate();
     }
-    if (pc->inactive && !pc->config.fullScreen) {
+    // A window in the background waits; so does a minimised one in full screen (nobody sees it).
+    if (pc->inactive && (!pc->config.fullScreen || pc->WindowMinimized())) {
         clock.Sleep(10);
         skip = true;
     }

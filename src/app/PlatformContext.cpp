@@ -4,6 +4,7 @@
 #include "app/ImageManager.h"
 #include "app/KeyCodes.h"
 #include "app/PackArchive.h"
+#include "app/RememberedWindow.h"
 #include "app/SoundManager.h"
 #include "app/SwapControl.h"
 #include "platform/Platform.h"
@@ -27,6 +28,7 @@ bool gDebugDraw = false;
 namespace {
 
 const char* const kWindowTitle = "Seravin II";
+const char* const kWindowClass = "seravin2";  // the desktop entry's StartupWMClass
 constexpr int kEngineMenuKey = 0x12;  // the context-menu key arrives under Alt's number on X11
 
 class PerformanceClock : public FrameClock {
@@ -135,6 +137,14 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
         h = desktopHeight - 150;
         w = static_cast<int>(static_cast<float>(h / 768.0) * 1024.0);
     }
+    // A window comes back where the player left it, as large as it was, while it fits on the desktop.
+    platform::WindowRect place;
+    const bool placed = !fullScreenFlag && !headless && RememberedWindow(config, place) &&
+        FitOnDesktop(place, desktopWidth, desktopHeight, place);
+    if (placed) {
+        w = place.width;
+        h = place.height;
+    }
     // 4. The device, in 32 then 16 bits; Burning's Video only where OpenGL cannot start at all.
     if (!headless) platform::InstallXErrorHandler();
     int used = driverType;
@@ -168,7 +178,8 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     // 9. Each device has its own file system.
     MountArchive();
     // 10, 11.
-    if (!headless) DecorateWindow();
+    if (!headless) DecorateWindow(placed);
+    if (windowHandle && placed) platform::PlaceWindow(windowHandle, place);
     awaitingFirstFocus = !headless;
     firstFocusDeadline = platform::CounterNow() + platform::CounterFrequency() * 2;  // two seconds
     if (windowHandle && fullScreenFlag) platform::SetFullScreen(windowHandle, true, w, h);
@@ -178,7 +189,7 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     return true;
 }
 
-void PlatformContext::DecorateWindow() {
+void PlatformContext::DecorateWindow(bool placed) {
     gDevice->setWindowCaption(L"Seravin II");
     if (driverUsed == irr::video::EDT_OPENGL) {
         const irr::video::SExposedVideoData& data = gDriver->getExposedVideoData();
@@ -192,6 +203,8 @@ void PlatformContext::DecorateWindow() {
     }
     if (!windowHandle) return;
     platform::SetWindowTitle(windowHandle, kWindowTitle);
+    platform::SetWindowIdentity(windowHandle, kWindowClass);
+    platform::SetWindowSizeHints(windowHandle, kMinWindowWidth, kMinWindowHeight, placed);
     platform::SetMessageOwner(windowHandle);
     std::vector<uint32_t> pixels;
     int pw = 0, ph = 0;
@@ -240,9 +253,16 @@ bool PlatformContext::WindowActive() {
     return active;
 }
 
+bool PlatformContext::WindowMinimized() const {
+    return activeOverride < 0 && gDevice && windowHandle && gDevice->isWindowMinimized();
+}
+
 void PlatformContext::PumpMessages() {
     if (gDevice && !gDevice->run()) windowClosed = true;
-    if (windowHandle && platform::TakeWindowExposed(windowHandle)) redrawRequested = true;
+    if (windowHandle && platform::TakeWindowExposed(windowHandle)) {
+        redrawRequested = true;
+        RememberWindowPlace();
+    }
     // A window destroyed by another client, or SIGTERM / SIGHUP: the game ends as a close ends it.
     if (windowHandle && platform::WindowDestroyed(windowHandle)) windowClosed = true;
     if (platform::TerminationRequested()) windowClosed = true;
@@ -260,6 +280,11 @@ void PlatformContext::FollowWindowSize() {
     letterbox = FitPicture(w, h);
     uiScale = letterbox.scale;
     redrawRequested = true;
+}
+
+void PlatformContext::RememberWindowPlace() {
+    platform::WindowRect place;
+    if (!config.fullScreen && platform::QueryWindowPlacement(windowHandle, place)) RememberWindow(config, place);
 }
 
 bool PlatformContext::TakeRedrawRequest() {

@@ -39,6 +39,8 @@ public:
     // The window still exists (false once it was closed or Alt+F4 was pressed).
     bool WindowAlive() const;
     bool WindowActive();
+    // The window is minimised (iconified); never for a forced activity or without a window.
+    bool WindowMinimized() const;
     // Lets the engine pump the window messages; events reach OnEvent, injected ones after the engine's.
     void PumpMessages();
     // Tests and tools: an input event delivered at the next pump, as if it came from the window.
@@ -50,6 +52,9 @@ public:
     // exposed, resized or (re)activated. Read and cleared by the frame loop.
     void RequestRedraw() { redrawRequested = true; }
     bool TakeRedrawRequest();
+    // A windowed window's place and size go into the configuration, for the next run (done whenever
+    // the window is moved, resized or exposed).
+    void RememberWindowPlace();
     // Takes the window's current size from the driver (the window manager or the player may have
     // resized it): width, height, letterbox and uiScale follow, and a changed size asks for a redraw.
     void FollowWindowSize();
@@ -91,7 +96,7 @@ public:
 
 private:
     bool CreateDevice(int driverType, int width, int height, int bits);
-    void DecorateWindow();
+    void DecorateWindow(bool placed);
     bool altDown[2] = {false, false};
     static constexpr int kMaxInjected = 64;
     irr::SEvent injected[kMaxInjected];

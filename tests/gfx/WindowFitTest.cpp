@@ -217,6 +217,15 @@ struct DesktopWindow {
             context.InjectEvent(e);
         }
     }
+    void F11() {
+        irr::SEvent e{};
+        e.EventType = irr::EET_KEY_INPUT_EVENT;
+        e.KeyInput.Key = irr::KEY_F11;
+        for (bool down : {true, false}) {
+            e.KeyInput.PressedDown = down;
+            context.InjectEvent(e);
+        }
+    }
     XvfbServer xvfb;
     Display* display = nullptr;
     PlatformContext context;
@@ -232,7 +241,8 @@ struct Desktop {
 class WindowFit : public testing::TestWithParam<Desktop> {};
 
 // Full screen at 5:4 and 16:9: the picture letterboxed or pillarboxed, the mouse mapped back onto it;
-// Alt+Enter to a window and back: after each switch, the window shows what a whole redraw shows.
+// Alt+Enter to a window and back, and F11 the same: after each switch, the window shows what a whole
+// redraw shows.
 TEST_P(WindowFit, FullScreenIsLetterboxedAndAltEnterNeverTearsEitherWay) {
     const Desktop desktop = GetParam();
     DesktopWindow window(desktop.width, desktop.height, false);
@@ -251,6 +261,14 @@ TEST_P(WindowFit, FullScreenIsLetterboxedAndAltEnterNeverTearsEitherWay) {
     EXPECT_EQ(window.context.config.fullScreen, 0);
     window.ExpectNoTear();
     ExpectMouseMapsBack(window.app, window.context);
+
+    // F11 switches as Alt+Enter does.
+    window.F11();
+    ASSERT_TRUE(window.SettleAt(desktop.width, desktop.height)) << "full screen by F11";
+    window.ExpectNoTear();
+    window.F11();
+    ASSERT_TRUE(window.SettleAt(1024, 768)) << "a window by F11";
+    window.ExpectNoTear();
 }
 
 INSTANTIATE_TEST_SUITE_P(Desktops, WindowFit, testing::Values(Desktop{1280, 1024}, Desktop{1920, 1080}),
