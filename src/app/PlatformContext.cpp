@@ -153,6 +153,8 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
         used = 2;
         if (!CreateDevice(used, w, h, 32) && !CreateDevice(used, w, h, 16)) return false;
     }
+    static uint64_t displaysMade = 0;
+    displayGeneration = ++displaysMade;
     // 5.
     gDriver = gDevice->getVideoDriver();
     if (!gDriver) {
@@ -184,6 +186,8 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     firstFocusDeadline = platform::CounterNow() + platform::CounterFrequency() * 2;  // two seconds
     if (windowHandle && fullScreenFlag) platform::SetFullScreen(windowHandle, true, w, h);
     if (windowHandle) platform::WatchWindowExposure(windowHandle);
+    // The first picture waits for the window manager's frame and full screen (a second at most).
+    if (windowHandle) platform::AwaitWindowManager(windowHandle, fullScreenFlag, 1000);
     redrawRequested = true;
     newWindow = !headless;
     return true;

@@ -85,6 +85,9 @@ public:
     bool inactive = false;
     bool cursorReady = false;
 
+    // The number of this display among those the process made: a new display has a new window and
+    // connection even where the ids and addresses of the old ones come back.
+    uint64_t displayGeneration = 0;
     // Which engine driver the display really runs on (OpenGL, or Burning's when OpenGL cannot start).
     int driverUsed = 0;
     // Tests and tools: -1 follows the window, 0 / 1 force the window inactive / active.

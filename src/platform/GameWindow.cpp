@@ -268,6 +268,33 @@ bool SetFullScreen(unsigned long window, bool fullScreen, int width, int height)
     return !trap.Failed();
 }
 
+void AwaitWindowManager(unsigned long window, bool fullScreen, int timeoutMs) {
+    Display* display = x11::SharedDisplay();
+    if (!display || !window || !x11::WindowManagerRuns(display)) return;
+    const x11::MonitorGeometry monitor = x11::QueryMonitor(display);
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const int64_t deadline = CounterNow() + CounterFrequency() * timeoutMs / 1000;
+    for (;;) {
+        x11::ErrorTrap trap(display);
+        XWindowAttributes attributes{};
+        bool settled = XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool managed = false;
+        if (settled && XGetWindowProperty(display, window, wmState, 0, 2, False, AnyPropertyType, &type, &format,
+                                          &count, &after, &data) == Success) {
+            managed = data && count > 0;
+            if (data) XFree(data);
+        }
+        settled = settled && managed && !trap.Failed();
+        if (settled && fullScreen) settled = attributes.width == monitor.width && attributes.height == monitor.height;
+        if (settled || CounterNow() >= deadline) return;
+        SleepMs(2);
+    }
+}
+
 namespace {
 
 // What has arrived for the watched window since it was last asked, taken in one pass so neither the

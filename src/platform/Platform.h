@@ -86,6 +86,10 @@ void PlaceWindow(unsigned long window, const WindowRect& rect);
 // Full screen at desktop size through the window manager's full-screen state, or by moving and
 // resizing the window where no window manager runs. Windowed restores width x height.
 bool SetFullScreen(unsigned long window, bool fullScreen, int width, int height);
+// Waits (at most timeoutMs) until a window manager has taken the new window over: framed and on
+// screen, and in full screen at the monitor's size. Pictures drawn before would be moved and cut by
+// it. Returns at once where no window manager runs.
+void AwaitWindowManager(unsigned long window, bool fullScreen, int timeoutMs);
 // Asks the server to tell us when the window's picture is lost or its size changes (exposed, mapped,
 // resized); TakeWindowExposed answers whether that happened since the last call.
 void WatchWindowExposure(unsigned long window);

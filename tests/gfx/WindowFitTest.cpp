@@ -116,6 +116,19 @@ void ExpectLetterboxed(const Picture& shown, const PlatformContext& context) {
             if (!fit.picture.isPointInside({x, y}) && pixel != 0) ++outside;
             if (pixel == kParked) ++parked;
         }
+    int top = -1, bottom = -1, left = -1, right = -1;
+    for (int y = 0; y < shown.height; ++y)
+        if (shown.At(shown.width / 2, y) != 0) {
+            if (top < 0) top = y;
+            bottom = y;
+        }
+    for (int x = 0; x < shown.width; ++x)
+        if (shown.At(x, shown.height / 2) != 0) {
+            if (left < 0) left = x;
+            right = x;
+        }
+    SCOPED_TRACE("picture shown in rows " + std::to_string(top) + ".." + std::to_string(bottom) + ", columns " +
+        std::to_string(left) + ".." + std::to_string(right));
     EXPECT_EQ(outside, 0) << "pixels shown beside the picture";
     EXPECT_EQ(parked, 0) << "pixels of panels parked outside the picture";
     const struct {
@@ -176,16 +189,34 @@ struct DesktopWindow {
             const xtest::Geometry g = xtest::RootGeometry(display, static_cast<Window>(context.windowHandle));
             return g.width == width && g.height == height && context.width == width && context.height == height;
         };
-        const bool reached = xtest::WaitUntil([&] {
+        // (A pass that draws nothing is not looked at: the window manager may have moved the window's
+        // old pixels with it a moment ago, and the game redraws once it hears of that.)
+        std::string last;
+        const auto pass = [&] {
+            const uint64_t drawn = app.framesDrawn, partial = app.framesPartial;
+            const xtest::Geometry before = xtest::RootGeometry(display, static_cast<Window>(context.windowHandle));
+            const int cw = context.width, ch = context.height;
             app.RunPass();
+            const xtest::Geometry after = xtest::RootGeometry(display, static_cast<Window>(context.windowHandle));
+            last = "server " + std::to_string(before.x) + "," + std::to_string(before.y) + " " +
+                std::to_string(before.width) + "x" + std::to_string(before.height) + " -> " + std::to_string(after.x) +
+                "," + std::to_string(after.y) + " " + std::to_string(after.width) + "x" + std::to_string(after.height) +
+                " game " + std::to_string(cw) + "x" + std::to_string(ch) + " -> " + std::to_string(context.width) +
+                "x" + std::to_string(context.height) +
+                (app.framesPartial > partial      ? " partial"
+                        : app.framesDrawn > drawn ? " whole"
+                                                  : " none");
+            return app.framesDrawn > drawn;
+        };
+        const bool reached = xtest::WaitUntil([&] {
+            const bool drew = pass();
             if (!there()) return false;
-            ExpectLetterboxed(WindowPicture(display, context), context);
+            SCOPED_TRACE(last);
+            if (drew) ExpectLetterboxed(WindowPicture(display, context), context);
             return true;
         });
-        for (int i = 0; i < 12; ++i) {
-            app.RunPass();
-            if (i < 3 && there()) ExpectLetterboxed(WindowPicture(display, context), context);
-        }
+        for (int i = 0; i < 12; ++i)
+            if (pass() && i < 3 && there()) ExpectLetterboxed(WindowPicture(display, context), context);
         return reached;
     }
     // The window as the frames since the last change left it, then after a whole redraw of the same
