@@ -7,7 +7,12 @@
 #include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
 #include "app/RememberedWindow.h"
+#include "game/GameApp.h"
+#include "game/GameHost.h"
 #include "platform/Platform.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 #include "support/GameWindow.h"
 #include "support/XvfbServer.h"
 
@@ -197,6 +202,64 @@ TEST_F(WindowDesktop, AMinimisedGameWaitsUntilItsWindowIsBack) {
         app.EndRun();
         context.clock = nullptr;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The real game in its window, dragged smaller and switched to full screen: a click on the options'
+// OK button, through the window's own input, closes the options at every size.
+TEST(WindowGameClicks, TheOptionsOkIsHitInADraggedWindowAndInFullScreen) {
+    if (!GameWindow::GameDataBuilt()) GTEST_SKIP() << "the default data has not been generated";
+    GameWindow window;
+    ASSERT_TRUE(window.Open()) << window.Failure();
+    PlatformContext& context = *window.Context();
+    ::Display* display = XOpenDisplay(nullptr);
+    ASSERT_NE(display, nullptr);
+    {
+        GameHost host(&context);
+        host.profiles.players[0].SetName("Anna");
+        host.profiles.currentPlayer = 0;
+        GameApp* app = TheGame();
+        app->BeginRun();
+        app->SetScene(kSceneMap);
+        for (int i = 0; i < 50 && app->PassAllowed(); ++i) app->RunPass();
+        const auto clickOk = [&](const char* where) {
+            SCOPED_TRACE(where);
+            app->ShowDialog(kDialogOptions, kDialogOverLive, 0);
+            for (int i = 0; i < 60 && app->PassAllowed(); ++i) app->RunPass();
+            ASSERT_EQ(app->dialogIndex, kDialogOptions);
+            LkLevelElement* ok = app->dialogWorld->FindLevelElement("btnok");
+            ASSERT_NE(ok, nullptr);
+            const Vec2 at = ok->GetWorldPosition();
+            window.Mouse(at.x, at.y, true);
+            app->RunPass();
+            window.Mouse(at.x, at.y, false);
+            EXPECT_TRUE(xtest::WaitUntil(
+                [&] {
+                    app->RunPass();
+                    return app->dialogMode == kDialogNone;
+                },
+                20000))
+                << "the click at " << context.mouseX << "," << context.mouseY << " missed the button";
+        };
+        XResizeWindow(display, static_cast<Window>(context.windowHandle), 800, 700);
+        XFlush(display);
+        ASSERT_TRUE(xtest::WaitUntil([&] {
+            app->RunPass();
+            return context.width == 800 && context.height == 700;
+        }));
+        clickOk("an 800 x 700 window");
+        context.fullScreenToggleRequested = true;
+        ASSERT_TRUE(xtest::WaitUntil([&] {
+            app->RunPass();
+            return context.width == 1280 && context.height == 1024;
+        }));
+        clickOk("full screen at 5:4");
+        app->EndRun();
+    }
+    XCloseDisplay(display);
 }
 
 }  // namespace
