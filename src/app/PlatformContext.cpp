@@ -138,9 +138,9 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
         w = static_cast<int>(static_cast<float>(h / 768.0) * 1024.0);
     }
     // A window comes back where the player left it, as large as it was, while it fits on the desktop.
-    platform::WindowRect place;
-    const bool placed = !fullScreenFlag && !headless && RememberedWindow(config, place) &&
-        FitOnDesktop(place, desktopWidth, desktopHeight, place);
+    platform::WindowRect remembered, place;
+    const bool placed = !fullScreenFlag && !headless && RememberedWindow(config, remembered) &&
+        FitOnDesktop(remembered, desktopWidth, desktopHeight, place);
     if (placed) {
         w = place.width;
         h = place.height;
