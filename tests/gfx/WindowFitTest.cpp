@@ -308,7 +308,7 @@ INSTANTIATE_TEST_SUITE_P(Desktops, WindowFit, testing::Values(Desktop{1280, 1024
     });
 
 // The player drags the window to 800 x 700 (the window manager resizes it) and then to a wide 1200 x 600:
-// the picture follows, letterboxed, whole, and the mouse still lands on it.
+// the picture follows, letterboxed, whole, and the mouse still lands on it. Moved, it is drawn whole.
 TEST(WindowFitResized, ADraggedWindowShowsTheWholePictureScaledToFit) {
     DesktopWindow window(1280, 1024, false);
     ASSERT_TRUE(window.ok);
@@ -321,6 +321,18 @@ TEST(WindowFitResized, ADraggedWindowShowsTheWholePictureScaledToFit) {
         window.ExpectNoTear();
         ExpectMouseMapsBack(window.app, window.context);
     }
+    // Moved without a change of size: redrawn whole, still whole afterwards.
+    const Window game = static_cast<Window>(window.context.windowHandle);
+    const uint64_t wholeBefore = window.app.framesDrawn - window.app.framesPartial;
+    XMoveWindow(window.display, game, 40, 30);
+    XFlush(window.display);
+    EXPECT_TRUE(xtest::WaitUntil([&] {
+        window.app.RunPass();
+        const xtest::Geometry g = xtest::RootGeometry(window.display, game);
+        return g.x == 40 && g.y == 30 && window.app.framesDrawn - window.app.framesPartial >= wholeBefore + 2;
+    }));
+    ASSERT_TRUE(window.SettleAt(1200, 600));
+    window.ExpectNoTear();
 }
 
 TEST(WindowFitMapping, PictureRectanglesAndTheMappingBack) {
