@@ -177,6 +177,7 @@ void AppBase::RunPass() {
     int64_t frameStart = clock.Now();
     gQuit = gQuit || !pc->WindowAlive();
     pc->PumpMessages();
+    pc->FollowWindowSize();
     if (gSoundManager) gSoundManager->Update();  // keeps the music streams fed, paused or not
 
     bool skip = false;
@@ -194,7 +195,8 @@ void AppBase::RunPass() {
         pc->inactive = true;
         OnDeactivate();
     }
-    if (pc->inactive && !pc->config.fullScreen) {
+    // A window in the background waits; so does a minimised one in full screen (nobody sees it).
+    if (pc->inactive && (!pc->config.fullScreen || pc->WindowMinimized())) {
         clock.Sleep(10);
         skip = true;
     }
@@ -246,6 +248,19 @@ irr::video::SColor Darkened(uint32_t colour, uint32_t keep) {
 
 }  // namespace
 
+void AppBase::DrawBars(const Letterbox& fit) {
+    // What lies outside the picture (panels parked off screen, sprites leaving it) never shows.
+    if (fit.FillsWindow()) return;
+    const irr::video::SColor black(255, 0, 0, 0);
+    const irr::core::recti& p = fit.picture;
+    const int w = fit.windowWidth, h = fit.windowHeight;
+    const irr::core::recti bars[4] = {{0, 0, w, p.UpperLeftCorner.Y}, {0, p.LowerRightCorner.Y, w, h},
+                                      {0, p.UpperLeftCorner.Y, p.UpperLeftCorner.X, p.LowerRightCorner.Y},
+                                      {p.LowerRightCorner.X, p.UpperLeftCorner.Y, w, p.LowerRightCorner.Y}};
+    for (const irr::core::recti& bar : bars)
+        if (bar.getWidth() > 0 && bar.getHeight() > 0) gDriver->draw2DRectangle(black, bar);
+}
+
 void AppBase::DrawPass(PlatformContext& pc) {
     DrawLayer& layer = DrawLayer::Get();
     // Debug shapes draw through the driver while the frame is built: such frames are drawn as they come.
@@ -259,6 +274,8 @@ void AppBase::DrawPass(PlatformContext& pc) {
             return;
         }
     }
+    // Text stays crisp where the picture is shown at its own size, and smooth where it is scaled.
+    layer.SetSmoothFiltering(pc.uiScale != 1.0f);
     layer.BeginFrame(!direct);
     leftClicked = !pc.leftDown && prevLeftDown;
     prevLeftDown = pc.leftDown;
@@ -274,7 +291,13 @@ void AppBase::DrawPass(PlatformContext& pc) {
         const uint64_t sceneKey = SceneKey(overlay);
         uint64_t key = layer.FrameKey();
         key = (key ^ sceneKey) * 0x100000001B3ull;
-        const bool mustDraw = pc.TakeRedrawRequest() || !captureNextFrame.empty() || !shownFrameKnown;
+        // A new, resized, moved or exposed window is drawn whole before partial frames resume; twice where
+        // the software rasteriser keeps the back buffer. It sizes that buffer when it first draws after
+        // a swap, from the window's size at that moment: a window manager that changes the size between
+        // our reading of it and that first draw leaves the frame in a buffer of the old size (shown
+        // shifted, and the base of the partial frames that follow); the next whole frame gets it right.
+        if (pc.TakeRedrawRequest()) wholeFramesOwed = pc.windowHandle && presenter->PresentsRectangles(gDriver) ? 2 : 1;
+        const bool mustDraw = wholeFramesOwed > 0 || !captureNextFrame.empty() || !shownFrameKnown;
         if (!mustDraw && key == shownFrameKey) {
             layer.Discard();
             ++framesSkipped;
@@ -282,8 +305,7 @@ void AppBase::DrawPass(PlatformContext& pc) {
         }
         const bool software = gDriver->getDriverType() == irr::video::EDT_BURNINGSVIDEO;
         // A frame that changed in a few places is redrawn and presented there only.
-        changedRegion.Reset(
-            static_cast<int>(gDriver->getScreenSize().Width), static_cast<int>(gDriver->getScreenSize().Height));
+        changedRegion.Reset(pc.letterbox.picture);
         const bool partial = !mustDraw && !overlay && sceneKey == shownSceneKey && !software &&
             presenter->PresentsRectangles(gDriver) && layer.FindChanges(changedRegion) &&
             !changedRegion.CoversMuchOfWindow();
@@ -306,6 +328,18 @@ void AppBase::DrawPass(PlatformContext& pc) {
             if (began) layer.SubmitClipped(changedRegion, clearColour, clear);
             else layer.Discard();
         } else {
+            // The software rasteriser sizes its back buffer from the window when it first draws after a
+            // swap, and keeps that size until the next one: a new window's buffer has the size the
+            // window had when the device was made, before the window manager framed it or made it full
+            // screen, and a resized window's has the size of the last frame. A swap first (black in a
+            // new window, the last frame again in a resized one) makes this frame's buffer take the
+            // window's size of now; drawn into the old one it would show shifted and cut.
+            const irr::core::dimension2du size = gDriver->getScreenSize();
+            const bool newWindow = pc.TakeNewWindow();
+            if (newWindow || (size != wholeFrameSize && presenter->PresentsRectangles(gDriver))) {
+                if (gDriver->beginScene(newWindow, false, irr::video::SColor(255, 0, 0, 0))) gDriver->endScene();
+            }
+            wholeFrameSize = size;
             began = gDriver->beginScene(clearColour, software, clear);
             if (began) layer.Submit();
             else layer.Discard();
@@ -313,6 +347,7 @@ void AppBase::DrawPass(PlatformContext& pc) {
         shownFrameKey = key;
         shownSceneKey = sceneKey;
         shownFrameKnown = began;
+        if (began && !partial && wholeFramesOwed > 0) --wholeFramesOwed;
         if (began && partial) {
             presenter->PresentRectangles(gDriver, changedRegion.Rects(), changedRegion.Count());
             ++framesDrawn;
@@ -325,8 +360,9 @@ void AppBase::DrawPass(PlatformContext& pc) {
         layer.Flush();  // the overlay goes over every quad of the frame
         if (overlay) {
             irr::video::SColor colour(static_cast<irr::u32>(overlayAlpha) << 24 | (fadeColor & 0x00FFFFFFu));
-            gDriver->draw2DRectangle(colour, irr::core::recti(0, 0, pc.width, pc.height));
+            gDriver->draw2DRectangle(colour, pc.letterbox.picture);
         }
+        DrawBars(pc.letterbox);
         if (!captureNextFrame.empty()) {
             SaveBackBuffer(gDriver, captureNextFrame.c_str());
             captureNextFrame.clear();

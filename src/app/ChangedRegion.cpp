@@ -32,9 +32,8 @@ constexpr long long kJoinedGrowthPercent = 125;
 
 }  // namespace
 
-void ChangedRegion::Reset(int windowWidth, int windowHeight) {
-    width = windowWidth;
-    height = windowHeight;
+void ChangedRegion::Reset(const recti& area) {
+    bounds = area;
     count = 0;
 }
 
@@ -45,11 +44,11 @@ long long ChangedRegion::Area() const {
 }
 
 bool ChangedRegion::CoversMuchOfWindow() const {
-    return Area() * 100 > static_cast<long long>(width) * height * kMostOfWindowPercent;
+    return Area() * 100 > AreaOf(bounds) * kMostOfWindowPercent;
 }
 
 void ChangedRegion::Add(recti rect) {
-    rect.clipAgainst(recti(0, 0, width, height));
+    rect.clipAgainst(bounds);
     if (rect.getWidth() <= 0 || rect.getHeight() <= 0) return;
     rects[count++] = rect;
     MergeOverlapping();

@@ -13,7 +13,9 @@ public:
     static constexpr int kMaxRects = 8;
 
     // Starts empty for a window of the given size; added rectangles are clipped to it.
-    void Reset(int windowWidth, int windowHeight);
+    void Reset(int windowWidth, int windowHeight) { Reset(irr::core::recti(0, 0, windowWidth, windowHeight)); }
+    // Starts empty for the part of the window that shows the picture; added rectangles are clipped to it.
+    void Reset(const irr::core::recti& bounds);
     void Add(irr::core::recti rect);
 
     int Count() const { return count; }
@@ -30,5 +32,5 @@ private:
 
     irr::core::recti rects[kMaxRects + 1];
     int count = 0;
-    int width = 0, height = 0;
+    irr::core::recti bounds;
 };

@@ -17,7 +17,7 @@ struct ConfigRecord {
     uint8_t pad1[2] = {0, 0};
     int32_t effectsVolume = 100; // percent
     int32_t musicVolume = 100;   // percent
-    int16_t reserved1 = 2;       // written with their defaults, not interpreted
+    int16_t reserved1 = 2;       // written with these defaults; a windowed run keeps its window here (RememberedWindow.h)
     int16_t reserved2 = 1;
     int16_t reserved3 = 2;
     int16_t reserved4 = 0;

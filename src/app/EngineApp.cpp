@@ -50,8 +50,10 @@ void EngineApp::DescribeScreen(int& screen, int& mode) const {
 
 void EngineApp::UpdateInput() {
     if (!gPlatformContext) return;
-    mouseDeltaX = 10.0f * static_cast<float>(gPlatformContext->mouseX - previousMouseX);
-    mouseDeltaY = 10.0f * static_cast<float>(gPlatformContext->mouseY - previousMouseY);
+    // In pixels of the picture, whatever its scale in the window: what follows the mouse keeps up with it.
+    const float scale = gPlatformContext->uiScale > 0.0f ? gPlatformContext->uiScale : 1.0f;
+    mouseDeltaX = 10.0f * static_cast<float>(gPlatformContext->mouseX - previousMouseX) / scale;
+    mouseDeltaY = 10.0f * static_cast<float>(gPlatformContext->mouseY - previousMouseY) / scale;
     previousMouseX = gPlatformContext->mouseX;
     previousMouseY = gPlatformContext->mouseY;
 }

@@ -3,10 +3,13 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "app/FramePresenter.h"
 
+#include "app/PlatformContext.h"
+
 #include <GL/gl.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -81,10 +84,14 @@ private:
         const video::SExposedVideoData& data = driver->getExposedVideoData();
         Display* const dpy = static_cast<Display*>(data.OpenGLLinux.X11Display);
         const Window win = static_cast<Window>(data.OpenGLLinux.X11Window);
-        if (driver == lookedAt && dpy == display && win == window) return usable;
-        // A new driver comes with a new display connection; the old one, closed, took its GC with it.
+        // A new display comes with a new connection; the old one, closed, took its GC with it. The new
+        // driver, connection and window may well have the old ones' addresses and id: the display's
+        // number tells them apart (putting with the dead GC failed, and the window kept stale pixels).
+        const uint64_t generation = gPlatformContext ? gPlatformContext->displayGeneration : 0;
+        if (driver == lookedAt && dpy == display && win == window && generation == lookedGeneration) return usable;
         gc = nullptr;
         lookedAt = driver;
+        lookedGeneration = generation;
         display = dpy;
         window = win;
         usable = false;
@@ -104,6 +111,7 @@ private:
     }
 
     video::IVideoDriver* lookedAt = nullptr;
+    uint64_t lookedGeneration = 0;
     Display* display = nullptr;
     Window window = 0;
     GC gc = nullptr;

@@ -11,6 +11,7 @@ enum KeyCode {
     kKeyEscape = 27,
     kKeyApps = 0x5D,
     kKeyF4 = 115,
+    kKeyF11 = 122,  // full screen or a window, as Alt+Enter
     kKeyLeftAlt = 0xA4,
     kKeyRightAlt = 0xA5,
 };

@@ -7,6 +7,7 @@
 #include "app/ImageManager.h"
 #include "app/KeyCodes.h"
 #include "app/PackArchive.h"
+#include "app/RememberedWindow.h"
 #include "app/SoundManager.h"
 #include "app/SwapControl.h"
 #include "platform/Platform.h"
@@ -30,6 +31,7 @@ bool gDebugDraw = false;
 namespace {
 
 const char* const kWindowTitle = "Seravin II";
+const char* const kWindowClass = "seravin2";  // the desktop entry's StartupWMClass
 constexpr int kEngineMenuKey = 0x12;  // the context-menu key arrives under Alt's number on X11
 
 class PerformanceClock : public FrameClock {
@@ -138,6 +140,14 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
         h = desktopHeight - 150;
         w = static_cast<int>(static_cast<float>(h / 768.0) * 1024.0);
     }
+    // A window comes back where the player left it, as large as it was, while it fits on the desktop.
+    platform::WindowRect remembered, place;
+    const bool placed = !fullScreenFlag && !headless && RememberedWindow(config, remembered) &&
+        FitOnDesktop(remembered, desktopWidth, desktopHeight, place);
+    if (placed) {
+        w = place.width;
+        h = place.height;
+    }
     // 4. The device, in 32 then 16 bits; Burning's Video only where OpenGL cannot start at all.
     if (!headless) platform::InstallXErrorHandler();
     int used = driverType;
@@ -146,6 +156,8 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
         used = 2;
         if (!CreateDevice(used, w, h, 32) && !CreateDevice(used, w, h, 16)) return false;
     }
+    static uint64_t displaysMade = 0;
+    displayGeneration = ++displaysMade;
     // 5.
     gDriver = gDevice->getVideoDriver();
     if (!gDriver) {
@@ -154,7 +166,8 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     }
     width = w;
     height = h;
-    uiScale = static_cast<float>(h) / 768.0f;
+    letterbox = FitPicture(w, h);
+    uiScale = letterbox.scale;
     displayRotation = 0.0f;
     driverUsed = static_cast<int>(gDriver->getDriverType());
     // 6.
@@ -170,16 +183,20 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
     // 9. Each device has its own file system.
     MountArchive();
     // 10, 11.
-    if (!headless) DecorateWindow();
+    if (!headless) DecorateWindow(placed);
+    if (windowHandle && placed) platform::PlaceWindow(windowHandle, place);
     awaitingFirstFocus = !headless;
     firstFocusDeadline = platform::CounterNow() + platform::CounterFrequency() * 2;  // two seconds
     if (windowHandle && fullScreenFlag) platform::SetFullScreen(windowHandle, true, w, h);
     if (windowHandle) platform::WatchWindowExposure(windowHandle);
+    // The first picture waits for the window manager's frame and full screen (a second at most).
+    if (windowHandle) platform::AwaitWindowManager(windowHandle, fullScreenFlag, 1000);
     redrawRequested = true;
+    newWindow = !headless;
     return true;
 }
 
-void PlatformContext::DecorateWindow() {
+void PlatformContext::DecorateWindow(bool placed) {
     gDevice->setWindowCaption(L"Seravin II");
     if (driverUsed == irr::video::EDT_OPENGL) {
         const irr::video::SExposedVideoData& data = gDriver->getExposedVideoData();
@@ -193,6 +210,8 @@ void PlatformContext::DecorateWindow() {
     }
     if (!windowHandle) return;
     platform::SetWindowTitle(windowHandle, kWindowTitle);
+    platform::SetWindowIdentity(windowHandle, kWindowClass);
+    platform::SetWindowSizeHints(windowHandle, kMinWindowWidth, kMinWindowHeight, placed);
     platform::SetMessageOwner(windowHandle);
     std::vector<uint32_t> pixels;
     int pw = 0, ph = 0;
@@ -241,9 +260,16 @@ bool PlatformContext::WindowActive() {
     return active;
 }
 
+bool PlatformContext::WindowMinimized() const {
+    return activeOverride < 0 && gDevice && windowHandle && gDevice->isWindowMinimized();
+}
+
 void PlatformContext::PumpMessages() {
     if (gDevice && !gDevice->run()) windowClosed = true;
-    if (windowHandle && platform::TakeWindowExposed(windowHandle)) redrawRequested = true;
+    if (windowHandle && platform::TakeWindowExposed(windowHandle)) {
+        redrawRequested = true;
+        RememberWindowPlace();
+    }
     // A window destroyed by another client, or SIGTERM / SIGHUP: the game ends as a close ends it.
     if (windowHandle && platform::WindowDestroyed(windowHandle)) windowClosed = true;
     if (platform::TerminationRequested()) windowClosed = true;
@@ -312,6 +338,23 @@ void PlatformContext::ApplyQueuedInput() {
     for (int i = 0; i < queuedCount; ++i) queued[i] = queued[applied + i];
 }
 
+void PlatformContext::FollowWindowSize() {
+    if (!gDriver) return;
+    const irr::core::dimension2du size = gDriver->getScreenSize();
+    const int w = static_cast<int>(size.Width), h = static_cast<int>(size.Height);
+    if (w <= 0 || h <= 0 || (w == width && h == height)) return;
+    width = w;
+    height = h;
+    letterbox = FitPicture(w, h);
+    uiScale = letterbox.scale;
+    redrawRequested = true;
+}
+
+void PlatformContext::RememberWindowPlace() {
+    platform::WindowRect place;
+    if (!config.fullScreen && platform::QueryWindowPlacement(windowHandle, place)) RememberWindow(config, place);
+}
+
 bool PlatformContext::TakeRedrawRequest() {
     const bool requested = redrawRequested;
     redrawRequested = false;
@@ -376,6 +419,7 @@ void PlatformContext::ApplyInput(const irr::SEvent& event) {
             if (code == kKeyEnter) fullScreenToggleRequested = true;
             if (code == kKeyF4 && gDevice) gDevice->closeDevice();
         }
+        if (code == kKeyF11 && !pressed) fullScreenToggleRequested = true;
         break;
     }
     default:

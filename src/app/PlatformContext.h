@@ -6,6 +6,7 @@
 // and is the engine's event receiver. It creates the image manager and the sound manager.
 
 #include "app/ConfigRecord.h"
+#include "app/Letterbox.h"
 
 #include <IEventReceiver.h>
 #include <cstdint>
@@ -42,6 +43,8 @@ public:
     // The window still exists (false once it was closed or Alt+F4 was pressed).
     bool WindowAlive() const;
     bool WindowActive();
+    // The window is minimised (iconified); never for a forced activity or without a window.
+    bool WindowMinimized() const;
     // Lets the engine pump the window messages; events reach OnEvent, injected ones after the engine's.
     // Then the input that arrived since the last frame is applied in order, as far as one frame can
     // show it (the input queue).
@@ -55,6 +58,18 @@ public:
     // exposed, resized or (re)activated. Read and cleared by the frame loop.
     void RequestRedraw() { redrawRequested = true; }
     bool TakeRedrawRequest();
+    // A windowed window's place and size go into the configuration, for the next run (done whenever
+    // the window is moved, resized or exposed).
+    void RememberWindowPlace();
+    // Takes the window's current size from the driver (the window manager or the player may have
+    // resized it): width, height, letterbox and uiScale follow, and a changed size asks for a redraw.
+    void FollowWindowSize();
+    // True once for every display made: nothing has been shown in its window yet.
+    bool TakeNewWindow() {
+        const bool fresh = newWindow;
+        newWindow = false;
+        return fresh;
+    }
 
     // Fields in the order the rest of the game knows them.
     bool fullScreenToggleRequested = false;
@@ -69,12 +84,16 @@ public:
     float wheel = 0.0f;
     int32_t desktopWidth = 0, desktopHeight = 0;
     int32_t width = 1024, height = 768;
-    float uiScale = 1.0f;
+    float uiScale = 1.0f;  // letterbox.scale: the picture's scale in the window
+    Letterbox letterbox;   // where the 1024 x 768 picture sits in the window
     float displayRotation = 0.0f;
     ConfigRecord config;
     bool inactive = false;
     bool cursorReady = false;
 
+    // The number of this display among those the process made: a new display has a new window and
+    // connection even where the ids and addresses of the old ones come back.
+    uint64_t displayGeneration = 0;
     // Which engine driver the display really runs on (OpenGL, or Burning's when OpenGL cannot start).
     int driverUsed = 0;
     // Tests and tools: -1 follows the window, 0 / 1 force the window inactive / active.
@@ -97,7 +116,7 @@ private:
     void QueueInput(const irr::SEvent& event);
     void ApplyQueuedInput();
     void ApplyInput(const irr::SEvent& event);
-    void DecorateWindow();
+    void DecorateWindow(bool placed);
     bool altDown[2] = {false, false};
     static constexpr int kMaxInjected = 64;
     irr::SEvent injected[kMaxInjected];
@@ -112,6 +131,7 @@ private:
     bool awaitingFirstFocus = false;
     int64_t firstFocusDeadline = 0;
     bool redrawRequested = true;
+    bool newWindow = false;
 };
 
 extern PlatformContext* gPlatformContext;

@@ -8,6 +8,8 @@
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/Xutil.h>
 #include <cstring>
+#include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -129,6 +131,86 @@ bool SetWindowIcon(unsigned long window, const uint32_t* argb, int width, int he
     return !trap.Failed();
 }
 
+void SetWindowIdentity(unsigned long window, const char* className) {
+    Display* display = x11::SharedDisplay();
+    if (!display || !window || !className) return;
+    x11::ErrorTrap trap(display);
+    XClassHint hint;
+    std::string name = className;
+    hint.res_name = name.data();
+    hint.res_class = name.data();
+    XSetClassHint(display, window, &hint);
+    // The process id means something only together with the machine it runs on.
+    char host[256] = {};
+    if (gethostname(host, sizeof host - 1) == 0 && host[0]) {
+        char* hosts[] = {host};
+        XTextProperty machine{};
+        if (XStringListToTextProperty(hosts, 1, &machine)) {
+            XSetWMClientMachine(display, window, &machine);
+            XFree(machine.value);
+        }
+    }
+    const long pid = static_cast<long>(getpid());
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
+                    reinterpret_cast<const unsigned char*>(&pid), 1);
+}
+
+void SetWindowSizeHints(unsigned long window, int minWidth, int minHeight, bool placed) {
+    Display* display = x11::SharedDisplay();
+    if (!display || !window) return;
+    x11::ErrorTrap trap(display);
+    XSizeHints* hints = XAllocSizeHints();
+    if (!hints) return;
+    hints->flags = PMinSize | PWinGravity | (placed ? USPosition | USSize : 0);
+    hints->min_width = minWidth;
+    hints->min_height = minHeight;
+    hints->win_gravity = StaticGravity;
+    XSetWMNormalHints(display, window, hints);
+    XFree(hints);
+}
+
+bool QueryWindowPlacement(unsigned long window, WindowRect& rect) {
+    Display* display = x11::SharedDisplay();
+    if (!display || !window) return false;
+    x11::ErrorTrap trap(display);
+    XWindowAttributes attributes{};
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.map_state != IsViewable) return false;
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    bool fullScreen = false, maximisedWide = false, maximisedHigh = false;
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM,
+                           &type, &format, &count, &after, &data) == Success &&
+        data) {
+        const Atom* states = reinterpret_cast<const Atom*>(data);
+        const Atom full = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
+        const Atom wide = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_HORZ", False);
+        const Atom high = XInternAtom(display, "_NET_WM_STATE_MAXIMIZED_VERT", False);
+        for (unsigned long i = 0; i < count; ++i) {
+            fullScreen = fullScreen || states[i] == full;
+            maximisedWide = maximisedWide || states[i] == wide;
+            maximisedHigh = maximisedHigh || states[i] == high;
+        }
+        XFree(data);
+    }
+    if (fullScreen || (maximisedWide && maximisedHigh)) return false;
+    Window child = 0;
+    int x = 0, y = 0;
+    if (!XTranslateCoordinates(display, window, attributes.root, 0, 0, &x, &y, &child)) return false;
+    if (trap.Failed()) return false;
+    rect = WindowRect{x, y, attributes.width, attributes.height};
+    return true;
+}
+
+void PlaceWindow(unsigned long window, const WindowRect& rect) {
+    Display* display = x11::SharedDisplay();
+    if (!display || !window || rect.width <= 0 || rect.height <= 0) return;
+    x11::ErrorTrap trap(display);
+    XMoveResizeWindow(display, window, rect.x, rect.y, static_cast<unsigned>(rect.width),
+                      static_cast<unsigned>(rect.height));
+}
+
 bool CreateArrowCursor(const uint32_t* argb, int width, int height, int hotX, int hotY) {
     Display* display = x11::SharedDisplay();
     if (!display || !argb || width <= 0 || height <= 0 || width > 256 || height > 256) return false;
@@ -187,6 +269,33 @@ bool SetFullScreen(unsigned long window, bool fullScreen, int width, int height)
         XResizeWindow(display, window, width, height);
     }
     return !trap.Failed();
+}
+
+void AwaitWindowManager(unsigned long window, bool fullScreen, int timeoutMs) {
+    Display* display = x11::SharedDisplay();
+    if (!display || !window || !x11::WindowManagerRuns(display)) return;
+    const x11::MonitorGeometry monitor = x11::QueryMonitor(display);
+    const Atom wmState = XInternAtom(display, "WM_STATE", False);
+    const int64_t deadline = CounterNow() + CounterFrequency() * timeoutMs / 1000;
+    for (;;) {
+        x11::ErrorTrap trap(display);
+        XWindowAttributes attributes{};
+        bool settled = XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+        Atom type = None;
+        int format = 0;
+        unsigned long count = 0, after = 0;
+        unsigned char* data = nullptr;
+        bool managed = false;
+        if (settled && XGetWindowProperty(display, window, wmState, 0, 2, False, AnyPropertyType, &type, &format,
+                                          &count, &after, &data) == Success) {
+            managed = data && count > 0;
+            if (data) XFree(data);
+        }
+        settled = settled && managed && !trap.Failed();
+        if (settled && fullScreen) settled = attributes.width == monitor.width && attributes.height == monitor.height;
+        if (settled || CounterNow() >= deadline) return;
+        SleepMs(2);
+    }
 }
 
 namespace {

@@ -92,9 +92,28 @@ bool CreateArrowCursor(const uint32_t* argb, int width, int height, int hotX, in
 // X cannot tell us when the engine drops it (showing the engine's cursor undefines the window's
 // cursor from the engine's own connection), so every call defines it again: one cheap request.
 void RestoreCursor(unsigned long window);
+// WM_CLASS (instance and class both `className`), _NET_WM_PID with WM_CLIENT_MACHINE: a dock groups the
+// window, ties it to the game's desktop entry and to its process.
+void SetWindowIdentity(unsigned long window, const char* className);
+// The window may be resized freely down to minWidth x minHeight. Its position is that of the window
+// itself, not of the manager's frame around it, so a remembered position comes back where it was;
+// `placed`: the position and size are the player's own (the manager must not choose others).
+void SetWindowSizeHints(unsigned long window, int minWidth, int minHeight, bool placed);
+struct WindowRect {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+// Where the window itself is on the screen, and its size. False without the window, while it is not
+// on screen, and while it is maximised or full screen: no windowed place worth remembering then.
+bool QueryWindowPlacement(unsigned long window, WindowRect& rect);
+// Moves and resizes the window (its own rectangle, not the manager's frame).
+void PlaceWindow(unsigned long window, const WindowRect& rect);
 // Full screen at desktop size through the window manager's full-screen state, or by moving and
 // resizing the window where no window manager runs. Windowed restores width x height.
 bool SetFullScreen(unsigned long window, bool fullScreen, int width, int height);
+// Waits (at most timeoutMs) until a window manager has taken the new window over: framed and on
+// screen, and in full screen at the monitor's size. Pictures drawn before would be moved and cut by
+// it. Returns at once where no window manager runs.
+void AwaitWindowManager(unsigned long window, bool fullScreen, int timeoutMs);
 // Asks the server to tell us when the window's picture is lost or its size changes (exposed, mapped,
 // resized); TakeWindowExposed answers whether that happened since the last call.
 void WatchWindowExposure(unsigned long window);

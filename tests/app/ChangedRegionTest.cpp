@@ -26,6 +26,22 @@ TEST(ChangedRegion, RectanglesAreClippedMergedWhenTheyMeetAndKeptApartOtherwise)
     EXPECT_TRUE(region.CoversMuchOfWindow());
 }
 
+// A letterboxed window: changes are kept to the picture, never reach the black bars beside it, and
+// "much of the window" is much of the picture.
+TEST(ChangedRegion, ALetterboxedWindowKeepsChangesInsideThePicture) {
+    ChangedRegion region;
+    region.Reset(recti(0, 32, 1280, 992));
+    region.Add(recti(100, 0, 200, 30));  // all in the top bar
+    EXPECT_EQ(region.Count(), 0);
+    region.Add(recti(1200, 980, 1300, 1010));
+    ASSERT_EQ(region.Count(), 1);
+    EXPECT_EQ(region.Rects()[0], recti(1200, 980, 1280, 992));
+    region.Add(recti(0, 0, 1280, 400));
+    EXPECT_FALSE(region.CoversMuchOfWindow()) << "368 of the picture's 960 rows";
+    region.Add(recti(0, 0, 1280, 440));
+    EXPECT_TRUE(region.CoversMuchOfWindow());
+}
+
 TEST(ChangedRegion, BeyondEightTheClosestPairBecomesOneAndNothingIsLost) {
     ChangedRegion region;
     region.Reset(1000, 1000);

@@ -2,12 +2,14 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "app/ConfigRecord.h"
+#include "app/RememberedWindow.h"
 #include "platform/Platform.h"
 #include "support/MessageLog.h"
 #include "support/TempUserFolder.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -181,6 +183,43 @@ TEST(Config, AFailedWriteSaysWhatFailed) {
     EXPECT_NE(text.find("the folder " + folder.ConfigHome() + "/seravin2 could not be created"), std::string::npos)
         << text;
     EXPECT_EQ(text.find("previous"), std::string::npos) << text;
+}
+
+}  // namespace
+
+namespace {
+
+// The window's place rides in the record's last four fields: old files (2, 1, 2, 0 there) remember
+// none, a kept place comes back through the file, and a place that no longer fits the desktop is moved
+// onto it or, too large for it, dropped.
+TEST(Config, TheWindowsPlaceIsKeptInTheLastFieldsAndFittedToTheDesktop) {
+    platform::WindowRect place;
+    EXPECT_FALSE(RememberedWindow(ConfigRecord{}, place)) << "the defaults remember no window";
+
+    TempUserFolder folder;
+    ConfigRecord record;
+    RememberWindow(record, {-40, 1200, 900, 600});
+    RememberWindow(record, {10, 10, 200, 100});  // smaller than any window: not kept
+    ASSERT_TRUE(WriteConfig(record));
+    std::vector<unsigned char> bytes = ReadBytes(platform::UserFilePath("config.dat"));
+    ASSERT_EQ(bytes.size(), 24u) << "the same record";
+    const unsigned char kept[] = {0xD8, 0xFF, 0xB0, 0x04, 0x84, 0x03, 0x58, 0x02};
+    EXPECT_TRUE(std::equal(std::begin(kept), std::end(kept), bytes.begin() + 16));
+    ASSERT_TRUE(RememberedWindow(ReadConfig(), place));
+    EXPECT_EQ(place.x, -40);
+    EXPECT_EQ(place.y, 1200);
+    EXPECT_EQ(place.width, 900);
+    EXPECT_EQ(place.height, 600);
+
+    platform::WindowRect fitted;
+    ASSERT_TRUE(FitOnDesktop(place, 1920, 1080, fitted));
+    EXPECT_EQ(fitted.x, 0);
+    EXPECT_EQ(fitted.y, 480);
+    EXPECT_EQ(fitted.width, 900);
+    ASSERT_TRUE(FitOnDesktop({300, 100, 900, 600}, 1920, 1080, fitted));
+    EXPECT_EQ(fitted.x, 300) << "a place on the desktop stays";
+    EXPECT_EQ(fitted.y, 100);
+    EXPECT_FALSE(FitOnDesktop(place, 800, 600, fitted)) << "the screen shrank below the window";
 }
 
 }  // namespace

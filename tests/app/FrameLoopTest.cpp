@@ -12,6 +12,7 @@
 #include "support/LoopbackSound.h"
 
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <irrlicht.h>
 
 #include <utility>
@@ -199,7 +200,8 @@ TEST(WindowSize, DesktopsUpTo917HighGetA4To3WindowBelowTheirHeight) {
         ASSERT_TRUE(runner.Ok());
         EXPECT_EQ(runner.Context().width, c.width) << c.desktopHeight;
         EXPECT_EQ(runner.Context().height, c.height) << c.desktopHeight;
-        EXPECT_FLOAT_EQ(runner.Context().uiScale, c.height / 768.0f) << c.desktopHeight;
+        // The side that limits the picture's scale: the width of a window truncated to 4:3.
+        EXPECT_FLOAT_EQ(runner.Context().uiScale, std::min(c.width / 1024.0f, c.height / 768.0f)) << c.desktopHeight;
         EXPECT_EQ(gDriver->getScreenSize().Height, static_cast<irr::u32>(c.height));
     }
 }

@@ -58,8 +58,10 @@ void GameWindow::Mouse(float worldX, float worldY, bool down) {
     irr::SEvent e{};
     e.EventType = irr::EET_MOUSE_INPUT_EVENT;
     e.MouseInput.Event = irr::EMIE_MOUSE_MOVED;
-    e.MouseInput.X = static_cast<int>(512.0f + worldX);
-    e.MouseInput.Y = static_cast<int>(384.0f - worldY);
+    // Through the window's letterbox, as the player's mouse over that point of the picture.
+    const irr::core::vector2df at = context->letterbox.DesignToWindow({512.0f + worldX, 384.0f - worldY});
+    e.MouseInput.X = static_cast<int>(at.X);
+    e.MouseInput.Y = static_cast<int>(at.Y);
     context->InjectEvent(e);
     e.MouseInput.Event = down ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP;
     context->InjectEvent(e);
