@@ -73,7 +73,7 @@ std::string UsageText() {
            "  -h, --help          print this text and exit\n"
            "  -v, --version       print the version and exit\n"
            "Long options may also be written with one dash (-level 3), as earlier versions read them.\n"
-           "Alt+Enter switches between full screen and a window; Alt+F4 quits.\n";
+           "Alt+Enter or F11 switches between full screen and a window; Alt+F4 quits.\n";
 }
 
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
