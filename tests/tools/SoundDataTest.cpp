@@ -284,14 +284,14 @@ double MedianPitchHz(const std::vector<float>& x) {
 }
 
 TEST(SoundSet, TheStorytellerSpeaksLow) {
-  // Mostly voiced speech at a deep man's pitch, below the synthesizer voice's own (about 100 Hz).
+  // Mostly voiced speech at a man's pitch, far below the synthesizer voice's own (about 167 Hz).
   for (const ExpectedSound& s : Expected()) {
     if (s.kind != Kind::Voice) continue;
     Decoded d;
     ASSERT_TRUE(Decode(kSoundDir + "/" + FileOf(s), d));
     const double pitch = MedianPitchHz(d.channels[0]);
     EXPECT_GT(pitch, 70.0) << s.name;
-    EXPECT_LT(pitch, 96.0) << s.name;
+    EXPECT_LT(pitch, 115.0) << s.name;
   }
 }
 

@@ -1,11 +1,13 @@
 // datagen_sounds: synthesises every sound of the game into one folder.
 //   datagen_sounds [--report] OUTPUT_FOLDER NARRATION_TSV [NAME...]
-// With names, only those sounds are made. The same sources always give the same bytes. --report prints each
+// With names, only those sounds are made. The storyteller's pronunciations are read from narration-lexicon.tsv
+// beside the narration texts. The same sources always give the same bytes. --report prints each
 // sound's length, loudness and peak as written.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
@@ -84,6 +86,12 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> texts;
   if (!ReadNarrationTexts(argv[2], texts)) {
     std::fprintf(stderr, "datagen_sounds: cannot read the narration texts %s\n", argv[2]);
+    return 1;
+  }
+  const std::string textFolder = std::filesystem::path(argv[2]).parent_path().string();
+  const std::string lexicon = (textFolder.empty() ? std::string(".") : textFolder) + "/narration-lexicon.tsv";
+  if (!ReadPronunciations(lexicon)) {
+    std::fprintf(stderr, "datagen_sounds: cannot read the pronunciations %s\n", lexicon.c_str());
     return 1;
   }
   std::vector<const CatalogueEntry*> jobs;
