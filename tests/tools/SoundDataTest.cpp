@@ -193,11 +193,13 @@ TEST(SoundSet, HoldsExactlyTheGamesSounds) {
 }
 
 TEST(SoundSet, EachCategoryIsBroughtToOneLoudness) {
-  // Music and voices each share one loudness, so the game's fixed volumes for them balance.
+  // Music and voices each share one loudness, so the game's fixed volumes for them balance. The music under the
+  // storyteller is levelled 3 LU under the rest (SoundMixTest checks the whole plan as the game plays it).
   for (Kind kind : {Kind::Voice, Kind::Music}) {
     std::vector<double> levels;
     for (const ExpectedSound& s : Expected()) {
       const bool music = s.kind == Kind::Music || (s.kind == Kind::Loop && FileOf(s).ends_with(".ogg"));
+      if (std::string(s.name) == "musicintro" || std::string(s.name) == "musicend") continue;
       if ((kind == Kind::Music) != music || (kind == Kind::Voice && s.kind != Kind::Voice)) continue;
       Decoded d;
       ASSERT_TRUE(Decode(kSoundDir + "/" + FileOf(s), d));

@@ -37,12 +37,14 @@ bool MakeSound(const CatalogueEntry& entry, const std::map<std::string, std::str
   if (!RenderSound(entry, texts, channels, error)) return false;
   std::vector<Mono*> targets;
   for (Mono& c : channels) targets.push_back(&c);
-  NormaliseLoudness(targets, CategoryLoudnessDb(entry.category) + entry.trimDb, kPeakCeilingDb, entry.loop);
+  const LoudnessMeasure measure =
+      entry.category == SoundCategory::Effect ? LoudnessMeasure::MomentaryMax : LoudnessMeasure::Integrated;
+  NormaliseLoudness(targets, FileLoudness(entry), measure, kPeakCeilingDb, entry.loop);
   std::vector<const Mono*> view(channels.size());
   std::transform(channels.begin(), channels.end(), view.begin(), [](const Mono& c) { return &c; });
   char line[200];
-  std::snprintf(line, sizeof line, "%-15s %7.2f s  %d ch  loudness %6.1f dB  peak %5.1f dB", entry.name.c_str(),
-                double(channels[0].size()) / kSampleRate, int(channels.size()), MeasureLoudness(view), PeakDb(view));
+  std::snprintf(line, sizeof line, "%-15s %7.2f s  %d ch  loudness %6.1f LUFS (aim %6.1f)  peak %5.1f dB", entry.name.c_str(),
+                double(channels[0].size()) / kSampleRate, int(channels.size()), MeasureLoudness(view, measure), FileLoudness(entry), PeakDb(view));
   report = line;
   const std::string path = folder + "/" + entry.file;
   if (entry.file.size() > 4 && entry.file.substr(entry.file.size() - 4) == ".wav") {
