@@ -79,7 +79,7 @@ uint32_t ReadLittle(const std::string& bytes, size_t at, int size) {
 }
 
 // The synthesizer writes a plain RIFF file of 16-bit mono samples.
-bool ReadWav(const std::filesystem::path& path, Mono& samples, int& rate) {
+bool ReadWavFile(const std::filesystem::path& path, Mono& samples, int& rate) {
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.size() < 12 || bytes.compare(0, 4, "RIFF") != 0 || bytes.compare(8, 4, "WAVE") != 0) return false;
@@ -129,7 +129,7 @@ bool Synthesize(const std::string& text, double pace, Mono& samples, int& rate) 
     if (posix_spawn(&child, argv[0], nullptr, nullptr, argv.data(), environ) == 0) {
         int status = 0;
         while (waitpid(child, &status, 0) < 0 && errno == EINTR) {}
-        spoken = WIFEXITED(status) && WEXITSTATUS(status) == 0 && ReadWav(waveFile, samples, rate);
+        spoken = WIFEXITED(status) && WEXITSTATUS(status) == 0 && ReadWavFile(waveFile, samples, rate);
     }
     std::error_code ignored;
     std::filesystem::remove_all(folder, ignored);
@@ -186,19 +186,27 @@ bool ReadPronunciations(const std::string& path) {
     return true;
 }
 
+bool ReadSpokenWav(const std::string& path, Mono& samples, int& rate) { return ReadWavFile(path, samples, rate); }
+
+Mono ProcessSpeech(const Mono& spoken, int rate, double pitch) {
+    if (pitch <= 0.0) pitch = kStorytellerPitch;
+    Mono voice = Resample(pitch < 1.0 ? LowerPitch(spoken, rate, pitch) : spoken, rate);
+    // A breath of silence before the first word; the end is trimmed to the last sound.
+    Mono padded(SecondsToFrames(0.05), 0.0f);
+    padded.insert(padded.end(), voice.begin(), voice.end());
+    HighPass(padded, 70.0);
+    Finish(padded);
+    return padded;
+}
+
 bool SpeakNarration(const std::string& text, double maxSeconds, Mono& speech) {
     for (double pace = 1.0; pace <= 1.2; pace += 0.04) {
         Mono spoken;
         int rate = 0;
         if (!Synthesize(text, pace, spoken, rate)) return false;
-        Mono voice = Resample(LowerPitch(spoken, rate, kStorytellerPitch), rate);
-        // A breath of silence before the first word; the end is trimmed to the last sound.
-        Mono padded(SecondsToFrames(0.05), 0.0f);
-        padded.insert(padded.end(), voice.begin(), voice.end());
-        HighPass(padded, 70.0);
-        Finish(padded);
-        if (double(padded.size()) / kSampleRate <= maxSeconds) {
-            speech = std::move(padded);
+        Mono voice = ProcessSpeech(spoken, rate, kStorytellerPitch);
+        if (double(voice.size()) / kSampleRate <= maxSeconds) {
+            speech = std::move(voice);
             return true;
         }
     }

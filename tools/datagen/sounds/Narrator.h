@@ -16,6 +16,12 @@ bool ReadNarrationTexts(const std::string& path, std::map<std::string, std::stri
 // once, before any narration is spoken. False when the file is missing or a line is malformed.
 bool ReadPronunciations(const std::string& path);
 
+// The storyteller's processing of a spoken line (16-bit mono WAV, any rate): its pitch lowered by `pitch` (the
+// storyteller's own when 0, kept when 1), resampled to the game's rate, a breath of silence before it and its end
+// trimmed. For measuring other voices as the game would make them (tools/narrationcheck).
+bool ReadSpokenWav(const std::string& path, Mono& samples, int& rate);
+Mono ProcessSpeech(const Mono& spoken, int rate, double pitch);
+
 // Speaks the text like someone telling a tale. When that would last longer than `maxSeconds` the pace is
 // quickened step by step until it fits. False when the synthesizer gave nothing or it cannot fit. Safe to call
 // from several threads: each line is spoken by its own run of the synthesizer.
