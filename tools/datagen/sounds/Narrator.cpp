@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -29,8 +30,9 @@ namespace {
 // The storyteller: the clearest English voice the recognizer found among Debian's synthesizers (see
 // tools/narrationcheck). It is a woman's voice at about 167 Hz and ignores the synthesizer's own pitch
 // settings, so the old magician's pitch (about 103 Hz) is made after synthesis by overlapping pitch periods,
-// which keeps the vowels. Lowered that far it costs the recognizer about two points of word error rate
-// (at 0.55 four); slowing the pace cost more (0.95 of the voice's own speed: 9 points), so it keeps its pace.
+// which keeps the vowels. Lowered that far it costs the recognizer a few points of word error rate, within
+// its noise (README.md); slowing the pace cost more (0.95 of the voice's own speed: 9 points), so it keeps
+// its pace.
 constexpr double kStorytellerPitch = 0.6;
 
 std::string pronunciations;  // festival commands adding the game's names to the synthesizer's lexicon
