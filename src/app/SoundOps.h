@@ -7,6 +7,12 @@
 
 #include <string_view>
 
+// The volumes the game plays its music and its storyteller at (effects play at 0.5). The sound files are
+// levelled for them by the data generator, so that at 100 % of both sliders the music is heard at -20 LUFS,
+// the storyteller at -18 and the effects at -19 to -25 by family (tools/datagen/sounds/README.md).
+constexpr float kMusicPlayVolume = 0.5f;
+constexpr float kVoicePlayVolume = 1.0f;
+
 // Plays a sound when effects are switched on. volume < 0 keeps the sound's own volume.
 void PlaySound(std::string_view name, bool loop = false, float volume = -1.0f);
 // Stops the sound when it is playing.

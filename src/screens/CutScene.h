@@ -7,6 +7,7 @@
 // hangs on the first, so moving the first moves the whole picture); the subtitle schedule with the
 // storyteller's voice; the skip button; the pause dialog's answers; the fade in and out.
 
+#include "app/SoundOps.h"
 #include "screens/GameScene.h"
 #include "scene/Vec2.h"
 
@@ -25,8 +26,8 @@ public:
         kStepPictures3 = 7,
         kStepLeave = 8,      // fades out, then finishes with the exit code set
     };
-    static constexpr float kMusicVolume = 0.15f;
-    static constexpr float kVoiceVolume = 0.5f;
+    static constexpr float kMusicVolume = kMusicPlayVolume;
+    static constexpr float kVoiceVolume = kVoicePlayVolume;
     static constexpr const char* kSubtitleFont = "cooper20";
     static constexpr int kSubtitleLayer = 7;
     static constexpr float kSubtitleScale = 0.9f;

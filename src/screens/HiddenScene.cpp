@@ -107,7 +107,7 @@ void HiddenScene::Enter(intptr_t /*argument*/) {
 
     if (!gSoundManager || !gSoundManager->IsPlaying(kMusic)) {
         StopMusic();
-        PlayMusic(kMusic, 0.15f, true);
+        PlayMusic(kMusic, kMusicPlayVolume, true);
     }
 
     if (LkLevelElement* tooltip = CreateSpriteElement(world, {0.0f, 0.0f}, "tooltip", -1.0f, false)) {

@@ -154,7 +154,7 @@ void MapScene::Enter(intptr_t /*argument*/) {
 
     if (gSoundManager && !gSoundManager->IsPlaying("musicmap")) {
         StopMusic();
-        PlayMusic("musicmap", 0.15f, true);
+        PlayMusic("musicmap", kMusicPlayVolume, true);
     }
 
     RefreshSatisfaction();

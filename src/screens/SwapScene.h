@@ -8,6 +8,7 @@
 // board's end of level into the recap and the next screen. It is the board's host and the recap's
 // source.
 
+#include "app/SoundOps.h"
 #include "board/BoardHost.h"
 #include "dialogs/MessageBoxRequest.h"
 #include "dialogs/RecapSource.h"
@@ -27,7 +28,7 @@ public:
     // Calendar seconds; the play clock reads them (tests give their own).
     using CalendarClock = int64_t (*)();
     static constexpr float kBoardStartMs = 1000.0f;
-    static constexpr float kMusicVolume = 0.15f;
+    static constexpr float kMusicVolume = kMusicPlayVolume;
     static constexpr float kPanelSpeed = 10.0f;
 
     // The steps of a visit.

@@ -7,6 +7,7 @@
 // instants; the pictures, the storm and the rain; skip; the pause.
 
 #include "app/SoundManager.h"
+#include "app/SoundOps.h"
 #include "audio/SoundTestSupport.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
@@ -165,7 +166,7 @@ TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
         const char* music = intro ? "musicintro" : "musicend";
         ASSERT_GT(RunTo(c.scene, 3000.0f), 0);
         EXPECT_TRUE(gSoundManager->IsPlaying(music));
-        EXPECT_FLOAT_EQ(gSoundManager->GetVolume(music), 0.15f);
+        EXPECT_FLOAT_EQ(gSoundManager->GetVolume(music), kMusicPlayVolume);
         EXPECT_EQ(Plays(intro ? "speakintro0" : "speakending0"), 1);
         switch (c.way) {
         case kSkip: ClickElement("skip"); break;
@@ -235,7 +236,7 @@ TEST_P(CutScenesTest, SubtitlesAndVoicesComeAtTheirInstants) {
                 for (size_t p = playedBefore; p < played.size(); ++p)
                     if (played[p].name == voice) {
                         spoke = true;
-                        EXPECT_FLOAT_EQ(played[p].volume, 0.5f) << voice;
+                        EXPECT_FLOAT_EQ(played[p].volume, kVoicePlayVolume) << voice;
                     }
                 EXPECT_TRUE(spoke) << voice;
                 EXPECT_EQ(Plays(voice), 1) << voice;

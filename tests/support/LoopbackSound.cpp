@@ -7,13 +7,14 @@
 
 #include <AL/alext.h>
 
-LoopbackSound::LoopbackSound() {
+LoopbackSound::LoopbackSound(int channelCount) : channels(channelCount == 2 ? 2 : 1) {
     auto openLoopback =
         reinterpret_cast<LPALCLOOPBACKOPENDEVICESOFT>(alcGetProcAddress(nullptr, "alcLoopbackOpenDeviceSOFT"));
     ALCcontext* context = nullptr;
     if (openLoopback && alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         device = openLoopback(nullptr);
-        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, ALC_MONO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
+        const ALCint layout = channels == 2 ? ALC_STEREO_SOFT : ALC_MONO_SOFT;
+        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, layout, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
                                      ALC_FREQUENCY, kRate, 0};
         if (device) context = alcCreateContext(device, attributes);
     }
@@ -32,7 +33,7 @@ void LoopbackSound::Render(long frames) {
     static auto render =
         reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
     size_t at = samples.size();
-    samples.resize(at + static_cast<size_t>(frames));
+    samples.resize(at + static_cast<size_t>(frames) * static_cast<size_t>(channels));
     render(device, samples.data() + at, static_cast<ALCsizei>(frames));
 }
 

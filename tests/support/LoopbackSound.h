@@ -19,7 +19,8 @@ public:
     static constexpr int kRate = 44100;
     static constexpr long kFramesPerTick = kRate / 100;
 
-    LoopbackSound();
+    // Mono output by default; a mix test asks for stereo, as a player hears it (samples interleaved).
+    explicit LoopbackSound(int channels = 1);
     ~LoopbackSound();
     LoopbackSound(const LoopbackSound&) = delete;
     LoopbackSound& operator=(const LoopbackSound&) = delete;
@@ -29,29 +30,35 @@ public:
     bool Ready() const { return device != nullptr && manager->HasDevice(); }
 
     // Seconds of output rendered so far: the time a call made now happens at.
-    double Now() const { return static_cast<double>(samples.size()) / kRate; }
+    double Now() const { return static_cast<double>(samples.size()) / channels / kRate; }
     void Run(double seconds);
     // Like Run, calling `beforeTick` before each Update.
     template <class F>
     void Run(double seconds, F beforeTick) {
-        long end = static_cast<long>(samples.size()) + Frames(seconds);
-        while (static_cast<long>(samples.size()) < end) {
+        long end = RenderedFrames() + Frames(seconds);
+        while (RenderedFrames() < end) {
             beforeTick();
             manager->Update();
-            Render(std::min(kFramesPerTick, end - static_cast<long>(samples.size())));
+            Render(std::min(kFramesPerTick, end - RenderedFrames()));
         }
     }
     void Stall(double seconds) { Render(Frames(seconds)); }
 
-    // Goertzel level of `hz` and root mean square over [from, to) seconds of what was rendered.
+    // Everything rendered so far, frames of `Channels()` interleaved samples.
+    const std::vector<float>& Samples() const { return samples; }
+    int Channels() const { return channels; }
+
+    // Goertzel level of `hz` and root mean square over [from, to) seconds of what was rendered (mono output).
     float Tone(double hz, double from, double to) const;
     float Rms(double from, double to) const;
 
 private:
     static long Frames(double seconds) { return static_cast<long>(seconds * kRate + 0.5); }
     void Render(long frames);
+    long RenderedFrames() const { return static_cast<long>(samples.size()) / channels; }
 
     ALCdevice* device = nullptr;  // owned by the manager
     std::unique_ptr<SoundManager> manager;
-    std::vector<float> samples;  // mono
+    int channels;
+    std::vector<float> samples;
 };

@@ -119,10 +119,11 @@ Mono ExploGlace(Random& r) {
 }
 
 Mono Break1(Random& r) {
-  // A floor tile chips: a short stony knock with grit.
-  Mono s = StrikeModes(720.0, {{1.0, 1.0, 0.06}, {2.31, 0.6, 0.04}, {3.9, 0.4, 0.03}, {5.7, 0.2, 0.02}}, 0.2, 0.0003);
-  Place(s, Crackle(0.12, 25, 1200.0, 5000.0, r, 0.004), 0.005, 0.6f);
-  Mono grit = FilteredNoise(Shape::BandPass, 0.1, Constant(3000.0), 1.2, Struck(0.0005, 0.06), r);
+  // A floor tile chips: a stony knock with grit trickling after it (a bare 80 ms knock is held down by the
+  // peak ceiling to 3 LU under the board's other breaks).
+  Mono s = StrikeModes(720.0, {{1.0, 1.0, 0.1}, {2.31, 0.6, 0.07}, {3.9, 0.4, 0.05}, {5.7, 0.2, 0.03}}, 0.25, 0.0003);
+  Place(s, Crackle(0.2, 30, 1200.0, 5000.0, r, 0.004), 0.005, 0.6f);
+  Mono grit = FilteredNoise(Shape::BandPass, 0.16, Constant(3000.0), 1.2, Struck(0.0005, 0.1), r);
   Place(s, grit, 0.0, 0.5f);
   Finish(s);
   return s;

@@ -135,7 +135,14 @@ Mono RenderNote(Instrument instrument, double hz, double seconds, Random& random
     case Instrument::Bass: return Bass(hz, seconds, random);
     case Instrument::Kick: return Kick(random);
     case Instrument::Rim: return StrikeModes(1700.0, WoodModes(0.05), 0.1, 0.0005);
-    case Instrument::Shaker: return Noise(0.09, 0.01, 0.06, Biquad(Biquad::Shape::HighPass, 6500.0, 0.7), random);
+    case Instrument::Shaker: {
+      // Seeds in a gourd: a band of noise from 6.5 kHz, closed above 9 kHz so the ticks do not hiss up to the top
+      // of the hearing on every beat.
+      Mono shake = Noise(0.09, 0.01, 0.06, Biquad(Biquad::Shape::HighPass, 6500.0, 0.7), random);
+      LowPass(shake, 9000.0);
+      LowPass(shake, 9000.0);
+      return shake;
+    }
     case Instrument::Brush: {
       Mono out = Noise(0.25, 0.003, 0.18, Biquad(Biquad::Shape::BandPass, 2500.0, 0.8), random);
       Mono body = StrikeModes(190.0, {{1.0, 0.6, 0.08}, {1.6, 0.3, 0.05}}, 0.25);

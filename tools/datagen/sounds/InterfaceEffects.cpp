@@ -40,7 +40,8 @@ void Room(Mono& sound, double size, float wet, double tail) {
 }  // namespace
 
 Mono GuiClick(Random& r) {
-  Mono s = WoodTap(1050.0, 0.045, 0.12, r);
+  // Long enough to be heard at the interface's level without its peak passing the ceiling.
+  Mono s = WoodTap(1050.0, 0.07, 0.12, r);
   Finish(s);
   return s;
 }

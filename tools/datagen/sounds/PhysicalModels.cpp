@@ -18,9 +18,10 @@ Mono PluckString(double hz, double seconds, double brightness, double decay60, R
   const double fraction = period - double(length);  // tuned by a first-order allpass
   const double allpass = (1.0 - fraction) / (1.0 + fraction);
   std::vector<float> line(length);
-  // The pluck: noise softened by a low-pass so the attack is a fingertip, not a pick.
-  OnePole soften(400.0 + 9000.0 * brightness);
-  for (float& s : line) s = soften.LowPass(random.Noise());
+  // The pluck: noise softened by a low-pass so the attack is a fingertip, not a pick. Two poles: with one, every
+  // note of the harp's arpeggios struck a line up to 20 kHz into the spectrogram.
+  OnePole soften(400.0 + 9000.0 * brightness), soften2(400.0 + 9000.0 * brightness);
+  for (float& s : line) s = soften2.LowPass(soften.LowPass(random.Noise()));
   double mean = 0;
   for (float s : line) mean += s;
   mean /= double(length);

@@ -3,7 +3,9 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "SoundCatalogue.h"
 
+#include <cmath>
 #include <functional>
+#include <tuple>
 
 #include "EffectRecipes.h"
 #include "MusicPieces.h"
@@ -36,18 +38,18 @@ const std::map<std::string, Recipe>& EffectRecipes() {
   return table;
 }
 
-CatalogueEntry Effect(const std::string& name, double trimDb = 0.0) {
-  return {name, name + ".ogg", SoundCategory::Effect, false, trimDb, 0.0, {}};
+CatalogueEntry Effect(const std::string& name, SoundFamily family, double trimDb) {
+  return {name, name + ".ogg", SoundCategory::Effect, family, false, trimDb, 0.0, {}};
 }
 
-CatalogueEntry Music(const std::string& name, bool loop) {
-  return {name, name + ".ogg", SoundCategory::Music, loop, 0.0, 0.0, {}};
+CatalogueEntry Music(const std::string& name, SoundFamily family, bool loop) {
+  return {name, name + ".ogg", SoundCategory::Music, family, loop, 0.0, 0.0, {}};
 }
 
 CatalogueEntry Voice(const std::string& name, const std::string& file, const std::string& textPrefix,
                      double shownFromMs, double shownUntilMs) {
   // The voice must be done a little before its subtitle starts to fade.
-  return {name, file, SoundCategory::Voice, false, 0.0, (shownUntilMs - shownFromMs) / 1000.0 - 0.2,
+  return {name, file, SoundCategory::Voice, SoundFamily::Voice, false, 0.0, (shownUntilMs - shownFromMs) / 1000.0 - 0.2,
           {textPrefix + "_1", textPrefix + "_2"}};
 }
 
@@ -56,24 +58,38 @@ std::vector<CatalogueEntry> BuildCatalogue() {
   // Music: the loops of the map, the swap levels and the hidden-object levels; the intro, ending and title
   // jingle play once.
   for (const char* loop : {"musichidden", "musicswap", "musicswap2", "musicchallenge", "musicmap"})
-    list.push_back(Music(loop, true));
-  list.push_back(Music("intro", false));
-  list.push_back(Music("musicintro", false));
-  list.push_back(Music("musicend", false));
-  // Effects, quieter or louder than their category where the moment asks for it.
-  const std::pair<const char*, double> effects[] = {
-      {"guiclick", -3}, {"guimouseover", -8}, {"clickfail", -3}, {"objappear", -2}, {"newshopitems", 0},
-      {"crack", -1}, {"exploplank", 0}, {"exploterre", 0}, {"fusionsort", 0}, {"fusee", 0}, {"explo1", 1},
-      {"explo2", 2}, {"statuette", 0}, {"combo", 0}, {"matchauto", -1}, {"matchauto2", -1}, {"matchauto3", -1},
-      {"matchauto4", -1}, {"hint", -2}, {"money", -1}, {"moneyloss", -1}, {"wrongclick", -2}, {"wordfound", 0},
-      {"guicourt", -3}, {"guilong", -2}, {"achieve", 0}, {"break1", -1}, {"chaine", 0}, {"guimove", -5},
-      {"guistartplay", 0}, {"fall", -4}, {"layout", -2}, {"locked", -2}, {"match", -1}, {"match4", 0},
-      {"nomoremoves", 0}, {"electric", -1}, {"sortlaunch", 0}, {"endgame", 0}, {"timesup", 0},
-      {"freeluminos", -1}, {"exploglace", 0}, {"tuto", -2}, {"excellent", 1}, {"thunder", 2}};
-  for (const auto& [name, trim] : effects) list.push_back(Effect(name, trim));
-  for (CatalogueEntry& e : list)
+    list.push_back(Music(loop, SoundFamily::Music, true));
+  list.push_back(Music("intro", SoundFamily::Music, false));
+  list.push_back(Music("musicintro", SoundFamily::SceneMusic, false));
+  list.push_back(Music("musicend", SoundFamily::SceneMusic, false));
+  // Effects by family, a little quieter or louder where the moment asks for it: the hover breath, the click and
+  // the whoosh under the chimes they go with, a landing that may come eight at a time among the feedback.
+  using F = SoundFamily;
+  const std::tuple<const char*, SoundFamily, double> effects[] = {
+      {"guiclick", F::Interface, -1}, {"guimouseover", F::Interface, -1.5}, {"guimove", F::Interface, -1},
+      {"guicourt", F::Interface, 0}, {"guilong", F::Interface, 0}, {"guistartplay", F::Interface, 1},
+      {"tuto", F::Interface, 0},
+      {"clickfail", F::Feedback, 0}, {"wrongclick", F::Feedback, 0}, {"locked", F::Feedback, 0},
+      {"nomoremoves", F::Feedback, 1}, {"moneyloss", F::Feedback, 0}, {"hint", F::Feedback, 0},
+      {"fall", F::Feedback, -1},
+      {"match", F::Board, 0}, {"match4", F::Board, 0.5}, {"matchauto", F::Board, 0}, {"matchauto2", F::Board, 0},
+      {"matchauto3", F::Board, 0}, {"matchauto4", F::Board, 0}, {"combo", F::Board, 1},
+      {"crack", F::Board, 0}, {"break1", F::Board, -1}, {"chaine", F::Board, 0}, {"exploplank", F::Board, 0},
+      {"exploterre", F::Board, 0}, {"exploglace", F::Board, 0},
+      {"explo1", F::Magic, 0}, {"explo2", F::Magic, 1}, {"fusee", F::Magic, 0}, {"sortlaunch", F::Magic, 0},
+      {"electric", F::Magic, -1}, {"fusionsort", F::Magic, 0}, {"thunder", F::Magic, 1},
+      {"money", F::Reward, 0}, {"wordfound", F::Reward, 0}, {"objappear", F::Reward, -1},
+      {"statuette", F::Reward, 0}, {"freeluminos", F::Reward, 0}, {"newshopitems", F::Reward, 0},
+      {"achieve", F::Reward, 0}, {"excellent", F::Reward, 1}, {"endgame", F::Reward, 1},
+      {"timesup", F::Reward, 0}, {"layout", F::Reward, -1}};
+  for (const auto& [name, family, trim] : effects) list.push_back(Effect(name, family, trim));
+  for (CatalogueEntry& e : list) {
     if (e.name == "fall") e.file = "item_fall.ogg";
-  CatalogueEntry warning = Effect("warning", -4);
+    // Played at their own volumes: the title jingle and the dialogs' whoosh softer, a new trophy louder.
+    if (e.name == "intro" || e.name == "guimove") e.playVolume = 0.4;
+    if (e.name == "achieve") e.playVolume = 1.0;
+  }
+  CatalogueEntry warning = Effect("warning", SoundFamily::Feedback, 0);
   warning.file = "warning.wav";
   warning.loop = true;
   list.push_back(warning);
@@ -97,13 +113,32 @@ const std::vector<CatalogueEntry>& SoundCatalogue() {
   return list;
 }
 
-double CategoryLoudnessDb(SoundCategory category) {
-  switch (category) {
-    case SoundCategory::Effect: return -16.0;
-    case SoundCategory::Music: return -17.0;
-    case SoundCategory::Voice: return -18.0;  // speech peaks high: a lower level keeps the limiter off the words
+double FamilyLoudnessInGame(SoundFamily family) {
+  switch (family) {
+    case SoundFamily::Interface: return -24.0;
+    case SoundFamily::Feedback: return -25.0;
+    case SoundFamily::Board: return -21.0;
+    case SoundFamily::Magic: return -19.0;
+    case SoundFamily::Reward: return -20.0;
+    case SoundFamily::Music: return -20.0;
+    case SoundFamily::SceneMusic: return -23.0;
+    case SoundFamily::Voice: return -18.0;
   }
-  return -16.0;
+  return -20.0;
+}
+
+double PlaybackGainDb(const CatalogueEntry& entry) {
+  // Every screen plays its music at 0.5 and its effects at 0.5; the cut scenes play their voices at 1.
+  double volume = entry.family == SoundFamily::Voice ? 1.0 : 0.5;
+  if (entry.playVolume > 0.0) volume = entry.playVolume;
+  // The sound library puts a mono sound in the middle of the stereo output 1.5 dB under its own loudness
+  // (measured by tests/audio/SoundMixTest); music is stereo and plays as written.
+  const double centreDb = entry.category == SoundCategory::Music ? 0.0 : -1.5;
+  return 20.0 * std::log10(volume) + centreDb;
+}
+
+double FileLoudness(const CatalogueEntry& entry) {
+  return FamilyLoudnessInGame(entry.family) + entry.trimDb - PlaybackGainDb(entry);
 }
 
 bool RenderSound(const CatalogueEntry& entry, const std::map<std::string, std::string>& texts,

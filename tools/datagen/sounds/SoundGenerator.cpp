@@ -3,12 +3,16 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // datagen_sounds: synthesises every sound of the game into one folder.
 //   datagen_sounds [--report] OUTPUT_FOLDER NARRATION_TSV [NAME...]
-// With names, only those sounds are made. The same sources always give the same bytes. --report prints each
+//   datagen_sounds --voice PITCH IN.wav OUT.ogg   (a line of another voice, processed as the storyteller's)
+// With names, only those sounds are made. The storyteller's pronunciations are read from narration-lexicon.tsv
+// beside the narration texts. The same sources always give the same bytes. --report prints each
 // sound's length, loudness and peak as written.
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <mutex>
 #include <string>
@@ -32,21 +36,21 @@ int Cost(const CatalogueEntry& e) {
   return 1;
 }
 
-bool MakeSound(const CatalogueEntry& entry, const std::map<std::string, std::string>& texts,
-               const std::string& folder, std::string& error, std::string& report) {
-  std::vector<Mono> channels;
-  if (!RenderSound(entry, texts, channels, error)) return false;
+// Levels, limits and encodes the rendered sound into path.
+bool WriteSound(const CatalogueEntry& entry, std::vector<Mono>& channels, const std::string& path, std::string& error,
+                std::string& report) {
   std::vector<Mono*> targets;
   for (Mono& c : channels) targets.push_back(&c);
-  NormaliseLoudness(targets, CategoryLoudnessDb(entry.category) + entry.trimDb, kPeakCeilingDb, entry.loop);
+  const LoudnessMeasure measure =
+      entry.category == SoundCategory::Effect ? LoudnessMeasure::MomentaryMax : LoudnessMeasure::Integrated;
+  NormaliseLoudness(targets, FileLoudness(entry), measure, kPeakCeilingDb, entry.loop);
   std::vector<const Mono*> view(channels.size());
   std::transform(channels.begin(), channels.end(), view.begin(), [](const Mono& c) { return &c; });
   char line[200];
-  std::snprintf(line, sizeof line, "%-15s %7.2f s  %d ch  loudness %6.1f dB  peak %5.1f dB", entry.name.c_str(),
-                double(channels[0].size()) / kSampleRate, int(channels.size()), MeasureLoudness(view), PeakDb(view));
+  std::snprintf(line, sizeof line, "%-15s %7.2f s  %d ch  loudness %6.1f LUFS (aim %6.1f)  peak %5.1f dB", entry.name.c_str(),
+                double(channels[0].size()) / kSampleRate, int(channels.size()), MeasureLoudness(view, measure), FileLoudness(entry), PeakDb(view));
   report = line;
-  const std::string path = folder + "/" + entry.file;
-  if (entry.file.size() > 4 && entry.file.substr(entry.file.size() - 4) == ".wav") {
+  if (path.size() > 4 && path.substr(path.size() - 4) == ".wav") {
     if (!WriteFileAtomically(path, EncodeWav16(channels[0]))) { error = "cannot write " + path; return false; }
     return true;
   }
@@ -71,9 +75,37 @@ bool MakeSound(const CatalogueEntry& entry, const std::map<std::string, std::str
   return true;
 }
 
+bool MakeSound(const CatalogueEntry& entry, const std::map<std::string, std::string>& texts,
+               const std::string& folder, std::string& error, std::string& report) {
+  std::vector<Mono> channels;
+  if (!RenderSound(entry, texts, channels, error)) return false;
+  return WriteSound(entry, channels, folder + "/" + entry.file, error, report);
+}
+
+// --voice PITCH IN.wav OUT.ogg: another voice's line made the way the storyteller's are (see Narrator.h).
+int ProcessVoiceFile(double pitch, const std::string& in, const std::string& out) {
+  Mono spoken;
+  int rate = 0;
+  if (!ReadSpokenWav(in, spoken, rate)) {
+    std::fprintf(stderr, "datagen_sounds: %s is no 16-bit mono WAV file\n", in.c_str());
+    return 1;
+  }
+  CatalogueEntry voice = SoundCatalogue().back();
+  for (const CatalogueEntry& e : SoundCatalogue())
+    if (e.category == SoundCategory::Voice) voice = e;
+  std::vector<Mono> channels = {ProcessSpeech(spoken, rate, pitch)};
+  std::string error, report;
+  if (!WriteSound(voice, channels, out, error, report)) {
+    std::fprintf(stderr, "datagen_sounds: %s\n", error.c_str());
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 5 && std::string(argv[1]) == "--voice") return ProcessVoiceFile(std::atof(argv[2]), argv[3], argv[4]);
   const bool printReport = argc > 1 && std::string(argv[1]) == "--report";
   if (printReport) {
     --argc;
@@ -87,6 +119,12 @@ int main(int argc, char** argv) {
   std::map<std::string, std::string> texts;
   if (!ReadNarrationTexts(argv[2], texts)) {
     std::fprintf(stderr, "datagen_sounds: cannot read the narration texts %s\n", argv[2]);
+    return 1;
+  }
+  const std::string textFolder = std::filesystem::path(argv[2]).parent_path().string();
+  const std::string lexicon = (textFolder.empty() ? std::string(".") : textFolder) + "/narration-lexicon.tsv";
+  if (!ReadPronunciations(lexicon)) {
+    std::fprintf(stderr, "datagen_sounds: cannot read the pronunciations %s\n", lexicon.c_str());
     return 1;
   }
   std::vector<const CatalogueEntry*> jobs;
