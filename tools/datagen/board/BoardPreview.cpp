@@ -2,6 +2,7 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "board/BoardPreview.h"
+#include "board/BoardDecor.h"
 
 #include "board/PictureSet.h"
 #include "board/rules/BoardCodes.h"
@@ -122,10 +123,12 @@ struct Canvas {
 double CellX(int c) { return 55.0 * c - 432; }
 double CellY(int r) { return kY0 - 55.0 * r; }
 
-Rgba DistanceTint(int c, int r, double weight) {
-    const float o = static_cast<float>(((6 - r) * (6 - r) + 0.5 * (8 - c) * (8 - c)) * weight);
-    return Rgba{std::trunc(255 - 0.9 * o) / 255.0, std::trunc(255 - 0.9 * o) / 255.0, std::trunc(255 - o) / 255.0, 1};
+// The board's own tints, so a preview darkens toward its rim exactly as the board in play does.
+Rgba FromArgb(uint32_t argb) {
+    return Rgba{((argb >> 16) & 0xFFu) / 255.0, ((argb >> 8) & 0xFFu) / 255.0, (argb & 0xFFu) / 255.0, 1};
 }
+Rgba FloorTint(int c, int r) { return FromArgb(BoardDecor::FloorTint(c, r)); }
+Rgba EarthTint(int c, int r) { return FromArgb(BoardDecor::DistanceTint(c, r, BoardDecor::kEarthTintFactor)); }
 
 bool CastsShadow(const Cell* n) {
     return n && (n->back == BackCode::kNone || n->back == BackCode::kFill || n->back == BackCode::kBlocker ||
@@ -191,7 +194,7 @@ bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cell
         }
         cairo_restore(cr);
     };
-    const Rgba edge = DistanceTint(2, 10, 5);
+    const Rgba edge = FloorTint(2, 10);
     for (int i = 0; i < perRow; ++i) {
         put(*shown[i], i, 0);
         put(cells.Get("backclear"), i, 1);
@@ -246,7 +249,7 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
             const Cell& k = b.At(c, r);
             const double x = CellX(c), y = CellY(r);
             if (k.back == BackCode::kClear) {
-                const Rgba tint = DistanceTint(c, r, 5);
+                const Rgba tint = FloorTint(c, r);
                 canvas.Put(cell(FloorName(b, c, r)), x, y, 1, 0, &tint);
             } else if (k.back == BackCode::kFill) {
                 canvas.Put(cell("backfill"), x, y);
@@ -275,7 +278,7 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
         for (int c = 0; c < kColumns; ++c) {
             const Cell& k = b.At(c, r);
             const double x = CellX(c), y = CellY(r);
-            const Rgba earthTint = DistanceTint(c, r, 2);
+            const Rgba earthTint = EarthTint(c, r);
             switch (k.front) {
                 case FrontCode::kChain: canvas.Put(cell("chaine1"), x, y); break;
                 case FrontCode::kDoubleChain: canvas.Put(cell("chaine2"), x, y); break;
