@@ -874,16 +874,17 @@ void FlowerPot(cairo_t* cr, const Rgba& c) {
     cairo_rectangle(cr, 20, 36, 60, 12);
     Paint(cr, Lighter(c, 0.1));
 }
+// A folded cloth: three layers, striped along its edge.
 void Cloth(cairo_t* cr, const Rgba& c) {
-    cairo_move_to(cr, 8, 90);
-    cairo_curve_to(cr, 14, 64, 30, 58, 50, 60);
-    cairo_curve_to(cr, 70, 56, 88, 64, 94, 90);
-    cairo_close_path(cr);
-    Paint(cr, c);
-    for (double x : {30.0, 50.0, 70.0}) {
-        cairo_move_to(cr, x, 64);
-        cairo_curve_to(cr, x - 4, 74, x + 4, 82, x, 88);
-        Line(cr, Darker(c, 0.3), 2);
+    for (int k = 0; k < 3; ++k) {
+        const double y = 78 - k * 14;
+        RoundedRectPath(cr, 12 + k * 4, y - 14, 76 - k * 8, 16, 5);
+        Paint(cr, k % 2 ? Lighter(c, 0.25) : c);
+        for (double x = 22 + k * 4; x < 84 - k * 4; x += 12) {
+            cairo_move_to(cr, x, y - 12);
+            cairo_line_to(cr, x, y);
+            Line(cr, Hex("#f4ecd8"), 2.5);
+        }
     }
 }
 void Basket(cairo_t* cr, const Rgba& c) {
@@ -972,19 +973,37 @@ void Brush(cairo_t* cr, const Rgba& c) {
     Paint(cr, c);
 }
 
+void Twig(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 8, 80);
+    cairo_curve_to(cr, 40, 70, 60, 66, 94, 50);
+    cairo_move_to(cr, 50, 68);
+    cairo_line_to(cr, 62, 44);
+    cairo_move_to(cr, 30, 76);
+    cairo_line_to(cr, 24, 60);
+    Line(cr, kInk, 9);
+    cairo_move_to(cr, 8, 80);
+    cairo_curve_to(cr, 40, 70, 60, 66, 94, 50);
+    cairo_move_to(cr, 50, 68);
+    cairo_line_to(cr, 62, 44);
+    cairo_move_to(cr, 30, 76);
+    cairo_line_to(cr, 24, 60);
+    Line(cr, c, 5);
+}
+
 const std::vector<ClutterKind> kClutter = {
+    {"twig", "#7a5a3a", Twig, L, 1.0, {}},
     {"jar", "#8aa0a0", Jar, S, 0.9, {"hidbottle", "hidpotion", "hidvase"}},
     {"box", "#9a6a3a", Box, S, 1.0, {}},
-    {"sack", "#c8a878", Sack, S, 1.1, {}},
+    {"sack", "#c8a878", Sack, S, 0.85, {}},
     {"stone", "#8a8a84", Stone, S, 0.7, {}},
     {"plate", "#f0ece0", Plate, S, 0.85, {}},
     {"books", "#7a2a2a", Books, S, 1.0, {"hidbook"}},
     {"pot", "#c06a3a", FlowerPot, S, 0.9, {"hidvase", "hidleaf"}},
-    {"cloth", "#6a7aa8", Cloth, S, 1.0, {}},
+    {"cloth", "#b84a4a", Cloth, S, 0.8, {}},
     {"basket", "#c89a50", Basket, S, 1.1, {}},
     {"cup", "#e8e0d0", Cup, S, 0.7, {"hidmug"}},
     {"bowl", "#a86a3a", Bowl, S, 0.8, {}},
-    {"rope", "#c8a060", Rope, S, 0.9, {}},
+    {"rope", "#c8a060", Rope, S, 0.75, {}},
     {"gear", "#8a8a92", Gear, L, 0.7, {}},
     {"bread", "#d09a50", Bread, S, 0.85, {}},
     {"tin", "#a0a8b0", Tin, S, 0.75, {}},

@@ -210,7 +210,7 @@ void Cloud(cairo_t* cr, double x, double y, double s, double alpha) {
 // ---- Furniture: each says where things can rest on it ---------------------------------------------
 
 void AddLine(PlaceArt& art, SurfaceKind kind, double x0, double x1, double y, double scale) {
-    art.surfaces.push_back({kind, x0, x1, y, y, scale, {}});
+    art.surfaces.push_back({kind, x0, x1, y, y, scale, {}, {}});
 }
 
 // A board on two brackets; things stand on its top.
@@ -249,7 +249,7 @@ void TableTop(cairo_t* cr, PlaceArt& art, double x0, double x1, double y, double
     } else {
         ShadedBox(cr, x0, y, x1 - x0, 16, Darker(wood, 0.1));
     }
-    art.surfaces.push_back({SurfaceKind::Table, x0 + 20, x1 - 20, y - depth + 8, y - 2, scale, {}});
+    art.surfaces.push_back({SurfaceKind::Table, x0 + 20, x1 - 20, y - depth + 8, y - 2, scale, {}, {}});
 }
 
 void Window(cairo_t* cr, PlaceArt& art, double x, double y, double w, double h, const Rgba& skyTop,
@@ -290,7 +290,7 @@ void Window(cairo_t* cr, PlaceArt& art, double x, double y, double w, double h, 
 
 void HookRail(cairo_t* cr, PlaceArt& art, double x0, double x1, double y, int hooks, const Rgba& wood, double scale) {
     ShadedBox(cr, x0, y - 8, x1 - x0, 16, wood);
-    Surface s{SurfaceKind::Hook, x0, x1, y + 6, y + 6, scale, {}};
+    Surface s{SurfaceKind::Hook, x0, x1, y + 6, y + 6, scale, {}, {}};
     for (int k = 0; k < hooks; ++k) {
         const double hx = x0 + (x1 - x0) * (k + 0.5) / hooks;
         cairo_move_to(cr, hx, y);
@@ -419,7 +419,7 @@ void Beam(cairo_t* cr, double x0, double y0, double x1, double y1, double width,
 }
 
 void Floor(PlaceArt& art, double x0, double x1, double y0, double y1, double scale) {
-    art.surfaces.push_back({SurfaceKind::Floor, x0, x1, y0, y1, scale, {}});
+    art.surfaces.push_back({SurfaceKind::Floor, x0, x1, y0, y1, scale, {}, {}});
 }
 
 // ---- The twelve places ---------------------------------------------------------------------------
@@ -596,7 +596,7 @@ void Market(cairo_t* cr, Rng& rng, PlaceArt& art) {
             cairo_close_path(cr);
             FillInked(cr, i % 2 ? Hex("#f4ead8") : awning, 2);
         }
-        Surface hooks{SurfaceKind::Hook, x0, x1, 212, 212, 0.85, {}};
+        Surface hooks{SurfaceKind::Hook, x0, x1, 212, 212, 0.85, {}, {}};
         for (double hx = x0 + 50; hx < x1 - 30; hx += 70) {
             cairo_move_to(cr, hx, 200);
             cairo_line_to(cr, hx, 212);
@@ -633,7 +633,7 @@ void Cellar(cairo_t* cr, Rng& rng, PlaceArt& art) {
     }
     FlagFloor(cr, 490, Hex("#5a5048"), rng);
     // The stairs coming down on the left, lit from the door above.
-    for (int k = 0; k < 7; ++k) ShadedBox(cr, 0, 120 + k * 52, 200 - k * 18, 52, Hex("#8a8078"), 2);
+    for (int k = 0; k < 7; ++k) ShadedBox(cr, 0, 120 + k * 52, 200 - k * 18, 52, Hex("#6a6058"), 2);
     Glow(cr, 60, 80, 240, Hex("#d8e8ff"), 0.35);
     // The wine rack.
     ShadedBox(cr, 770, 120, 230, 370, Hex("#5a3418"), 3);
@@ -798,7 +798,7 @@ void Garden(cairo_t* cr, Rng& rng, PlaceArt& art) {
     CirclePath(cr, 700, 605, 26);
     FillInked(cr, Hex("#5a3418"), 3);
     Beam(cr, 840, 560, 980, 620, 10, Hex("#8a5a2a"));
-    art.surfaces.push_back({SurfaceKind::Basket, 680, 840, 540, 540, 0.9, {}});
+    art.surfaces.push_back({SurfaceKind::Basket, 680, 840, 540, 540, 0.9, {}, {}});
     Floor(art, 30, 1000, 520, 645, 1.05);
     art.light.ambient = {1.04, 1.02, 0.94, 1};
     art.light.lamps = {{900, 70, 700, Hex("#fff0c0"), 0.15}};
@@ -831,7 +831,7 @@ void Workshop(cairo_t* cr, Rng& rng, PlaceArt& art) {
             Fill(cr, Hex("#5a3a1e"));
         }
     for (double y : {110.0, 200.0}) {
-        Surface hooks{SurfaceKind::Hook, 370, 710, y + 8, y + 8, 0.85, {}};
+        Surface hooks{SurfaceKind::Hook, 370, 710, y + 8, y + 8, 0.85, {}, {}};
         for (double hx = 400; hx < 700; hx += 80) {
             cairo_move_to(cr, hx, y);
             cairo_line_to(cr, hx, y + 10);
@@ -895,7 +895,7 @@ void Tavern(cairo_t* cr, Rng& rng, PlaceArt& art) {
     EllipsePath(cr, 700, 540, 150, 34);
     FillInked(cr, Hex("#8a5a30"), 3);
     ShadedBox(cr, 690, 574, 20, 70, Hex("#5a3418"));
-    art.surfaces.push_back({SurfaceKind::Table, 580, 820, 530, 548, 0.95, {}});
+    art.surfaces.push_back({SurfaceKind::Table, 580, 820, 530, 548, 0.95, {}, {}});
     Floor(art, 30, 560, 580, 645, 1.0);
     Floor(art, 830, 1000, 520, 645, 1.0);
     art.depicts.push_back("hidmug");
@@ -952,7 +952,7 @@ void Greenhouse(cairo_t* cr, Rng& rng, PlaceArt& art) {
     }
     art.depicts.push_back("hidleaf");
     // Hanging baskets from the frame.
-    Surface hooks{SurfaceKind::Hook, 60, 960, 80, 80, 0.8, {}};
+    Surface hooks{SurfaceKind::Hook, 60, 960, 80, 80, 0.8, {}, {}};
     for (double hx = 128; hx < 1000; hx += 256) {
         cairo_move_to(cr, hx, 0);
         cairo_line_to(cr, hx, 80);
@@ -1004,7 +1004,7 @@ void Attic(cairo_t* cr, Rng& rng, PlaceArt& art) {
     cairo_move_to(cr, 150, 300);
     cairo_curve_to(cr, 400, 340, 600, 340, 870, 300);
     Stroke(cr, Hex("#e8dcc0"), 2);
-    art.surfaces.push_back({SurfaceKind::Hook, 200, 820, 326, 326, 0.85, {240, 360, 660, 780}});
+    art.surfaces.push_back({SurfaceKind::Hook, 200, 820, 326, 326, 0.85, {240, 360, 660, 780}, {}});
     Beam(cr, 0, 250, kW, 250, 26, Hex("#5a3a22"));
     AddLine(art, SurfaceKind::Shelf, 30, 990, 238, 0.72);
     // A wardrobe on the left and trunks on the floor.
@@ -1069,7 +1069,7 @@ void Glade(cairo_t* cr, Rng& rng, PlaceArt& art) {
     }
     // A branch with a few hooks of twigs, reaching in from the right trunk.
     Beam(cr, 930, 140, 700, 170, 16, Hex("#4a3424"));
-    art.surfaces.push_back({SurfaceKind::Hook, 700, 900, 170, 170, 0.8, {740, 820}});
+    art.surfaces.push_back({SurfaceKind::Hook, 700, 900, 170, 170, 0.8, {740, 820}, {}});
     // The fallen log across the middle.
     RoundedRectPath(cr, 200, 440, 520, 70, 34);
     FillInked(cr, Hex("#6a4a30"), 3);
@@ -1119,73 +1119,73 @@ const std::vector<PlaceDef>& Places() {
          {"hidteapot", "hidkey", "hidcandle", "hidpotion", "hidapple", "hidbell", "hidhat", "hidscroll", "hidfeather",
           "hidcrystal", "hidhourglass", "hidspoon", "hidring", "hidlantern", "hidmagnifier", "hidsock", "hiddice",
           "hidclock", "hidpipe", "hidumbrella", "hidglove", "hidcoin", "hidmushroom", "hidheart"},
-         {"cup", "plate", "box", "books", "cloth", "tin", "hidegg", "hidshell", "hidvase"},
+         {"cup", "plate", "box", "books", "cloth", "hidegg", "hidshell", "hidvase", "hidbook"},
          Study},
         {"hidden2.xml", 1, 1, "kitchen", 68,
          {"hidteapot", "hidspoon", "hidcheese", "hidfish", "hidcarrot", "hidapple", "hidpear", "hidegg", "hidcherries",
           "hidpumpkin", "hidbottle", "hidbucket", "hidbroom", "hidcandle", "hidvase", "hidglove", "hidmushroom",
           "hidkey", "hidbell", "hidthimble", "hidheart", "hidsock", "hidscroll", "hidlantern"},
-         {"bowl", "bread", "cup", "cloth", "basket", "sack", "tin", "hidmug", "hidshell"},
+         {"bowl", "bread", "cup", "cloth", "basket", "sack", "plate", "hidmug", "hidcoin"},
          Kitchen},
         {"hidden1.xml", 1, 2, "library", 60,
          {"hidkey", "hidcandle", "hidfeather", "hidscroll", "hidmagnifier", "hidpipe", "hidglove", "hidmug",
           "hidclock", "hidhourglass", "hidstar", "hidmoon", "hidcoin", "hidring", "hidapple", "hidpear", "hidbell",
           "hidthimble", "hidvase", "hiddice", "hidhat", "hidlantern", "hidcrystal", "hidsock"},
-         {"books", "box", "plate", "cloth", "tin", "hidshell", "hidegg", "hidacorn"},
+         {"books", "box", "cloth", "hidbook", "hidshell", "hidegg", "hidacorn", "hidspoon"},
          Library},
         {"hidden2.xml", 0, 3, "market", 64,
          {"hidapple", "hidpear", "hidcheese", "hidfish", "hidcarrot", "hidpumpkin", "hidcherries", "hidegg",
           "hidbucket", "hidvase", "hidumbrella", "hidcoin", "hidbell", "hidboot", "hidsock", "hidmug", "hidhammer",
           "hidhorseshoe", "hidlantern", "hidshell", "hidbroom", "hidkey", "hidteapot", "hidmushroom"},
-         {"sack", "basket", "bread", "box", "cloth", "bowl", "hidflower", "hidacorn"},
+         {"sack", "basket", "bread", "box", "cloth", "bowl", "hidflower", "hidacorn", "hidspoon"},
          Market},
         {"hidden3.xml", 0, 4, "cellar", 58,
          {"hidlantern", "hidcheese", "hidapple", "hidpumpkin", "hidbucket", "hidbroom", "hidmushroom", "hidsnail",
           "hidkey", "hidhammer", "hidhorseshoe", "hidboot", "hidcoin", "hidegg", "hidmug", "hidspoon", "hidbell",
           "hiddice", "hidglove", "hidacorn", "hidvase", "hidring", "hidclock", "hidpipe"},
-         {"sack", "box", "stone", "rope", "basket", "tin", "cloth", "bread"},
+         {"sack", "box", "stone", "rope", "basket", "bread", "hidbottle", "hidcandle"},
          Cellar},
         {"hidden1.xml", 2, 5, "laboratory", 56,
          {"hidcrystal", "hidmushroom", "hidfeather", "hidhourglass", "hidmoon", "hidcandle", "hidspoon", "hidkey",
           "hidscroll", "hidheart", "hidegg", "hidacorn", "hidshell", "hidring", "hidmagnifier", "hidlantern", "hidhat",
           "hidbell", "hidcoin", "hidsnail", "hidleaf", "hidclock", "hidthimble", "hidbook"},
-         {"bowl", "tin", "box", "stone", "cloth", "gear", "rope", "hidcherries", "hiddice"},
+         {"bowl", "box", "stone", "cloth", "gear", "hidpotion", "hidbottle", "hidstar"},
          Laboratory},
         {"hidden4.xml", 0, 6, "garden", 56,
          {"hidbutterfly", "hidsnail", "hidcan", "hidbucket", "hidcarrot", "hidpumpkin", "hidapple", "hidpear",
           "hidcherries", "hidfeather", "hidacorn", "hidmushroom", "hidegg", "hidglove", "hidboot", "hidumbrella",
           "hidhat", "hidbell", "hidkey", "hidhorseshoe", "hidheart", "hidbroom", "hidmug", "hidshell"},
-         {"pot", "stone", "basket", "sack", "rope", "cloth", "tin"},
+         {"pot", "stone", "basket", "sack", "cloth", "hidflower", "hidspoon"},
          Garden},
         {"hidden3.xml", 2, 7, "workshop", 54,
          {"hidhammer", "hidbucket", "hidcan", "hidhorseshoe", "hidkey", "hidlantern", "hidboot", "hidglove",
           "hidbroom", "hidmug", "hidclock", "hidbell", "hidthimble", "hidspoon", "hidcoin", "hidpipe", "hidbottle",
           "hidcandle", "hidscroll", "hidmagnifier", "hidacorn", "hidapple", "hiddice", "hidstar"},
-         {"gear", "tin", "box", "rope", "cloth", "sack", "stone"},
+         {"gear", "tin", "box", "rope", "cloth", "hidsock", "hidumbrella"},
          Workshop},
         {"hidden2.xml", 2, 8, "tavern", 54,
          {"hidbottle", "hidcoin", "hiddice", "hidpipe", "hidcheese", "hidapple", "hidfish", "hidhorseshoe",
           "hidboot", "hidhat", "hidlantern", "hidbell", "hidkey", "hidclock", "hidsock", "hidglove", "hidscroll",
           "hidteapot", "hidspoon", "hidring", "hidheart", "hidstar", "hidpear", "hidumbrella"},
-         {"cup", "plate", "bread", "bowl", "box", "cloth", "tin", "hidshell"},
+         {"cup", "plate", "bread", "bowl", "box", "cloth", "hidmug", "hidcandle"},
          Tavern},
         {"hidden4.xml", 1, 9, "greenhouse", 52,
          {"hidflower", "hidcan", "hidbucket", "hidglove", "hidsnail", "hidbutterfly", "hidmushroom", "hidcarrot",
-          "hidpear", "hidapple", "hidcherries", "hidpumpkin", "hidacorn", "hidvase", "hidegg", "hidpotion", "hidkey",
+          "hidpear", "hidapple", "hidcherries", "hidpumpkin", "hidacorn", "hidlantern", "hidegg", "hidpotion", "hidkey",
           "hidhourglass", "hidspoon", "hidumbrella", "hidshell", "hidfeather", "hidbell", "hidboot"},
-         {"stone", "sack", "tin", "rope", "cloth", "brush", "basket", "bowl"},
+         {"pot", "stone", "sack", "brush", "basket", "bowl", "hidleaf", "hidbottle"},
          Greenhouse},
         {"hidden3.xml", 1, 10, "attic", 52,
          {"hidumbrella", "hidboot", "hidsock", "hidglove", "hidhat", "hidclock", "hidlantern", "hidbook", "hidscroll",
           "hidfeather", "hidvase", "hiddice", "hidbell", "hidkey", "hidcandle", "hidteapot", "hidmagnifier",
           "hidthimble", "hidshell", "hidhorseshoe", "hidcoin", "hidbroom", "hidstar", "hidmoon"},
-         {"box", "cloth", "rope", "tin", "sack", "basket", "cup", "gear", "hidegg"},
+         {"box", "cloth", "sack", "basket", "cup", "gear", "hidpipe", "hidring"},
          Attic},
         {"hidden4.xml", 2, 11, "glade", 50,
          {"hidmushroom", "hidacorn", "hidleaf", "hidbutterfly", "hidsnail", "hidflower", "hidfeather", "hidegg",
           "hidapple", "hidcherries", "hidpear", "hidstar", "hidmoon", "hidcrystal", "hidhat", "hidlantern", "hidkey",
           "hidring", "hidbell", "hidhorseshoe", "hidshell", "hidcoin", "hidboot", "hidheart"},
-         {"stone", "rope", "cloth", "basket", "sack", "bowl", "hidpipe", "hiddice"},
+         {"stone", "twig", "basket", "sack", "bowl", "cloth"},
          Glade},
     };
     return places;

@@ -19,6 +19,7 @@ struct Surface {
     double y0, y1;  // the resting line (y0 == y1), or the band of resting lines of a table top or floor
     double scale;   // the size of things here beside the room's usual size (further back, smaller)
     std::vector<double> hooks;  // Hook: the x of each hook or nail, on the line y0
+    std::vector<double> heaps;  // Floor: the x of the heaps things lie in (the placing chooses them)
 };
 
 struct Lamp {

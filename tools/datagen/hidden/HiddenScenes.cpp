@@ -69,14 +69,14 @@ Rgba PixelColour(uint32_t v) {
 // One thing as drawn: its picture, the same without contact shadow (whose octagon is its body), and
 // where it stands, in world coordinates (y up, origin at the centre), turned counter-clockwise.
 struct Thing {
-    std::string name;   // the element's name: a kind's code, or an ordinary thing's name and number
+    std::string name;  // the element's name: a kind's code, or an ordinary thing's name and number
     Picture picture;
     Picture shape;
     double x = 0, y = 0, degrees = 0;
     int layer = 0;
     double radius = 0;
     const Surface* surface = nullptr;
-    double restY = 0;   // picture y of the line it rests on, or of its hook
+    double restY = 0;  // picture y of the line it rests on, or of its hook
     // How it was drawn, to draw it again in other colours.
     const ObjectKind* kind = nullptr;
     int size = 0;
@@ -205,7 +205,7 @@ void RestOn(Thing& t, const Surface& s, double px, double py) {
 
 // The things' own colour moved toward the picture's colour around them, then lit by the place's light.
 Picture LitThing(void (*draw)(cairo_t*, const Rgba&), const Rgba& colour, const Rgba& around, double blend, int size,
-                 bool shadow, const Light& light, double px, double py) {
+    bool shadow, const Light& light, double px, double py) {
     Picture p = DrawThing(draw, Mix(colour, around, blend), size, shadow);
     ApplyLight(p, Light{LightAt(light, px, py), {}});
     return p;
@@ -341,7 +341,8 @@ bool HonestList(const PlaceDef& place, const PlaceArt& art, std::vector<Ordinary
         } else if (const ClutterKind* clutter = FindClutterKind(name)) {
             for (const char* alike : clutter->lookAlikes)
                 if (listed.count(alike)) {
-                    std::fprintf(stderr, "datagen: the %s lists %s beside %s, which looks like one\n", place.name, alike, name);
+                    std::fprintf(
+                        stderr, "datagen: the %s lists %s beside %s, which looks like one\n", place.name, alike, name);
                     ok = false;
                 }
             ordinary.push_back({name, clutter->draw, clutter->colour, clutter->rests, clutter->scale});
@@ -364,23 +365,41 @@ Rgba ColourAround(Picture& back, const Light& light, double px, double py) {
     const Rgba seen = PixelColour(back.Pixels()[static_cast<size_t>(iy) * kW + ix]);
     const Rgba f = LightAt(light, px, py);
     return {std::min(1.0, seen.r / std::max(0.2, f.r)), std::min(1.0, seen.g / std::max(0.2, f.g)),
-            std::min(1.0, seen.b / std::max(0.2, f.b)), 1};
+        std::min(1.0, seen.b / std::max(0.2, f.b)), 1};
+}
+
+// How often things go to a surface: floors take the most, hooks are seldom left empty.
+double Weight(const Surface& s) {
+    if (s.kind == SurfaceKind::Hook) return 90.0 * s.hooks.size();
+    return (s.x1 - s.x0) * (s.kind == SurfaceKind::Floor ? 1.5 : 1.0);
+}
+
+// The colour of an ordinary thing: of its own kind, or taking after one of the listed things, so that
+// colour alone never gives an object away.
+Rgba LookAlikeColour(const PlaceDef& place, const Ordinary& o, Rng& rng) {
+    Rgba colour = Hex(o.colour);
+    if (!FindObjectKind(o.name) && rng.Chance(0.6)) {
+        const ObjectKind* like =
+            FindObjectKind(place.objects[static_cast<size_t>(rng.Int(0, static_cast<int>(place.objects.size()) - 1))]);
+        colour = Mix(colour, Hex(like->colour), rng.Range(0.3, 0.6));
+    }
+    return Mix(colour, Hex(rng.Chance(0.5) ? "#ffffff" : "#000000"), rng.Range(0, 0.2));
 }
 
 // A place on a fitting surface for a thing of `size`, away from the things already there.
 bool FindRest(const std::vector<Surface>& surfaces, unsigned rests, double radius, Rng& rng,
-              const std::vector<std::pair<double, double>>& taken, double apart, std::set<std::pair<const Surface*, double>>& hooks,
-              const Surface*& surface, double& px, double& py) {
+    const std::vector<std::pair<double, double>>& taken, double apart,
+    std::set<std::pair<const Surface*, double>>& hooks, const Surface*& surface, double& px, double& py) {
     double total = 0;
     for (const Surface& s : surfaces)
-        if (Fits(s, rests)) total += (s.x1 - s.x0) * (s.kind == SurfaceKind::Floor ? 1.5 : 1.0);
+        if (Fits(s, rests)) total += Weight(s);
     if (total <= 0) return false;
     for (int attempt = 0; attempt < 200; ++attempt) {
         double pick = rng.Range(0, total);
         surface = nullptr;
         for (const Surface& s : surfaces) {
             if (!Fits(s, rests)) continue;
-            pick -= (s.x1 - s.x0) * (s.kind == SurfaceKind::Floor ? 1.5 : 1.0);
+            pick -= Weight(s);
             if (pick <= 0) {
                 surface = &s;
                 break;
@@ -394,7 +413,15 @@ bool FindRest(const std::vector<Surface>& surfaces, unsigned rests, double radiu
             py = surface->y0;
         } else {
             if (surface->x1 - surface->x0 < radius * 1.4) continue;
-            px = rng.Range(surface->x0 + radius * 0.7, surface->x1 - radius * 0.7);
+            // On a floor things lie in heaps, not sprinkled over it.
+            if (!surface->heaps.empty()) {
+                const double heap =
+                    surface->heaps[static_cast<size_t>(rng.Int(0, static_cast<int>(surface->heaps.size()) - 1))];
+                px = std::clamp(
+                    heap + (rng.Unit() + rng.Unit() - 1) * 90, surface->x0 + radius * 0.7, surface->x1 - radius * 0.7);
+            } else {
+                px = rng.Range(surface->x0 + radius * 0.7, surface->x1 - radius * 0.7);
+            }
             py = rng.Range(surface->y0, surface->y1);
         }
         const double cx = px, cy = surface->kind == SurfaceKind::Hook ? py + radius : py - radius;
@@ -449,14 +476,15 @@ Picture Preview(Placement& p, const Thing* skip = nullptr) {
             if (t.layer == layer && &t != skip) PaintInto(out, t);
         if (layer != 2) continue;
         for (Thing& t : p.front) PaintInto(out, t);
-        for (Prop& prop : p.props) out.Paste(prop.picture, prop.x + kW / 2.0 - prop.picture.Width() / 2.0,
-                                             kH / 2.0 - prop.y - prop.picture.Height() / 2.0);
+        for (Prop& prop : p.props)
+            out.Paste(prop.picture, prop.x + kW / 2.0 - prop.picture.Width() / 2.0,
+                kH / 2.0 - prop.y - prop.picture.Height() / 2.0);
     }
     return out;
 }
 
 // The data checker's bounds, with a margin.
-constexpr double kLeastFindable = 0.36, kMostFindable = 3.2;
+constexpr double kLeastFindable = 0.4, kMostFindable = 3.2;
 
 double Distance(const Rgba& a, const Rgba& b) {
     return std::sqrt(((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)) / 3.0);
@@ -512,10 +540,16 @@ double Findability(Thing& t, Picture& screen, const CoverMap& cover) {
     return std::sqrt(static_cast<double>(shown)) / 40.0 * (Distance(mean, around) + 0.05) / (busy + 0.05);
 }
 
-Placement Place(const PlaceDef& place, const PlaceArt& art, Picture& painted, const std::vector<Ordinary>& ordinary) {
+Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, const std::vector<Ordinary>& ordinary) {
     Placement out;
     out.back = std::move(painted);
     Rng rng = Rng::ForName(std::string(place.name) + " things");
+    // The heaps on the floors: one every 200 pixels or so.
+    PlaceArt art = shown;
+    for (Surface& s : art.surfaces)
+        if (s.kind == SurfaceKind::Floor)
+            for (double x = s.x0 + 60; x < s.x1 - 40; x += rng.Range(170, 260))
+                s.heaps.push_back(x + rng.Range(-30, 30));
     const Sizes sizes = ForVisit(place.visit);
     const double blend = 0.1 + 0.18 * place.visit / 11.0;
     CoverMap cover;
@@ -536,7 +570,8 @@ Placement Place(const PlaceDef& place, const PlaceArt& art, Picture& painted, co
     // The things to find, from the biggest down, so the small ones fill the gaps.
     std::vector<const ObjectKind*> kinds;
     for (const char* code : place.objects) kinds.push_back(FindObjectKind(code));
-    std::stable_sort(kinds.begin(), kinds.end(), [](const ObjectKind* a, const ObjectKind* b) { return a->scale > b->scale; });
+    std::stable_sort(
+        kinds.begin(), kinds.end(), [](const ObjectKind* a, const ObjectKind* b) { return a->scale > b->scale; });
     std::vector<std::pair<double, double>> taken;
     std::set<std::pair<const Surface*, double>> hooks;
     int index = 0;
@@ -546,7 +581,8 @@ Placement Place(const PlaceDef& place, const PlaceArt& art, Picture& painted, co
         bool placed = false;
         for (int attempt = 0; attempt < 40 && !placed; ++attempt) {
             const double guess = place.baseSize * kind->scale * sizes.object;
-            if (!FindRest(art.surfaces, kind->rests, guess * 0.5, rng, taken, guess * 0.32, hooks, surface, px, py)) break;
+            if (!FindRest(art.surfaces, kind->rests, guess * 0.5, rng, taken, guess * 0.5, hooks, surface, px, py))
+                break;
             const int size = std::max(34, static_cast<int>(std::lround(guess * DepthScale(*surface, py))));
             const bool hangs = surface->kind == SurfaceKind::Hook;
             Thing t;
@@ -563,8 +599,10 @@ Placement Place(const PlaceDef& place, const PlaceArt& art, Picture& painted, co
             t.kind = kind;
             t.size = size;
             t.around = ColourAround(out.back, art.light, px, py - size * 0.5);
-            t.picture = LitThing(kind->draw, Hex(kind->colour), t.around, blend, size, !hangs, art.light, px, py - size * 0.5);
-            if (t.layer == 1 && (Visible(t, cover, false) < kLeastVisible || Visible(t, cover, true) < kLeastBesideHulls)) {
+            t.picture =
+                LitThing(kind->draw, Hex(kind->colour), t.around, blend, size, !hangs, art.light, px, py - size * 0.5);
+            if (t.layer == 1 &&
+                (Visible(t, cover, false) < kLeastVisible || Visible(t, cover, true) < kLeastBesideHulls)) {
                 if (hangs) hooks.erase({surface, px});
                 continue;
             }
@@ -579,46 +617,99 @@ Placement Place(const PlaceDef& place, const PlaceArt& art, Picture& painted, co
     // The ordinary things behind them, painted into the picture: as many again and a half.
     if (!ordinary.empty()) {
         std::vector<std::pair<double, double>> behind = taken;
-        const int count = 64 + place.visit * 3;
+        const int count = 46 + place.visit * 3;
         for (int i = 0; i < count; ++i) {
             const Ordinary& o = ordinary[static_cast<size_t>(rng.Int(0, static_cast<int>(ordinary.size()) - 1))];
             const Surface* surface = nullptr;
             double px = 0, py = 0;
-            const double guess = place.baseSize * o.scale * sizes.object * rng.Range(0.85, 1.1);
-            if (!FindRest(art.surfaces, o.rests, guess * 0.5, rng, behind, -guess * 0.25, hooks, surface, px, py)) continue;
+            const double guess = place.baseSize * o.scale * sizes.object * rng.Range(0.75, 1.2);
+            if (!FindRest(art.surfaces, o.rests, guess * 0.5, rng, behind, -guess * 0.25, hooks, surface, px, py))
+                continue;
             const int size = std::max(30, static_cast<int>(std::lround(guess * DepthScale(*surface, py))));
             Thing t;
             t.degrees = Degrees(*surface, o.rests, rng);
             t.shape = DrawThing(o.draw, Hex(o.colour), size, false);
             RestOn(t, *surface, px, py);
-            const Rgba colour = Mix(Hex(o.colour), Hex(rng.Chance(0.5) ? "#ffffff" : "#000000"), rng.Range(0, 0.25));
+            const Rgba colour = LookAlikeColour(place, o, rng);
             t.picture = LitThing(o.draw, colour, ColourAround(out.back, art.light, px, py - size * 0.5), blend, size,
-                                 surface->kind != SurfaceKind::Hook, art.light, px, py - size * 0.5);
-            if (surface->kind == SurfaceKind::Hook) PaintCord(out.back, t, kH / 2.0 - t.y - t.picture.Height() / 2.0 + 4);
+                surface->kind != SurfaceKind::Hook, art.light, px, py - size * 0.5);
+            if (surface->kind == SurfaceKind::Hook)
+                PaintCord(out.back, t, kH / 2.0 - t.y - t.picture.Height() / 2.0 + 4);
             PaintInto(out.back, t);
             behind.emplace_back(px, py - size * 0.5);
         }
     }
 
+    // Findability as the data checker measures it (tools/datacheck/Findability.h): an object that
+    // melts into busy surroundings moves to another resting place where it can be seen.
+    // (Its own faint pixels are no part of what lies around it, so one picture serves every object.)
+    Picture screen = Preview(out);
+    auto moveTheLost = [&] {
+        for (size_t i = 0; i < out.objects.size(); ++i) {
+            Thing& t = out.objects[i];
+            double f = Findability(t, screen, cover);
+            for (int attempt = 0; attempt < 16 && f < kLeastFindable; ++attempt) {
+                std::vector<std::pair<double, double>> others;
+                for (const Thing& o : out.objects)
+                    if (&o != &t) others.emplace_back(o.x + kW / 2.0, kH / 2.0 - o.y);
+                const Surface* surface = nullptr;
+                double px = 0, py = 0;
+                const double guess = place.baseSize * t.kind->scale * sizes.object;
+                if (!FindRest(art.surfaces, t.kind->rests & ~static_cast<unsigned>(kHangs), guess * 0.5, rng, others,
+                        guess * 0.5, hooks, surface, px, py))
+                    break;
+                Thing moved;
+                moved.name = t.name;
+                moved.kind = t.kind;
+                moved.layer = t.layer;
+                moved.size = std::max(34, static_cast<int>(std::lround(guess * DepthScale(*surface, py) * 1.1)));
+                moved.degrees = Degrees(*surface, t.kind->rests, rng);
+                moved.shape = DrawObject(*t.kind, Hex(t.kind->colour), moved.size);
+                RestOn(moved, *surface, px, py);
+                moved.radius = moved.size * 0.55;
+                if (!ClearOfPanel(moved.x, moved.y, moved.radius)) continue;
+                moved.around = ColourAround(out.back, art.light, px, py - moved.size * 0.5);
+                moved.picture = LitThing(t.kind->draw, Hex(t.kind->colour), moved.around, 0.0, moved.size, true,
+                    art.light, px, py - moved.size * 0.5);
+                if (moved.layer == 1 &&
+                    (Visible(moved, cover, false) < kLeastVisible || Visible(moved, cover, true) < kLeastBesideHulls))
+                    continue;
+                const double g = Findability(moved, screen, cover);
+                if (g <= f) continue;
+                f = g;
+                t = std::move(moved);
+                screen = Preview(out);
+            }
+        }
+    };
+    moveTheLost();
+
     // In front of about half of them, an ordinary thing that covers part of each.
     const int wanted = static_cast<int>(std::lround(sizes.cover * static_cast<double>(out.objects.size())));
     std::vector<size_t> order(out.objects.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
-    for (size_t i = order.size(); i > 1; --i) std::swap(order[i - 1], order[static_cast<size_t>(rng.Int(0, static_cast<int>(i) - 1))]);
+    for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[static_cast<size_t>(rng.Int(0, static_cast<int>(i) - 1))]);
     int covered = 0;
     for (size_t i : order) {
         if (covered >= wanted || ordinary.empty()) break;
         Thing& target = out.objects[i];
         if (target.layer != 1 || target.surface->kind == SurfaceKind::Hook) continue;
-        for (int attempt = 0; attempt < 30; ++attempt) {
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            // Something of about its size, at the size such things have here.
             const Ordinary& o = ordinary[static_cast<size_t>(rng.Int(0, static_cast<int>(ordinary.size()) - 1))];
-            if (!(o.rests & (kStands | kLies))) continue;
-            const int size = std::max(30, static_cast<int>(std::lround(target.radius / 0.55 * rng.Range(0.7, 1.0))));
+            if (!(o.rests & (kStands | kLies)) || std::abs(o.scale - target.kind->scale) > 0.3) continue;
+            const double py0 = target.restY;
+            const int size = std::max(30,
+                static_cast<int>(std::lround(
+                    place.baseSize * o.scale * sizes.object * DepthScale(*target.surface, py0) * rng.Range(0.9, 1.1))));
             const double side = rng.Chance(0.5) ? -1 : 1;
             const double px = target.x + kW / 2.0 + side * rng.Range(0.35, 0.7) * (target.radius + size * 0.5);
-            const double py = std::min(target.restY + (target.surface->kind == SurfaceKind::Floor ||
-                                                       target.surface->kind == SurfaceKind::Table ? rng.Range(3, 12) : 0.0),
-                                       target.surface->y1 + 12);
+            const double py = std::min(target.restY +
+                    (target.surface->kind == SurfaceKind::Floor || target.surface->kind == SurfaceKind::Table
+                            ? rng.Range(3, 12)
+                            : 0.0),
+                target.surface->y1 + 12);
             Thing t;
             t.name = o.name + "_" + std::to_string(out.front.size() + 1);
             t.degrees = Degrees(*target.surface, o.rests, rng);
@@ -627,8 +718,9 @@ Placement Place(const PlaceDef& place, const PlaceArt& art, Picture& painted, co
             t.radius = size * 0.55;
             t.layer = 2;
             if (!ClearOfPanel(t.x, t.y, t.radius * 0.8)) continue;
-            t.picture = LitThing(o.draw, Hex(o.colour), ColourAround(out.back, art.light, px, py - size * 0.5), blend, size, true,
-                                 art.light, px, py - size * 0.5);
+            t.picture =
+                LitThing(o.draw, LookAlikeColour(place, o, rng), ColourAround(out.back, art.light, px, py - size * 0.5),
+                    blend, size, true, art.light, px, py - size * 0.5);
             const Patch patch = PatchOf(t);
             const double seen = Visible(target, cover, false, &patch);
             if (seen > 1 - kLeastCover || seen < kLeastVisible + 0.02) continue;
@@ -636,8 +728,16 @@ Placement Place(const PlaceDef& place, const PlaceArt& art, Picture& painted, co
             for (Thing& other : out.objects)
                 if (other.layer == 1 && std::hypot(other.x - t.x, other.y - t.y) < other.radius + t.radius * 1.5)
                     fine = fine && Visible(other, cover, false, &patch) >= kLeastVisible &&
-                           Visible(other, cover, true, &patch) >= kLeastBesideHulls;
+                        Visible(other, cover, true, &patch) >= kLeastBesideHulls;
             if (!fine) continue;
+            // It may hide the object, not make it invisible.
+            Picture trial(kW, kH);
+            trial.Paste(screen, 0, 0);
+            PaintInto(trial, t);
+            CoverMap after = cover;
+            AddToCover(after, patch);
+            if (Findability(target, trial, after) < kLeastFindable) continue;
+            PaintInto(screen, t);
             AddToCover(cover, patch);
             out.front.push_back(std::move(t));
             ++covered;
@@ -646,49 +746,24 @@ Placement Place(const PlaceDef& place, const PlaceArt& art, Picture& painted, co
     }
     out.covered = covered;
 
-    // Findability as the data checker measures it (tools/datacheck/Findability.h): an object that
-    // stands out takes on more of the colours around it; one that melts into busy surroundings moves
-    // to another resting place where it can be seen.
-    for (size_t i = 0; i < out.objects.size(); ++i) {
-        Thing& t = out.objects[i];
-        Picture screen = Preview(out, &t);
-        double f = Findability(t, screen, cover);
-        if (f > kMostFindable) {
-            t.picture = LitThing(t.kind->draw, Hex(t.kind->colour), t.around, std::min(0.6, blend + 0.3), t.size,
-                                 t.surface->kind != SurfaceKind::Hook, art.light, t.x + kW / 2.0, kH / 2.0 - t.y);
-            continue;
+    // Last, with everything in place: one that stands out takes on more of the colours around it; one
+    // that melts away keeps its own colours, a little lighter in a dark room and darker in a light one.
+    screen = Preview(out);
+    for (Thing& t : out.objects) {
+        const double f = Findability(t, screen, cover);
+        if (f >= kLeastFindable && f <= kMostFindable) continue;
+        Rgba colour = Hex(t.kind->colour);
+        double mix = std::min(0.6, blend + 0.3);
+        if (f < kLeastFindable) {
+            const bool dark = 0.3 * t.around.r + 0.59 * t.around.g + 0.11 * t.around.b < 0.45;
+            colour = Mix(colour, Hex(dark ? "#ffffff" : "#000000"), 0.15);
+            mix = 0;
         }
-        for (int attempt = 0; attempt < 16 && f < kLeastFindable; ++attempt) {
-            std::vector<std::pair<double, double>> others;
-            for (const Thing& o : out.objects)
-                if (&o != &t) others.emplace_back(o.x + kW / 2.0, kH / 2.0 - o.y);
-            const Surface* surface = nullptr;
-            double px = 0, py = 0;
-            const double guess = place.baseSize * t.kind->scale * sizes.object;
-            if (!FindRest(art.surfaces, t.kind->rests & ~static_cast<unsigned>(kHangs), guess * 0.5, rng, others, guess * 0.32, hooks,
-                          surface, px, py))
-                break;
-            Thing moved;
-            moved.name = t.name;
-            moved.kind = t.kind;
-            moved.layer = t.layer;
-            moved.size = std::max(34, static_cast<int>(std::lround(guess * DepthScale(*surface, py) * 1.1)));
-            moved.degrees = Degrees(*surface, t.kind->rests, rng);
-            moved.shape = DrawObject(*t.kind, Hex(t.kind->colour), moved.size);
-            RestOn(moved, *surface, px, py);
-            moved.radius = moved.size * 0.55;
-            if (!ClearOfPanel(moved.x, moved.y, moved.radius)) continue;
-            moved.around = ColourAround(out.back, art.light, px, py - moved.size * 0.5);
-            moved.picture = LitThing(t.kind->draw, Hex(t.kind->colour), moved.around, 0.0, moved.size, true, art.light, px,
-                                     py - moved.size * 0.5);
-            if (moved.layer == 1 && (Visible(moved, cover, false) < kLeastVisible || Visible(moved, cover, true) < kLeastBesideHulls))
-                continue;
-            const double g = Findability(moved, screen, cover);
-            if (g <= f) continue;
-            f = g;
-            t = std::move(moved);
-        }
+        t.picture = LitThing(t.kind->draw, colour, t.around, mix, t.size, t.surface->kind != SurfaceKind::Hook,
+            art.light, t.x + kW / 2.0, kH / 2.0 - t.y);
     }
+    screen = Preview(out);
+    moveTheLost();
     return out;
 }
 
@@ -894,11 +969,21 @@ struct GuiSprite {
     int x, y, w, h;
 };
 const GuiSprite kGuiSprites[] = {
-    {"hidden_hint", 0, 0, 112, 120},       {"hidden_menu", 120, 0, 128, 52},     {"hidden_menuover", 120, 56, 128, 52},
-    {"hidden_menudown", 120, 112, 128, 52}, {"hidden_tooltip", 256, 0, 140, 40},  {"hidden_stroke", 256, 48, 100, 12},
-    {"hidden_coin1", 400, 0, 40, 40},      {"hidden_coin2", 444, 0, 40, 40},     {"hidden_coin3", 488, 0, 40, 40},
-    {"hidden_coin4", 532, 0, 40, 40},      {"hidden_halo", 580, 0, 150, 150},    {"hidden_spark", 740, 0, 32, 32},
-    {"hidden_sparkle", 780, 0, 32, 32},    {"hidden_stars", 256, 70, 110, 110},  {"hidden_fill", 933, 47, 82, 82},
+    {"hidden_hint", 0, 0, 112, 120},
+    {"hidden_menu", 120, 0, 128, 52},
+    {"hidden_menuover", 120, 56, 128, 52},
+    {"hidden_menudown", 120, 112, 128, 52},
+    {"hidden_tooltip", 256, 0, 140, 40},
+    {"hidden_stroke", 256, 48, 100, 12},
+    {"hidden_coin1", 400, 0, 40, 40},
+    {"hidden_coin2", 444, 0, 40, 40},
+    {"hidden_coin3", 488, 0, 40, 40},
+    {"hidden_coin4", 532, 0, 40, 40},
+    {"hidden_halo", 580, 0, 150, 150},
+    {"hidden_spark", 740, 0, 32, 32},
+    {"hidden_sparkle", 780, 0, 32, 32},
+    {"hidden_stars", 256, 70, 110, 110},
+    {"hidden_fill", 933, 47, 82, 82},
 };
 
 Picture GuiTexture() {
@@ -906,7 +991,8 @@ Picture GuiTexture() {
     ButtonLook look;
     auto put = [&](const char* name, Picture&& picture) {
         for (const GuiSprite& s : kGuiSprites)
-            if (std::string(s.name) == name) texture.Paste(picture, s.x + (s.w - picture.Width()) / 2.0, s.y + (s.h - picture.Height()) / 2.0);
+            if (std::string(s.name) == name)
+                texture.Paste(picture, s.x + (s.w - picture.Width()) / 2.0, s.y + (s.h - picture.Height()) / 2.0);
     };
     put("hidden_hint", HintPicture());
     put("hidden_menu", ButtonPicture(120, 44, ButtonState::Normal, look, Rng::HashName("hidden menu")));
@@ -935,7 +1021,8 @@ void DeclareShared(SceneFile& scene, const std::string& prefix) {
 
 void DeclareSharedElements(SceneFile& scene) {
     scene.ImageElement("panelbar", "hidden_panelbar");
-    scene.PolygonElement("hintbutton", "hidden_hint", {{-46, -58}, {46, -58}, {50, -10}, {46, 36}, {0, 58}, {-46, 36}, {-50, -10}});
+    scene.PolygonElement(
+        "hintbutton", "hidden_hint", {{-46, -58}, {46, -58}, {50, -10}, {46, 36}, {0, 58}, {-46, 36}, {-50, -10}});
     scene.ImageElement("hintglass", "hidden_fill");
     scene.PolygonElement("menubutton", "hidden_menu", {{-60, -22}, {60, -22}, {60, 22}, {-60, 22}});
     scene.ImageElement("btn-over", "hidden_menuover");
@@ -986,7 +1073,8 @@ bool WriteHiddenScenes(DataTree& tree) {
         Grain(back, place.name);
         Placement placement = Place(place, art, back, ordinary);
         if (placement.objects.size() < 20) {
-            std::fprintf(stderr, "datagen: the %s has room for only %zu things to find\n", place.name, placement.objects.size());
+            std::fprintf(
+                stderr, "datagen: the %s has room for only %zu things to find\n", place.name, placement.objects.size());
             ok = false;
         }
         std::vector<double> composition = Composition(placement.back);
@@ -998,11 +1086,13 @@ bool WriteHiddenScenes(DataTree& tree) {
             const double likeness = Likeness(drawn[a].composition, drawn[b].composition);
             if (likeness > kMostAlike) {
                 std::fprintf(stderr, "datagen: the %s and the %s are alike (%.2f)\n", drawn[a].place->name,
-                             drawn[b].place->name, likeness);
+                    drawn[b].place->name, likeness);
                 ok = false;
             }
         }
 
+    std::vector<Picture> sheets;
+    for (int k = 0; k < 3; ++k) sheets.emplace_back(kW, kH);
     for (int file = 1; file <= 4; ++file) {
         const std::string name = "hidden" + std::to_string(file);
         SceneFile scene(name);
@@ -1023,7 +1113,18 @@ bool WriteHiddenScenes(DataTree& tree) {
             const std::string backName = name + "_back" + std::to_string(level);
             scene.Image(backName, backFile);
             scene.Sprite(backName, backName, 0, 0, kW, kH);
-            ok &= tree.Write("preview/" + name + "_" + std::to_string(level) + ".png", Preview(p).EncodePng());
+            Picture preview = Preview(p);
+            ok &= tree.Write("preview/" + name + "_" + std::to_string(level) + ".png", preview.EncodePng());
+            // Four pictures to a sheet at half size, in the order the story visits them.
+            const int visit = levels[level]->place->visit;
+            Picture& sheet = sheets[static_cast<size_t>(visit / 4)];
+            cairo_t* cr = sheet.Cr();
+            cairo_save(cr);
+            cairo_translate(cr, (visit % 2) * kW / 2.0, ((visit % 4) / 2) * kH / 2.0);
+            cairo_scale(cr, 0.5, 0.5);
+            cairo_set_source_surface(cr, preview.Surface(), 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
             for (std::vector<Thing>* things : {&p.objects, &p.front})
                 for (Thing& t : *things) {
                     scene.PolygonElement(stem + t.name, stem + t.name, CoveringOctagon(t.shape));
@@ -1047,7 +1148,8 @@ bool WriteHiddenScenes(DataTree& tree) {
             Level& l = scene.AddLevel(name + "_" + std::to_string(level));
             l.Add("picture", name + "_back" + std::to_string(level)).Layer(0).NoBody();
             for (const Thing& t : p.objects) l.Add(t.name, stem + t.name).At(t.x, t.y).Rotate(t.degrees).Layer(t.layer);
-            for (const Thing& t : p.front) l.Add(t.name, stem + t.name).At(t.x, t.y).Rotate(t.degrees).Layer(2).NoBody();
+            for (const Thing& t : p.front)
+                l.Add(t.name, stem + t.name).At(t.x, t.y).Rotate(t.degrees).Layer(2).NoBody();
             for (const Prop& prop : p.props) l.Add(prop.name, stem + prop.name).At(prop.x, prop.y).Layer(2).NoBody();
             // The panel waits below the screen until the search starts; what sits on it is placed
             // for the panel's place here.
@@ -1058,5 +1160,21 @@ bool WriteHiddenScenes(DataTree& tree) {
         }
         ok &= tree.WriteText(name + ".xml", scene.Text());
     }
+    for (size_t k = 0; k < sheets.size(); ++k)
+        ok &= tree.Write("preview/hiddensheet" + std::to_string(k + 1) + ".png", sheets[k].EncodePng());
+    // Every kind at 1:1 at the sizes the pictures use, ten to a row, in the order of their table.
+    Picture kinds(1024, 560);
+    cairo_set_source_rgb(kinds.Cr(), 0.55, 0.42, 0.3);
+    cairo_paint(kinds.Cr());
+    int k = 0;
+    for (const ObjectKind& kind : ObjectKinds()) {
+        for (int s = 0; s < 2; ++s) {
+            Picture p = DrawThing(kind.draw, Hex(kind.colour),
+                std::max(34, static_cast<int>(std::lround((s ? 50 : 64) * kind.scale))), true);
+            kinds.Paste(p, (k % 10) * 102 + s * 50 + 25 - p.Width() / 2.0, (k / 10) * 110 + 55 - p.Height() / 2.0);
+        }
+        ++k;
+    }
+    ok &= tree.Write("preview/hiddenkinds.png", kinds.EncodePng());
     return ok;
 }
