@@ -601,8 +601,12 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
             t.around = ColourAround(out.back, art.light, px, py - size * 0.5);
             t.picture =
                 LitThing(kind->draw, Hex(kind->colour), t.around, blend, size, !hangs, art.light, px, py - size * 0.5);
-            if (t.layer == 1 &&
-                (Visible(t, cover, false) < kLeastVisible || Visible(t, cover, true) < kLeastBesideHulls)) {
+            // Behind the big props only in part; in front of them (layer 3) never, for it rests
+            // behind them.
+            const bool hidden = t.layer == 1
+                ? Visible(t, cover, false) < kLeastVisible || Visible(t, cover, true) < kLeastBesideHulls
+                : Visible(t, cover, true) < 1.0;
+            if (hidden) {
                 if (hangs) hooks.erase({surface, px});
                 continue;
             }
@@ -671,8 +675,9 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
                 moved.around = ColourAround(out.back, art.light, px, py - moved.size * 0.5);
                 moved.picture = LitThing(t.kind->draw, Hex(t.kind->colour), moved.around, 0.0, moved.size, true,
                     art.light, px, py - moved.size * 0.5);
-                if (moved.layer == 1 &&
-                    (Visible(moved, cover, false) < kLeastVisible || Visible(moved, cover, true) < kLeastBesideHulls))
+                if (moved.layer == 1 ? Visible(moved, cover, false) < kLeastVisible ||
+                            Visible(moved, cover, true) < kLeastBesideHulls
+                                     : Visible(moved, cover, true) < 1.0)
                     continue;
                 const double g = Findability(moved, screen, cover);
                 if (g <= f) continue;
