@@ -50,7 +50,7 @@ struct Drawn {
 }  // namespace
 
 bool MeasureObjects(LkLevel& level, irr::video::IVideoDriver* driver, int layerA, int layerB,
-                    std::vector<ObjectLook>& looks, std::string& problem) {
+    std::vector<ObjectLook>& looks, std::string& problem) {
     std::map<std::string, irr::video::IImage*> images;
     std::vector<Drawn> drawn;
     bool ok = true;
@@ -94,7 +94,8 @@ bool MeasureObjects(LkLevel& level, irr::video::IVideoDriver* driver, int layerA
         const Vec2 high{static_cast<float>(own.high.x + margin), static_cast<float>(own.high.y + margin)};
         std::vector<const Drawn*> near;
         for (const Drawn& d : drawn)
-            if (&d != &own && d.high.x >= low.x && d.low.x <= high.x && d.high.y >= low.y && d.low.y <= high.y) near.push_back(&d);
+            if (&d != &own && d.high.x >= low.x && d.low.x <= high.x && d.high.y >= low.y && d.low.y <= high.y)
+                near.push_back(&d);
         Colour shownSum, ringSum;
         std::vector<Colour> ring;
         int opaque = 0, shown = 0;
@@ -124,7 +125,9 @@ bool MeasureObjects(LkLevel& level, irr::video::IVideoDriver* driver, int layerA
                         const double a = d->Sample(p, c);
                         if (a <= 0) continue;
                         if (!any) screen = c;
-                        else screen = {screen.r + (c.r - screen.r) * a, screen.g + (c.g - screen.g) * a, screen.b + (c.b - screen.b) * a};
+                        else
+                            screen = {screen.r + (c.r - screen.r) * a, screen.g + (c.g - screen.g) * a,
+                                screen.b + (c.b - screen.b) * a};
                         any = true;
                     }
                     if (!any) continue;

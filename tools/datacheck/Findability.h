@@ -13,7 +13,9 @@
 #include <vector>
 
 class LkLevel;
-namespace irr::video { class IVideoDriver; }
+namespace irr::video {
+class IVideoDriver;
+}
 
 struct ObjectLook {
     std::string name;
@@ -23,4 +25,4 @@ struct ObjectLook {
 // Measures every element of the level on the given layers. False (with the reason) when a picture
 // cannot be read.
 bool MeasureObjects(LkLevel& level, irr::video::IVideoDriver* driver, int layerA, int layerB,
-                    std::vector<ObjectLook>& looks, std::string& problem);
+    std::vector<ObjectLook>& looks, std::string& problem);

@@ -1055,7 +1055,8 @@ Picture DrawThing(void (*draw)(cairo_t*, const Rgba&), const Rgba& colour, int s
                 if ((px[static_cast<size_t>(y) * w + x] >> 24) > 128) bottom = y;
         for (int y = std::max(0, bottom - size / 6); y <= bottom && bottom >= 0; ++y)
             for (int x = 0; x < w; ++x)
-                if ((px[static_cast<size_t>(y) * w + x] >> 24) > 128) left = std::min(left, x), right = std::max(right, x);
+                if ((px[static_cast<size_t>(y) * w + x] >> 24) > 128)
+                    left = std::min(left, x), right = std::max(right, x);
         if (bottom >= 0 && right > left) {
             Picture blot(out.Width(), out.Height());
             EllipsePath(blot.Cr(), (left + right) / 2.0 + 2, bottom + 1, (right - left) * 0.62 + 3, size * 0.06 + 2);

@@ -227,7 +227,7 @@ void ShelfBoard(cairo_t* cr, PlaceArt& art, double x0, double x1, double y, cons
 }
 
 void TableTop(cairo_t* cr, PlaceArt& art, double x0, double x1, double y, double depth, double legs, const Rgba& wood,
-              const Rgba* cloth, double scale) {
+    const Rgba* cloth, double scale) {
     for (double lx : {x0 + 16, x1 - 34}) ShadedBox(cr, lx, y + 14, 18, legs, Darker(wood, 0.15));
     cairo_move_to(cr, x0 + 24, y - depth);
     cairo_line_to(cr, x1 - 24, y - depth);
@@ -253,7 +253,7 @@ void TableTop(cairo_t* cr, PlaceArt& art, double x0, double x1, double y, double
 }
 
 void Window(cairo_t* cr, PlaceArt& art, double x, double y, double w, double h, const Rgba& skyTop,
-            const Rgba& skyBottom, bool arched, double scale) {
+    const Rgba& skyBottom, bool arched, double scale) {
     auto opening = [&](double grow) {
         if (arched) {
             cairo_move_to(cr, x - grow, y + h + grow);
@@ -633,8 +633,18 @@ void Cellar(cairo_t* cr, Rng& rng, PlaceArt& art) {
     }
     FlagFloor(cr, 490, Hex("#5a5048"), rng);
     // The stairs coming down on the left, lit from the door above.
-    for (int k = 0; k < 7; ++k) ShadedBox(cr, 0, 120 + k * 52, 200 - k * 18, 52, Hex("#6a6058"), 2);
-    Glow(cr, 60, 80, 240, Hex("#d8e8ff"), 0.35);
+    cairo_rectangle(cr, 0, 0, 190, 110);
+    Fill(cr, Hex("#c8d8e8"));
+    Box(cr, 20, 0, 150, 110, Hex("#d8e8f0"), 3);
+    for (int k = 0; k < 7; ++k) {
+        const double y = 110 + k * 52, w = 210 - k * 20;
+        ShadedBox(cr, 0, y + 14, w, 38, Hex("#4a3e36"), 2);
+        ShadedBox(cr, 0, y, w + 8, 14, Hex("#8a6a44"), 2);
+    }
+    Beam(cr, 230, 60, 60, 470, 10, Hex("#6a4a2a"));
+    for (double t = 0.15; t < 1; t += 0.28)
+        Beam(cr, 230 - 170 * t, 60 + 410 * t, 230 - 170 * t, 110 + 410 * t, 6, Hex("#6a4a2a"));
+    Glow(cr, 90, 60, 260, Hex("#d8e8ff"), 0.4);
     // The wine rack.
     ShadedBox(cr, 770, 120, 230, 370, Hex("#5a3418"), 3);
     for (double y = 140; y < 470; y += 36)
@@ -928,7 +938,8 @@ void Greenhouse(cairo_t* cr, Rng& rng, PlaceArt& art) {
     FlagFloor(cr, 470, Hex("#a8583a"), rng);
     auto bench = [&](double y, double x0, double x1, double scale) {
         ShadedBox(cr, x0, y, x1 - x0, 14, Hex("#9a7a5a"));
-        for (double lx = x0 + 20; lx < x1; lx += (x1 - x0 - 40) / 3) Box(cr, lx, y + 14, 10, 470 - y - 14, Hex("#6a5a4a"), 2);
+        for (double lx = x0 + 20; lx < x1; lx += (x1 - x0 - 40) / 3)
+            Box(cr, lx, y + 14, 10, 470 - y - 14, Hex("#6a5a4a"), 2);
         AddLine(art, SurfaceKind::Shelf, x0 + 10, x1 - 10, y + 1, scale);
     };
     bench(280, 40, 990, 0.78);
@@ -1098,12 +1109,13 @@ void Glade(cairo_t* cr, Rng& rng, PlaceArt& art) {
         for (int k = 0; k < 5; ++k) {
             cairo_move_to(cr, fx, 530);
             const double a = -M_PI / 2 + (k - 2) * 0.45;
-            cairo_curve_to(cr, fx + 30 * std::cos(a), 530 + 30 * std::sin(a), fx + 50 * std::cos(a), 530 + 40 * std::sin(a),
-                           fx + 60 * std::cos(a) + 10, 530 + 50 * std::sin(a) + 12);
+            cairo_curve_to(cr, fx + 30 * std::cos(a), 530 + 30 * std::sin(a), fx + 50 * std::cos(a),
+                530 + 40 * std::sin(a), fx + 60 * std::cos(a) + 10, 530 + 50 * std::sin(a) + 12);
             Stroke(cr, Hex("#2a5a22"), 5);
         }
     }
-    for (int k = 0; k < 24; ++k) Glow(cr, rng.Range(100, 920), rng.Range(150, 520), rng.Range(5, 10), Hex("#fff8a0"), 0.8);
+    for (int k = 0; k < 24; ++k)
+        Glow(cr, rng.Range(100, 920), rng.Range(150, 520), rng.Range(5, 10), Hex("#fff8a0"), 0.8);
     Floor(art, 140, 900, 560, 645, 1.0);
     art.light.ambient = {0.74, 0.66, 0.8, 1};
     art.light.lamps = {{600, 360, 600, Hex("#ffb070"), 0.3}};
@@ -1116,77 +1128,67 @@ void Glade(cairo_t* cr, Rng& rng, PlaceArt& art) {
 const std::vector<PlaceDef>& Places() {
     static const std::vector<PlaceDef> places = {
         {"hidden1.xml", 0, 0, "study", 64,
-         {"hidteapot", "hidkey", "hidcandle", "hidpotion", "hidapple", "hidbell", "hidhat", "hidscroll", "hidfeather",
-          "hidcrystal", "hidhourglass", "hidspoon", "hidring", "hidlantern", "hidmagnifier", "hidsock", "hiddice",
-          "hidclock", "hidpipe", "hidumbrella", "hidglove", "hidcoin", "hidmushroom", "hidheart"},
-         {"cup", "box", "books", "basket", "hidegg", "hidshell", "hidvase", "hidbook"},
-         Study},
+            {"hidteapot", "hidkey", "hidcandle", "hidpotion", "hidapple", "hidbell", "hidhat", "hidscroll",
+                "hidfeather", "hidcrystal", "hidhourglass", "hidspoon", "hidring", "hidlantern", "hidmagnifier",
+                "hidsock", "hiddice", "hidclock", "hidpipe", "hidumbrella", "hidglove", "hidcoin", "hidmushroom",
+                "hidheart"},
+            {"cup", "box", "books", "basket", "hidegg", "hidshell", "hidvase", "hidbook"}, Study},
         {"hidden2.xml", 1, 1, "kitchen", 68,
-         {"hidteapot", "hidspoon", "hidcheese", "hidfish", "hidcarrot", "hidapple", "hidpear", "hidegg", "hidcherries",
-          "hidpumpkin", "hidbottle", "hidbucket", "hidbroom", "hidcandle", "hidvase", "hidglove", "hidmushroom",
-          "hidkey", "hidbell", "hidthimble", "hidheart", "hidsock", "hidscroll", "hidlantern"},
-         {"bowl", "bread", "cup", "cloth", "basket", "sack", "plate", "hidmug", "hidcoin"},
-         Kitchen},
+            {"hidteapot", "hidspoon", "hidcheese", "hidfish", "hidcarrot", "hidapple", "hidpear", "hidegg",
+                "hidcherries", "hidpumpkin", "hidbottle", "hidbucket", "hidbroom", "hidcandle", "hidvase", "hidglove",
+                "hidmushroom", "hidkey", "hidbell", "hidthimble", "hidheart", "hidsock", "hidscroll", "hidlantern"},
+            {"bowl", "bread", "cup", "cloth", "basket", "sack", "plate", "hidmug", "hidcoin"}, Kitchen},
         {"hidden1.xml", 1, 2, "library", 60,
-         {"hidkey", "hidcandle", "hidfeather", "hidscroll", "hidmagnifier", "hidpipe", "hidglove", "hidmug",
-          "hidclock", "hidhourglass", "hidstar", "hidmoon", "hidcoin", "hidring", "hidapple", "hidpear", "hidbell",
-          "hidthimble", "hidvase", "hiddice", "hidhat", "hidlantern", "hidcrystal", "hidsock"},
-         {"books", "box", "cloth", "hidbook", "hidshell", "hidegg", "hidacorn", "hidspoon"},
-         Library},
+            {"hidkey", "hidcandle", "hidfeather", "hidscroll", "hidmagnifier", "hidpipe", "hidglove", "hidmug",
+                "hidclock", "hidhourglass", "hidstar", "hidmoon", "hidcoin", "hidring", "hidapple", "hidpear",
+                "hidbell", "hidthimble", "hidvase", "hiddice", "hidhat", "hidlantern", "hidcrystal", "hidsock"},
+            {"books", "box", "cloth", "hidbook", "hidshell", "hidegg", "hidacorn", "hidspoon"}, Library},
         {"hidden2.xml", 0, 3, "market", 64,
-         {"hidapple", "hidpear", "hidcheese", "hidfish", "hidcarrot", "hidpumpkin", "hidcherries", "hidegg",
-          "hidbucket", "hidvase", "hidumbrella", "hidcoin", "hidbell", "hidboot", "hidsock", "hidmug", "hidhammer",
-          "hidhorseshoe", "hidlantern", "hidshell", "hidbroom", "hidkey", "hidteapot", "hidmushroom"},
-         {"sack", "basket", "bread", "box", "bowl", "hidflower", "hidacorn", "hidspoon"},
-         Market},
+            {"hidapple", "hidpear", "hidcheese", "hidfish", "hidcarrot", "hidpumpkin", "hidcherries", "hidegg",
+                "hidbucket", "hidvase", "hidumbrella", "hidcoin", "hidbell", "hidboot", "hidsock", "hidmug",
+                "hidhammer", "hidhorseshoe", "hidlantern", "hidshell", "hidbroom", "hidkey", "hidteapot",
+                "hidmushroom"},
+            {"sack", "basket", "bread", "box", "bowl", "hidflower", "hidacorn", "hidspoon"}, Market},
         {"hidden3.xml", 0, 4, "cellar", 58,
-         {"hidlantern", "hidcheese", "hidapple", "hidpumpkin", "hidbucket", "hidbroom", "hidmushroom", "hidsnail",
-          "hidkey", "hidhammer", "hidhorseshoe", "hidboot", "hidcoin", "hidegg", "hidmug", "hidspoon", "hidbell",
-          "hiddice", "hidglove", "hidacorn", "hidvase", "hidring", "hidclock", "hidpipe"},
-         {"sack", "box", "stone", "rope", "basket", "bread", "hidbottle", "hidcandle"},
-         Cellar},
+            {"hidlantern", "hidcheese", "hidapple", "hidpumpkin", "hidbucket", "hidbroom", "hidmushroom", "hidsnail",
+                "hidkey", "hidhammer", "hidhorseshoe", "hidboot", "hidcoin", "hidegg", "hidmug", "hidspoon", "hidbell",
+                "hiddice", "hidglove", "hidacorn", "hidvase", "hidring", "hidclock", "hidpipe"},
+            {"sack", "box", "stone", "rope", "basket", "bread", "hidbottle", "hidcandle"}, Cellar},
         {"hidden1.xml", 2, 5, "laboratory", 56,
-         {"hidcrystal", "hidmushroom", "hidfeather", "hidhourglass", "hidmoon", "hidcandle", "hidspoon", "hidkey",
-          "hidscroll", "hidheart", "hidegg", "hidacorn", "hidshell", "hidring", "hidmagnifier", "hidlantern", "hidhat",
-          "hidbell", "hidcoin", "hidsnail", "hidleaf", "hidclock", "hidthimble", "hidbook"},
-         {"bowl", "box", "stone", "cloth", "gear", "hidpotion", "hidbottle", "hidstar"},
-         Laboratory},
+            {"hidcrystal", "hidmushroom", "hidfeather", "hidhourglass", "hidmoon", "hidcandle", "hidspoon", "hidkey",
+                "hidscroll", "hidheart", "hidegg", "hidacorn", "hidshell", "hidring", "hidmagnifier", "hidlantern",
+                "hidhat", "hidbell", "hidcoin", "hidsnail", "hidleaf", "hidclock", "hidthimble", "hidbook"},
+            {"bowl", "box", "stone", "cloth", "gear", "hidpotion", "hidbottle", "hidstar"}, Laboratory},
         {"hidden4.xml", 0, 6, "garden", 56,
-         {"hidbutterfly", "hidsnail", "hidcan", "hidbucket", "hidcarrot", "hidpumpkin", "hidapple", "hidpear",
-          "hidcherries", "hidfeather", "hidacorn", "hidmushroom", "hidegg", "hidglove", "hidboot", "hidumbrella",
-          "hidhat", "hidbell", "hidkey", "hidhorseshoe", "hidheart", "hidbroom", "hidmug", "hidshell"},
-         {"pot", "stone", "basket", "sack", "twig", "hidflower"},
-         Garden},
+            {"hidbutterfly", "hidsnail", "hidcan", "hidbucket", "hidcarrot", "hidpumpkin", "hidapple", "hidpear",
+                "hidcherries", "hidfeather", "hidacorn", "hidmushroom", "hidegg", "hidglove", "hidboot", "hidumbrella",
+                "hidhat", "hidbell", "hidkey", "hidhorseshoe", "hidheart", "hidbroom", "hidmug", "hidshell"},
+            {"pot", "stone", "basket", "sack", "twig", "hidflower"}, Garden},
         {"hidden3.xml", 2, 7, "workshop", 54,
-         {"hidhammer", "hidbucket", "hidcan", "hidhorseshoe", "hidkey", "hidlantern", "hidboot", "hidglove",
-          "hidbroom", "hidmug", "hidclock", "hidbell", "hidthimble", "hidspoon", "hidcoin", "hidpipe", "hidbottle",
-          "hidcandle", "hidscroll", "hidmagnifier", "hidacorn", "hidapple", "hiddice", "hidstar"},
-         {"gear", "tin", "box", "rope", "cloth", "sack", "hidsock"},
-         Workshop},
+            {"hidhammer", "hidbucket", "hidcan", "hidhorseshoe", "hidkey", "hidlantern", "hidboot", "hidglove",
+                "hidbroom", "hidmug", "hidclock", "hidbell", "hidthimble", "hidspoon", "hidcoin", "hidpipe",
+                "hidbottle", "hidcandle", "hidscroll", "hidmagnifier", "hidacorn", "hidapple", "hiddice", "hidstar"},
+            {"gear", "tin", "box", "rope", "cloth", "sack", "hidsock"}, Workshop},
         {"hidden2.xml", 2, 8, "tavern", 54,
-         {"hidbottle", "hidcoin", "hiddice", "hidpipe", "hidcheese", "hidapple", "hidfish", "hidhorseshoe",
-          "hidboot", "hidhat", "hidlantern", "hidbell", "hidkey", "hidclock", "hidsock", "hidglove", "hidscroll",
-          "hidteapot", "hidspoon", "hidring", "hidheart", "hidstar", "hidpear", "hidumbrella"},
-         {"cup", "plate", "bread", "bowl", "box", "cloth", "hidmug", "hidcandle"},
-         Tavern},
+            {"hidbottle", "hidcoin", "hiddice", "hidpipe", "hidcheese", "hidapple", "hidfish", "hidhorseshoe",
+                "hidboot", "hidhat", "hidlantern", "hidbell", "hidkey", "hidclock", "hidsock", "hidglove", "hidscroll",
+                "hidteapot", "hidspoon", "hidring", "hidheart", "hidstar", "hidpear", "hidumbrella"},
+            {"cup", "plate", "bread", "bowl", "box", "cloth", "hidmug", "hidcandle"}, Tavern},
         {"hidden4.xml", 1, 9, "greenhouse", 52,
-         {"hidflower", "hidcan", "hidbucket", "hidglove", "hidsnail", "hidbutterfly", "hidmushroom", "hidcarrot",
-          "hidpear", "hidapple", "hidcherries", "hidpumpkin", "hidacorn", "hidlantern", "hidegg", "hidpotion", "hidkey",
-          "hidhourglass", "hidspoon", "hidumbrella", "hidshell", "hidfeather", "hidbell", "hidboot"},
-         {"pot", "stone", "sack", "brush", "basket", "bowl", "hidleaf", "hidbottle"},
-         Greenhouse},
+            {"hidflower", "hidcan", "hidbucket", "hidglove", "hidsnail", "hidbutterfly", "hidmushroom", "hidcarrot",
+                "hidpear", "hidapple", "hidcherries", "hidpumpkin", "hidacorn", "hidlantern", "hidegg", "hidpotion",
+                "hidkey", "hidhourglass", "hidspoon", "hidumbrella", "hidshell", "hidfeather", "hidbell", "hidboot"},
+            {"pot", "stone", "sack", "brush", "basket", "bowl", "hidleaf", "hidbottle"}, Greenhouse},
         {"hidden3.xml", 1, 10, "attic", 52,
-         {"hidumbrella", "hidboot", "hidsock", "hidglove", "hidhat", "hidclock", "hidlantern", "hidbook", "hidscroll",
-          "hidfeather", "hidvase", "hiddice", "hidbell", "hidkey", "hidcandle", "hidteapot", "hidmagnifier",
-          "hidthimble", "hidshell", "hidhorseshoe", "hidcoin", "hidbroom", "hidstar", "hidmoon"},
-         {"box", "cloth", "sack", "basket", "cup", "gear", "hidpipe", "hidring"},
-         Attic},
+            {"hidumbrella", "hidboot", "hidsock", "hidglove", "hidhat", "hidclock", "hidlantern", "hidbook",
+                "hidscroll", "hidfeather", "hidvase", "hiddice", "hidbell", "hidkey", "hidcandle", "hidteapot",
+                "hidmagnifier", "hidthimble", "hidshell", "hidhorseshoe", "hidcoin", "hidbroom", "hidstar", "hidmoon"},
+            {"box", "cloth", "sack", "basket", "cup", "gear", "hidpipe", "hidring"}, Attic},
         {"hidden4.xml", 2, 11, "glade", 50,
-         {"hidmushroom", "hidacorn", "hidleaf", "hidbutterfly", "hidsnail", "hidflower", "hidfeather", "hidegg",
-          "hidapple", "hidcherries", "hidpear", "hidstar", "hidmoon", "hidcrystal", "hidhat", "hidlantern", "hidkey",
-          "hidring", "hidbell", "hidhorseshoe", "hidshell", "hidcoin", "hidboot", "hidheart"},
-         {"stone", "twig", "basket", "sack", "bowl"},
-         Glade},
+            {"hidmushroom", "hidacorn", "hidleaf", "hidbutterfly", "hidsnail", "hidflower", "hidfeather", "hidegg",
+                "hidapple", "hidcherries", "hidpear", "hidstar", "hidmoon", "hidcrystal", "hidhat", "hidlantern",
+                "hidkey", "hidring", "hidbell", "hidhorseshoe", "hidshell", "hidcoin", "hidboot", "hidheart"},
+            {"stone", "twig", "basket", "sack", "bowl"}, Glade},
     };
     return places;
 }
@@ -1215,7 +1217,9 @@ void ApplyLight(Picture& picture, const Light& light) {
                 for (int dx = 0; dx < 2 && x + dx < w; ++dx) {
                     uint32_t& v = px[static_cast<size_t>(y + dy) * w + x + dx];
                     auto ch = [&](int shift, double k) {
-                        return static_cast<uint32_t>(std::clamp(((v >> shift) & 0xFF) * k, 0.0, static_cast<double>(v >> 24))) << shift;
+                        return static_cast<uint32_t>(
+                                   std::clamp(((v >> shift) & 0xFF) * k, 0.0, static_cast<double>(v >> 24)))
+                            << shift;
                     };
                     v = (v & 0xFF000000u) | ch(16, f.r) | ch(8, f.g) | ch(0, f.b);
                 }

@@ -15,9 +15,9 @@ enum class SurfaceKind { Shelf, Table, Floor, Hook, Sill, Basket };
 
 struct Surface {
     SurfaceKind kind;
-    double x0, x1;  // where along it things can rest
-    double y0, y1;  // the resting line (y0 == y1), or the band of resting lines of a table top or floor
-    double scale;   // the size of things here beside the room's usual size (further back, smaller)
+    double x0, x1;              // where along it things can rest
+    double y0, y1;              // the resting line (y0 == y1), or the band of resting lines of a table top or floor
+    double scale;               // the size of things here beside the room's usual size (further back, smaller)
     std::vector<double> hooks;  // Hook: the x of each hook or nail, on the line y0
     std::vector<double> heaps;  // Floor: the x of the heaps things lie in (the placing chooses them)
 };
@@ -45,7 +45,7 @@ struct PlaceDef {
     int level;         // 0, 1 or 2
     int visit;         // when the story comes here: 0 first .. 11 last (story/StoryAndShop.cpp)
     const char* name;
-    double baseSize;   // the room's usual size of a thing, in pixels
+    double baseSize;                   // the room's usual size of a thing, in pixels
     std::vector<const char*> objects;  // the kinds to find: at least 20, never one the room shows otherwise
     std::vector<const char*> clutter;  // the ordinary things: clutter kinds or kinds it does not list
     void (*paint)(cairo_t* cr, Rng& rng, PlaceArt& art);

@@ -310,7 +310,6 @@ struct Placement {
     std::vector<Thing> objects;  // layers 1 and 3
     std::vector<Thing> front;    // layer 2: the ordinary things in front
     std::vector<Prop> props;     // layer 2: the big furniture in front
-    int covered = 0;
 };
 
 struct Ordinary {
@@ -749,7 +748,6 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
             break;
         }
     }
-    out.covered = covered;
 
     // Last, with everything in place: one that stands out takes on more of the colours around it; one
     // that melts away keeps its own colours, a little lighter in a dark room and darker in a light one.
@@ -769,6 +767,9 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
     }
     screen = Preview(out);
     moveTheLost();
+    // The surfaces were this placing's own copy.
+    for (std::vector<Thing>* things : {&out.objects, &out.front})
+        for (Thing& t : *things) t.surface = nullptr;
     return out;
 }
 
