@@ -11,7 +11,8 @@
 
 // How a thing can rest in a picture: standing on a shelf, table or floor, lying flat on one (turned
 // as it fell), or hanging from a hook or nail.
-enum RestMode : unsigned { kStands = 1, kLies = 2, kHangs = 4 };
+// kRaised: only on shelves, tables and sills, never on the floor (plates, cups).
+enum RestMode : unsigned { kStands = 1, kLies = 2, kHangs = 4, kRaised = 8 };
 
 struct ObjectKind {
     const char* code;     // language code and level-element name; its English name is in texts/hidden-en.tsv

@@ -888,6 +888,8 @@ void Tavern(cairo_t* cr, Rng& rng, PlaceArt& art) {
     }
     ShelfBoard(cr, art, 20, 540, 120, Hex("#6a3a1e"), 0.78);
     AddLine(art, SurfaceKind::Shelf, 30, 530, 231, 0.78);
+    // Pegs for mugs and coats between the shelves and the bar.
+    HookRail(cr, art, 40, 520, 300, 7, Hex("#6a3a1e"), 0.8);
     // The bar.
     ShadedBox(cr, 0, 400, 560, 160, Hex("#7a4624"), 3);
     for (double x = 40; x < 560; x += 90) ShadedBox(cr, x, 420, 60, 120, Hex("#6a3a1e"), 2);
@@ -901,7 +903,9 @@ void Tavern(cairo_t* cr, Rng& rng, PlaceArt& art) {
     Glow(cr, 840, 420, 200, Hex("#ffa040"), 0.5);
     ShadedBox(cr, 670, 270, 340, 20, Hex("#6a3a1e"));
     AddLine(art, SurfaceKind::Shelf, 680, 1000, 271, 0.82);
-    // The round table by the fire, a candle on it.
+    Barrel(cr, &art, 150, 610, 0.7, Hex("#8a5a2a"));
+    Barrel(cr, &art, 420, 600, 0.6, Hex("#7a4a24"));
+    // The round table by the fire.
     EllipsePath(cr, 700, 540, 150, 34);
     FillInked(cr, Hex("#8a5a30"), 3);
     ShadedBox(cr, 690, 574, 20, 70, Hex("#5a3418"));

@@ -185,6 +185,7 @@ bool ClearOfPanel(double x, double y, double r) {
 
 bool Fits(const Surface& s, unsigned rests) {
     if (s.kind == SurfaceKind::Hook) return (rests & kHangs) != 0;
+    if (s.kind == SurfaceKind::Floor && (rests & kRaised)) return false;
     return (rests & (kStands | kLies)) != 0;
 }
 
@@ -702,7 +703,7 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
         for (int attempt = 0; attempt < 60; ++attempt) {
             // Something of about its size, at the size such things have here.
             const Ordinary& o = ordinary[static_cast<size_t>(rng.Int(0, static_cast<int>(ordinary.size()) - 1))];
-            if (!(o.rests & (kStands | kLies)) || std::abs(o.scale - target.kind->scale) > 0.3) continue;
+            if (!Fits(*target.surface, o.rests) || std::abs(o.scale - target.kind->scale) > 0.3) continue;
             const double py0 = target.restY;
             const int size = std::max(30,
                 static_cast<int>(std::lround(
