@@ -939,7 +939,7 @@ void Greenhouse(cairo_t* cr, Rng& rng, PlaceArt& art) {
         cairo_line_to(cr, x + 40, 10);
         Stroke(cr, Hex("#ffffff"), 3);
     }
-    FlagFloor(cr, 470, Hex("#a8583a"), rng);
+    BoardFloor(cr, 470, Hex("#8a6a4a"), rng);
     auto bench = [&](double y, double x0, double x1, double scale) {
         ShadedBox(cr, x0, y, x1 - x0, 14, Hex("#9a7a5a"));
         for (double lx = x0 + 20; lx < x1; lx += (x1 - x0 - 40) / 3)
@@ -966,15 +966,33 @@ void Greenhouse(cairo_t* cr, Rng& rng, PlaceArt& art) {
         FillInked(cr, Hex("#c06a3a"), 2);
     }
     art.depicts.push_back("hidleaf");
-    // Hanging baskets from the frame.
-    Surface hooks{SurfaceKind::Hook, 60, 960, 80, 80, 0.8, {}, {}};
+    // Baskets hanging from the frame on chains, with trailing plants: things lie inside them.
     for (double hx = 128; hx < 1000; hx += 256) {
-        cairo_move_to(cr, hx, 0);
-        cairo_line_to(cr, hx, 80);
-        Stroke(cr, Hex("#2a2a2e"), 2.5);
-        hooks.hooks.push_back(hx);
+        for (double dx : {-26.0, 26.0}) {
+            cairo_move_to(cr, hx, 0);
+            cairo_line_to(cr, hx + dx, 120);
+        }
+        Stroke(cr, Hex("#2a2a2e"), 2);
+        for (int k = 0; k < 4; ++k) {
+            LeafPath(cr, hx - 24 + k * 16, 150, M_PI / 2 + rng.Range(-0.4, 0.4), rng.Range(30, 50), 12);
+            SetSource(cr, Mix(Hex("#2a6a2a"), Hex("#7ab84a"), rng.Range(0, 0.7)));
+            cairo_fill_preserve(cr);
+            SetSource(cr, kInk);
+            cairo_set_line_width(cr, 1.5);
+            cairo_stroke(cr);
+        }
+        cairo_move_to(cr, hx - 40, 120);
+        cairo_line_to(cr, hx + 40, 120);
+        cairo_curve_to(cr, hx + 38, 150, hx + 20, 160, hx, 160);
+        cairo_curve_to(cr, hx - 20, 160, hx - 38, 150, hx - 40, 120);
+        FillInked(cr, Hex("#a87a3a"), 2.5);
+        for (double y : {130.0, 142.0}) {
+            cairo_move_to(cr, hx - 36, y);
+            cairo_line_to(cr, hx + 36, y);
+            Stroke(cr, Hex("#6a4a20"), 1.5);
+        }
+        art.surfaces.push_back({SurfaceKind::Basket, hx - 30, hx + 30, 124, 124, 0.75, {}, {}});
     }
-    art.surfaces.push_back(hooks);
     Floor(art, 30, 1000, 500, 645, 1.0);
     art.light.ambient = {0.92, 1.0, 0.9, 1};
     art.light.lamps = {{512, 0, 700, Hex("#f0fff0"), 0.15}};

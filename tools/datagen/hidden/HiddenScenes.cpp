@@ -415,14 +415,17 @@ bool FindRest(const std::vector<Surface>& surfaces, unsigned rests, double radiu
             if (surface->x1 - surface->x0 < radius * 1.4) continue;
             // On a floor things lie in heaps, not sprinkled over it.
             if (!surface->heaps.empty()) {
-                const double heap =
-                    surface->heaps[static_cast<size_t>(rng.Int(0, static_cast<int>(surface->heaps.size()) - 1))];
+                const size_t h = static_cast<size_t>(rng.Int(0, static_cast<int>(surface->heaps.size()) - 1));
+                const double heap = surface->heaps[h];
+                // Each heap lies at its own depth.
+                const double depth = surface->y0 + (surface->y1 - surface->y0) * (0.2 + 0.6 * ((h * 7) % 5) / 4.0);
                 px = std::clamp(
-                    heap + (rng.Unit() + rng.Unit() - 1) * 90, surface->x0 + radius * 0.7, surface->x1 - radius * 0.7);
+                    heap + (rng.Unit() + rng.Unit() - 1) * 60, surface->x0 + radius * 0.7, surface->x1 - radius * 0.7);
+                py = std::clamp(depth + (rng.Unit() + rng.Unit() - 1) * 30, surface->y0, surface->y1);
             } else {
                 px = rng.Range(surface->x0 + radius * 0.7, surface->x1 - radius * 0.7);
+                py = rng.Range(surface->y0, surface->y1);
             }
-            py = rng.Range(surface->y0, surface->y1);
         }
         const double cx = px, cy = surface->kind == SurfaceKind::Hook ? py + radius : py - radius;
         bool clear = true;
