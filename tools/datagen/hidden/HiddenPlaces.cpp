@@ -1100,8 +1100,35 @@ void Glade(cairo_t* cr, Rng& rng, PlaceArt& art) {
             Stroke(cr, Hex("#2a1c12"), 2);
         }
     }
-    // A branch with a few hooks of twigs, reaching in from the right trunk.
-    Beam(cr, 930, 140, 700, 170, 16, Hex("#4a3424"));
+    // Bushes along the edge of the wood, then the crowns of the two great trees overhead.
+    for (int k = 0; k < 14; ++k) {
+        CirclePath(cr, rng.Range(80, 950), rng.Range(440, 470), rng.Range(26, 44));
+        SetSource(cr, Mix(Hex("#1e3a22"), Hex("#3a5a2a"), rng.Unit()));
+        cairo_fill(cr);
+    }
+    for (int k = 0; k < 26; ++k) {
+        const bool left = k % 2 == 0;
+        const double x = left ? rng.Range(-60, 330) : rng.Range(690, 1080),
+                     y = rng.Range(-50, 90) + std::abs(x - 512) * -0.05;
+        CirclePath(cr, x, y, rng.Range(50, 80));
+        SetSource(cr, Mix(Hex("#1a2a24"), Hex("#3a4a3a"), rng.Unit()));
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.05, 0.08, 0.05, 0.6);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    // A branch with a few twigs, reaching in from the right trunk: things hang from it.
+    cairo_move_to(cr, 940, 120);
+    cairo_curve_to(cr, 860, 130, 780, 150, 690, 176);
+    cairo_line_to(cr, 694, 184);
+    cairo_curve_to(cr, 790, 166, 870, 156, 940, 150);
+    cairo_close_path(cr);
+    FillInked(cr, Hex("#4a3424"), 2.5);
+    for (double x : {760.0, 850.0}) {
+        cairo_move_to(cr, x, 160);
+        cairo_line_to(cr, x - 20, 120);
+        Stroke(cr, Hex("#4a3424"), 4);
+    }
     art.surfaces.push_back({SurfaceKind::Hook, 700, 900, 170, 170, 0.8, {740, 820}, {}});
     // The fallen log across the middle.
     RoundedRectPath(cr, 200, 440, 520, 70, 34);
@@ -1123,7 +1150,16 @@ void Glade(cairo_t* cr, Rng& rng, PlaceArt& art) {
     cairo_curve_to(cr, 120, 540, 190, 520, 250, 540);
     cairo_curve_to(cr, 300, 556, 310, 600, 300, 620);
     cairo_close_path(cr);
-    FillInked(cr, Hex("#7a7a80"), 3);
+    BallGradient(cr, 190, 545, 120, Hex("#a8a8b0"), Hex("#7a7a80"), Hex("#4a4a52"));
+    cairo_fill_preserve(cr);
+    SetSource(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (int k = 0; k < 9; ++k) {
+        CirclePath(cr, rng.Range(150, 290), rng.Range(538, 556), rng.Range(5, 10));
+        cairo_set_source_rgba(cr, 0.3, 0.5, 0.2, 0.8);
+        cairo_fill(cr);
+    }
     AddLine(art, SurfaceKind::Table, 165, 275, 540, 0.9);
     // Ferns along the log's foot.
     for (int f = 0; f < 5; ++f) {
@@ -1138,6 +1174,7 @@ void Glade(cairo_t* cr, Rng& rng, PlaceArt& art) {
     }
     for (int k = 0; k < 24; ++k)
         Glow(cr, rng.Range(100, 920), rng.Range(150, 520), rng.Range(5, 10), Hex("#fff8a0"), 0.8);
+    art.depicts.push_back("hidleaf");  // the ferns, and the fronds in front
     Floor(art, 140, 900, 560, 645, 1.0);
     art.light.ambient = {0.74, 0.66, 0.8, 1};
     art.light.lamps = {{600, 360, 600, Hex("#ffb070"), 0.3}};
@@ -1207,7 +1244,7 @@ const std::vector<PlaceDef>& Places() {
                 "hidmagnifier", "hidthimble", "hidshell", "hidhorseshoe", "hidcoin", "hidbroom", "hidstar", "hidmoon"},
             {"box", "cloth", "sack", "basket", "cup", "gear", "hidpipe", "hidring"}, Attic},
         {"hidden4.xml", 2, 11, "glade", 50,
-            {"hidmushroom", "hidacorn", "hidleaf", "hidbutterfly", "hidsnail", "hidflower", "hidfeather", "hidegg",
+            {"hidmushroom", "hidacorn", "hidscroll", "hidbutterfly", "hidsnail", "hidflower", "hidfeather", "hidegg",
                 "hidapple", "hidcherries", "hidpear", "hidstar", "hidmoon", "hidcrystal", "hidhat", "hidlantern",
                 "hidkey", "hidring", "hidbell", "hidhorseshoe", "hidshell", "hidcoin", "hidboot", "hidheart"},
             {"stone", "twig", "basket", "sack", "bowl"}, Glade},
