@@ -148,25 +148,27 @@ Patch PatchOf(Thing& t) {
     return p;
 }
 
-void AddToCover(CoverMap& map, const Patch& p) {
+// `count`: the map counts how many things cover each pixel instead of marking it.
+void AddToCover(CoverMap& map, const Patch& p, bool count = false) {
     for (int y = 0; y < p.h; ++y)
         for (int x = 0; x < p.w; ++x) {
             const int ix = p.x0 + x, iy = p.y0 + y;
             if (ix < 0 || iy < 0 || ix >= kW || iy >= kH) continue;
             const size_t i = static_cast<size_t>(y) * p.w + x, j = static_cast<size_t>(iy) * kW + ix;
-            if (p.alpha[i]) map.alpha[j] = 1.0f;
-            if (p.hull[i]) map.hull[j] = 1.0f;
+            if (p.alpha[i]) map.alpha[j] = count ? map.alpha[j] + 1.0f : 1.0f;
+            if (p.hull[i]) map.hull[j] = count ? map.hull[j] + 1.0f : 1.0f;
         }
 }
 
 // The share of the thing's opaque pixels neither the map nor the extra patch covers (off-screen pixels
 // count as covered); `hulls`: against the octagons instead of the pixels.
-double Visible(Thing& t, const CoverMap& map, bool hulls, const Patch* extra = nullptr) {
+// `self`: how much the thing itself counts in the map at its own pixels (1 in a counting map it is in).
+double Visible(Thing& t, const CoverMap& map, bool hulls, const Patch* extra = nullptr, float self = 0.0f) {
     int total = 0, seen = 0;
     const std::vector<float>& m = hulls ? map.hull : map.alpha;
     ForOpaque(t.picture, t.x, t.y, t.degrees, 2, [&](double px, double py) {
         ++total;
-        if (map.At(m, px, py) >= 0.5f) return;
+        if (map.At(m, px, py) - self >= 0.5f) return;
         if (extra && extra->At(hulls ? extra->hull : extra->alpha, static_cast<int>(px), static_cast<int>(py))) return;
         ++seen;
     });
@@ -444,9 +446,25 @@ double DepthScale(const Surface& s, double py) {
     return s.scale * (0.8 + 0.2 * (py - s.y0) / (s.y1 - s.y0));
 }
 
-double Degrees(const Surface& s, unsigned rests, Rng& rng) {
+// Whether the drawing stands much taller than it is wide (a spoon, a broom).
+bool Tall(Picture& shape) {
+    int left = shape.Width(), right = -1, top = shape.Height(), bottom = -1;
+    ForOpaque(shape, 0, 0, 0, 1, [&](double x, double y) {
+        const int ix = static_cast<int>(x - kW / 2.0 + shape.Width() / 2.0),
+                  iy = static_cast<int>(y - kH / 2.0 + shape.Height() / 2.0);
+        left = std::min(left, ix), right = std::max(right, ix), top = std::min(top, iy), bottom = std::max(bottom, iy);
+    });
+    return bottom - top > 1.5 * (right - left);
+}
+
+// How a thing is turned where it rests: upright with a little lean, or lying as it fell (a tall
+// drawing then lies on its side), or hanging a little askew.
+double Degrees(const Surface& s, unsigned rests, Picture& shape, Rng& rng) {
     if (s.kind == SurfaceKind::Hook) return rng.Range(-6, 6);
-    if (!(rests & kStands) || ((rests & kLies) && rng.Chance(0.5))) return rng.Range(-35, 35);
+    if (!(rests & kStands) || ((rests & kLies) && rng.Chance(0.5))) {
+        if (Tall(shape)) return (rng.Chance(0.5) ? -1 : 1) * rng.Range(65, 88);
+        return rng.Range(-35, 35);
+    }
     return rng.Range(-4, 4);
 }
 
@@ -555,7 +573,8 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
                 s.heaps.push_back(x + rng.Range(-30, 30));
     const Sizes sizes = ForVisit(place.visit);
     const double blend = 0.1 + 0.18 * place.visit / 11.0;
-    CoverMap cover;
+    CoverMap cover;  // what stands in front on layer 2
+    CoverMap over;   // that and every object: what the data checker counts as covering
     out.props = BigProps(place, art.light);
     for (Prop& prop : out.props) {
         Thing t;
@@ -566,7 +585,9 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
         Picture copy(t.picture.Width(), t.picture.Height());
         copy.Paste(t.picture, 0, 0);
         t.shape = std::move(copy);
-        AddToCover(cover, PatchOf(t));
+        const Patch patch = PatchOf(t);
+        AddToCover(cover, patch);
+        AddToCover(over, patch, true);
         prop.picture = std::move(t.picture);
     }
 
@@ -590,8 +611,8 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
             const bool hangs = surface->kind == SurfaceKind::Hook;
             Thing t;
             t.name = kind->code;
-            t.degrees = Degrees(*surface, kind->rests, rng);
             t.shape = DrawObject(*kind, Hex(kind->colour), size);
+            t.degrees = Degrees(*surface, kind->rests, t.shape, rng);
             RestOn(t, *surface, px, py);
             t.layer = index % 4 == 3 ? 3 : 1;
             t.radius = size * 0.55;
@@ -609,10 +630,17 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
             const bool hidden = t.layer == 1
                 ? Visible(t, cover, false) < kLeastVisible || Visible(t, cover, true) < kLeastBesideHulls
                 : Visible(t, cover, true) < 1.0;
-            if (hidden) {
+            // Nor may it cover another too much, or be covered by one.
+            const Patch patch = PatchOf(t);
+            bool crowded = Visible(t, over, false) < kLeastVisible + 0.04;
+            for (Thing& other : out.objects)
+                if (!crowded && std::hypot(other.x - t.x, other.y - t.y) < other.radius + t.radius * 1.5)
+                    crowded = Visible(other, over, false, &patch, 1.0f) < kLeastVisible + 0.04;
+            if (hidden || crowded) {
                 if (hangs) hooks.erase({surface, px});
                 continue;
             }
+            AddToCover(over, patch, true);
             taken.emplace_back(px, kH / 2.0 - t.y);
             if (hangs) PaintCord(out.back, t, kH / 2.0 - t.y - t.picture.Height() / 2.0 + 4);
             out.objects.push_back(std::move(t));
@@ -634,8 +662,8 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
                 continue;
             const int size = std::max(30, static_cast<int>(std::lround(guess * DepthScale(*surface, py))));
             Thing t;
-            t.degrees = Degrees(*surface, o.rests, rng);
             t.shape = DrawThing(o.draw, Hex(o.colour), size, false);
+            t.degrees = Degrees(*surface, o.rests, t.shape, rng);
             RestOn(t, *surface, px, py);
             const Rgba colour = LookAlikeColour(place, o, rng);
             t.picture = LitThing(o.draw, colour, ColourAround(out.back, art.light, px, py - size * 0.5), blend, size,
@@ -670,8 +698,8 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
                 moved.kind = t.kind;
                 moved.layer = t.layer;
                 moved.size = std::max(34, static_cast<int>(std::lround(guess * DepthScale(*surface, py) * 1.1)));
-                moved.degrees = Degrees(*surface, t.kind->rests, rng);
                 moved.shape = DrawObject(*t.kind, Hex(t.kind->colour), moved.size);
+                moved.degrees = Degrees(*surface, t.kind->rests, moved.shape, rng);
                 RestOn(moved, *surface, px, py);
                 moved.radius = moved.size * 0.55;
                 if (!ClearOfPanel(moved.x, moved.y, moved.radius)) continue;
@@ -682,9 +710,17 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
                             Visible(moved, cover, true) < kLeastBesideHulls
                                      : Visible(moved, cover, true) < 1.0)
                     continue;
+                const Patch patch = PatchOf(moved);
+                bool crowded = Visible(moved, over, false) < kLeastVisible + 0.04;
+                for (Thing& other : out.objects)
+                    if (!crowded && &other != &t &&
+                        std::hypot(other.x - moved.x, other.y - moved.y) < other.radius + moved.radius * 1.5)
+                        crowded = Visible(other, over, false, &patch, 1.0f) < kLeastVisible + 0.04;
+                if (crowded) continue;
                 const double g = Findability(moved, screen, cover);
                 if (g <= f) continue;
                 f = g;
+                AddToCover(over, patch, true);
                 t = std::move(moved);
                 screen = Preview(out);
             }
@@ -720,8 +756,8 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
                 target.surface->y1 + 12);
             Thing t;
             t.name = o.name + "_" + std::to_string(out.front.size() + 1);
-            t.degrees = Degrees(*target.surface, o.rests, rng);
             t.shape = DrawThing(o.draw, Hex(o.colour), size, false);
+            t.degrees = Degrees(*target.surface, o.rests, t.shape, rng);
             RestOn(t, *target.surface, px, py);
             t.radius = size * 0.55;
             t.layer = 2;
@@ -730,12 +766,12 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
                 LitThing(o.draw, LookAlikeColour(place, o, rng), ColourAround(out.back, art.light, px, py - size * 0.5),
                     blend, size, true, art.light, px, py - size * 0.5);
             const Patch patch = PatchOf(t);
-            const double seen = Visible(target, cover, false, &patch);
+            const double seen = Visible(target, over, false, &patch, 1.0f);
             if (seen > 1 - kLeastCover || seen < kLeastVisible + 0.02) continue;
             bool fine = true;
             for (Thing& other : out.objects)
                 if (other.layer == 1 && std::hypot(other.x - t.x, other.y - t.y) < other.radius + t.radius * 1.5)
-                    fine = fine && Visible(other, cover, false, &patch) >= kLeastVisible &&
+                    fine = fine && Visible(other, over, false, &patch, 1.0f) >= kLeastVisible + 0.02 &&
                         Visible(other, cover, true, &patch) >= kLeastBesideHulls;
             if (!fine) continue;
             // It may hide the object, not make it invisible.
@@ -747,6 +783,7 @@ Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, 
             if (Findability(target, trial, after) < kLeastFindable) continue;
             PaintInto(screen, t);
             AddToCover(cover, patch);
+            AddToCover(over, patch, true);
             out.front.push_back(std::move(t));
             ++covered;
             break;
