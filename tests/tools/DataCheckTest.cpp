@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -132,29 +133,44 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
 }
 
 TEST_F(DataCheckTest, ReportsHiddenObjectsAPlayerCouldNotFind) {
-    // The first four objects of the first picture behind its decorations on layer 1: one moves under
-    // the fern, one under the panel, one loses its body and one its name on the list.
+    // The first five objects of the first picture on layer 1: one moves behind the armchair, one under
+    // the panel, one loses its body, one its name on the list and one shrinks to a speck; a decoration
+    // in front is renamed after the sixth, so the picture shows a listed kind twice.
     const fs::path stage = temporary / "stage", game = temporary / "game";
     fs::copy(kStage, stage, fs::copy_options::recursive);
     std::string hidden = ReadAll(stage / "hidden1.xml");
     const std::regex object("<lvlelement name=\"(hid[a-z]+)\"><pos x=\"[-0-9.]+\" y=\"[-0-9.]+\"/>"
                             "(<rotation>[-0-9.]+</rotation>)?<layer>1</layer>");
+    const std::regex armchair("<lvlelement name=\"armchair\"><pos x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"/>");
+    std::smatch chair;
+    ASSERT_TRUE(std::regex_search(hidden, chair, armchair)) << "the study has no armchair in front";
     std::vector<std::string> names;
-    const char* const changes[] = {"<pos x=\"-400\" y=\"-150\"/>", "<pos x=\"0\" y=\"-330\"/>",
-                                   "<pos x=\"0\" y=\"0\"/><dyntype>-1</dyntype>", nullptr};
+    const std::string behindChair = "<pos x=\"" + chair[1].str() + "\" y=\"" + chair[2].str() + "\"/>";
+    const std::string changes[] = {behindChair, "<pos x=\"0\" y=\"-330\"/>", "<pos x=\"0\" y=\"0\"/><dyntype>-1</dyntype>", "",
+                                   "SPECK", "NAME"};
     size_t from = 0;
-    for (const char* change : changes) {
+    for (const std::string& change : changes) {
         std::smatch match;
         const std::string rest = hidden.substr(from);
         ASSERT_TRUE(std::regex_search(rest, match, object));
         names.push_back(match[1]);
         const size_t at = from + static_cast<size_t>(match.position(0));
-        if (!change) break;  // the last keeps its place and loses its text below
-        const std::string replaced =
-            "<lvlelement name=\"" + names.back() + "\">" + change + match[2].str() + "<layer>1</layer>";
+        std::string replaced = match[0].str();
+        if (change == "SPECK") {
+            // The scale comes between the position and the rotation.
+            replaced.insert(replaced.find("/>") + 2, "<scale x=\"0.1\" y=\"0.1\"/>");
+        } else if (!change.empty() && change != "NAME") {
+            replaced = "<lvlelement name=\"" + names.back() + "\">" + change + match[2].str() + "<layer>1</layer>";
+        }
         hidden.replace(at, static_cast<size_t>(match.length(0)), replaced);
         from = at + replaced.size();
     }
+    // The first decoration in front of the first picture's objects.
+    const std::regex decoration("<lvlelement name=\"([a-z]+)_([0-9]+)\">");
+    std::smatch front;
+    ASSERT_TRUE(std::regex_search(hidden, front, decoration));
+    const std::string renamed = names[5] + "_" + front[2].str();
+    hidden.replace(static_cast<size_t>(front.position(0)), static_cast<size_t>(front.length(0)), "<lvlelement name=\"" + renamed + "\">");
     WriteAll(stage / "hidden1.xml", hidden);
     std::string lang = ReadAll(stage / "data/lang.xml");
     ASSERT_TRUE(Replace(lang, "<text code=\"" + names[3] + "\">", "<text code=\"" + names[3] + "gone\">"));
@@ -165,11 +181,38 @@ TEST_F(DataCheckTest, ReportsHiddenObjectsAPlayerCouldNotFind) {
     EXPECT_EQ(run.status, 1);
     const std::vector<std::string> expected = {
         "hidden1.xml level 0: object \"" + names[0] + "\" is hidden behind the decorations of layer 2",
+        "hidden1.xml level 0: object \"" + names[0] + "\" shows only ",
         "hidden1.xml level 0: object \"" + names[1] + "\" reaches out of the picture or under the panel",
         "hidden1.xml level 0: object \"" + names[2] + "\" has no body with a shape",
         "hidden1.xml level 0: object \"" + names[3] + "\" has no text in data/lang.xml",
+        "hidden1.xml level 0: object \"" + names[4] + "\" can hardly be seen (findability ",
+        "hidden1.xml level 0: object \"" + names[5] + "\" is also shown by the decoration \"" + renamed + "\": the list would lie",
     };
     for (const std::string& line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+}
+
+// The findability of every object of the generated pictures, as the checker lists it: within its
+// bounds, with about half of the objects partly covered (the checker also holds the story's last
+// pictures harder than its first).
+TEST_F(DataCheckTest, ListsHowFindableEachHiddenObjectIs) {
+    const ProcessResult run = Execute(kDatacheck + " --findability " + kBuild + "/game");
+    EXPECT_EQ(run.status, 0) << run.output;
+    const std::regex line("(hidden[1-4]\\.xml level [0-2]): hid[a-z]+ shown ([0-9.]+) size [0-9]+ contrast [0-9.]+ busy "
+                          "[0-9.]+ findability ([0-9.]+)");
+    std::map<std::string, std::vector<double>> byPicture;
+    int covered = 0, total = 0;
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line); it != std::sregex_iterator(); ++it) {
+        const double shown = std::stod((*it)[2]), findability = std::stod((*it)[3]);
+        EXPECT_GE(shown, 0.6) << (*it)[0];
+        EXPECT_GT(findability, 0.3) << (*it)[0];
+        EXPECT_LT(findability, 4.0) << (*it)[0];
+        byPicture[(*it)[1]].push_back(findability);
+        covered += shown < 0.92;
+        ++total;
+    }
+    ASSERT_EQ(byPicture.size(), 12u) << run.output;
+    EXPECT_GT(covered, total * 3 / 10);
+    EXPECT_LT(covered, total * 3 / 4);
 }
 
 TEST_F(DataCheckTest, GeneratorGivesTheSameBytesTwice) {

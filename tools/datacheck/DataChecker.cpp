@@ -4,6 +4,7 @@
 #include "DataChecker.h"
 
 #include "DataNames.h"
+#include "Findability.h"
 
 #include "app/EngineGlobals.h"
 #include "app/ImageManager.h"
@@ -441,6 +442,94 @@ void DataChecker::CheckHiddenObjects(const std::string& where, LkLevel& level) {
         if (inside == 0 || shown < kLeastShown * inside)
             Problem(where, what + " is hidden behind the decorations of layer 2");
     }
+    CheckFindability(where, level);
+}
+
+namespace {
+
+// The kind a decoration shows: its name without a "_<number>" ending ("hidpear_3" shows a pear).
+std::string ShownKind(const std::string& name) {
+    const size_t cut = name.rfind('_');
+    if (cut == std::string::npos || cut + 1 >= name.size()) return name;
+    for (size_t i = cut + 1; i < name.size(); ++i)
+        if (!std::isdigit(static_cast<unsigned char>(name[i]))) return name;
+    return name.substr(0, cut);
+}
+
+std::string Fixed(double value, int decimals) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+}  // namespace
+
+void DataChecker::CheckFindability(const std::string& where, LkLevel& level) {
+    // Every object shows at least this share of its pixels; one that shows less than the second share
+    // counts as partly covered. A findability under the first bound can hardly be seen, over the
+    // second it stands out at once (see Findability.h).
+    constexpr double kLeastShownPixels = 0.6, kCoveredBelow = 0.92;
+    constexpr double kHardest = 0.3, kEasiest = 4.0;
+    constexpr double kFewestCovered = 0.3, kMostCovered = 0.75;
+    std::set<std::string> listed;
+    for (const auto& [id, object] : level) {
+        auto* e = static_cast<LkLevelElement*>(object);
+        if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB) listed.insert(e->GetName());
+    }
+    for (const auto& [id, object] : level) {
+        auto* e = static_cast<LkLevelElement*>(object);
+        if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB) continue;
+        const std::string kind = ShownKind(e->GetName());
+        if (listed.count(kind))
+            Problem(where, "object \"" + kind + "\" is also shown by the decoration \"" + e->GetName() + "\": the list would lie");
+    }
+    std::vector<ObjectLook> measured;
+    std::string unreadable;
+    if (!MeasureObjects(level, gDriver, HiddenScene::kCandidateLayerA, HiddenScene::kCandidateLayerB, measured, unreadable)) {
+        Problem(where, unreadable);
+        return;
+    }
+    if (measured.empty()) return;
+    int covered = 0;
+    double sum = 0;
+    for (const ObjectLook& look : measured) {
+        const std::string what = "object \"" + look.name + "\"";
+        if (listLooks)
+            looks.push_back(where + ": " + look.name + " shown " + Fixed(look.shown, 2) + " size " + Fixed(look.size, 0) +
+                            " contrast " + Fixed(look.contrast, 3) + " busy " + Fixed(look.busy, 3) + " findability " +
+                            Fixed(look.findability, 2));
+        if (look.shown < kLeastShownPixels)
+            Problem(where, what + " shows only " + Fixed(look.shown * 100, 0) + " % of its pixels");
+        if (look.findability < kHardest)
+            Problem(where, what + " can hardly be seen (findability " + Fixed(look.findability, 2) + ")");
+        if (look.findability > kEasiest)
+            Problem(where, what + " stands out at once (findability " + Fixed(look.findability, 2) + ")");
+        if (look.shown < kCoveredBelow) ++covered;
+        sum += look.findability;
+    }
+    const double share = static_cast<double>(covered) / measured.size();
+    if (share < kFewestCovered || share > kMostCovered)
+        Problem(where, std::to_string(covered) + " of " + std::to_string(measured.size()) +
+                           " objects are partly covered; about half of them should be");
+    pictureFindability[where] = sum / measured.size();
+}
+
+void DataChecker::CheckPictureOrder(const std::vector<std::string>& pictures) {
+    std::vector<double> values;
+    for (const std::string& picture : pictures) {
+        auto it = pictureFindability.find(picture);
+        if (it != pictureFindability.end()) values.push_back(it->second);
+    }
+    if (values.size() < 3 || values.size() != pictures.size()) return;
+    const size_t third = values.size() / 3;
+    double first = 0, last = 0;
+    for (size_t i = 0; i < third; ++i) {
+        first += values[i] / third;
+        last += values[values.size() - 1 - i] / third;
+    }
+    if (last >= first * 0.9)
+        Problem("data/story.xml", "the last pictures of the story (findability " + Fixed(last, 2) +
+                                      ") are not harder than the first (" + Fixed(first, 2) + ")");
 }
 
 void DataChecker::CheckStory() {
@@ -465,6 +554,7 @@ void DataChecker::CheckStory() {
     loading.clear();
     const int entries = table.Count() - 1;  // without the after-story entry
     if (entries < 1) Problem(file, "has no levels");
+    std::vector<std::string> pictures;
     for (int i = 0; i < entries; ++i) {
         const LkStory* s = table.Entry(i);
         const std::string where = std::string(file) + " entry " + std::to_string(i);
@@ -476,7 +566,9 @@ void DataChecker::CheckStory() {
             Problem(where, "board layout " + std::to_string(s->layout) + " does not exist");
         if (hidden && (s->layout < 0 || s->layout > 2))
             Problem(where, "picture " + std::to_string(s->layout) + " does not exist");
+        if (hidden) pictures.push_back(type + ".xml level " + std::to_string(s->layout));
     }
+    CheckPictureOrder(pictures);
     if (entries >= 1 && table.Entry(entries - 1)->levelType.rfind("swap", 0) != 0)
         Problem(file, "the last level must be a board level");
     if (entries >= 2 && table.Entry(1)->storyTexts.size() < 2)

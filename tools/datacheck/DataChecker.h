@@ -18,7 +18,7 @@ class DataChecker {
 public:
     // complete: files of the table that are not in the data yet count as problems; otherwise they
     // are listed as not made yet.
-    explicit DataChecker(bool complete) : complete(complete) {}
+    explicit DataChecker(bool complete, bool listLooks = false) : complete(complete), listLooks(listLooks) {}
 
     // Runs every check; the working folder must be the game's folder and the engine's null device
     // must be set up. Returns the number of problems.
@@ -27,6 +27,8 @@ public:
     // "file: problem" lines, in the order found.
     const std::vector<std::string>& Problems() const { return problems; }
     const std::vector<std::string>& Missing() const { return missing; }
+    // With listLooks: one line per hidden object, how findable it is.
+    const std::vector<std::string>& Looks() const { return looks; }
 
     // Called by the message recorder while a file is loading.
     void Alert(const std::string& text);
@@ -40,6 +42,11 @@ private:
     void CheckLevel(const std::string& file, LkScene& scene, const XmlNode& root, const SceneFileNames& names);
     // Hidden-object pictures: every object on layers 1 and 3 can be found, named and clicked.
     void CheckHiddenObjects(const std::string& where, LkLevel& level);
+    // Hidden-object pictures: objects neither invisible nor obvious, about half of them partly
+    // covered, none of the listed kinds among the decorations.
+    void CheckFindability(const std::string& where, LkLevel& level);
+    // The pictures the story visits last are harder than the ones it visits first.
+    void CheckPictureOrder(const std::vector<std::string>& pictures);
     void CheckStory();
     void CheckShop();
     void CheckLayouts();
@@ -48,6 +55,9 @@ private:
     bool HasText(const std::string& code) const;
 
     bool complete;
+    bool listLooks;
+    std::vector<std::string> looks;
+    std::map<std::string, double> pictureFindability;  // "hiddenN.xml level L" -> its objects' mean
     std::string loading;  // the file whose loading raises alerts
     std::vector<std::string> problems, missing;
     std::map<std::string, std::string> labelCodes;  // button label codes seen, with where

@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-// datacheck [--complete] <game folder>
+// datacheck [--complete] [--findability] <game folder>
 // Loads the data of a game folder (data/data.pk, then the folder itself) through the game's loaders
 // and prints every problem, file by file. Exit code 0 only when there is none. Without --complete,
-// files that later parts of the data set will add are listed as "not made yet" instead.
+// files that later parts of the data set will add are listed as "not made yet" instead. With
+// --findability it also prints how findable each object of the hidden-object pictures is.
 #include "DataChecker.h"
 
 #include "app/EngineGlobals.h"
@@ -27,14 +28,15 @@ void RecordAlert(const platform::MessageRecord& message, void* user) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool complete = false;
+    bool complete = false, findability = false;
     const char* folder = nullptr;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--complete") == 0) complete = true;
+        else if (std::strcmp(argv[i], "--findability") == 0) findability = true;
         else folder = argv[i];
     }
     if (!folder) {
-        std::fprintf(stderr, "usage: datacheck [--complete] <game folder>\n");
+        std::fprintf(stderr, "usage: datacheck [--complete] [--findability] <game folder>\n");
         return 2;
     }
     std::error_code error;
@@ -57,11 +59,12 @@ int main(int argc, char** argv) {
     gImageManager = new ImageManager();
     MountArchive();
 
-    DataChecker checker(complete);
+    DataChecker checker(complete, findability);
     platform::SetMessageRecorder(&RecordAlert, &checker);
     const int problems = checker.Run();
     platform::SetMessageRecorder(nullptr, nullptr);
 
+    for (const std::string& line : checker.Looks()) std::printf("%s\n", line.c_str());
     for (const std::string& line : checker.Problems()) std::printf("%s\n", line.c_str());
     for (const std::string& file : checker.Missing()) std::printf("not made yet: %s\n", file.c_str());
     std::printf("datacheck: %d problem%s\n", problems, problems == 1 ? "" : "s");

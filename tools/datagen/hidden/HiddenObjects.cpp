@@ -194,18 +194,35 @@ void WizardHat(cairo_t* cr, const Rgba& c) {
     StarPath(cr, 52, 56, 9, 4, 5);
     Paint(cr, Hex("#ffd040"), 52, 56, 9, 1.5);
 }
+// A parchment half unrolled between its two rolls, their curled ends showing, with lines of writing
+// and a red seal: at play size it reads as a scroll, not as a spool.
 void Scroll(cairo_t* cr, const Rgba& c) {
-    RoundedRectPath(cr, 20, 24, 60, 52, 4);
+    cairo_move_to(cr, 24, 24);
+    cairo_curve_to(cr, 40, 28, 60, 20, 76, 24);
+    cairo_line_to(cr, 76, 76);
+    cairo_curve_to(cr, 60, 72, 40, 80, 24, 76);
+    cairo_close_path(cr);
     Paint(cr, c);
-    for (double y : {24.0, 76.0}) {
-        Ellipse(cr, 50, y, 34, 7);
-        Paint(cr, Darker(c, 0.15));
+    for (auto [y, w] : {std::pair<double, double>{36, 40}, {45, 34}, {54, 38}, {63, 24}}) {
+        cairo_move_to(cr, 31, y);
+        cairo_line_to(cr, 31 + w, y);
+        Line(cr, Darker(c, 0.55), 2.2);
     }
-    for (double y : {40.0, 50.0, 60.0}) {
-        cairo_move_to(cr, 30, y);
-        cairo_line_to(cr, 70, y);
-        Line(cr, Darker(c, 0.5), 2);
+    for (double y : {20.0, 80.0}) {
+        RoundedRectPath(cr, 14, y - 8, 72, 16, 8);
+        Paint(cr, Darker(c, 0.1), 50, y, 30, 2.5);
+        // The curl of the roll's end, on both sides.
+        for (double x : {18.0, 82.0}) {
+            cairo_new_sub_path(cr);
+            for (double t = 0; t < 2.6 * M_PI; t += 0.25) {
+                const double r = 6.5 - t * 0.7;
+                cairo_line_to(cr, x + r * std::cos(t), y + r * std::sin(t));
+            }
+            Line(cr, Darker(c, 0.5), 1.8);
+        }
     }
+    CirclePath(cr, 62, 70, 7);
+    Paint(cr, Hex("#c0282a"), 62, 70, 7, 2);
 }
 void Feather(cairo_t* cr, const Rgba& c) {
     cairo_move_to(cr, 20, 90);
@@ -347,18 +364,46 @@ void Flower(cairo_t* cr, const Rgba& c) {
     CirclePath(cr, 50, 40, 10);
     Paint(cr, Hex("#ffd040"), 50, 40, 10, 2);
 }
+// Seen from above: two large fore wings and two smaller hind wings on a slim body, dark wing edges
+// with pale spots, and clubbed feelers, so the outline says "butterfly" even when small.
 void Butterfly(cairo_t* cr, const Rgba& c) {
     for (int side : {-1, 1}) {
-        Ellipse(cr, 50 + side * 22, 34, 20, 18);
-        Paint(cr, c, 50 + side * 22, 34, 20);
-        Ellipse(cr, 50 + side * 18, 66, 14, 14);
-        Paint(cr, Darker(c, 0.15), 50 + side * 18, 66, 14);
-        CirclePath(cr, 50 + side * 24, 32, 5);
-        cairo_set_source_rgba(cr, 1, 1, 0.9, 0.9);
+        auto x = [side](double dx) { return 50 + side * dx; };
+        cairo_move_to(cr, x(3), 60);
+        cairo_curve_to(cr, x(20), 64, x(34), 92, x(22), 92);
+        cairo_curve_to(cr, x(12), 92, x(4), 80, x(3), 62);
+        cairo_close_path(cr);
+        Paint(cr, Darker(c, 0.1), x(18), 76, 16, 2.5);
+        cairo_move_to(cr, x(3), 56);
+        cairo_curve_to(cr, x(12), 30, x(32), 10, x(46), 16);
+        cairo_curve_to(cr, x(52), 30, x(40), 56, x(3), 60);
+        cairo_close_path(cr);
+        Paint(cr, c, x(26), 34, 24, 2.5);
+        // The dark border and veins of the fore wing, with its pale spots.
+        cairo_move_to(cr, x(30), 16);
+        cairo_curve_to(cr, x(42), 12, x(50), 22, x(44), 36);
+        Line(cr, kInk, 4);
+        cairo_move_to(cr, x(5), 57);
+        cairo_line_to(cr, x(36), 22);
+        cairo_move_to(cr, x(5), 58);
+        cairo_line_to(cr, x(40), 42);
+        Line(cr, Darker(c, 0.55), 1.6);
+        for (auto [dx, dy] : {std::pair<double, double>{40, 20}, {45, 30}, {20, 86}}) {
+            CirclePath(cr, x(dx), dy, 2.4);
+            cairo_set_source_rgba(cr, 1, 1, 0.95, 0.95);
+            cairo_fill(cr);
+        }
+        cairo_move_to(cr, x(2), 36);
+        cairo_curve_to(cr, x(6), 24, x(12), 14, x(18), 8);
+        Line(cr, kInk, 2);
+        CirclePath(cr, x(18), 8, 3);
+        SetSource(cr, kInk);
         cairo_fill(cr);
     }
-    Ellipse(cr, 50, 50, 5, 26);
-    Paint(cr, Hex("#4a2a1a"));
+    Ellipse(cr, 50, 60, 4.5, 24);
+    Paint(cr, Hex("#3a241a"), 50, 60, 8, 2);
+    CirclePath(cr, 50, 37, 5);
+    Paint(cr, Hex("#3a241a"), 50, 37, 5, 2);
 }
 void Snail(cairo_t* cr, const Rgba& c) {
     cairo_move_to(cr, 8, 80);
@@ -393,18 +438,41 @@ void Lantern(cairo_t* cr, const Rgba& c) {
     RoundedRectPath(cr, 28, 78, 44, 12, 3);
     Paint(cr, c);
 }
+// A thick U, open downward, with flared heels, a groove along its middle and its nail holes.
 void Horseshoe(cairo_t* cr, const Rgba& c) {
-    cairo_new_sub_path(cr);
-    cairo_arc_negative(cr, 50, 52, 36, M_PI * 0.85, M_PI * 0.15);
-    cairo_arc(cr, 50, 52, 22, M_PI * 0.15, M_PI * 0.85);
-    cairo_close_path(cr);
-    Paint(cr, c);
-    for (int i = 0; i < 6; ++i) {
-        const double a = M_PI * (1.05 + i * 0.18);
-        CirclePath(cr, 50 + 29 * std::cos(a), 52 + 29 * std::sin(a), 2.5);
+    auto shoe = [cr] {
+        cairo_move_to(cr, 28, 84);
+        cairo_line_to(cr, 25, 50);
+        cairo_arc(cr, 50, 48, 25, M_PI, 2 * M_PI);
+        cairo_line_to(cr, 72, 84);
+    };
+    shoe();
+    SetSource(cr, kInk);
+    cairo_set_line_width(cr, 23);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    for (double x : {28.0, 72.0}) {
+        RoundedRectPath(cr, x - 11, 80, 22, 12, 3);
+        Paint(cr, Darker(c, 0.1), x, 86, 10, 2.5);
+    }
+    shoe();
+    Line(cr, c, 16);
+    shoe();
+    Line(cr, Lighter(c, 0.35), 4);
+    shoe();
+    Line(cr, Darker(c, 0.45), 1.5);
+    for (double turn : {1.15, 1.38, 1.62, 1.85}) {
+        const double t = turn * M_PI;
+        RoundedRectPath(cr, 50 + 25 * std::cos(t) - 2.5, 48 + 25 * std::sin(t) - 2, 5, 4, 1);
         SetSource(cr, kInk);
         cairo_fill(cr);
     }
+    for (double x : {26.5, 73.5})
+        for (double y : {58.0, 70.0}) {
+            RoundedRectPath(cr, x - 2.5, y - 2, 5, 4, 1);
+            SetSource(cr, kInk);
+            cairo_fill(cr);
+        }
 }
 void Shell(cairo_t* cr, const Rgba& c) {
     cairo_move_to(cr, 50, 88);
@@ -683,62 +751,279 @@ void Thimble(cairo_t* cr, const Rgba& c) {
     }
 }
 
+constexpr unsigned S = kStands, L = kLies, H = kHangs;
 const std::vector<ObjectKind> kKinds = {
-    {"hidteapot", "#5a8ac8", Teapot},
-    {"hidkey", "#e8b830", GoldenKey},
-    {"hidcandle", "#f4ecd8", Candle},
-    {"hidbook", "#a83a3a", Book},
-    {"hidpotion", "#a050d0", Potion},
-    {"hidapple", "#d83a2a", Apple},
-    {"hidpear", "#b8c840", Pear},
-    {"hidmushroom", "#d83a2a", Mushroom},
-    {"hidbell", "#e8b830", Bell},
-    {"hidmug", "#4a9a8a", Mug},
-    {"hidhat", "#5a3aa0", WizardHat},
-    {"hidscroll", "#e8d8a8", Scroll},
-    {"hidfeather", "#6ab0c8", Feather},
-    {"hidcrystal", "#8ab8f0", CrystalBall},
-    {"hidhourglass", "#e8c060", Hourglass},
-    {"hidspoon", "#c8c8d0", Spoon},
-    {"hidumbrella", "#c84a6a", Umbrella},
-    {"hidring", "#3ab8a0", Ring},
-    {"hidstar", "#f0c830", Star},
-    {"hidfish", "#e88a3a", Fish},
-    {"hidcheese", "#f0c850", Cheese},
-    {"hidcarrot", "#f08a2a", Carrot},
-    {"hidflower", "#e86aa0", Flower},
-    {"hidbutterfly", "#4a8ae8", Butterfly},
-    {"hidsnail", "#c88a4a", Snail},
-    {"hidlantern", "#6a5a4a", Lantern},
-    {"hidhorseshoe", "#9aa0a8", Horseshoe},
-    {"hidshell", "#f0b8a0", Shell},
-    {"hidpumpkin", "#f08a2a", Pumpkin},
-    {"hidsock", "#c83a4a", Sock},
-    {"hidboot", "#7a4a2a", Boot},
-    {"hidvase", "#4a7ac8", Vase},
-    {"hiddice", "#f4f0e8", Dice},
-    {"hidhammer", "#8a8a92", Hammer},
-    {"hidclock", "#c84a3a", Clock},
-    {"hidegg", "#f4ead8", Egg},
-    {"hidheart", "#e83a5a", Heart},
-    {"hidcherries", "#c8202a", Cherries},
-    {"hidcan", "#5aa05a", WateringCan},
-    {"hidbucket", "#8a8a9a", Bucket},
-    {"hidleaf", "#6ab040", Leaf},
-    {"hidacorn", "#c88a40", Acorn},
-    {"hidmoon", "#f0e080", Moon},
-    {"hidbroom", "#d8b050", Broom},
-    {"hidmagnifier", "#8a5a2a", Magnifier},
-    {"hidbottle", "#3a8a4a", Bottle},
-    {"hidglove", "#c8a070", Glove},
-    {"hidcoin", "#d8a040", Coin},
-    {"hidpipe", "#8a5a30", Pipe},
-    {"hidthimble", "#b8b8c8", Thimble},
+    {"hidteapot", "#5a8ac8", Teapot, S, 1.05},
+    {"hidkey", "#e8b830", GoldenKey, L | H, 0.8},
+    {"hidcandle", "#f4ecd8", Candle, S, 0.95},
+    {"hidbook", "#a83a3a", Book, S | L, 1.0},
+    {"hidpotion", "#a050d0", Potion, S, 0.9},
+    {"hidapple", "#d83a2a", Apple, S, 0.72},
+    {"hidpear", "#b8c840", Pear, S, 0.78},
+    {"hidmushroom", "#d83a2a", Mushroom, S, 0.8},
+    {"hidbell", "#e8b830", Bell, S | H, 0.85},
+    {"hidmug", "#4a9a8a", Mug, S | H, 0.82},
+    {"hidhat", "#5a3aa0", WizardHat, S | H, 1.15},
+    {"hidscroll", "#e8d8a8", Scroll, S | L, 1.0},
+    {"hidfeather", "#6ab0c8", Feather, L, 0.9},
+    {"hidcrystal", "#8ab8f0", CrystalBall, S, 0.95},
+    {"hidhourglass", "#e8c060", Hourglass, S, 0.9},
+    {"hidspoon", "#c8c8d0", Spoon, L | H, 0.8},
+    {"hidumbrella", "#c84a6a", Umbrella, L | H, 1.25},
+    {"hidring", "#3ab8a0", Ring, L, 0.62},
+    {"hidstar", "#f0c830", Star, L | H, 0.75},
+    {"hidfish", "#e88a3a", Fish, L | H, 1.0},
+    {"hidcheese", "#f0c850", Cheese, S, 0.9},
+    {"hidcarrot", "#f08a2a", Carrot, L, 0.85},
+    {"hidflower", "#e86aa0", Flower, L, 0.85},
+    {"hidbutterfly", "#f09a30", Butterfly, S, 0.8},
+    {"hidsnail", "#c88a4a", Snail, S, 0.7},
+    {"hidlantern", "#6a5a4a", Lantern, S | H, 1.0},
+    {"hidhorseshoe", "#9aa0a8", Horseshoe, L | H, 0.8},
+    {"hidshell", "#f0b8a0", Shell, L, 0.7},
+    {"hidpumpkin", "#f08a2a", Pumpkin, S, 1.1},
+    {"hidsock", "#c83a4a", Sock, L | H, 0.85},
+    {"hidboot", "#7a4a2a", Boot, S, 1.1},
+    {"hidvase", "#4a7ac8", Vase, S, 1.0},
+    {"hiddice", "#f4f0e8", Dice, L, 0.6},
+    {"hidhammer", "#8a8a92", Hammer, L | H, 1.0},
+    {"hidclock", "#c84a3a", Clock, S, 0.95},
+    {"hidegg", "#f4ead8", Egg, S, 0.6},
+    {"hidheart", "#e83a5a", Heart, L | H, 0.75},
+    {"hidcherries", "#c8202a", Cherries, L | H, 0.75},
+    {"hidcan", "#5aa05a", WateringCan, S, 1.15},
+    {"hidbucket", "#8a8a9a", Bucket, S | H, 1.15},
+    {"hidleaf", "#6ab040", Leaf, L, 0.8},
+    {"hidacorn", "#c88a40", Acorn, S, 0.58},
+    {"hidmoon", "#f0e080", Moon, L | H, 0.8},
+    {"hidbroom", "#d8b050", Broom, S | H, 1.3},
+    {"hidmagnifier", "#8a5a2a", Magnifier, L, 0.9},
+    {"hidbottle", "#3a8a4a", Bottle, S, 0.95},
+    {"hidglove", "#c8a070", Glove, L | H, 0.85},
+    {"hidcoin", "#d8a040", Coin, L, 0.55},
+    {"hidpipe", "#8a5a30", Pipe, L, 0.8},
+    {"hidthimble", "#b8b8c8", Thimble, S, 0.55},
+};
+
+// ---- The room's ordinary things ------------------------------------------------------------------
+
+void Jar(cairo_t* cr, const Rgba& c) {
+    RoundedRectPath(cr, 26, 24, 48, 68, 12);
+    Paint(cr, c);
+    RoundedRectPath(cr, 30, 10, 40, 16, 4);
+    Paint(cr, Hex("#a87a4a"));
+    cairo_move_to(cr, 32, 46);
+    cairo_line_to(cr, 32, 80);
+    Line(cr, Lighter(c, 0.5), 4);
+}
+void Box(cairo_t* cr, const Rgba& c) {
+    cairo_rectangle(cr, 10, 34, 80, 58);
+    Paint(cr, c);
+    cairo_rectangle(cr, 6, 26, 88, 14);
+    Paint(cr, Lighter(c, 0.12));
+    for (double x : {30.0, 50.0, 70.0}) {
+        cairo_move_to(cr, x, 42);
+        cairo_line_to(cr, x, 90);
+        Line(cr, Darker(c, 0.35), 1.5);
+    }
+}
+void Sack(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 40, 24);
+    cairo_curve_to(cr, 10, 40, 8, 92, 30, 94);
+    cairo_line_to(cr, 72, 94);
+    cairo_curve_to(cr, 94, 92, 90, 40, 60, 24);
+    cairo_curve_to(cr, 64, 14, 36, 14, 40, 24);
+    Paint(cr, c);
+    cairo_move_to(cr, 38, 26);
+    cairo_line_to(cr, 62, 26);
+    Line(cr, Darker(c, 0.5), 4);
+}
+void Stone(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 14, 88);
+    cairo_curve_to(cr, 6, 60, 30, 44, 52, 46);
+    cairo_curve_to(cr, 80, 46, 96, 70, 88, 88);
+    cairo_close_path(cr);
+    Paint(cr, c);
+}
+void Plate(cairo_t* cr, const Rgba& c) {
+    CirclePath(cr, 50, 54, 40);
+    Paint(cr, c);
+    CirclePath(cr, 50, 54, 26);
+    Line(cr, Darker(c, 0.2), 3);
+    CirclePath(cr, 50, 54, 34);
+    Line(cr, Hex("#4a6aa8"), 2.5);
+}
+void Books(cairo_t* cr, const Rgba& c) {
+    const Rgba colours[] = {c, Hex("#2a4a7a"), Hex("#3a6a3a")};
+    for (int k = 0; k < 3; ++k) {
+        RoundedRectPath(cr, 10 + k * 4, 72 - k * 20, 80 - k * 10, 20, 3);
+        Paint(cr, colours[k]);
+        cairo_rectangle(cr, 18 + k * 4, 78 - k * 20, 60 - k * 10, 3);
+        SetSource(cr, Hex("#e8c050"));
+        cairo_fill(cr);
+    }
+}
+void FlowerPot(cairo_t* cr, const Rgba& c) {
+    for (double a : {-0.7, 0.0, 0.7}) {
+        LeafPath(cr, 50, 40, -M_PI / 2 + a, 30, 12);
+        Paint(cr, Hex("#4a8a2a"), 50, 20, 14, 2);
+    }
+    cairo_move_to(cr, 24, 40);
+    cairo_line_to(cr, 76, 40);
+    cairo_line_to(cr, 68, 92);
+    cairo_line_to(cr, 32, 92);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    cairo_rectangle(cr, 20, 36, 60, 12);
+    Paint(cr, Lighter(c, 0.1));
+}
+// A folded cloth: three layers, striped along its edge.
+void Cloth(cairo_t* cr, const Rgba& c) {
+    for (int k = 0; k < 3; ++k) {
+        const double y = 78 - k * 14;
+        RoundedRectPath(cr, 12 + k * 4, y - 14, 76 - k * 8, 16, 5);
+        Paint(cr, k % 2 ? Lighter(c, 0.25) : c);
+        for (double x = 22 + k * 4; x < 84 - k * 4; x += 12) {
+            cairo_move_to(cr, x, y - 12);
+            cairo_line_to(cr, x, y);
+            Line(cr, Hex("#f4ecd8"), 2.5);
+        }
+    }
+}
+void Basket(cairo_t* cr, const Rgba& c) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 50, 50, 32, M_PI, 2 * M_PI);
+    Line(cr, kInk, 7);
+    cairo_arc(cr, 50, 50, 32, M_PI, 2 * M_PI);
+    Line(cr, c, 4);
+    cairo_move_to(cr, 12, 50);
+    cairo_line_to(cr, 88, 50);
+    cairo_line_to(cr, 78, 92);
+    cairo_line_to(cr, 22, 92);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    for (double y : {60.0, 70.0, 80.0}) {
+        cairo_move_to(cr, 16 + (y - 50) * 0.2, y);
+        cairo_line_to(cr, 84 - (y - 50) * 0.2, y);
+        Line(cr, Darker(c, 0.35), 1.5);
+    }
+}
+void Cup(cairo_t* cr, const Rgba& c) {
+    Ellipse(cr, 50, 84, 38, 8);
+    Paint(cr, c);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 74, 62, 10, -M_PI / 2, M_PI / 2);
+    Line(cr, kInk, 7);
+    cairo_move_to(cr, 26, 46);
+    cairo_line_to(cr, 74, 46);
+    cairo_curve_to(cr, 72, 70, 64, 82, 50, 82);
+    cairo_curve_to(cr, 36, 82, 28, 70, 26, 46);
+    Paint(cr, c);
+}
+void Bowl(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 8, 50);
+    cairo_line_to(cr, 92, 50);
+    cairo_curve_to(cr, 88, 80, 70, 90, 50, 90);
+    cairo_curve_to(cr, 30, 90, 12, 80, 8, 50);
+    Paint(cr, c);
+    Ellipse(cr, 50, 50, 42, 8);
+    Paint(cr, Darker(c, 0.3));
+}
+void Rope(cairo_t* cr, const Rgba& c) {
+    for (int k = 0; k < 3; ++k) {
+        Ellipse(cr, 50, 80 - k * 12, 36 - k * 3, 12);
+        Line(cr, kInk, 9);
+        Ellipse(cr, 50, 80 - k * 12, 36 - k * 3, 12);
+        Line(cr, c, 6);
+    }
+}
+void Gear(cairo_t* cr, const Rgba& c) {
+    cairo_new_sub_path(cr);
+    for (int i = 0; i < 20; ++i) {
+        const double a = i * M_PI / 10, r = i % 2 ? 30 : 40;
+        cairo_line_to(cr, 50 + r * std::cos(a), 52 + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+    cairo_new_sub_path(cr);
+    cairo_arc_negative(cr, 50, 52, 10, 0, -2 * M_PI);
+    Paint(cr, c, 50, 52, 40);
+}
+void Bread(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 8, 84);
+    cairo_curve_to(cr, 6, 40, 94, 40, 92, 84);
+    cairo_close_path(cr);
+    Paint(cr, c);
+    for (double x : {32.0, 50.0, 68.0}) {
+        cairo_move_to(cr, x - 6, 58);
+        cairo_line_to(cr, x + 4, 50);
+        Line(cr, Lighter(c, 0.5), 3);
+    }
+}
+void Tin(cairo_t* cr, const Rgba& c) {
+    RoundedRectPath(cr, 24, 30, 52, 62, 4);
+    Paint(cr, c);
+    Ellipse(cr, 50, 30, 26, 7);
+    Paint(cr, Lighter(c, 0.2));
+    cairo_rectangle(cr, 24, 50, 52, 20);
+    Paint(cr, Hex("#c83a2a"), 50, 60, 26, 2);
+}
+void Brush(cairo_t* cr, const Rgba& c) {
+    RoundedRectPath(cr, 12, 40, 60, 18, 6);
+    Paint(cr, c);
+    cairo_rectangle(cr, 14, 58, 56, 18);
+    Paint(cr, Hex("#3a2a1a"));
+    RoundedRectPath(cr, 70, 44, 22, 10, 4);
+    Paint(cr, c);
+}
+
+void Twig(cairo_t* cr, const Rgba& c) {
+    cairo_move_to(cr, 8, 80);
+    cairo_curve_to(cr, 40, 70, 60, 66, 94, 50);
+    cairo_move_to(cr, 50, 68);
+    cairo_line_to(cr, 62, 44);
+    cairo_move_to(cr, 30, 76);
+    cairo_line_to(cr, 24, 60);
+    Line(cr, kInk, 9);
+    cairo_move_to(cr, 8, 80);
+    cairo_curve_to(cr, 40, 70, 60, 66, 94, 50);
+    cairo_move_to(cr, 50, 68);
+    cairo_line_to(cr, 62, 44);
+    cairo_move_to(cr, 30, 76);
+    cairo_line_to(cr, 24, 60);
+    Line(cr, c, 5);
+}
+
+const std::vector<ClutterKind> kClutter = {
+    {"twig", "#7a5a3a", Twig, L, 1.0, {}},
+    {"jar", "#8aa0a0", Jar, S, 0.9, {"hidbottle", "hidpotion", "hidvase"}},
+    {"box", "#9a6a3a", Box, S, 1.0, {}},
+    {"sack", "#c8a878", Sack, S, 0.85, {}},
+    {"stone", "#8a8a84", Stone, S, 0.7, {}},
+    {"plate", "#f0ece0", Plate, S | kRaised, 0.85, {}},
+    {"books", "#7a2a2a", Books, S, 1.0, {"hidbook"}},
+    {"pot", "#c06a3a", FlowerPot, S, 0.9, {"hidvase", "hidleaf"}},
+    {"cloth", "#b84a4a", Cloth, S, 0.8, {}},
+    {"basket", "#c89a50", Basket, S, 1.1, {}},
+    {"cup", "#e8e0d0", Cup, S | kRaised, 0.7, {"hidmug"}},
+    {"bowl", "#a86a3a", Bowl, S, 0.8, {}},
+    {"rope", "#c8a060", Rope, S, 0.75, {}},
+    {"gear", "#8a8a92", Gear, L, 0.7, {}},
+    {"bread", "#d09a50", Bread, S, 0.85, {}},
+    {"tin", "#a0a8b0", Tin, S, 0.75, {}},
+    {"brush", "#a86a3a", Brush, L, 0.8, {"hidbroom"}},
 };
 
 }  // namespace
 
 const std::vector<ObjectKind>& ObjectKinds() { return kKinds; }
+
+const std::vector<ClutterKind>& ClutterKinds() { return kClutter; }
+
+const ClutterKind* FindClutterKind(const std::string& name) {
+    for (const ClutterKind& kind : kClutter)
+        if (name == kind.name) return &kind;
+    return nullptr;
+}
 
 const ObjectKind* FindObjectKind(const std::string& code) {
     for (const ObjectKind& kind : kKinds)
@@ -747,16 +1032,43 @@ const ObjectKind* FindObjectKind(const std::string& code) {
 }
 
 Picture DrawObject(const ObjectKind& kind, const Rgba& colour, int size) {
-    const int margin = 4;
-    Picture shape(size + 2 * margin, size + 2 * margin);
+    return DrawThing(kind.draw, colour, size, false);
+}
+
+Picture DrawThing(void (*draw)(cairo_t*, const Rgba&), const Rgba& colour, int size, bool contactShadow) {
+    // Room below for the contact shadow in every picture of a thing, so that its drawing with and
+    // without that shadow line up.
+    const int margin = 4, below = 4 + size / 8;
+    Picture shape(size + 2 * margin, size + margin + below);
     cairo_t* cr = shape.Cr();
     cairo_save(cr);
     cairo_translate(cr, margin, margin);
     cairo_scale(cr, size / 100.0, size / 100.0);
-    kind.draw(cr, colour);
+    draw(cr, colour);
     cairo_restore(cr);
     Picture out(shape.Width(), shape.Height());
-    PaintShadow(out, shape, 1, 2, 2, Rgba{0, 0, 0, 0.45});
+    if (contactShadow) {
+        // Where the drawing touches the ground: its lowest opaque rows.
+        shape.Flush();
+        const uint32_t* px = shape.Pixels();
+        const int w = shape.Width();
+        int bottom = -1, left = w, right = -1;
+        for (int y = shape.Height() - 1; y >= 0 && bottom < 0; --y)
+            for (int x = 0; x < w; ++x)
+                if ((px[static_cast<size_t>(y) * w + x] >> 24) > 128) bottom = y;
+        for (int y = std::max(0, bottom - size / 6); y <= bottom && bottom >= 0; ++y)
+            for (int x = 0; x < w; ++x)
+                if ((px[static_cast<size_t>(y) * w + x] >> 24) > 128)
+                    left = std::min(left, x), right = std::max(right, x);
+        if (bottom >= 0 && right > left) {
+            Picture blot(out.Width(), out.Height());
+            EllipsePath(blot.Cr(), (left + right) / 2.0 + 2, bottom + 1, (right - left) * 0.62 + 3, size * 0.06 + 2);
+            cairo_set_source_rgba(blot.Cr(), 0, 0, 0, 1);
+            cairo_fill(blot.Cr());
+            PaintShadow(out, blot, 0, 0, 3, Rgba{0.08, 0.04, 0.02, 0.5});
+        }
+    }
+    PaintShadow(out, shape, 1, 2, 2, Rgba{0, 0, 0, 0.4});
     out.Paste(shape, 0, 0);
     return out;
 }

@@ -2,10 +2,16 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The hidden-object screens: hidden1.xml to hidden4.xml, three pictures each (levels 0, 1 and 2). Each
-// picture is a cluttered room or place of the valley, drawn here, with more than twenty objects to find
-// on layers 1 and 3 (so each visit lists a different fifteen) and a few foreground props on layer 2
-// that partly cover some of them. Every object is placed where at least half of it shows (measured on
-// the drawn pictures), above the list panel, and gets an octagon around its outline as its body.
+// picture is one of the twelve places of the story (hidden/HiddenPlaces.cpp), painted with its
+// furniture and its light. The things to find (24 on layers 1 and 3, so each visit lists another
+// fifteen) rest where such things rest: on the place's shelves, tables, sills, floor and hooks, sized
+// for the room, lit by its light, each with a soft contact shadow. Around them lie the room's ordinary
+// things, of the same sizes and colours: painted into the picture behind them, and on layer 2 in front
+// of about half of them, covering part of each (every object still shows 62 % of its pixels). The
+// later the story comes to a place, the smaller its things and the more of them are covered.
+//
+// The generator refuses a picture that lists a kind its room shows otherwise (painted, or among its
+// ordinary things, or one a player could take for it), and two pictures whose compositions are alike.
 //
 // The panel slides up to y -300 (its centre): a full-width wooden bar whose top edge stands at y -294,
 // with a raised tab on the left for the hint (which lands on (-390, -340), where the hint's fire
@@ -24,10 +30,12 @@
 #include "gui/Icons.h"
 #include "gui/Widgets.h"
 #include "hidden/HiddenObjects.h"
+#include "hidden/HiddenPlaces.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -37,612 +45,136 @@ constexpr int kW = 1024, kH = 768;
 const char* const kDisplayFace = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf";
 const Rgba kInk = Hex("#3a1d0c");
 
-enum class Place { Study, Library, Laboratory, Market, Kitchen, Tavern, Cellar, Attic, Workshop, Garden, Greenhouse, Glade };
+// Each object shows at least this share of its pixels beside what stands in front of it, and at least
+// the second share beside the octagons of the props in front (what the data checker can measure
+// without the pictures, with its own margin).
+constexpr double kLeastVisible = 0.62;
+constexpr double kLeastBesideHulls = 0.36;
+// A covered object loses at least this share of its pixels to what stands in front of it.
+constexpr double kLeastCover = 0.12;
 
-struct Theme {
-    const char* file;
-    int level;
-    Place place;
-    const char* wall;
-    const char* wallDark;
-    const char* floor;
-    std::vector<const char*> objects;
-};
-
-const std::vector<Theme>& Themes() {
-    static const std::vector<Theme> themes = {
-        {"hidden1.xml", 0, Place::Study, "#4a6a5a", "#2a3a32", "#7a4a2a",
-         {"hidteapot", "hidkey", "hidcandle", "hidbook", "hidpotion", "hidapple", "hidmushroom", "hidbell",
-          "hidhat", "hidscroll", "hidfeather", "hidcrystal", "hidhourglass", "hidspoon", "hidring", "hidstar",
-          "hidmoon", "hidlantern", "hidmagnifier", "hidsock", "hiddice", "hidclock", "hidpipe", "hidumbrella"}},
-        {"hidden1.xml", 1, Place::Library, "#6a3a3a", "#3a1a1a", "#6a4424",
-         {"hidbook", "hidkey", "hidcandle", "hidfeather", "hidscroll", "hidmagnifier", "hidpipe", "hidglove",
-          "hidmug", "hidclock", "hidhourglass", "hidstar", "hidmoon", "hidcoin", "hidring", "hidapple",
-          "hidpear", "hidbell", "hidthimble", "hidvase", "hiddice", "hidhat", "hidlantern", "hidleaf"}},
-        {"hidden1.xml", 2, Place::Laboratory, "#4a4a6a", "#24243a", "#5a4a3a",
-         {"hidpotion", "hidbottle", "hidcrystal", "hidmushroom", "hidfeather", "hidhourglass", "hidstar",
-          "hidmoon", "hidcandle", "hidspoon", "hidkey", "hidscroll", "hidheart", "hidegg", "hidacorn",
-          "hidshell", "hidring", "hidmagnifier", "hidlantern", "hidhat", "hidbell", "hidcoin", "hidsnail", "hidleaf"}},
-        {"hidden2.xml", 0, Place::Market, "#8ab0d0", "#d8e8f0", "#a89070",
-         {"hidapple", "hidpear", "hidcheese", "hidfish", "hidcarrot", "hidpumpkin", "hidcherries", "hidegg",
-          "hidflower", "hidbucket", "hidvase", "hidumbrella", "hidcoin", "hidbell", "hidboot", "hidsock",
-          "hidmug", "hidhammer", "hidhorseshoe", "hidlantern", "hidshell", "hidbroom", "hidkey", "hidteapot"}},
-        {"hidden2.xml", 1, Place::Kitchen, "#c8a868", "#8a6a3a", "#8a5a3a",
-         {"hidteapot", "hidmug", "hidspoon", "hidcheese", "hidfish", "hidcarrot", "hidapple", "hidpear",
-          "hidegg", "hidcherries", "hidpumpkin", "hidbottle", "hidbucket", "hidbroom", "hidcandle", "hidclock",
-          "hidvase", "hidglove", "hidmushroom", "hidkey", "hidbell", "hidlantern", "hidthimble", "hidheart"}},
-        {"hidden2.xml", 2, Place::Tavern, "#7a5a3a", "#3a2414", "#5a3a20",
-         {"hidmug", "hidbottle", "hidcandle", "hidcoin", "hiddice", "hidpipe", "hidcheese", "hidapple",
-          "hidfish", "hidhorseshoe", "hidboot", "hidhat", "hidlantern", "hidbell", "hidkey", "hidclock",
-          "hidsock", "hidglove", "hidscroll", "hidteapot", "hidspoon", "hidring", "hidheart", "hidstar"}},
-        {"hidden3.xml", 0, Place::Cellar, "#6a6a6a", "#2a2a2e", "#4a3e34",
-         {"hidbottle", "hidcandle", "hidlantern", "hidcheese", "hidapple", "hidpumpkin", "hidbucket",
-          "hidbroom", "hidmushroom", "hidsnail", "hidkey", "hidhammer", "hidhorseshoe", "hidboot", "hidcoin",
-          "hidegg", "hidmug", "hidspoon", "hidbell", "hiddice", "hidglove", "hidacorn", "hidvase", "hidring"}},
-        {"hidden3.xml", 1, Place::Attic, "#9a7a5a", "#5a402a", "#7a5a3a",
-         {"hidumbrella", "hidboot", "hidsock", "hidglove", "hidhat", "hidclock", "hidlantern", "hidbook",
-          "hidscroll", "hidfeather", "hidvase", "hiddice", "hidbell", "hidkey", "hidcandle", "hidteapot",
-          "hidmagnifier", "hidthimble", "hidshell", "hidhorseshoe", "hidcoin", "hidbroom", "hidstar", "hidmoon"}},
-        {"hidden3.xml", 2, Place::Workshop, "#7a6a50", "#3e3424", "#6a5030",
-         {"hidhammer", "hidbucket", "hidcan", "hidhorseshoe", "hidkey", "hidlantern", "hidboot", "hidglove",
-          "hidbroom", "hidmug", "hidclock", "hidbell", "hidthimble", "hidspoon", "hidcoin", "hidpipe",
-          "hidbottle", "hidcandle", "hidscroll", "hidmagnifier", "hidacorn", "hidapple", "hiddice", "hidstar"}},
-        {"hidden4.xml", 0, Place::Garden, "#9ac8e8", "#f0f4e0", "#5a9a3a",
-         {"hidflower", "hidbutterfly", "hidsnail", "hidcan", "hidbucket", "hidcarrot", "hidpumpkin", "hidapple",
-          "hidpear", "hidcherries", "hidleaf", "hidacorn", "hidmushroom", "hidegg", "hidglove", "hidboot",
-          "hidumbrella", "hidhat", "hidbell", "hidkey", "hidhorseshoe", "hidheart", "hidbroom", "hidmug"}},
-        {"hidden4.xml", 1, Place::Greenhouse, "#b8d8c8", "#e0f0e8", "#8a6a4a",
-         {"hidflower", "hidleaf", "hidcan", "hidbucket", "hidglove", "hidsnail", "hidbutterfly", "hidmushroom",
-          "hidcarrot", "hidpear", "hidapple", "hidcherries", "hidpumpkin", "hidacorn", "hidvase", "hidegg",
-          "hidpotion", "hidbottle", "hidkey", "hidhourglass", "hidspoon", "hidumbrella", "hidshell", "hidfeather"}},
-        {"hidden4.xml", 2, Place::Glade, "#7aa8c8", "#d8e8c0", "#4a7a2a",
-         {"hidmushroom", "hidacorn", "hidleaf", "hidbutterfly", "hidsnail", "hidflower", "hidfeather", "hidegg",
-          "hidapple", "hidcherries", "hidpear", "hidstar", "hidmoon", "hidcrystal", "hidhat", "hidlantern",
-          "hidkey", "hidring", "hidbell", "hidhorseshoe", "hidshell", "hidcoin", "hidboot", "hidheart"}},
-    };
-    return themes;
-}
-
-bool Outdoor(Place p) { return p == Place::Market || p == Place::Garden || p == Place::Glade; }
-
-void Fill(cairo_t* cr, const Rgba& c) {
+void FillOutlined(cairo_t* cr, const Rgba& c, double width = 2.5) {
     SetSource(cr, c);
-    cairo_fill(cr);
-}
-// Fills the current path with the source set and outlines it in ink.
-void Outline(cairo_t* cr, double width) {
     cairo_fill_preserve(cr);
     SetSource(cr, kInk);
     cairo_set_line_width(cr, width);
     cairo_stroke(cr);
 }
-void FillOutlined(cairo_t* cr, const Rgba& c, double width = 2.5) {
-    SetSource(cr, c);
-    Outline(cr, width);
+
+Rgba PixelColour(uint32_t v) {
+    const double a = (v >> 24) / 255.0;
+    if (a <= 0) return {0, 0, 0, 0};
+    return {((v >> 16) & 0xFF) / 255.0 / a, ((v >> 8) & 0xFF) / 255.0 / a, (v & 0xFF) / 255.0 / a, a};
 }
 
-// ---- Backgrounds -------------------------------------------------------------------------------
+// ---- Things drawn for a place ----------------------------------------------------------------------
 
-void WallPattern(cairo_t* cr, const Theme& t, Rng& rng) {
-    const Rgba wall = Hex(t.wall), dark = Hex(t.wallDark);
-    VerticalGradient(cr, 0, 470, Mix(wall, Hex("#ffffff"), 0.08), dark);
-    cairo_rectangle(cr, 0, 0, kW, 470);
-    cairo_fill(cr);
-    switch (t.place) {
-    case Place::Cellar:
-    case Place::Workshop:
-        for (int row = 0; row < 12; ++row)
-            for (int col = -1; col < 14; ++col) {
-                const double x = col * 80 + (row % 2) * 40 + rng.Range(-4, 4), y = row * 40;
-                RoundedRectPath(cr, x + 3, y + 3, 74, 34, 8);
-                SetSource(cr, Mix(Mix(wall, dark, rng.Range(0.1, 0.6)), Hex("#ffffff"), rng.Range(0, 0.12)));
-                cairo_fill_preserve(cr);
-                cairo_set_source_rgba(cr, 0.1, 0.07, 0.05, 0.5);
-                cairo_set_line_width(cr, 2);
-                cairo_stroke(cr);
-            }
-        break;
-    case Place::Attic:
-    case Place::Tavern:
-        for (int x = 0; x < kW; x += 64) {
-            cairo_rectangle(cr, x, 0, 62, 470);
-            SetSource(cr, Mix(wall, dark, rng.Range(0.0, 0.45)));
-            cairo_fill(cr);
-            cairo_rectangle(cr, x + 62, 0, 2, 470);
-            cairo_set_source_rgba(cr, 0.1, 0.05, 0.02, 0.6);
-            cairo_fill(cr);
-        }
-        break;
-    case Place::Library:
-    case Place::Kitchen:
-        for (int x = 0; x < kW; x += 48) {
-            cairo_rectangle(cr, x, 0, 22, 470);
-            cairo_set_source_rgba(cr, 1, 1, 1, 0.07);
-            cairo_fill(cr);
-        }
-        break;
-    default:
-        for (int y = 20; y < 470; y += 52)
-            for (int x = ((y / 52) % 2) * 30; x < kW; x += 60) {
-                cairo_move_to(cr, x, y - 10);
-                cairo_line_to(cr, x + 7, y);
-                cairo_line_to(cr, x, y + 10);
-                cairo_line_to(cr, x - 7, y);
-                cairo_close_path(cr);
-                cairo_set_source_rgba(cr, 1, 0.95, 0.7, 0.12);
-                cairo_fill(cr);
-            }
-        break;
-    }
-}
-
-void Floor(cairo_t* cr, const Theme& t, Rng& rng) {
-    const Rgba floor = Hex(t.floor);
-    cairo_rectangle(cr, 0, 450, kW, kH - 450);
-    VerticalGradient(cr, 450, kH, Mix(floor, Hex("#000000"), 0.25), floor);
-    cairo_fill(cr);
-    for (double y = 470; y < kH; y += 22 + (y - 450) * 0.12) {
-        cairo_move_to(cr, 0, y);
-        cairo_line_to(cr, kW, y);
-        cairo_set_source_rgba(cr, 0.1, 0.05, 0.02, 0.45);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-        for (int k = 0; k < 5; ++k) {
-            const double x = rng.Range(0, kW);
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x, y + 20 + (y - 450) * 0.1);
-            cairo_stroke(cr);
-        }
-    }
-    // The skirting board between wall and floor.
-    cairo_rectangle(cr, 0, 440, kW, 20);
-    VerticalGradient(cr, 440, 460, Mix(floor, Hex("#ffffff"), 0.15), Mix(floor, Hex("#000000"), 0.4));
-    cairo_fill(cr);
-}
-
-void Window(cairo_t* cr, double x, double y, double w, double h, bool night, const Rgba& curtain) {
-    RoundedRectPath(cr, x - 10, y - 10, w + 20, h + 20, 6);
-    FillOutlined(cr, Hex("#6a4424"));
-    cairo_rectangle(cr, x, y, w, h);
-    VerticalGradient(cr, y, y + h, night ? Hex("#2a2a6a") : Hex("#7ab8e8"), night ? Hex("#d88a6a") : Hex("#e8f0d8"));
-    cairo_fill(cr);
-    CirclePath(cr, x + w * 0.7, y + h * 0.25, 22);
-    Fill(cr, night ? Hex("#fff8d0") : Hex("#fff0a0"));
-    cairo_move_to(cr, x, y + h);
-    cairo_curve_to(cr, x + w * 0.3, y + h * 0.6, x + w * 0.6, y + h * 0.8, x + w, y + h * 0.7);
-    cairo_line_to(cr, x + w, y + h);
-    cairo_close_path(cr);
-    Fill(cr, night ? Hex("#2a3a3a") : Hex("#6a9a4a"));
-    cairo_move_to(cr, x + w / 2, y);
-    cairo_line_to(cr, x + w / 2, y + h);
-    cairo_move_to(cr, x, y + h / 2);
-    cairo_line_to(cr, x + w, y + h / 2);
-    SetSource(cr, Hex("#6a4424"));
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
-    for (int side = 0; side < 2; ++side) {
-        const double cx = side ? x + w + 4 : x - 44;
-        cairo_move_to(cr, cx, y - 24);
-        cairo_line_to(cr, cx + 40, y - 24);
-        cairo_curve_to(cr, cx + (side ? 10 : 30), y + h * 0.5, cx + 40, y + h, cx + 40, y + h + 30);
-        cairo_line_to(cr, cx, y + h + 30);
-        cairo_close_path(cr);
-        VerticalGradient(cr, y, y + h, curtain, Mix(curtain, Hex("#000000"), 0.4));
-        Outline(cr, 2.5);
-        for (int f = 1; f < 4; ++f) {
-            cairo_move_to(cr, cx + f * 10, y - 20);
-            cairo_line_to(cr, cx + f * 10, y + h + 26);
-            cairo_set_source_rgba(cr, 0, 0, 0, 0.18);
-            cairo_set_line_width(cr, 3);
-            cairo_stroke(cr);
-        }
-    }
-}
-
-void Bookcase(cairo_t* cr, double x, double y, double w, double h, Rng& rng) {
-    RoundedRectPath(cr, x, y, w, h, 4);
-    FillOutlined(cr, Hex("#5a3418"), 3);
-    const int shelves = 4;
-    const double sh = (h - 20) / shelves;
-    for (int s = 0; s < shelves; ++s) {
-        const double top = y + 10 + s * sh;
-        cairo_rectangle(cr, x + 10, top, w - 20, sh - 10);
-        Fill(cr, Hex("#2a1608"));
-        double bx = x + 12;
-        while (bx < x + w - 24) {
-            const double bw = rng.Range(10, 20), bh = rng.Range(sh * 0.55, sh - 14);
-            cairo_rectangle(cr, bx, top + sh - 10 - bh, bw, bh);
-            const Rgba spines[] = {Hex("#7a2a2a"), Hex("#2a4a7a"), Hex("#3a6a3a"), Hex("#8a6a2a"), Hex("#5a3a6a")};
-            SetSource(cr, Mix(spines[rng.Int(0, 4)], Hex("#000000"), rng.Range(0.1, 0.4)));
-            cairo_fill_preserve(cr);
-            cairo_set_source_rgba(cr, 0.1, 0.05, 0.02, 0.7);
-            cairo_set_line_width(cr, 1.5);
-            cairo_stroke(cr);
-            cairo_rectangle(cr, bx + 2, top + sh - 10 - bh * 0.8, bw - 4, 3);
-            cairo_set_source_rgba(cr, 0.9, 0.75, 0.3, 0.6);
-            cairo_fill(cr);
-            bx += bw + rng.Range(0, 3);
-        }
-        cairo_rectangle(cr, x + 6, top + sh - 12, w - 12, 8);
-        FillOutlined(cr, Hex("#7a4a24"), 2);
-    }
-}
-
-void Table(cairo_t* cr, double x, double y, double w, const Rgba& cloth) {
-    for (double lx : {x + 20, x + w - 36}) {
-        cairo_rectangle(cr, lx, y + 60, 16, 120);
-        FillOutlined(cr, Hex("#5a3418"));
-    }
-    cairo_move_to(cr, x, y);
-    cairo_line_to(cr, x + w, y);
-    cairo_line_to(cr, x + w + 20, y + 90);
-    cairo_curve_to(cr, x + w * 0.7, y + 100, x + w * 0.3, y + 80, x - 20, y + 90);
-    cairo_close_path(cr);
-    VerticalGradient(cr, y, y + 100, Mix(cloth, Hex("#ffffff"), 0.2), Mix(cloth, Hex("#000000"), 0.2));
-    Outline(cr, 2.5);
-}
-
-void Shelf(cairo_t* cr, double x, double y, double w, Rng& rng) {
-    cairo_rectangle(cr, x, y, w, 12);
-    FillOutlined(cr, Hex("#7a4a24"));
-    for (double bx = x + 10; bx < x + w - 30; bx += rng.Range(34, 50)) {
-        const double bh = rng.Range(30, 56);
-        RoundedRectPath(cr, bx, y - bh, 22, bh, 6);
-        cairo_set_source_rgba(cr, rng.Range(0.2, 0.6), rng.Range(0.3, 0.6), rng.Range(0.3, 0.6), 0.75);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgba(cr, 0.1, 0.05, 0.02, 0.6);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    }
-}
-
-void Frame(cairo_t* cr, double x, double y, double w, double h) {
-    cairo_rectangle(cr, x - 12, y - 12, w + 24, h + 24);
-    FillOutlined(cr, Hex("#c8982a"), 3);
-    cairo_rectangle(cr, x, y, w, h);
-    VerticalGradient(cr, y, y + h, Hex("#a8c8e0"), Hex("#e8e0c0"));
-    cairo_fill(cr);
-    cairo_move_to(cr, x, y + h);
-    cairo_curve_to(cr, x + w * 0.3, y + h * 0.4, x + w * 0.6, y + h * 0.6, x + w, y + h * 0.5);
-    cairo_line_to(cr, x + w, y + h);
-    cairo_close_path(cr);
-    Fill(cr, Hex("#5a8a3a"));
-}
-
-void Barrel(cairo_t* cr, double x, double y, double s) {
-    cairo_move_to(cr, x - 40 * s, y - 60 * s);
-    cairo_curve_to(cr, x - 56 * s, y, x - 56 * s, y, x - 40 * s, y + 60 * s);
-    cairo_line_to(cr, x + 40 * s, y + 60 * s);
-    cairo_curve_to(cr, x + 56 * s, y, x + 56 * s, y, x + 40 * s, y - 60 * s);
-    cairo_close_path(cr);
-    FillOutlined(cr, Hex("#8a5a2a"), 3);
-    for (double dy : {-40.0, 40.0}) {
-        cairo_move_to(cr, x - 48 * s, y + dy * s);
-        cairo_line_to(cr, x + 48 * s, y + dy * s);
-        SetSource(cr, Hex("#4a4a52"));
-        cairo_set_line_width(cr, 6 * s);
-        cairo_stroke(cr);
-    }
-}
-
-void Sky(cairo_t* cr, const Theme& t, Rng& rng) {
-    VerticalGradient(cr, 0, 420, Hex(t.wall), Hex(t.wallDark));
-    cairo_paint(cr);
-    CirclePath(cr, 820, 90, 46);
-    Fill(cr, Hex("#fff4b0"));
-    for (int i = 0; i < 5; ++i) {
-        const double cx = rng.Range(60, 960), cy = rng.Range(40, 180);
-        for (int k = 0; k < 4; ++k) CirclePath(cr, cx + k * 22 - 33, cy + (k % 2) * -10, 20 + (k % 2) * 8);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.8);
-        cairo_fill(cr);
-    }
-    for (int layer = 0; layer < 2; ++layer) {
-        const double base = 300 + layer * 70;
-        cairo_move_to(cr, 0, kH);
-        for (int x = 0; x <= kW; x += 16)
-            cairo_line_to(cr, x, base - 40 * std::sin(x * 0.006 + layer * 2.0 + rng.Range(0, 0.05)));
-        cairo_line_to(cr, kW, kH);
-        cairo_close_path(cr);
-        SetSource(cr, Mix(Hex(t.floor), Hex("#a0b8c8"), layer ? 0.25 : 0.55));
-        cairo_fill(cr);
-    }
-    cairo_rectangle(cr, 0, 430, kW, kH - 430);
-    VerticalGradient(cr, 430, kH, Hex(t.floor), Mix(Hex(t.floor), Hex("#000000"), 0.3));
-    cairo_fill(cr);
-}
-
-void Tree(cairo_t* cr, double x, double y, double s, Rng& rng) {
-    cairo_rectangle(cr, x - 14 * s, y - 120 * s, 28 * s, 140 * s);
-    FillOutlined(cr, Hex("#6a4424"));
-    for (int k = 0; k < 7; ++k) {
-        CirclePath(cr, x + rng.Range(-70, 70) * s, y - 160 * s + rng.Range(-60, 40) * s, rng.Range(40, 60) * s);
-        SetSource(cr, Mix(Hex("#3a7a2a"), Hex("#8ac84a"), rng.Range(0, 0.6)));
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgba(cr, 0.1, 0.2, 0.05, 0.5);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    }
-}
-
-void Stall(cairo_t* cr, double x, double y, double w, const Rgba& awning, Rng& rng) {
-    for (double px : {x, x + w - 12}) {
-        cairo_rectangle(cr, px, y, 12, 200);
-        FillOutlined(cr, Hex("#7a4a24"));
-    }
-    cairo_rectangle(cr, x - 10, y + 130, w + 20, 70);
-    FillOutlined(cr, Hex("#a86a3a"));
-    const int stripes = 6;
-    for (int i = 0; i < stripes; ++i) {
-        cairo_move_to(cr, x - 20 + i * (w + 40) / stripes, y);
-        cairo_line_to(cr, x - 20 + (i + 1) * (w + 40) / stripes, y);
-        cairo_line_to(cr, x - 20 + (i + 1) * (w + 40) / stripes, y + 30);
-        cairo_curve_to(cr, x - 20 + (i + 0.5) * (w + 40) / stripes, y + 44, x - 20 + (i + 0.5) * (w + 40) / stripes,
-                       y + 44, x - 20 + i * (w + 40) / stripes, y + 30);
-        cairo_close_path(cr);
-        FillOutlined(cr, i % 2 ? Hex("#f4ead8") : awning, 2);
-    }
-    for (int k = 0; k < 8; ++k) {
-        CirclePath(cr, x + 20 + rng.Range(0, w - 40), y + 120 + rng.Range(-6, 6), rng.Range(10, 16));
-        cairo_set_source_rgba(cr, rng.Range(0.5, 0.9), rng.Range(0.3, 0.7), rng.Range(0.1, 0.3), 0.9);
-        cairo_fill(cr);
-    }
-}
-
-// Things that are not on the list, of kinds the picture never asks for: the room's ordinary mess, so
-// the listed objects do not stand out alone (and a decoy can never be mistaken for a listed object).
-void Decoys(Picture& p, const Theme& t, Rng& rng, int count) {
-    std::vector<const ObjectKind*> kinds;
-    for (const ObjectKind& kind : ObjectKinds()) {
-        bool listed = false;
-        for (const char* code : t.objects) listed |= std::string(code) == kind.code;
-        if (!listed) kinds.push_back(&kind);
-    }
-    if (kinds.empty()) return;
-    p.Flush();
-    for (int i = 0; i < count; ++i) {
-        const ObjectKind& kind = *kinds[static_cast<size_t>(rng.Int(0, static_cast<int>(kinds.size()) - 1))];
-        const int size = rng.Int(30, 58);
-        const double x = rng.Range(30, kW - 30), y = rng.Range(Outdoor(t.place) ? 220 : 40, kH - 40);
-        const uint32_t v = p.Pixels()[static_cast<size_t>(std::clamp(static_cast<int>(y), 0, kH - 1)) * kW +
-                                      std::clamp(static_cast<int>(x), 0, kW - 1)];
-        const Rgba around{((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0, 1};
-        Picture decoy = DrawObject(kind, Mix(Hex(kind.colour), around, 0.45), size);
-        cairo_t* cr = p.Cr();
-        cairo_save(cr);
-        cairo_translate(cr, x, y);
-        cairo_rotate(cr, rng.Range(-0.8, 0.8));
-        cairo_set_source_surface(cr, decoy.Surface(), -decoy.Width() / 2.0, -decoy.Height() / 2.0);
-        cairo_paint_with_alpha(cr, 0.85);
-        cairo_restore(cr);
-    }
-}
-
-Picture Background(const Theme& t) {
-    Picture p(kW, kH);
-    cairo_t* cr = p.Cr();
-    Rng rng = Rng::ForName(std::string(t.file) + std::to_string(t.level) + " room");
-    const Rgba accent = Mix(Hex(t.wall), Hex("#c83a2a"), 0.6);
-    if (Outdoor(t.place)) {
-        Sky(cr, t, rng);
-        if (t.place == Place::Market) {
-            Stall(cr, 60, 220, 300, Hex("#c83a3a"), rng);
-            Stall(cr, 620, 230, 330, Hex("#3a6ac8"), rng);
-            Barrel(cr, 480, 380, 0.8);
-        } else {
-            Tree(cr, 110, 420, 1.3, rng);
-            Tree(cr, 900, 400, 1.1, rng);
-            if (t.place == Place::Garden) {
-                for (int x = 0; x < kW; x += 44) {
-                    cairo_rectangle(cr, x, 380, 14, 80);
-                    FillOutlined(cr, Hex("#e8dcc0"), 2);
-                }
-                cairo_rectangle(cr, 0, 400, kW, 10);
-                FillOutlined(cr, Hex("#e8dcc0"), 2);
-            } else {
-                Tree(cr, 520, 340, 0.8, rng);
-            }
-        }
-        cairo_move_to(cr, 420, kH);
-        cairo_curve_to(cr, 460, 600, 560, 520, 520, 440);
-        cairo_line_to(cr, 560, 440);
-        cairo_curve_to(cr, 620, 520, 600, 640, 680, kH);
-        cairo_close_path(cr);
-        cairo_set_source_rgba(cr, 0.85, 0.75, 0.55, 0.8);
-        cairo_fill(cr);
-        for (int i = 0; i < 260; ++i) {
-            const double x = rng.Range(0, kW), y = rng.Range(440, kH);
-            cairo_move_to(cr, x, y);
-            cairo_line_to(cr, x + rng.Range(-5, 5), y - rng.Range(8, 18));
-            cairo_set_source_rgba(cr, 0.15, rng.Range(0.35, 0.6), 0.12, 0.7);
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
-        }
-        for (int i = 0; i < 90; ++i) {
-            CirclePath(cr, rng.Range(0, kW), rng.Range(450, kH), rng.Range(3, 6));
-            const Rgba petals[] = {Hex("#f8f0f0"), Hex("#f0c830"), Hex("#e86aa0"), Hex("#a070e0")};
-            SetSource(cr, petals[rng.Int(0, 3)]);
-            cairo_fill(cr);
-        }
-    } else {
-        WallPattern(cr, t, rng);
-        Floor(cr, t, rng);
-        const bool night = t.place == Place::Study || t.place == Place::Laboratory || t.place == Place::Tavern;
-        if (t.place != Place::Cellar) Window(cr, 90, 70, 190, 250, night, accent);
-        else Barrel(cr, 160, 360, 1.2);
-        if (t.place == Place::Study || t.place == Place::Library || t.place == Place::Attic)
-            Bookcase(cr, 730, 40, 270, 420, rng);
-        else
-            Shelf(cr, 720, 200, 280, rng), Shelf(cr, 720, 330, 280, rng);
-        Frame(cr, 420, 70, 200, 140);
-        Shelf(cr, 380, 320, 300, rng);
-        Table(cr, 330, 470, 360, Mix(Hex("#f4ead8"), accent, 0.25));
-        EllipsePath(cr, 512, 690, 330, 60);
-        cairo_set_source_rgba(cr, accent.r, accent.g, accent.b, 0.85);
-        cairo_fill_preserve(cr);
-        SetSource(cr, Hex("#e8c050"));
-        cairo_set_line_width(cr, 5);
-        cairo_stroke(cr);
-    }
-    Decoys(p, t, rng, 44);
-    // Grain and a soft vignette: the painted paper look of the storybook.
-    Noise noise(Rng::HashName(std::string(t.file) + std::to_string(t.level) + " grain"));
-    p.Flush();
-    uint32_t* px = p.Pixels();
-    for (int y = 0; y < kH; ++y)
-        for (int x = 0; x < kW; ++x) {
-            uint32_t& v = px[static_cast<size_t>(y) * kW + x];
-            const double n = noise.Fractal(x * 0.05, y * 0.05, 3) * 0.07 + noise.Sample(x * 0.9, y * 0.9) * 0.025;
-            const double dx = (x - kW / 2.0) / (kW / 2.0), dy = (y - kH / 2.0) / (kH / 2.0);
-            const double f = std::clamp(1.0 + n - 0.28 * (dx * dx + dy * dy) * 0.8, 0.0, 1.3);
-            auto ch = [&](int shift) {
-                return static_cast<uint32_t>(std::clamp(((v >> shift) & 0xFF) * f, 0.0, 255.0)) << shift;
-            };
-            v = 0xFF000000u | ch(16) | ch(8) | ch(0);
-        }
-    p.MarkDirty();
-    return p;
-}
-
-// ---- Foreground props (layer 2) -----------------------------------------------------------------
-
-struct Prop {
-    std::string name;
+// One thing as drawn: its picture, the same without contact shadow (whose octagon is its body), and
+// where it stands, in world coordinates (y up, origin at the centre), turned counter-clockwise.
+struct Thing {
+    std::string name;  // the element's name: a kind's code, or an ordinary thing's name and number
     Picture picture;
-    double x, y;  // world centre
+    Picture shape;
+    double x = 0, y = 0, degrees = 0;
+    int layer = 0;
+    double radius = 0;
+    const Surface* surface = nullptr;
+    double restY = 0;  // picture y of the line it rests on, or of its hook
+    // How it was drawn, to draw it again in other colours.
+    const ObjectKind* kind = nullptr;
+    int size = 0;
+    Rgba around;
+    Thing() : picture(1, 1), shape(1, 1) {}
 };
 
-Picture Fern(Rng& rng) {
-    Picture p(230, 260);
-    cairo_t* cr = p.Cr();
-    for (int k = 0; k < 11; ++k) {
-        const double a = -M_PI / 2 + rng.Range(-1.2, 1.2);
-        LeafPath(cr, 115, 200, a, rng.Range(120, 170), rng.Range(26, 36));
-        SetSource(cr, Mix(Hex("#2a6a2a"), Hex("#7ab84a"), rng.Range(0, 0.7)));
-        Outline(cr, 2);
-    }
-    cairo_move_to(cr, 60, 190);
-    cairo_line_to(cr, 170, 190);
-    cairo_line_to(cr, 155, 258);
-    cairo_line_to(cr, 75, 258);
-    cairo_close_path(cr);
-    FillOutlined(cr, Hex("#b8602a"), 3);
-    return p;
-}
-Picture Drape(const Rgba& c) {
-    Picture p(200, 300);
-    cairo_t* cr = p.Cr();
-    cairo_move_to(cr, 0, 0);
-    cairo_line_to(cr, 200, 0);
-    cairo_curve_to(cr, 120, 80, 60, 160, 20, 300);
-    cairo_line_to(cr, 0, 300);
-    cairo_close_path(cr);
-    VerticalGradient(cr, 0, 300, c, Mix(c, Hex("#000000"), 0.45));
-    Outline(cr, 3);
-    for (int f = 1; f < 5; ++f) {
-        cairo_move_to(cr, f * 36, 0);
-        cairo_curve_to(cr, f * 28, 80, f * 16, 160, f * 4, 290);
-        cairo_set_source_rgba(cr, 0, 0, 0, 0.2);
-        cairo_set_line_width(cr, 4);
-        cairo_stroke(cr);
-    }
-    return p;
-}
-Picture BookStack(Rng& rng) {
-    Picture p(200, 130);
-    cairo_t* cr = p.Cr();
-    for (int k = 0; k < 4; ++k) {
-        const double y = 100 - k * 30, x = 10 + rng.Range(-8, 8);
-        RoundedRectPath(cr, x, y, 180 - k * 10, 28, 4);
-        const Rgba colours[] = {Hex("#7a2a2a"), Hex("#2a4a7a"), Hex("#3a6a3a"), Hex("#8a6a2a")};
-        FillOutlined(cr, colours[k % 4], 2.5);
-        cairo_rectangle(cr, x + 8, y + 6, 150 - k * 10, 4);
-        cairo_set_source_rgba(cr, 0.95, 0.8, 0.3, 0.7);
-        cairo_fill(cr);
-    }
-    return p;
-}
-Picture Bush(Rng& rng) {
-    Picture p(260, 170);
-    cairo_t* cr = p.Cr();
-    for (int k = 0; k < 9; ++k) {
-        CirclePath(cr, rng.Range(50, 210), rng.Range(70, 120), rng.Range(36, 54));
-        SetSource(cr, Mix(Hex("#2a5a22"), Hex("#6aa83a"), rng.Range(0, 0.7)));
-        Outline(cr, 2);
-    }
-    for (int k = 0; k < 12; ++k) {
-        CirclePath(cr, rng.Range(40, 220), rng.Range(50, 140), 5);
-        Fill(cr, Hex("#e84a5a"));
-    }
-    return p;
-}
-Picture Branch(Rng& rng) {
-    Picture p(360, 200);
-    cairo_t* cr = p.Cr();
-    cairo_move_to(cr, 360, 20);
-    cairo_curve_to(cr, 250, 40, 150, 90, 20, 150);
-    SetSource(cr, kInk);
-    cairo_set_line_width(cr, 16);
-    cairo_stroke(cr);
-    cairo_move_to(cr, 360, 20);
-    cairo_curve_to(cr, 250, 40, 150, 90, 20, 150);
-    SetSource(cr, Hex("#6a4424"));
-    cairo_set_line_width(cr, 11);
-    cairo_stroke(cr);
-    for (int k = 0; k < 16; ++k) {
-        const double t = rng.Range(0.05, 0.95);
-        const double x = 360 - t * 340, y = 20 + t * 130;
-        LeafPath(cr, x, y, rng.Range(0, 2 * M_PI), rng.Range(40, 60), rng.Range(18, 26));
-        SetSource(cr, Mix(Hex("#3a7a2a"), Hex("#9ac84a"), rng.Range(0, 0.7)));
-        Outline(cr, 2);
-    }
-    return p;
-}
-
-std::vector<Prop> Props(const Theme& t) {
-    Rng rng = Rng::ForName(std::string(t.file) + std::to_string(t.level) + " props");
-    std::vector<Prop> props;
-    const bool left = t.level % 2 == 0;
-    if (Outdoor(t.place)) {
-        props.push_back({"bush", Bush(rng), left ? -360.0 : 330.0, -190.0});
-        props.push_back({"branch", Branch(rng), left ? 340.0 : -340.0, 290.0});
-        props.push_back({"bush2", Bush(rng), left ? 250.0 : -240.0, -200.0});
-    } else {
-        props.push_back({"fern", Fern(rng), left ? -400.0 : 400.0, -150.0});
-        props.push_back({"drape", Drape(Mix(Hex(t.wall), Hex("#a02a3a"), 0.7)), left ? 420.0 : -420.0, 230.0});
-        props.push_back({"books", BookStack(rng), left ? 300.0 : -300.0, -210.0});
-    }
-    return props;
-}
-
-// ---- Placing the objects ------------------------------------------------------------------------
-
-struct Placed {
-    const ObjectKind* kind;
-    Picture picture;
-    double x, y, degrees;  // world centre and turn
-    int layer;
-    double radius;
-    double visible;
-};
-
-// Fraction of the object's opaque pixels that no foreground prop covers, for the object at (x, y)
-// turned by `degrees` (counter-clockwise), against the props' alpha in picture pixels.
-double VisibleShare(Picture& object, double x, double y, double degrees, const std::vector<float>& cover) {
-    object.Flush();
-    const uint32_t* px = object.Pixels();
-    const int w = object.Width(), h = object.Height();
+// The picture points of a thing's opaque pixels (alpha over half), every `step` pixels.
+template <typename Visit>
+void ForOpaque(Picture& picture, double x, double y, double degrees, int step, Visit visit) {
+    picture.Flush();
+    const uint32_t* px = picture.Pixels();
+    const int w = picture.Width(), h = picture.Height();
     const double a = degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
-    int total = 0, seen = 0;
-    for (int py = 0; py < h; py += 2)
-        for (int pxx = 0; pxx < w; pxx += 2) {
+    for (int py = 0; py < h; py += step)
+        for (int pxx = 0; pxx < w; pxx += step) {
             if ((px[static_cast<size_t>(py) * w + pxx] >> 24) < 128) continue;
-            const double lx = pxx - w / 2.0, ly = h / 2.0 - py;
+            const double lx = pxx + 0.5 - w / 2.0, ly = h / 2.0 - py - 0.5;
             const double wx = x + lx * c - ly * s, wy = y + lx * s + ly * c;
-            const int ix = static_cast<int>(wx + kW / 2.0), iy = static_cast<int>(kH / 2.0 - wy);
-            ++total;
-            if (ix < 0 || iy < 0 || ix >= kW || iy >= kH) continue;
-            if (cover[static_cast<size_t>(iy) * kW + ix] < 0.5f) ++seen;
+            visit(wx + kW / 2.0, kH / 2.0 - wy);
         }
+}
+
+// A map of the picture: how much of each pixel is covered by what stands in front.
+struct CoverMap {
+    std::vector<float> alpha = std::vector<float>(static_cast<size_t>(kW) * kH, 0.0f);
+    std::vector<float> hull = std::vector<float>(static_cast<size_t>(kW) * kH, 0.0f);
+    float At(const std::vector<float>& m, double px, double py) const {
+        const int ix = static_cast<int>(px), iy = static_cast<int>(py);
+        if (ix < 0 || iy < 0 || ix >= kW || iy >= kH) return 1.0f;
+        return m[static_cast<size_t>(iy) * kW + ix];
+    }
+};
+
+// What one thing covers: its opaque pixels and its octagon, over its box of the picture.
+struct Patch {
+    int x0 = 0, y0 = 0, w = 0, h = 0;
+    std::vector<uint8_t> alpha, hull;
+    bool At(const std::vector<uint8_t>& m, int ix, int iy) const {
+        ix -= x0;
+        iy -= y0;
+        return ix >= 0 && iy >= 0 && ix < w && iy < h && m[static_cast<size_t>(iy) * w + ix];
+    }
+};
+
+Patch PatchOf(Thing& t) {
+    Patch p;
+    const double r = std::hypot(t.picture.Width(), t.picture.Height()) / 2.0 + 2;
+    p.x0 = static_cast<int>(t.x + kW / 2.0 - r);
+    p.y0 = static_cast<int>(kH / 2.0 - t.y - r);
+    p.w = p.h = static_cast<int>(2 * r) + 2;
+    p.alpha.assign(static_cast<size_t>(p.w) * p.h, 0);
+    ForOpaque(t.picture, t.x, t.y, t.degrees, 1, [&](double px, double py) {
+        const int ix = static_cast<int>(px) - p.x0, iy = static_cast<int>(py) - p.y0;
+        if (ix >= 0 && iy >= 0 && ix < p.w && iy < p.h) p.alpha[static_cast<size_t>(iy) * p.w + ix] = 1;
+    });
+    Picture hull(p.w, p.h);
+    cairo_t* cr = hull.Cr();
+    const double a = t.degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+    cairo_new_path(cr);
+    for (const auto& [vx, vy] : CoveringOctagon(t.shape))
+        cairo_line_to(cr, t.x + vx * c - vy * s + kW / 2.0 - p.x0, kH / 2.0 - (t.y + vx * s + vy * c) - p.y0);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 0, 0, 0, 1);
+    cairo_fill(cr);
+    hull.Flush();
+    p.hull.resize(p.alpha.size());
+    for (size_t i = 0; i < p.hull.size(); ++i) p.hull[i] = (hull.Pixels()[i] >> 24) > 128;
+    return p;
+}
+
+// `count`: the map counts how many things cover each pixel instead of marking it.
+void AddToCover(CoverMap& map, const Patch& p, bool count = false) {
+    for (int y = 0; y < p.h; ++y)
+        for (int x = 0; x < p.w; ++x) {
+            const int ix = p.x0 + x, iy = p.y0 + y;
+            if (ix < 0 || iy < 0 || ix >= kW || iy >= kH) continue;
+            const size_t i = static_cast<size_t>(y) * p.w + x, j = static_cast<size_t>(iy) * kW + ix;
+            if (p.alpha[i]) map.alpha[j] = count ? map.alpha[j] + 1.0f : 1.0f;
+            if (p.hull[i]) map.hull[j] = count ? map.hull[j] + 1.0f : 1.0f;
+        }
+}
+
+// The share of the thing's opaque pixels neither the map nor the extra patch covers (off-screen pixels
+// count as covered); `hulls`: against the octagons instead of the pixels.
+// `self`: how much the thing itself counts in the map at its own pixels (1 in a counting map it is in).
+double Visible(Thing& t, const CoverMap& map, bool hulls, const Patch* extra = nullptr, float self = 0.0f) {
+    int total = 0, seen = 0;
+    const std::vector<float>& m = hulls ? map.hull : map.alpha;
+    ForOpaque(t.picture, t.x, t.y, t.degrees, 2, [&](double px, double py) {
+        ++total;
+        if (map.At(m, px, py) - self >= 0.5f) return;
+        if (extra && extra->At(hulls ? extra->hull : extra->alpha, static_cast<int>(px), static_cast<int>(py))) return;
+        ++seen;
+    });
     return total ? static_cast<double>(seen) / total : 0.0;
 }
 
@@ -656,45 +188,697 @@ bool ClearOfPanel(double x, double y, double r) {
     return true;
 }
 
-std::vector<Placed> PlaceObjects(const Theme& t, Picture& back, const std::vector<float>& cover,
-                                 const std::vector<float>& hulls) {
-    Rng rng = Rng::ForName(std::string(t.file) + std::to_string(t.level) + " objects");
+bool Fits(const Surface& s, unsigned rests) {
+    if (s.kind == SurfaceKind::Hook) return (rests & kHangs) != 0;
+    if (s.kind == SurfaceKind::Floor && (rests & kRaised)) return false;
+    return (rests & (kStands | kLies)) != 0;
+}
+
+// Puts the thing on the surface at picture x `px` (and line `py`): its lowest opaque point touches the
+// line, or its highest hangs just under the hook.
+void RestOn(Thing& t, const Surface& s, double px, double py) {
+    double low = -1e9, high = 1e9;
+    ForOpaque(t.shape, 0, 0, t.degrees, 1, [&](double x, double y) {
+        low = std::max(low, y - kH / 2.0);
+        high = std::min(high, y - kH / 2.0);
+    });
+    t.surface = &s;
+    t.restY = py;
+    t.x = px - kW / 2.0;
+    if (s.kind == SurfaceKind::Hook) t.y = kH / 2.0 - (py + 3 - high);
+    else t.y = kH / 2.0 - (py - low - 0.5);
+}
+
+// The things' own colour moved toward the picture's colour around them, then lit by the place's light.
+Picture LitThing(void (*draw)(cairo_t*, const Rgba&), const Rgba& colour, const Rgba& around, double blend, int size,
+    bool shadow, const Light& light, double px, double py) {
+    Picture p = DrawThing(draw, Mix(colour, around, blend), size, shadow);
+    ApplyLight(p, Light{LightAt(light, px, py), {}});
+    return p;
+}
+
+struct Sizes {
+    double object, cover;  // size factor and share of objects covered
+};
+Sizes ForVisit(int visit) {
+    const double d = visit / 11.0;
+    return {1.14 - 0.26 * d, 0.40 + 0.22 * d};
+}
+
+// A big piece of furniture in front of the room, on layer 2: things behind it show only in part.
+struct Prop {
+    std::string name;
+    Picture picture;
+    double x, y;  // world centre
+};
+
+Picture Armchair() {
+    Picture p(250, 240);
+    cairo_t* cr = p.Cr();
+    RoundedRectPath(cr, 40, 10, 170, 150, 40);
+    VerticalGradient(cr, 10, 160, Hex("#8a2a3a"), Hex("#4a1420"));
+    cairo_fill_preserve(cr);
+    SetSource(cr, kInk);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    for (double x : {90.0, 125.0, 160.0}) {
+        CirclePath(cr, x, 60, 4);
+        SetSource(cr, Hex("#d8a840"));
+        cairo_fill(cr);
+    }
+    for (double x : {6.0, 194.0}) {
+        RoundedRectPath(cr, x, 90, 50, 110, 22);
+        FillOutlined(cr, Hex("#7a2434"), 3);
+    }
+    RoundedRectPath(cr, 40, 140, 170, 60, 16);
+    FillOutlined(cr, Hex("#9a3444"), 3);
+    for (double x : {30.0, 204.0}) {
+        cairo_rectangle(cr, x, 196, 16, 40);
+        FillOutlined(cr, Hex("#4a2a14"), 2.5);
+    }
+    return p;
+}
+
+Picture FernPot(Rng& rng) {
+    Picture p(260, 280);
+    cairo_t* cr = p.Cr();
+    for (int k = 0; k < 13; ++k) {
+        const double a = -M_PI / 2 + rng.Range(-1.3, 1.3);
+        LeafPath(cr, 130, 200, a, rng.Range(110, 160), rng.Range(24, 34));
+        SetSource(cr, Mix(Hex("#2a6a2a"), Hex("#7ab84a"), rng.Range(0, 0.7)));
+        cairo_fill_preserve(cr);
+        SetSource(cr, kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    cairo_move_to(cr, 72, 196);
+    cairo_line_to(cr, 188, 196);
+    cairo_line_to(cr, 172, 276);
+    cairo_line_to(cr, 88, 276);
+    cairo_close_path(cr);
+    FillOutlined(cr, Hex("#b8602a"), 3);
+    return p;
+}
+
+Picture FernClump(Rng& rng) {
+    Picture p(300, 200);
+    cairo_t* cr = p.Cr();
+    for (int k = 0; k < 12; ++k) {
+        const double a = -M_PI / 2 + rng.Range(-1.4, 1.4);
+        LeafPath(cr, 150, 196, a, rng.Range(120, 180), rng.Range(20, 30));
+        SetSource(cr, Mix(Hex("#1e4a1e"), Hex("#4a8a3a"), rng.Range(0, 0.7)));
+        cairo_fill_preserve(cr);
+        SetSource(cr, kInk);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+    return p;
+}
+
+std::vector<Prop> BigProps(const PlaceDef& place, const Light& light) {
+    Rng rng = Rng::ForName(std::string(place.name) + " props");
+    std::vector<Prop> props;
+    auto lit = [&](Picture p, double x, double y) {
+        ApplyLight(p, Light{LightAt(light, x + kW / 2.0, kH / 2.0 - y), {}});
+        return p;
+    };
+    const std::string name = place.name;
+    if (name == "study") props.push_back({"armchair", lit(Armchair(), -390, -150), -390, -150});
+    if (name == "greenhouse") props.push_back({"fernpot", lit(FernPot(rng), 400, -130), 400, -130});
+    if (name == "glade") props.push_back({"ferns", lit(FernClump(rng), -60, -170), -60, -170});
+    return props;
+}
+
+// ---- Placing things ---------------------------------------------------------------------------------
+
+struct Placement {
+    Picture back = Picture(kW, kH);
+    std::vector<Thing> objects;  // layers 1 and 3
+    std::vector<Thing> front;    // layer 2: the ordinary things in front
+    std::vector<Prop> props;     // layer 2: the big furniture in front
+};
+
+struct Ordinary {
+    std::string name;
+    void (*draw)(cairo_t*, const Rgba&);
+    const char* colour;
+    unsigned rests;
+    double scale;
+};
+
+// What the place lists may not show otherwise: not painted, not among its ordinary things, and no
+// ordinary thing a player could take for a listed one.
+bool HonestList(const PlaceDef& place, const PlaceArt& art, std::vector<Ordinary>& ordinary) {
+    bool ok = true;
+    std::set<std::string> listed(place.objects.begin(), place.objects.end());
+    for (const std::string& code : art.depicts)
+        if (listed.count(code)) {
+            std::fprintf(stderr, "datagen: the %s lists %s but its room shows one\n", place.name, code.c_str());
+            ok = false;
+        }
+    for (const char* name : place.clutter) {
+        if (const ObjectKind* kind = FindObjectKind(name)) {
+            if (listed.count(name)) {
+                std::fprintf(stderr, "datagen: the %s lists %s and shows it among its things\n", place.name, name);
+                ok = false;
+            }
+            ordinary.push_back({name, kind->draw, kind->colour, kind->rests, kind->scale});
+        } else if (const ClutterKind* clutter = FindClutterKind(name)) {
+            for (const char* alike : clutter->lookAlikes)
+                if (listed.count(alike)) {
+                    std::fprintf(
+                        stderr, "datagen: the %s lists %s beside %s, which looks like one\n", place.name, alike, name);
+                    ok = false;
+                }
+            ordinary.push_back({name, clutter->draw, clutter->colour, clutter->rests, clutter->scale});
+        } else {
+            std::fprintf(stderr, "datagen: the %s has an unknown thing %s\n", place.name, name);
+            ok = false;
+        }
+    }
+    if (place.objects.size() < 20) {
+        std::fprintf(stderr, "datagen: the %s lists fewer than 20 kinds\n", place.name);
+        ok = false;
+    }
+    return ok;
+}
+
+// The colour of the (lit) picture at a point, as it would be in plain daylight.
+Rgba ColourAround(Picture& back, const Light& light, double px, double py) {
     back.Flush();
-    const uint32_t* bp = back.Pixels();
-    std::vector<Placed> placed;
-    for (size_t i = 0; i < t.objects.size(); ++i) {
-        const ObjectKind* kind = FindObjectKind(t.objects[i]);
-        if (!kind) continue;
-        const int size = rng.Int(42, 70);
-        const int layer = i % 3 == 2 ? 3 : 1;  // most lie behind the props' plane
-        const double radius = size * 0.55;
-        // The shape is the same in every colour: it is measured once, coloured once placed.
-        Picture shape = DrawObject(*kind, Hex(kind->colour), size);
-        for (int attempt = 0; attempt < 400; ++attempt) {
-            // Out of doors things lie about the ground and hang in the trees, not in the sky.
-            const double x = rng.Range(-480, 480), y = rng.Range(-250, Outdoor(t.place) ? 170 : 350);
-            const double degrees = rng.Chance(0.3) ? 0.0 : rng.Range(-40, 40);
-            if (!ClearOfPanel(x, y, radius)) continue;
-            bool apart = true;
-            for (const Placed& other : placed)
-                if (std::hypot(other.x - x, other.y - y) < (other.radius + radius) * 0.95) apart = false;
-            if (!apart) continue;
-            // At least 60 % of the object shows; and 40 % against the props' bodies, which is what
-            // the data checker can measure without the pictures.
-            const double visible = layer == 3 ? 1.0 : VisibleShare(shape, x, y, degrees, cover);
-            if (visible < 0.6 || (layer != 3 && VisibleShare(shape, x, y, degrees, hulls) < 0.4)) continue;
-            // Take on a little of the colour around, so the object sits in the picture.
-            const int ix = std::clamp(static_cast<int>(x + kW / 2.0), 0, kW - 1);
-            const int iy = std::clamp(static_cast<int>(kH / 2.0 - y), 0, kH - 1);
-            const uint32_t v = bp[static_cast<size_t>(iy) * kW + ix];
-            const Rgba around{((v >> 16) & 0xFF) / 255.0, ((v >> 8) & 0xFF) / 255.0, (v & 0xFF) / 255.0, 1};
-            Picture picture = DrawObject(*kind, Mix(Hex(kind->colour), around, 0.38), size);
-            placed.push_back({kind, std::move(picture), x, y, degrees, layer, radius, visible});
+    const int ix = std::clamp(static_cast<int>(px), 0, kW - 1), iy = std::clamp(static_cast<int>(py), 0, kH - 1);
+    const Rgba seen = PixelColour(back.Pixels()[static_cast<size_t>(iy) * kW + ix]);
+    const Rgba f = LightAt(light, px, py);
+    return {std::min(1.0, seen.r / std::max(0.2, f.r)), std::min(1.0, seen.g / std::max(0.2, f.g)),
+        std::min(1.0, seen.b / std::max(0.2, f.b)), 1};
+}
+
+// How often things go to a surface: floors take the most, hooks are seldom left empty.
+double Weight(const Surface& s) {
+    if (s.kind == SurfaceKind::Hook) return 90.0 * s.hooks.size();
+    return (s.x1 - s.x0) * (s.kind == SurfaceKind::Floor ? 1.5 : 1.0);
+}
+
+// The colour of an ordinary thing: of its own kind, or taking after one of the listed things, so that
+// colour alone never gives an object away.
+Rgba LookAlikeColour(const PlaceDef& place, const Ordinary& o, Rng& rng) {
+    Rgba colour = Hex(o.colour);
+    if (!FindObjectKind(o.name) && rng.Chance(0.6)) {
+        const ObjectKind* like =
+            FindObjectKind(place.objects[static_cast<size_t>(rng.Int(0, static_cast<int>(place.objects.size()) - 1))]);
+        colour = Mix(colour, Hex(like->colour), rng.Range(0.3, 0.6));
+    }
+    return Mix(colour, Hex(rng.Chance(0.5) ? "#ffffff" : "#000000"), rng.Range(0, 0.2));
+}
+
+// A place on a fitting surface for a thing of `size`, away from the things already there.
+bool FindRest(const std::vector<Surface>& surfaces, unsigned rests, double radius, Rng& rng,
+    const std::vector<std::pair<double, double>>& taken, double apart,
+    std::set<std::pair<const Surface*, double>>& hooks, const Surface*& surface, double& px, double& py) {
+    double total = 0;
+    for (const Surface& s : surfaces)
+        if (Fits(s, rests)) total += Weight(s);
+    if (total <= 0) return false;
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        double pick = rng.Range(0, total);
+        surface = nullptr;
+        for (const Surface& s : surfaces) {
+            if (!Fits(s, rests)) continue;
+            pick -= Weight(s);
+            if (pick <= 0) {
+                surface = &s;
+                break;
+            }
+        }
+        if (!surface) surface = &surfaces.back();
+        if (surface->kind == SurfaceKind::Hook) {
+            if (surface->hooks.empty()) continue;
+            px = surface->hooks[static_cast<size_t>(rng.Int(0, static_cast<int>(surface->hooks.size()) - 1))];
+            if (hooks.count({surface, px})) continue;
+            py = surface->y0;
+        } else {
+            if (surface->x1 - surface->x0 < radius * 1.4) continue;
+            // On a floor things lie in heaps, not sprinkled over it.
+            if (!surface->heaps.empty()) {
+                const size_t h = static_cast<size_t>(rng.Int(0, static_cast<int>(surface->heaps.size()) - 1));
+                const double heap = surface->heaps[h];
+                // Each heap lies at its own depth.
+                const double depth = surface->y0 + (surface->y1 - surface->y0) * (0.2 + 0.6 * ((h * 7) % 5) / 4.0);
+                px = std::clamp(
+                    heap + (rng.Unit() + rng.Unit() - 1) * 60, surface->x0 + radius * 0.7, surface->x1 - radius * 0.7);
+                py = std::clamp(depth + (rng.Unit() + rng.Unit() - 1) * 30, surface->y0, surface->y1);
+            } else {
+                px = rng.Range(surface->x0 + radius * 0.7, surface->x1 - radius * 0.7);
+                py = rng.Range(surface->y0, surface->y1);
+            }
+        }
+        const double cx = px, cy = surface->kind == SurfaceKind::Hook ? py + radius : py - radius;
+        bool clear = true;
+        for (const auto& [tx, ty] : taken) clear = clear && std::hypot(tx - cx, ty - cy) >= apart + radius;
+        if (!clear) continue;
+        if (!ClearOfPanel(cx - kW / 2.0, kH / 2.0 - cy, radius)) continue;
+        if (surface->kind == SurfaceKind::Hook) hooks.insert({surface, px});
+        return true;
+    }
+    return false;
+}
+
+// Things further back on a floor or table top look smaller.
+double DepthScale(const Surface& s, double py) {
+    if (s.y1 <= s.y0) return s.scale;
+    return s.scale * (0.8 + 0.2 * (py - s.y0) / (s.y1 - s.y0));
+}
+
+// Whether the drawing stands much taller than it is wide (a spoon, a broom).
+bool Tall(Picture& shape) {
+    int left = shape.Width(), right = -1, top = shape.Height(), bottom = -1;
+    ForOpaque(shape, 0, 0, 0, 1, [&](double x, double y) {
+        const int ix = static_cast<int>(x - kW / 2.0 + shape.Width() / 2.0),
+                  iy = static_cast<int>(y - kH / 2.0 + shape.Height() / 2.0);
+        left = std::min(left, ix), right = std::max(right, ix), top = std::min(top, iy), bottom = std::max(bottom, iy);
+    });
+    return bottom - top > 1.5 * (right - left);
+}
+
+// How a thing is turned where it rests: upright with a little lean, or lying as it fell (a tall
+// drawing then lies on its side), or hanging a little askew.
+double Degrees(const Surface& s, unsigned rests, Picture& shape, Rng& rng) {
+    if (s.kind == SurfaceKind::Hook) return rng.Range(-6, 6);
+    if (!(rests & kStands) || ((rests & kLies) && rng.Chance(0.5))) {
+        if (Tall(shape)) return (rng.Chance(0.5) ? -1 : 1) * rng.Range(65, 88);
+        return rng.Range(-35, 35);
+    }
+    return rng.Range(-4, 4);
+}
+
+void PaintInto(Picture& back, Thing& t) {
+    cairo_t* cr = back.Cr();
+    cairo_save(cr);
+    cairo_translate(cr, t.x + kW / 2.0, kH / 2.0 - t.y);
+    cairo_rotate(cr, -t.degrees * M_PI / 180.0);
+    cairo_set_source_surface(cr, t.picture.Surface(), -t.picture.Width() / 2.0, -t.picture.Height() / 2.0);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
+
+// A cord from the hook down to the top of what hangs there, painted into the picture.
+void PaintCord(Picture& back, const Thing& t, double topPy) {
+    cairo_t* cr = back.Cr();
+    cairo_move_to(cr, t.x + kW / 2.0, t.restY - 2);
+    cairo_line_to(cr, t.x + kW / 2.0, topPy + 6);
+    cairo_set_source_rgba(cr, 0.2, 0.14, 0.08, 0.9);
+    cairo_set_line_width(cr, 1.6);
+    cairo_stroke(cr);
+}
+
+// The picture as the game shows it, before the list comes in.
+Picture Preview(Placement& p, const Thing* skip = nullptr) {
+    Picture out(kW, kH);
+    out.Paste(p.back, 0, 0);
+    for (int layer = 1; layer <= 3; ++layer) {
+        for (Thing& t : p.objects)
+            if (t.layer == layer && &t != skip) PaintInto(out, t);
+        if (layer != 2) continue;
+        for (Thing& t : p.front) PaintInto(out, t);
+        for (Prop& prop : p.props)
+            out.Paste(prop.picture, prop.x + kW / 2.0 - prop.picture.Width() / 2.0,
+                kH / 2.0 - prop.y - prop.picture.Height() / 2.0);
+    }
+    return out;
+}
+
+// The data checker's bounds, with a margin.
+constexpr double kLeastFindable = 0.4, kMostFindable = 3.2;
+
+double Distance(const Rgba& a, const Rgba& b) {
+    return std::sqrt(((a.r - b.r) * (a.r - b.r) + (a.g - b.g) * (a.g - b.g) + (a.b - b.b) * (a.b - b.b)) / 3.0);
+}
+
+double Findability(Thing& t, Picture& screen, const CoverMap& cover) {
+    t.picture.Flush();
+    screen.Flush();
+    const uint32_t* px = t.picture.Pixels();
+    const uint32_t* sp = screen.Pixels();
+    const int w = t.picture.Width(), h = t.picture.Height();
+    const double r = std::hypot(w, h) / 2.0, margin = std::max(10.0, 0.4 * std::max(w, h));
+    const int x0 = static_cast<int>(t.x + kW / 2.0 - r - margin), y0 = static_cast<int>(kH / 2.0 - t.y - r - margin);
+    const int side = static_cast<int>(2 * (r + margin)) + 2;
+    std::vector<uint8_t> mask(static_cast<size_t>(side) * side, 0);  // 1 faint, 2 opaque
+    const double a = t.degrees * M_PI / 180.0, c = std::cos(a), s = std::sin(a);
+    Rgba sum{0, 0, 0, 0};
+    int opaque = 0, shown = 0;
+    // Each screen pixel of the box, looked up in the thing's picture.
+    for (int iy = 0; iy < side; ++iy)
+        for (int ix = 0; ix < side; ++ix) {
+            const double wx = x0 + ix + 0.5 - kW / 2.0, wy = kH / 2.0 - (y0 + iy + 0.5);
+            const double qx = c * (wx - t.x) + s * (wy - t.y), qy = -s * (wx - t.x) + c * (wy - t.y);
+            const int u = static_cast<int>(std::floor(w / 2.0 + qx)), v = static_cast<int>(std::floor(h / 2.0 - qy));
+            if (u < 0 || v < 0 || u >= w || v >= h) continue;
+            const uint32_t value = px[static_cast<size_t>(v) * w + u];
+            const double alpha = (value >> 24) / 255.0;
+            if (alpha < 0.1) continue;
+            mask[static_cast<size_t>(iy) * side + ix] = alpha >= 0.5 ? 2 : 1;
+            if (alpha < 0.5) continue;
+            ++opaque;
+            if (t.layer == 1 && cover.At(cover.alpha, x0 + ix, y0 + iy) >= 0.5f) continue;
+            ++shown;
+            const Rgba col = PixelColour(value);
+            sum = {sum.r + col.r, sum.g + col.g, sum.b + col.b, 0};
+        }
+    std::vector<Rgba> ring;
+    Rgba ringSum{0, 0, 0, 0};
+    for (int iy = 0; iy < side; ++iy)
+        for (int ix = 0; ix < side; ++ix) {
+            const int sx = x0 + ix, sy = y0 + iy;
+            if (mask[static_cast<size_t>(iy) * side + ix] || sx < 0 || sy < 0 || sx >= kW || sy >= kH) continue;
+            const Rgba col = PixelColour(sp[static_cast<size_t>(sy) * kW + sx]);
+            ring.push_back(col);
+            ringSum = {ringSum.r + col.r, ringSum.g + col.g, ringSum.b + col.b, 0};
+        }
+    if (!shown || ring.empty()) return 0;
+    const Rgba mean{sum.r / shown, sum.g / shown, sum.b / shown, 1};
+    const double n = static_cast<double>(ring.size());
+    const Rgba around{ringSum.r / n, ringSum.g / n, ringSum.b / n, 1};
+    double busy = 0;
+    for (const Rgba& col : ring) busy += Distance(col, around) / n;
+    return std::sqrt(static_cast<double>(shown)) / 40.0 * (Distance(mean, around) + 0.05) / (busy + 0.05);
+}
+
+Placement Place(const PlaceDef& place, const PlaceArt& shown, Picture& painted, const std::vector<Ordinary>& ordinary) {
+    Placement out;
+    out.back = std::move(painted);
+    Rng rng = Rng::ForName(std::string(place.name) + " things");
+    // The heaps on the floors: one every 200 pixels or so.
+    PlaceArt art = shown;
+    for (Surface& s : art.surfaces)
+        if (s.kind == SurfaceKind::Floor)
+            for (double x = s.x0 + 60; x < s.x1 - 40; x += rng.Range(170, 260))
+                s.heaps.push_back(x + rng.Range(-30, 30));
+    const Sizes sizes = ForVisit(place.visit);
+    const double blend = 0.1 + 0.18 * place.visit / 11.0;
+    CoverMap cover;  // what stands in front on layer 2
+    CoverMap over;   // that and every object: what the data checker counts as covering
+    out.props = BigProps(place, art.light);
+    for (Prop& prop : out.props) {
+        Thing t;
+        t.picture = std::move(prop.picture);
+        t.shape = Picture(1, 1);
+        t.x = prop.x;
+        t.y = prop.y;
+        Picture copy(t.picture.Width(), t.picture.Height());
+        copy.Paste(t.picture, 0, 0);
+        t.shape = std::move(copy);
+        const Patch patch = PatchOf(t);
+        AddToCover(cover, patch);
+        AddToCover(over, patch, true);
+        prop.picture = std::move(t.picture);
+    }
+
+    // The things to find, from the biggest down, so the small ones fill the gaps.
+    std::vector<const ObjectKind*> kinds;
+    for (const char* code : place.objects) kinds.push_back(FindObjectKind(code));
+    std::stable_sort(
+        kinds.begin(), kinds.end(), [](const ObjectKind* a, const ObjectKind* b) { return a->scale > b->scale; });
+    std::vector<std::pair<double, double>> taken;
+    std::set<std::pair<const Surface*, double>> hooks;
+    int index = 0;
+    for (const ObjectKind* kind : kinds) {
+        const Surface* surface = nullptr;
+        double px = 0, py = 0;
+        bool placed = false;
+        for (int attempt = 0; attempt < 40 && !placed; ++attempt) {
+            const double guess = place.baseSize * kind->scale * sizes.object;
+            if (!FindRest(art.surfaces, kind->rests, guess * 0.5, rng, taken, guess * 0.5, hooks, surface, px, py))
+                break;
+            const int size = std::max(34, static_cast<int>(std::lround(guess * DepthScale(*surface, py))));
+            const bool hangs = surface->kind == SurfaceKind::Hook;
+            Thing t;
+            t.name = kind->code;
+            t.shape = DrawObject(*kind, Hex(kind->colour), size);
+            t.degrees = Degrees(*surface, kind->rests, t.shape, rng);
+            RestOn(t, *surface, px, py);
+            t.layer = index % 4 == 3 ? 3 : 1;
+            t.radius = size * 0.55;
+            if (!ClearOfPanel(t.x, t.y, t.radius)) {
+                if (hangs) hooks.erase({surface, px});
+                continue;
+            }
+            t.kind = kind;
+            t.size = size;
+            t.around = ColourAround(out.back, art.light, px, py - size * 0.5);
+            t.picture =
+                LitThing(kind->draw, Hex(kind->colour), t.around, blend, size, !hangs, art.light, px, py - size * 0.5);
+            // Behind the big props only in part; in front of them (layer 3) never, for it rests
+            // behind them.
+            const bool hidden = t.layer == 1
+                ? Visible(t, cover, false) < kLeastVisible || Visible(t, cover, true) < kLeastBesideHulls
+                : Visible(t, cover, true) < 1.0;
+            // Nor may it cover another too much, or be covered by one.
+            const Patch patch = PatchOf(t);
+            bool crowded = Visible(t, over, false) < kLeastVisible + 0.04;
+            for (Thing& other : out.objects)
+                if (!crowded && std::hypot(other.x - t.x, other.y - t.y) < other.radius + t.radius * 1.5)
+                    crowded = Visible(other, over, false, &patch, 1.0f) < kLeastVisible + 0.04;
+            if (hidden || crowded) {
+                if (hangs) hooks.erase({surface, px});
+                continue;
+            }
+            AddToCover(over, patch, true);
+            taken.emplace_back(px, kH / 2.0 - t.y);
+            if (hangs) PaintCord(out.back, t, kH / 2.0 - t.y - t.picture.Height() / 2.0 + 4);
+            out.objects.push_back(std::move(t));
+            placed = true;
+        }
+        if (placed) ++index;
+    }
+
+    // The ordinary things behind them, painted into the picture: as many again and a half.
+    if (!ordinary.empty()) {
+        std::vector<std::pair<double, double>> behind = taken;
+        const int count = 46 + place.visit * 3;
+        for (int i = 0; i < count; ++i) {
+            const Ordinary& o = ordinary[static_cast<size_t>(rng.Int(0, static_cast<int>(ordinary.size()) - 1))];
+            const Surface* surface = nullptr;
+            double px = 0, py = 0;
+            const double guess = place.baseSize * o.scale * sizes.object * rng.Range(0.75, 1.2);
+            if (!FindRest(art.surfaces, o.rests, guess * 0.5, rng, behind, -guess * 0.25, hooks, surface, px, py))
+                continue;
+            const int size = std::max(30, static_cast<int>(std::lround(guess * DepthScale(*surface, py))));
+            Thing t;
+            t.shape = DrawThing(o.draw, Hex(o.colour), size, false);
+            t.degrees = Degrees(*surface, o.rests, t.shape, rng);
+            RestOn(t, *surface, px, py);
+            const Rgba colour = LookAlikeColour(place, o, rng);
+            t.picture = LitThing(o.draw, colour, ColourAround(out.back, art.light, px, py - size * 0.5), blend, size,
+                surface->kind != SurfaceKind::Hook, art.light, px, py - size * 0.5);
+            if (surface->kind == SurfaceKind::Hook)
+                PaintCord(out.back, t, kH / 2.0 - t.y - t.picture.Height() / 2.0 + 4);
+            PaintInto(out.back, t);
+            behind.emplace_back(px, py - size * 0.5);
+        }
+    }
+
+    // Findability as the data checker measures it (tools/datacheck/Findability.h): an object that
+    // melts into busy surroundings moves to another resting place where it can be seen.
+    // (Its own faint pixels are no part of what lies around it, so one picture serves every object.)
+    Picture screen = Preview(out);
+    auto moveTheLost = [&] {
+        for (size_t i = 0; i < out.objects.size(); ++i) {
+            Thing& t = out.objects[i];
+            double f = Findability(t, screen, cover);
+            for (int attempt = 0; attempt < 16 && f < kLeastFindable; ++attempt) {
+                std::vector<std::pair<double, double>> others;
+                for (const Thing& o : out.objects)
+                    if (&o != &t) others.emplace_back(o.x + kW / 2.0, kH / 2.0 - o.y);
+                const Surface* surface = nullptr;
+                double px = 0, py = 0;
+                const double guess = place.baseSize * t.kind->scale * sizes.object;
+                if (!FindRest(art.surfaces, t.kind->rests & ~static_cast<unsigned>(kHangs), guess * 0.5, rng, others,
+                        guess * 0.5, hooks, surface, px, py))
+                    break;
+                Thing moved;
+                moved.name = t.name;
+                moved.kind = t.kind;
+                moved.layer = t.layer;
+                moved.size = std::max(34, static_cast<int>(std::lround(guess * DepthScale(*surface, py) * 1.1)));
+                moved.shape = DrawObject(*t.kind, Hex(t.kind->colour), moved.size);
+                moved.degrees = Degrees(*surface, t.kind->rests, moved.shape, rng);
+                RestOn(moved, *surface, px, py);
+                moved.radius = moved.size * 0.55;
+                if (!ClearOfPanel(moved.x, moved.y, moved.radius)) continue;
+                moved.around = ColourAround(out.back, art.light, px, py - moved.size * 0.5);
+                moved.picture = LitThing(t.kind->draw, Hex(t.kind->colour), moved.around, 0.0, moved.size, true,
+                    art.light, px, py - moved.size * 0.5);
+                if (moved.layer == 1 ? Visible(moved, cover, false) < kLeastVisible ||
+                            Visible(moved, cover, true) < kLeastBesideHulls
+                                     : Visible(moved, cover, true) < 1.0)
+                    continue;
+                const Patch patch = PatchOf(moved);
+                bool crowded = Visible(moved, over, false) < kLeastVisible + 0.04;
+                for (Thing& other : out.objects)
+                    if (!crowded && &other != &t &&
+                        std::hypot(other.x - moved.x, other.y - moved.y) < other.radius + moved.radius * 1.5)
+                        crowded = Visible(other, over, false, &patch, 1.0f) < kLeastVisible + 0.04;
+                if (crowded) continue;
+                const double g = Findability(moved, screen, cover);
+                if (g <= f) continue;
+                f = g;
+                AddToCover(over, patch, true);
+                t = std::move(moved);
+                screen = Preview(out);
+            }
+        }
+    };
+    moveTheLost();
+
+    // In front of about half of them, an ordinary thing that covers part of each.
+    const int wanted = static_cast<int>(std::lround(sizes.cover * static_cast<double>(out.objects.size())));
+    std::vector<size_t> order(out.objects.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    for (size_t i = order.size(); i > 1; --i)
+        std::swap(order[i - 1], order[static_cast<size_t>(rng.Int(0, static_cast<int>(i) - 1))]);
+    int covered = 0;
+    for (size_t i : order) {
+        if (covered >= wanted || ordinary.empty()) break;
+        Thing& target = out.objects[i];
+        if (target.layer != 1 || target.surface->kind == SurfaceKind::Hook) continue;
+        for (int attempt = 0; attempt < 60; ++attempt) {
+            // Something of about its size, at the size such things have here.
+            const Ordinary& o = ordinary[static_cast<size_t>(rng.Int(0, static_cast<int>(ordinary.size()) - 1))];
+            if (!Fits(*target.surface, o.rests) || std::abs(o.scale - target.kind->scale) > 0.3) continue;
+            const double py0 = target.restY;
+            const int size = std::max(30,
+                static_cast<int>(std::lround(
+                    place.baseSize * o.scale * sizes.object * DepthScale(*target.surface, py0) * rng.Range(0.9, 1.1))));
+            const double side = rng.Chance(0.5) ? -1 : 1;
+            const double px = target.x + kW / 2.0 + side * rng.Range(0.35, 0.7) * (target.radius + size * 0.5);
+            const double py = std::min(target.restY +
+                    (target.surface->kind == SurfaceKind::Floor || target.surface->kind == SurfaceKind::Table
+                            ? rng.Range(3, 12)
+                            : 0.0),
+                target.surface->y1 + 12);
+            Thing t;
+            t.name = o.name + "_" + std::to_string(out.front.size() + 1);
+            t.shape = DrawThing(o.draw, Hex(o.colour), size, false);
+            t.degrees = Degrees(*target.surface, o.rests, t.shape, rng);
+            RestOn(t, *target.surface, px, py);
+            t.radius = size * 0.55;
+            t.layer = 2;
+            if (!ClearOfPanel(t.x, t.y, t.radius * 0.8)) continue;
+            t.picture =
+                LitThing(o.draw, LookAlikeColour(place, o, rng), ColourAround(out.back, art.light, px, py - size * 0.5),
+                    blend, size, true, art.light, px, py - size * 0.5);
+            const Patch patch = PatchOf(t);
+            const double seen = Visible(target, over, false, &patch, 1.0f);
+            if (seen > 1 - kLeastCover || seen < kLeastVisible + 0.02) continue;
+            bool fine = true;
+            for (Thing& other : out.objects)
+                if (other.layer == 1 && std::hypot(other.x - t.x, other.y - t.y) < other.radius + t.radius * 1.5)
+                    fine = fine && Visible(other, over, false, &patch, 1.0f) >= kLeastVisible + 0.02 &&
+                        Visible(other, cover, true, &patch) >= kLeastBesideHulls;
+            if (!fine) continue;
+            // It may hide the object, not make it invisible.
+            Picture trial(kW, kH);
+            trial.Paste(screen, 0, 0);
+            PaintInto(trial, t);
+            CoverMap after = cover;
+            AddToCover(after, patch);
+            if (Findability(target, trial, after) < kLeastFindable) continue;
+            PaintInto(screen, t);
+            AddToCover(cover, patch);
+            AddToCover(over, patch, true);
+            out.front.push_back(std::move(t));
+            ++covered;
             break;
         }
     }
-    return placed;
+
+    // Last, with everything in place: one that stands out takes on more of the colours around it; one
+    // that melts away keeps its own colours, a little lighter in a dark room and darker in a light one.
+    screen = Preview(out);
+    for (Thing& t : out.objects) {
+        const double f = Findability(t, screen, cover);
+        if (f >= kLeastFindable && f <= kMostFindable) continue;
+        Rgba colour = Hex(t.kind->colour);
+        double mix = std::min(0.6, blend + 0.3);
+        if (f < kLeastFindable) {
+            const bool dark = 0.3 * t.around.r + 0.59 * t.around.g + 0.11 * t.around.b < 0.45;
+            colour = Mix(colour, Hex(dark ? "#ffffff" : "#000000"), 0.15);
+            mix = 0;
+        }
+        t.picture = LitThing(t.kind->draw, colour, t.around, mix, t.size, t.surface->kind != SurfaceKind::Hook,
+            art.light, t.x + kW / 2.0, kH / 2.0 - t.y);
+    }
+    screen = Preview(out);
+    moveTheLost();
+    // The surfaces were this placing's own copy.
+    for (std::vector<Thing>* things : {&out.objects, &out.front})
+        for (Thing& t : *things) t.surface = nullptr;
+    return out;
 }
+
+// Grain and a soft vignette: the painted paper look of the storybook.
+void Grain(Picture& p, const std::string& name) {
+    Noise noise(Rng::HashName(name + " grain"));
+    p.Flush();
+    uint32_t* px = p.Pixels();
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            uint32_t& v = px[static_cast<size_t>(y) * kW + x];
+            const double n = noise.Fractal(x * 0.05, y * 0.05, 3) * 0.07 + noise.Sample(x * 0.9, y * 0.9) * 0.025;
+            const double dx = (x - kW / 2.0) / (kW / 2.0), dy = (y - kH / 2.0) / (kH / 2.0);
+            const double f = std::clamp(1.0 + n - 0.22 * (dx * dx + dy * dy), 0.0, 1.3);
+            auto ch = [&](int shift) {
+                return static_cast<uint32_t>(std::clamp(((v >> shift) & 0xFF) * f, 0.0, 255.0)) << shift;
+            };
+            v = 0xFF000000u | ch(16) | ch(8) | ch(0);
+        }
+    p.MarkDirty();
+}
+
+// The picture's composition at 32 x 24: its brightness less the mean of its 5 x 5 neighbourhood (so
+// the shapes of its furniture count, not a dark floor under a light wall), over its spread.
+std::vector<double> Composition(Picture& p) {
+    p.Flush();
+    const uint32_t* px = p.Pixels();
+    constexpr int kCols = 32, kRows = 24;
+    std::vector<double> cells(kCols * kRows, 0.0);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+            const uint32_t v = px[static_cast<size_t>(y) * kW + x];
+            cells[static_cast<size_t>(y / 32) * kCols + x / 32] +=
+                0.3 * ((v >> 16) & 0xFF) + 0.59 * ((v >> 8) & 0xFF) + 0.11 * (v & 0xFF);
+        }
+    std::vector<double> detail(cells.size(), 0.0);
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kCols; ++c) {
+            double sum = 0;
+            int n = 0;
+            for (int dr = -2; dr <= 2; ++dr)
+                for (int dc = -2; dc <= 2; ++dc) {
+                    const int rr = r + dr, cc = c + dc;
+                    if (rr < 0 || cc < 0 || rr >= kRows || cc >= kCols) continue;
+                    sum += cells[static_cast<size_t>(rr) * kCols + cc];
+                    ++n;
+                }
+            detail[static_cast<size_t>(r) * kCols + c] = cells[static_cast<size_t>(r) * kCols + c] - sum / n;
+        }
+    double mean = 0, spread = 0;
+    for (double c : detail) mean += c / detail.size();
+    for (double& c : detail) spread += (c - mean) * (c - mean);
+    spread = std::sqrt(spread / detail.size()) + 1e-9;
+    for (double& c : detail) c = (c - mean) / spread;
+    return detail;
+}
+
+double Likeness(const std::vector<double>& a, const std::vector<double>& b) {
+    double sum = 0;
+    for (size_t i = 0; i < a.size(); ++i) sum += a[i] * b[i];
+    return sum / a.size();
+}
+
+// Two pictures whose compositions correlate this much are one room twice.
+constexpr double kMostAlike = 0.45;
 
 // ---- The panel and its parts ---------------------------------------------------------------------
 
@@ -835,11 +1019,21 @@ struct GuiSprite {
     int x, y, w, h;
 };
 const GuiSprite kGuiSprites[] = {
-    {"hidden_hint", 0, 0, 112, 120},       {"hidden_menu", 120, 0, 128, 52},     {"hidden_menuover", 120, 56, 128, 52},
-    {"hidden_menudown", 120, 112, 128, 52}, {"hidden_tooltip", 256, 0, 140, 40},  {"hidden_stroke", 256, 48, 100, 12},
-    {"hidden_coin1", 400, 0, 40, 40},      {"hidden_coin2", 444, 0, 40, 40},     {"hidden_coin3", 488, 0, 40, 40},
-    {"hidden_coin4", 532, 0, 40, 40},      {"hidden_halo", 580, 0, 150, 150},    {"hidden_spark", 740, 0, 32, 32},
-    {"hidden_sparkle", 780, 0, 32, 32},    {"hidden_stars", 256, 70, 110, 110},  {"hidden_fill", 933, 47, 82, 82},
+    {"hidden_hint", 0, 0, 112, 120},
+    {"hidden_menu", 120, 0, 128, 52},
+    {"hidden_menuover", 120, 56, 128, 52},
+    {"hidden_menudown", 120, 112, 128, 52},
+    {"hidden_tooltip", 256, 0, 140, 40},
+    {"hidden_stroke", 256, 48, 100, 12},
+    {"hidden_coin1", 400, 0, 40, 40},
+    {"hidden_coin2", 444, 0, 40, 40},
+    {"hidden_coin3", 488, 0, 40, 40},
+    {"hidden_coin4", 532, 0, 40, 40},
+    {"hidden_halo", 580, 0, 150, 150},
+    {"hidden_spark", 740, 0, 32, 32},
+    {"hidden_sparkle", 780, 0, 32, 32},
+    {"hidden_stars", 256, 70, 110, 110},
+    {"hidden_fill", 933, 47, 82, 82},
 };
 
 Picture GuiTexture() {
@@ -847,7 +1041,8 @@ Picture GuiTexture() {
     ButtonLook look;
     auto put = [&](const char* name, Picture&& picture) {
         for (const GuiSprite& s : kGuiSprites)
-            if (std::string(s.name) == name) texture.Paste(picture, s.x + (s.w - picture.Width()) / 2.0, s.y + (s.h - picture.Height()) / 2.0);
+            if (std::string(s.name) == name)
+                texture.Paste(picture, s.x + (s.w - picture.Width()) / 2.0, s.y + (s.h - picture.Height()) / 2.0);
     };
     put("hidden_hint", HintPicture());
     put("hidden_menu", ButtonPicture(120, 44, ButtonState::Normal, look, Rng::HashName("hidden menu")));
@@ -876,7 +1071,8 @@ void DeclareShared(SceneFile& scene, const std::string& prefix) {
 
 void DeclareSharedElements(SceneFile& scene) {
     scene.ImageElement("panelbar", "hidden_panelbar");
-    scene.PolygonElement("hintbutton", "hidden_hint", {{-46, -58}, {46, -58}, {50, -10}, {46, 36}, {0, 58}, {-46, 36}, {-50, -10}});
+    scene.PolygonElement(
+        "hintbutton", "hidden_hint", {{-46, -58}, {46, -58}, {50, -10}, {46, 36}, {0, 58}, {-46, 36}, {-50, -10}});
     scene.ImageElement("hintglass", "hidden_fill");
     scene.PolygonElement("menubutton", "hidden_menu", {{-60, -22}, {60, -22}, {60, 22}, {-60, 22}});
     scene.ImageElement("btn-over", "hidden_menuover");
@@ -910,84 +1106,101 @@ bool WriteHiddenScenes(DataTree& tree) {
     ok &= tree.Write("data/gfx/hidden/panel.png", PanelPicture().EncodePng());
     ok &= tree.Write("data/gfx/hidden/banner.png", BannerPicture().EncodePng());
 
+    struct Drawn {
+        const PlaceDef* place;
+        Placement placement;
+        std::vector<double> composition;
+    };
+    std::vector<Drawn> drawn;
+    for (const PlaceDef& place : Places()) {
+        Picture back(kW, kH);
+        PlaceArt art;
+        Rng rng = Rng::ForName(std::string(place.name) + " room");
+        place.paint(back.Cr(), rng, art);
+        std::vector<Ordinary> ordinary;
+        ok &= HonestList(place, art, ordinary);
+        ApplyLight(back, art.light);
+        Grain(back, place.name);
+        Placement placement = Place(place, art, back, ordinary);
+        if (placement.objects.size() < 20) {
+            std::fprintf(
+                stderr, "datagen: the %s has room for only %zu things to find\n", place.name, placement.objects.size());
+            ok = false;
+        }
+        std::vector<double> composition = Composition(placement.back);
+        drawn.push_back({&place, std::move(placement), std::move(composition)});
+    }
+    // No room twice: every two pictures differ in their composition.
+    for (size_t a = 0; a < drawn.size(); ++a)
+        for (size_t b = a + 1; b < drawn.size(); ++b) {
+            const double likeness = Likeness(drawn[a].composition, drawn[b].composition);
+            if (likeness > kMostAlike) {
+                std::fprintf(stderr, "datagen: the %s and the %s are alike (%.2f)\n", drawn[a].place->name,
+                    drawn[b].place->name, likeness);
+                ok = false;
+            }
+        }
+
+    std::vector<Picture> sheets;
+    for (int k = 0; k < 3; ++k) sheets.emplace_back(kW, kH);
     for (int file = 1; file <= 4; ++file) {
         const std::string name = "hidden" + std::to_string(file);
         SceneFile scene(name);
         DeclareShared(scene, name);
         Atlas objects(1024);
-        std::vector<std::vector<Placed>> placedByLevel;
-        std::vector<std::vector<Prop>> propsByLevel;
-        for (const Theme& t : Themes()) {
-            if (name + ".xml" != t.file) continue;
-            Picture back = Background(t);
-            const std::string backFile = "data/gfx/hidden/" + name + "_" + std::to_string(t.level) + ".png";
-            ok &= tree.Write(backFile, back.EncodePng());
-            const std::string backName = name + "_back" + std::to_string(t.level);
+        std::vector<Drawn*> levels(3, nullptr);
+        for (Drawn& d : drawn)
+            if (name + ".xml" == d.place->file) levels[static_cast<size_t>(d.place->level)] = &d;
+        for (size_t level = 0; level < levels.size(); ++level) {
+            if (!levels[level]) {
+                std::fprintf(stderr, "datagen: %s has no picture %zu\n", name.c_str(), level);
+                return false;
+            }
+            Placement& p = levels[level]->placement;
+            const std::string stem = name + "_" + std::to_string(level) + "_";
+            const std::string backFile = "data/gfx/hidden/" + name + "_" + std::to_string(level) + ".png";
+            ok &= tree.Write(backFile, p.back.EncodePng());
+            const std::string backName = name + "_back" + std::to_string(level);
             scene.Image(backName, backFile);
             scene.Sprite(backName, backName, 0, 0, kW, kH);
-            // The props' coverage in picture pixels.
-            std::vector<Prop> props = Props(t);
-            std::vector<float> cover(static_cast<size_t>(kW) * kH, 0.0f);
-            for (Prop& prop : props) {
-                prop.picture.Flush();
-                const uint32_t* px = prop.picture.Pixels();
-                const int w = prop.picture.Width(), h = prop.picture.Height();
-                const int left = static_cast<int>(prop.x + kW / 2.0 - w / 2.0), top = static_cast<int>(kH / 2.0 - prop.y - h / 2.0);
-                for (int y = 0; y < h; ++y)
-                    for (int x = 0; x < w; ++x) {
-                        const int ix = left + x, iy = top + y;
-                        if (ix < 0 || iy < 0 || ix >= kW || iy >= kH) continue;
-                        float& c = cover[static_cast<size_t>(iy) * kW + ix];
-                        c = std::max(c, ((px[static_cast<size_t>(y) * w + x] >> 24) & 0xFF) / 255.0f);
-                    }
-            }
-            // The same for the octagons around the props, as their level elements report them.
-            Picture hullPicture(kW, kH);
-            for (Prop& prop : props) {
-                cairo_t* cr = hullPicture.Cr();
-                cairo_new_path(cr);
-                for (const auto& [vx, vy] : CoveringOctagon(prop.picture))
-                    cairo_line_to(cr, prop.x + vx + kW / 2.0, kH / 2.0 - (prop.y + vy));
-                cairo_close_path(cr);
-                cairo_set_source_rgba(cr, 0, 0, 0, 1);
-                cairo_fill(cr);
-            }
-            hullPicture.Flush();
-            std::vector<float> hulls(static_cast<size_t>(kW) * kH);
-            for (size_t i = 0; i < hulls.size(); ++i) hulls[i] = (hullPicture.Pixels()[i] >> 24) / 255.0f;
-            std::vector<Placed> placed = PlaceObjects(t, back, cover, hulls);
-            if (placed.size() < 20) {
-                std::fprintf(stderr, "datagen: %s picture %d has room for only %zu objects\n", t.file, t.level, placed.size());
-                ok = false;
-            }
-            for (Placed& p : placed) {
-                const std::string sprite = name + "_" + std::to_string(t.level) + "_" + p.kind->code;
-                scene.PolygonElement(sprite, sprite, CoveringOctagon(p.picture));
-                objects.Add(sprite, std::move(p.picture));
-                p.picture = Picture(1, 1);
-            }
-            for (Prop& prop : props) {
-                const std::string sprite = name + "_" + std::to_string(t.level) + "_" + prop.name;
-                scene.PolygonElement(sprite, sprite, CoveringOctagon(prop.picture));
-                objects.Add(sprite, std::move(prop.picture));
+            Picture preview = Preview(p);
+            ok &= tree.Write("preview/" + name + "_" + std::to_string(level) + ".png", preview.EncodePng());
+            // Four pictures to a sheet at half size, in the order the story visits them.
+            const int visit = levels[level]->place->visit;
+            Picture& sheet = sheets[static_cast<size_t>(visit / 4)];
+            cairo_t* cr = sheet.Cr();
+            cairo_save(cr);
+            cairo_translate(cr, (visit % 2) * kW / 2.0, ((visit % 4) / 2) * kH / 2.0);
+            cairo_scale(cr, 0.5, 0.5);
+            cairo_set_source_surface(cr, preview.Surface(), 0, 0);
+            cairo_paint(cr);
+            cairo_restore(cr);
+            for (std::vector<Thing>* things : {&p.objects, &p.front})
+                for (Thing& t : *things) {
+                    scene.PolygonElement(stem + t.name, stem + t.name, CoveringOctagon(t.shape));
+                    objects.Add(stem + t.name, std::move(t.picture));
+                    t.picture = Picture(1, 1);
+                }
+            for (Prop& prop : p.props) {
+                scene.PolygonElement(stem + prop.name, stem + prop.name, CoveringOctagon(prop.picture));
+                objects.Add(stem + prop.name, std::move(prop.picture));
                 prop.picture = Picture(1, 1);
             }
             scene.ImageElement(backName, backName);
-            placedByLevel.push_back(std::move(placed));
-            propsByLevel.push_back(std::move(props));
         }
         ok &= objects.Write(tree, "data/gfx/hidden/" + name + "_objects.png", scene, name + "_objects");
         DeclareSharedElements(scene);
         DeclareFonts(scene, name + "_", {"hobo14", "tutofont"});
 
-        for (size_t level = 0; level < placedByLevel.size(); ++level) {
+        for (size_t level = 0; level < levels.size(); ++level) {
+            const Placement& p = levels[level]->placement;
             const std::string stem = name + "_" + std::to_string(level) + "_";
             Level& l = scene.AddLevel(name + "_" + std::to_string(level));
             l.Add("picture", name + "_back" + std::to_string(level)).Layer(0).NoBody();
-            for (const Placed& p : placedByLevel[level])
-                l.Add(p.kind->code, stem + p.kind->code).At(p.x, p.y).Rotate(p.degrees).Layer(p.layer);
-            for (const Prop& prop : propsByLevel[level])
-                l.Add(prop.name, stem + prop.name).At(prop.x, prop.y).Layer(2).NoBody();
+            for (const Thing& t : p.objects) l.Add(t.name, stem + t.name).At(t.x, t.y).Rotate(t.degrees).Layer(t.layer);
+            for (const Thing& t : p.front)
+                l.Add(t.name, stem + t.name).At(t.x, t.y).Rotate(t.degrees).Layer(2).NoBody();
+            for (const Prop& prop : p.props) l.Add(prop.name, stem + prop.name).At(prop.x, prop.y).Layer(2).NoBody();
             // The panel waits below the screen until the search starts; what sits on it is placed
             // for the panel's place here.
             l.Add("panel", "panelbar").At(0, -470).Layer(4).NoBody();
@@ -997,5 +1210,21 @@ bool WriteHiddenScenes(DataTree& tree) {
         }
         ok &= tree.WriteText(name + ".xml", scene.Text());
     }
+    for (size_t k = 0; k < sheets.size(); ++k)
+        ok &= tree.Write("preview/hiddensheet" + std::to_string(k + 1) + ".png", sheets[k].EncodePng());
+    // Every kind at 1:1 at the sizes the pictures use, ten to a row, in the order of their table.
+    Picture kinds(1024, 560);
+    cairo_set_source_rgb(kinds.Cr(), 0.55, 0.42, 0.3);
+    cairo_paint(kinds.Cr());
+    int k = 0;
+    for (const ObjectKind& kind : ObjectKinds()) {
+        for (int s = 0; s < 2; ++s) {
+            Picture p = DrawThing(kind.draw, Hex(kind.colour),
+                std::max(34, static_cast<int>(std::lround((s ? 50 : 64) * kind.scale))), true);
+            kinds.Paste(p, (k % 10) * 102 + s * 50 + 25 - p.Width() / 2.0, (k / 10) * 110 + 55 - p.Height() / 2.0);
+        }
+        ++k;
+    }
+    ok &= tree.Write("preview/hiddenkinds.png", kinds.EncodePng());
     return ok;
 }
