@@ -100,7 +100,8 @@ TEST_F(InstalledGameTest, TheProgramAndItsDataComeInTwoPackages) {
         const fs::path copyright = unpacked / "usr/share/doc" / name / "copyright";
         ASSERT_TRUE(fs::exists(copyright)) << name;
         const std::string text = ReadText(copyright);
-        for (const char* licence : {"License: GPL-3+", "License: OFL-1.1", "License: CC0-1.0", "cmu_us_rms"})
+        for (const char* licence :
+            {"License: GPL-3+", "License: OFL-1.1", "License: CC0-1.0", "cmu_us_slt_arctic_hts", "License: EST-2003"})
             EXPECT_NE(text.find(licence), std::string::npos) << name << ": " << licence;
     }
 }
