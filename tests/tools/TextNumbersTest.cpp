@@ -18,6 +18,8 @@
 namespace {
 
 const std::string kTextFolder = SERAVIN_SOURCE_DIR "/tools/datagen/texts";
+// The tables that have a file per language (lang-en.tsv, lang-de.tsv...).
+const char* const kTranslatedTables[] = {"lang-", "story-", "shop-", "hidden-"};
 
 // Words that may stand after a number whatever it is: a mass noun and words that are no noun.
 const std::set<std::string> kInvariantWords = {
@@ -56,6 +58,12 @@ std::vector<Text> EveryText() {
     std::vector<Text> texts;
     for (const auto& entry : std::filesystem::directory_iterator(kTextFolder)) {
         if (entry.path().extension() != ".tsv") continue;
+        // The check knows English plurals only; a translation (lang-de.tsv) follows its own language's.
+        const std::string stem = entry.path().stem().string();
+        const bool translation = std::any_of(std::begin(kTranslatedTables), std::end(kTranslatedTables),
+                                             [&](const char* table) { return stem.rfind(table, 0) == 0; }) &&
+                                 stem.size() > 3 && stem.substr(stem.size() - 3) != "-en";
+        if (translation) continue;
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
