@@ -19,7 +19,7 @@ namespace {
 
 const std::string kTextFolder = SERAVIN_SOURCE_DIR "/tools/datagen/texts";
 // The tables that have a file per language (lang-en.tsv, lang-de.tsv...).
-const char* const kTranslatedTables[] = {"lang-", "story-", "shop-", "hidden-"};
+const char* const kTranslatedTables[] = {"lang-", "story-", "shop-", "hidden-", "subtitles-"};
 
 // Words that may stand after a number whatever it is: a mass noun and words that are no noun.
 const std::set<std::string> kInvariantWords = {

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-// Every translation of the text tables (lang-de.tsv beside lang-en.tsv, and so on) says everything the
-// English says: the same codes in the same order, no empty text, the same placeholders, valid UTF-8.
+// Every translation of the text tables (lang-de.tsv beside lang-en.tsv, subtitles-de.tsv beside the
+// narration's narration.tsv, and so on) says everything the English says: the same codes in the same
+// order, no empty text, the same placeholders, valid UTF-8.
 // A translated text that lost its "%d" or its "%PLAYER%" would print garbage or a wrong number.
 
 #include <gtest/gtest.h>
@@ -20,7 +21,10 @@
 namespace {
 
 const std::string kTextFolder = SERAVIN_SOURCE_DIR "/tools/datagen/texts";
-const char* const kTables[] = {"lang", "story", "shop", "hidden"};
+// Each translated table and the English file it translates; the cut-scene subtitles translate the lines
+// the (English) voices speak.
+const std::pair<const char*, const char*> kTables[] = {{"lang", "lang-en.tsv"}, {"story", "story-en.tsv"},
+    {"shop", "shop-en.tsv"}, {"hidden", "hidden-en.tsv"}, {"subtitles", "narration.tsv"}};
 
 using Table = std::vector<std::pair<std::string, std::string>>;  // code, text, in file order
 
@@ -88,7 +92,7 @@ std::set<std::string> TranslatedLanguages() {
     for (const auto& entry : std::filesystem::directory_iterator(kTextFolder)) {
         const std::string stem = entry.path().stem().string();
         if (entry.path().extension() != ".tsv") continue;
-        for (const char* table : kTables) {
+        for (const auto& [table, english] : kTables) {
             const std::string prefix = std::string(table) + "-";
             if (stem.rfind(prefix, 0) == 0 && stem.size() > prefix.size() && stem != prefix + "en")
                 languages.insert(stem.substr(prefix.size()));
@@ -113,9 +117,9 @@ TEST(TranslationTablesTest, TheChecksTellGoodTextsFromBrokenOnes) {
 TEST(TranslationTablesTest, EveryTranslationSaysEverythingTheEnglishSays) {
     const std::set<std::string> languages = TranslatedLanguages();
     ASSERT_FALSE(languages.empty()) << "no translated table beside the English ones";
-    for (const char* name : kTables) {
+    for (const auto& [name, englishFile] : kTables) {
         Table english;
-        ASSERT_TRUE(ReadTable(kTextFolder + "/" + name + "-en.tsv", english)) << name;
+        ASSERT_TRUE(ReadTable(kTextFolder + "/" + englishFile, english)) << englishFile;
         std::vector<std::string> englishCodes;
         for (const auto& [code, text] : english) englishCodes.push_back(code);
 
