@@ -50,6 +50,13 @@ std::string NumberNeedingPlural(const std::string& text, const std::vector<int>&
     return "";
 }
 
+// A translated table (lang-de.tsv), as opposed to an English one (lang-en.tsv, narration.tsv).
+bool IsTranslation(const std::string& stem) {
+    for (const std::string table : kTranslatedTables)
+        if (stem.rfind(table, 0) == 0) return stem.substr(table.size()) != "en";
+    return false;
+}
+
 struct Text {
     std::string file, code, text;
 };
@@ -59,11 +66,7 @@ std::vector<Text> EveryText() {
     for (const auto& entry : std::filesystem::directory_iterator(kTextFolder)) {
         if (entry.path().extension() != ".tsv") continue;
         // The check knows English plurals only; a translation (lang-de.tsv) follows its own language's.
-        const std::string stem = entry.path().stem().string();
-        const bool translation = std::any_of(std::begin(kTranslatedTables), std::end(kTranslatedTables),
-                                             [&](const char* table) { return stem.rfind(table, 0) == 0; }) &&
-                                 stem.size() > 3 && stem.substr(stem.size() - 3) != "-en";
-        if (translation) continue;
+        if (IsTranslation(entry.path().stem().string())) continue;
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
