@@ -18,6 +18,8 @@
 namespace {
 
 const std::string kTextFolder = SERAVIN_SOURCE_DIR "/tools/datagen/texts";
+// The tables that have a file per language (lang-en.tsv, lang-de.tsv...).
+const char* const kTranslatedTables[] = {"lang-", "story-", "shop-", "hidden-", "subtitles-"};
 
 // Words that may stand after a number whatever it is: a mass noun and words that are no noun.
 const std::set<std::string> kInvariantWords = {
@@ -48,6 +50,13 @@ std::string NumberNeedingPlural(const std::string& text, const std::vector<int>&
     return "";
 }
 
+// A translated table (lang-de.tsv), as opposed to an English one (lang-en.tsv, narration.tsv).
+bool IsTranslation(const std::string& stem) {
+    for (const std::string table : kTranslatedTables)
+        if (stem.rfind(table, 0) == 0) return stem.substr(table.size()) != "en";
+    return false;
+}
+
 struct Text {
     std::string file, code, text;
 };
@@ -56,6 +65,8 @@ std::vector<Text> EveryText() {
     std::vector<Text> texts;
     for (const auto& entry : std::filesystem::directory_iterator(kTextFolder)) {
         if (entry.path().extension() != ".tsv") continue;
+        // The check knows English plurals only; a translation (lang-de.tsv) follows its own language's.
+        if (IsTranslation(entry.path().stem().string())) continue;
         std::ifstream in(entry.path());
         for (std::string line; std::getline(in, line);) {
             if (line.empty() || line[0] == '#') continue;
