@@ -37,11 +37,13 @@ int PickLayout(const LayoutTable& layouts, int32_t gameMode, LayoutPick pick) {
         if (!record || record->gamemode != gameMode) continue;
         switch (pick) {
         case LayoutPick::First: return i;
+        case LayoutPick::LeastWork:
         case LayoutPick::Quickest: {
             const int work = LayoutWork(*record);
             if (work == 0) continue;
-            const double cost =
-                gameMode == GameMode::kMoveCount ? double(work) / std::max(1, record->count) : double(work);
+            const double cost = pick == LayoutPick::Quickest && gameMode == GameMode::kMoveCount
+                ? double(work) / std::max(1, record->count)
+                : double(work);
             if (cost < bestCost) best = i, bestCost = cost;
             break;
         }

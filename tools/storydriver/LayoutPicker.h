@@ -13,9 +13,10 @@ class LayoutTable;
 struct LayoutRecord;
 
 enum class LayoutPick {
-    First,     // the lowest index
-    Quickest,  // the least work (LayoutWork); in move-count mode the most moves for it
-    Busiest,   // the most obstacles: anything over a piece, floors to clear twice, cages and chain locks
+    First,      // the lowest index
+    LeastWork,  // the least work (LayoutWork)
+    Quickest,   // the least work; in move-count mode the most moves for it
+    Busiest,    // the most obstacles: anything over a piece, floors to clear twice, cages and chain locks
 };
 
 // The work a layout leaves for its game mode: floors to clear, pieces to remove (puzzle), earth to dig.
