@@ -8,6 +8,7 @@
 #include "app/PlatformContext.h"
 #include "board/AutoPlayer.h"
 #include "board/LkLayout.h"
+#include "board/rules/BoardCodes.h"
 #include "dialogs/GuiDialog.h"
 #include "dialogs/RecapDialog.h"
 #include "game/GameApp.h"
@@ -360,7 +361,7 @@ void StoryPlayer::PreparePuzzle() {
     if (!settings.solvePuzzle || !entry || !app.Board()) return;
     const int layout = entry->afterStory ? player->CurrentDeferred() : entry->layout;
     const LayoutRecord* record = layout >= 0 ? app.Layouts().Record(layout) : nullptr;
-    if (!record || record->gamemode != 1) return;
+    if (!record || record->gamemode != GameMode::kPuzzle) return;
     // A new seed at each visit: a lost visit is not played the same way again.
     puzzleSeed = kPuzzleSeed + static_cast<uint32_t>(visitsInARow);
     puzzleRecord = record;
