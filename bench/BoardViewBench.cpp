@@ -9,7 +9,7 @@
 
 #include "AllocationCounter.h"
 #include "GameBenchFolder.h"
-#include "ScreenStage.h"
+#include "storydriver/ScreenStage.h"
 
 #include "app/EngineGlobals.h"
 #include "app/HeadlessRunner.h"
@@ -19,6 +19,7 @@
 #include "game/GameHost.h"
 #include "scene/DrawLayer.h"
 #include "screens/EventCodes.h"
+#include "storydriver/LayoutPicker.h"
 #include "support/BoardScreen.h"
 #include "support/TempUserFolder.h"
 
@@ -58,7 +59,7 @@ void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
             GameApp& app = *TheGame();
             app.BeginRun();
             BoardScreen::Settings settings;
-            settings.layout = ScreenStage::BusiestNormalLayout(app);
+            settings.layout = PickLayout(app.Layouts(), GameMode::kNormal, LayoutPick::Busiest);
             settings.gameMode = 0;
             settings.seeded = true;
             settings.seed = 17;

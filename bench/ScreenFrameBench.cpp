@@ -16,7 +16,7 @@
 #include "GameBenchFolder.h"
 #include "GlCallCounter.h"
 
-#include "ScreenStage.h"
+#include "storydriver/ScreenStage.h"
 
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"

@@ -7,8 +7,7 @@
 
 #include "app/AppBase.h"
 #include "app/EngineGlobals.h"
-
-#include <irrlicht.h>
+#include "app/InputInjector.h"
 
 HeadlessRunner::HeadlessRunner(int desktopWidth, int desktopHeight) {
     if (gPlatformContext) {
@@ -59,32 +58,14 @@ void HeadlessRunner::End() {
     app = nullptr;
 }
 
-void HeadlessRunner::MouseMove(int x, int y) {
-    irr::SEvent e{};
-    e.EventType = irr::EET_MOUSE_INPUT_EVENT;
-    e.MouseInput.Event = irr::EMIE_MOUSE_MOVED;
-    e.MouseInput.X = x;
-    e.MouseInput.Y = y;
-    context->InjectEvent(e);
-}
+void HeadlessRunner::MouseMove(int x, int y) { InputInjector(context).MouseMove({x, y}); }
 
 void HeadlessRunner::MouseButton(bool left, bool pressed, int x, int y) {
-    irr::SEvent e{};
-    e.EventType = irr::EET_MOUSE_INPUT_EVENT;
-    e.MouseInput.Event = left ? (pressed ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP)
-                              : (pressed ? irr::EMIE_RMOUSE_PRESSED_DOWN : irr::EMIE_RMOUSE_LEFT_UP);
-    e.MouseInput.X = x;
-    e.MouseInput.Y = y;
-    context->InjectEvent(e);
+    InputInjector(context).MouseButton(left, pressed, {x, y});
 }
 
 void HeadlessRunner::Key(int virtualKey, bool pressed, wchar_t character) {
-    irr::SEvent e{};
-    e.EventType = irr::EET_KEY_INPUT_EVENT;
-    e.KeyInput.Key = static_cast<irr::EKEY_CODE>(virtualKey);
-    e.KeyInput.PressedDown = pressed;
-    e.KeyInput.Char = character;
-    context->InjectEvent(e);
+    InputInjector(context).Key(virtualKey, pressed, character);
 }
 
 void HeadlessRunner::Click(int x, int y) {

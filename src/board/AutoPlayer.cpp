@@ -3,30 +3,16 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "board/AutoPlayer.h"
 
+#include "app/InputInjector.h"
 #include "app/PlatformContext.h"
 #include "board/BoardHost.h"
 #include "board/LkLayout.h"
-#include "scene/LkCamera.h"
 #include "scene/LkScene.h"
-
-#include <irrlicht.h>
 
 bool AutoPlayer::BoardReady() const {
     const Board& rules = board.Rules();
     return board.IsSetUp() && rules.Stable() && !rules.Busy() && !rules.NoMoreMoves() && !rules.SpellRunning() &&
         !rules.Swapping() && !rules.InputLocked() && !board.InputBlocked();
-}
-
-void AutoPlayer::CellToWindow(int column, int row, int& x, int& y) const {
-    Vec2 point = board.CellPosition(column, row);
-    if (LkScene* scene = board.Scene()) {
-        Vec2 scale{1.0f, 1.0f};
-        float rotation = 0.0f;
-        if (LkCamera* camera = scene->GetCamera()) camera->CameraToView(point, scale, rotation);
-        point = scene->WorldToScreen(point);
-    }
-    x = static_cast<int>(point.x + 0.5f);
-    y = static_cast<int>(point.y + 0.5f);
 }
 
 void AutoPlayer::FindPressableCells() {
@@ -42,16 +28,11 @@ void AutoPlayer::FindPressableCells() {
 
 void AutoPlayer::Mouse(bool pressed, int column, int row) {
     if (!gPlatformContext) return;
-    int x = 0, y = 0;
-    CellToWindow(column, row, x, y);
-    irr::SEvent e{};
-    e.EventType = irr::EET_MOUSE_INPUT_EVENT;
-    e.MouseInput.Event = irr::EMIE_MOUSE_MOVED;
-    e.MouseInput.X = x;
-    e.MouseInput.Y = y;
-    gPlatformContext->InjectEvent(e);
-    e.MouseInput.Event = pressed ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP;
-    gPlatformContext->InjectEvent(e);
+    const Vec2 cell = board.CellPosition(column, row);
+    const LkScene* scene = board.Scene();
+    InputInjector().LeftButtonAt(scene ? InputInjector::WorldToWindow(*scene, cell)
+                                       : WindowPixel{static_cast<int>(cell.x + 0.5f), static_cast<int>(cell.y + 0.5f)},
+        pressed);
 }
 
 void AutoPlayer::Step() {

@@ -34,8 +34,7 @@ public:
 private:
     enum class Phase : uint8_t { Ready, PressFirst, ReleaseFirst, PressSecond, ReleaseSecond, Settle };
 
-    // The window pixel of a cell's centre, through the camera.
-    void CellToWindow(int column, int row, int& x, int& y) const;
+    // Points at the cell's picture and presses or releases the left button there.
     void Mouse(bool pressed, int column, int row);
     // The cells whose pictures are not covered by the screen's controls (a player cannot press those).
     void FindPressableCells();

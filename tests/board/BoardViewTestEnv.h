@@ -12,6 +12,7 @@
 #include "game/GameApp.h"
 #include "game/GameHost.h"
 #include "screens/EventCodes.h"
+#include "storydriver/LayoutPicker.h"
 #include "support/BoardScreen.h"
 #include "support/MessageLog.h"
 #include "support/TempUserFolder.h"
@@ -55,11 +56,7 @@ protected:
         return FileExists(file) ? file : TestScene();
     }
     // The first layout of the table made for the game mode (-1 when none).
-    int LayoutOfMode(int gameMode) {
-        for (int i = 0; i < LayoutTable::kRecordCount; ++i)
-            if (const LayoutRecord* record = App().Layouts().Record(i); record && record->gamemode == gameMode) return i;
-        return -1;
-    }
+    int LayoutOfMode(int gameMode) { return PickLayout(App().Layouts(), gameMode, LayoutPick::First); }
     // Switches to a board screen playing the layout.
     BoardScreen* Play(BoardScreen::Settings settings) {
         if (settings.sceneFile.empty() || settings.sceneFile == BoardScreen::Settings{}.sceneFile)

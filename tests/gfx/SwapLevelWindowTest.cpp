@@ -17,6 +17,7 @@
 #include "scene/LkScene.h"
 #include "screens/EventCodes.h"
 #include "screens/SwapScene.h"
+#include "storydriver/LayoutPicker.h"
 #include "support/GameWindow.h"
 
 #include <gtest/gtest.h>
@@ -27,32 +28,6 @@
 #include <string>
 
 namespace {
-
-// The work a layout leaves for its game mode: floors to clear, pieces to remove (puzzle), earth to dig.
-int Work(const LayoutRecord& record) {
-    return record.CountCells([&](const LayoutCell& cell) {
-        switch (record.gamemode) {
-        case GameMode::kPuzzle: return cell.middle != MiddleCode::kEmpty;
-        case GameMode::kDig: return FrontCode::IsEarth(cell.front) || FrontCode::IsEarth(cell.frontunder);
-        default: return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker;
-        }
-    });
-}
-
-// The quickest layout of a game mode to win: the least work; in move-count mode the most moves for it.
-int QuickLayout(GameApp& app, int32_t mode) {
-    int best = -1;
-    double bestCost = 1e9;
-    for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
-        const LayoutRecord* record = app.Layouts().Record(i);
-        if (!record || record->gamemode != mode) continue;
-        const int work = Work(*record);
-        if (work == 0) continue;
-        const double cost = mode == GameMode::kMoveCount ? double(work) / std::max(1, record->count) : work;
-        if (cost < bestCost) best = i, bestCost = cost;
-    }
-    return best;
-}
 
 // Outside the normal mode the board sits lower and its last row lies behind the HUD panels at the bottom
 // of the screen, where no piece can be pressed: a layout that uses that row (and leaves the top one
@@ -103,7 +78,7 @@ TEST(SwapLevelWindow, AFreshPlayerWinsALevelOfEveryModeToItsRecapAndTheMap) {
             SCOPED_TRACE("game mode " + std::to_string(mode));
             gOptions = CommandLineOptions{};
             gOptions.gameMode = mode;
-            gOptions.layout = QuickLayout(*app, mode);
+            gOptions.layout = PickLayout(app->Layouts(), mode, LayoutPick::Quickest);
             ASSERT_GE(gOptions.layout, 0);
             LiftAboveTheHud(*app->Layouts().Record(gOptions.layout), mode);
             anna.Reset();  // a fresh player, relaxed, without tutorials in the way

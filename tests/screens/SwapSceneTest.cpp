@@ -23,8 +23,8 @@
 #include "screens/LevelPay.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
+#include "storydriver/LayoutPicker.h"
 
-#include <climits>
 #include <cstring>
 #include <string>
 
@@ -86,19 +86,8 @@ protected:
             if (App().Story().IsAfterStory(i)) return i;
         return -1;
     }
-    // The layout of a game mode with the fewest floor tiles to clear.
-    int SmallestLayoutOfMode(int mode) {
-        int best = -1, bestTiles = INT_MAX;
-        for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
-            const LayoutRecord* record = App().Layouts().Record(i);
-            if (!record || record->gamemode != mode) continue;
-            int tiles = 0;
-            for (int c = 0; c < 17; ++c)
-                for (int r = 0; r < 13; ++r) tiles += record->Cell(c, r).back == 2 || record->Cell(c, r).back == 3;
-            if (tiles > 0 && tiles < bestTiles) best = i, bestTiles = tiles;
-        }
-        return best;
-    }
+    // The layout of a game mode (normal or move count) with the fewest floor tiles to clear.
+    int SmallestLayoutOfMode(int mode) { return PickLayout(App().Layouts(), mode, LayoutPick::LeastWork); }
     bool RunToBoard() {
         return RunUntil([&] { return Swap().BoardStarted(); }, 200) > 0;
     }
@@ -146,11 +135,7 @@ TEST_F(SwapSceneTest, TheHudPanelsTakeThePressesOverTheBoardsLastRow) {
     Start();
     // The story's boards keep clear of that row, so the first puzzle gets two pieces of different colours
     // there, one under the panel and one just above it.
-    int layout = -1;
-    for (int i = 0; i < LayoutTable::kRecordCount && layout < 0; ++i) {
-        const LayoutRecord* record = App().Layouts().Record(i);
-        if (record && record->gamemode == GameMode::kPuzzle) layout = i;
-    }
+    const int layout = PickLayout(App().Layouts(), GameMode::kPuzzle, LayoutPick::First);
     Stop();
     ASSERT_GE(layout, 0) << "the data has a puzzle";
     gOptions.layout = layout;

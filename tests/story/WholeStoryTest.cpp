@@ -10,6 +10,7 @@
 // compared with the player in memory.
 
 #include "game/ProfileStore.h"
+#include "storydriver/LayoutPicker.h"
 #include "support/StoryRun.h"
 
 #include "PuzzleSolver.h"
@@ -101,7 +102,7 @@ TEST_F(WholeStoryTest, APlayerQuitsAtTheLastLevelResumesAndReplaysTheSkippedOneT
     ASSERT_NO_FATAL_FAILURE(StartGame());
     const int last = App().Story().Count() - 2;
     ASSERT_GE(last, 0);
-    const int skipped = SmallNormalLayout(App());
+    const int skipped = PickLayout(App().Layouts(), GameMode::kNormal, LayoutPick::Quickest);
     ASSERT_GE(skipped, 0);
     ProfileStore& profiles = host->profiles;
     profiles.SelectPlayer(0, "Anna");

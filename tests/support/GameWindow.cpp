@@ -4,9 +4,8 @@
 #include "support/GameWindow.h"
 
 #include "app/EngineGlobals.h"
+#include "app/InputInjector.h"
 #include "app/PlatformContext.h"
-
-#include <irrlicht.h>
 
 #include <unistd.h>
 #include <filesystem>
@@ -55,14 +54,5 @@ bool GameWindow::Open() {
 }
 
 void GameWindow::Mouse(float worldX, float worldY, bool down) {
-    irr::SEvent e{};
-    e.EventType = irr::EET_MOUSE_INPUT_EVENT;
-    e.MouseInput.Event = irr::EMIE_MOUSE_MOVED;
-    // Through the window's letterbox, as the player's mouse over that point of the picture.
-    const irr::core::vector2df at = context->letterbox.DesignToWindow({512.0f + worldX, 384.0f - worldY});
-    e.MouseInput.X = static_cast<int>(at.X);
-    e.MouseInput.Y = static_cast<int>(at.Y);
-    context->InjectEvent(e);
-    e.MouseInput.Event = down ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP;
-    context->InjectEvent(e);
+    InputInjector(context.get()).LeftButtonAt(InputInjector::DesignToWindow({worldX, worldY}), down);
 }

@@ -29,18 +29,6 @@ constexpr uint32_t kBoardSeed = 5;
 
 }  // namespace
 
-int SmallNormalLayout(GameApp& app) {
-    int best = -1, bestTiles = INT_MAX;
-    for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
-        const LayoutRecord* record = app.Layouts().Record(i);
-        if (!record || record->gamemode != GameMode::kNormal) continue;
-        const int tiles = record->CountCells(
-            [](const LayoutCell& cell) { return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; });
-        if (tiles > 0 && tiles < bestTiles) best = i, bestTiles = tiles;
-    }
-    return best;
-}
-
 void StoryRun::SetUp() {
     if (!std::filesystem::exists(kGameFolder + "/data/data.pk"))
         GTEST_SKIP() << "the default data has not been generated";
@@ -161,7 +149,7 @@ StoryPlayer::Settings StoryRun::SkippingTwoChallenges() {
             App().SceneForLevel(level) > kSceneSwapLast)
             continue;
         const LayoutRecord* layout = App().Layouts().Record(entry->layout);
-        if (layout && layout->gamemode != 0) challenges.push_back(level);
+        if (layout && layout->gamemode != GameMode::kNormal) challenges.push_back(level);
     }
     if (!challenges.empty()) {
         settings.skipLevels.insert(challenges.front());

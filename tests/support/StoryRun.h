@@ -13,9 +13,9 @@
 #include "game/GameHost.h"
 #include "game/PlayerRecord.h"
 #include "screens/MapScene.h"
+#include "storydriver/StoryPlayer.h"
 #include "support/MessageLog.h"
 #include "support/ScopedEnv.h"
-#include "support/StoryPlayer.h"
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
 
@@ -27,9 +27,6 @@
 #include <vector>
 
 class PlatformContext;
-
-// The normal layout with the fewest floor tiles to clear: the quickest board to win.
-int SmallNormalLayout(GameApp& app);
 
 class StoryRun : public ::testing::Test {
 protected:

@@ -23,8 +23,8 @@
 // period as the game does (the measuring script runs it so in the real window, with the frame log).
 
 #include "MemoryWatch.h"
-#include "ScreenStage.h"
-#include "StoryDriver.h"
+#include "storydriver/ScreenStage.h"
+#include "storydriver/StoryDriver.h"
 
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
@@ -200,7 +200,7 @@ int main(int argc, char** argv) {
         options.hold ? "holding a screen" : "the story in a loop", options.window ? "in the game window" : "headless",
         options.realClock ? " at the display's pace" : "", options.warmUpMinutes, options.everySeconds);
     std::fflush(stdout);
-    StoryDriver driver(game, *runner);
+    StoryDriver driver(game);
     ScreenStage stage(game, options.held);
     if (options.hold && !stage.Reach()) {
         std::printf("soak: the %s did not reach the state to hold [%s]\n", ScreenStage::Name(options.held),

@@ -5,6 +5,7 @@
 
 #include "TourScreen.h"
 
+#include "app/InputInjector.h"
 #include "app/PlatformContext.h"
 #include "dialogs/GuiDialog.h"
 #include "game/Achievements.h"
@@ -57,15 +58,6 @@ std::string Narrow(const wchar_t* text) {
     std::string out;
     for (; *text; ++text) out += *text < 128 ? static_cast<char>(*text) : '?';
     return out;
-}
-
-void InjectKey(irr::EKEY_CODE key, wchar_t character, bool pressed) {
-    irr::SEvent event{};
-    event.EventType = irr::EET_KEY_INPUT_EVENT;
-    event.KeyInput.Key = key;
-    event.KeyInput.Char = character;
-    event.KeyInput.PressedDown = pressed;
-    gPlatformContext->InjectEvent(event);
 }
 
 }  // namespace
@@ -169,10 +161,11 @@ void DialogTour::Play(int dialog) {
     // One key a frame, as a player types; the dialog takes the last key of each frame.
     const struct { irr::EKEY_CODE key; wchar_t character; } kName[] = {
         {irr::KEY_KEY_L, L'L'}, {irr::KEY_KEY_I, L'i'}, {irr::KEY_KEY_N, L'n'}, {irr::KEY_KEY_A, L'a'}};
+    InputInjector input;
     for (const auto& typed : kName) {
-        InjectKey(typed.key, typed.character, true);
+        input.Key(typed.key, true, typed.character);
         Pass();
-        InjectKey(typed.key, typed.character, false);
+        input.Key(typed.key, false, typed.character);
         Pass();
     }
     Pass(10);

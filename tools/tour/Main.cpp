@@ -28,6 +28,7 @@
 #include "TourScreen.h"
 
 #include "board/LkLayout.h"
+#include "storydriver/LayoutPicker.h"
 #include "support/BoardScreen.h"
 
 #include "app/EngineGlobals.h"
@@ -144,11 +145,7 @@ int VisitBoardInOwnGame(const std::string& label, int mode, const std::string& o
         settings.gameMode = mode;
         settings.seeded = true;
         settings.seed = 1 + mode;
-        for (int i = 0; i < LayoutTable::kRecordCount; ++i)
-            if (const LayoutRecord* record = game.Layouts().Record(i); record && record->gamemode == mode) {
-                settings.layout = i;
-                break;
-            }
+        if (const int first = PickLayout(game.Layouts(), mode, LayoutPick::First); first >= 0) settings.layout = first;
         auto* screen = new BoardScreen(&game, settings);
         game.InstallScene(kSceneDistributorFirst + 1, screen);
         game.SetScene(kSceneDistributorFirst + 1);

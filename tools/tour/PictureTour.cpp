@@ -3,15 +3,13 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "PictureTour.h"
 
-#include "app/PlatformContext.h"
+#include "app/InputInjector.h"
 #include "game/GameApp.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
-
-#include <irrlicht.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -21,15 +19,6 @@ namespace {
 constexpr float kPhotoAtMs = 4000.0f;   // the panel is in and the list has faded in
 constexpr float kRecapLimitMs = 15000.0f;
 constexpr int kSearchTutorial = 2;
-
-void InjectMouse(irr::EMOUSE_INPUT_EVENT kind, int x, int y) {
-    irr::SEvent event{};
-    event.EventType = irr::EET_MOUSE_INPUT_EVENT;
-    event.MouseInput.Event = kind;
-    event.MouseInput.X = x;
-    event.MouseInput.Y = y;
-    gPlatformContext->InjectEvent(event);
-}
 
 }  // namespace
 
@@ -43,15 +32,13 @@ void PictureTour::Pass(int frames) {
     for (int i = 0; i < frames && game.PassAllowed(); ++i) game.RunPass();
 }
 
-// A design-space point as a pixel of the window.
+// A design-space point, pressed and released a frame later.
 void PictureTour::ClickAt(float x, float y) {
-    const float scale = static_cast<float>(gPlatformContext->height) / 768.0f;
-    const int px = static_cast<int>(gPlatformContext->width / 2.0f + x * scale);
-    const int py = static_cast<int>(gPlatformContext->height / 2.0f - y * scale);
-    InjectMouse(irr::EMIE_MOUSE_MOVED, px, py);
-    InjectMouse(irr::EMIE_LMOUSE_PRESSED_DOWN, px, py);
+    InputInjector input;
+    const WindowPixel at = InputInjector::DesignToWindow({x, y});
+    input.LeftButtonAt(at, true);
     Pass();
-    InjectMouse(irr::EMIE_LMOUSE_LEFT_UP, px, py);
+    input.MouseButton(true, false, at);
     Pass();
 }
 

@@ -11,6 +11,7 @@
 #include "game/ProfileStore.h"
 #include "screens/EventCodes.h"
 #include "screens/SwapScene.h"
+#include "storydriver/LayoutPicker.h"
 
 #include <cstdio>
 #include <cstring>
@@ -49,12 +50,7 @@ bool SwapTour::Visit(const Stop& stop) {
     const std::string shot = PictureFile(folder, stop);
     std::error_code ignored;
     std::filesystem::remove(shot, ignored);
-    gOptions.layout = -1;
-    for (int i = 0; i < LayoutTable::kRecordCount; ++i)
-        if (const LayoutRecord* record = game.Layouts().Record(i); record && record->gamemode == stop.gameMode) {
-            gOptions.layout = i;
-            break;
-        }
+    gOptions.layout = PickLayout(game.Layouts(), stop.gameMode, LayoutPick::First);
     if (gOptions.layout < 0) {
         std::printf("%s (%s): no layout of game mode %d\n", stop.name, stop.what, stop.gameMode);
         return true;

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "ScreenStage.h"
+#include "storydriver/ScreenStage.h"
+
+#include "storydriver/LayoutPicker.h"
 
 #include "app/CommandLine.h"
 #include "board/LkLayout.h"
@@ -31,22 +33,6 @@ int FirstLevelOn(GameApp& game, int first, int last) {
 }
 
 }  // namespace
-
-int ScreenStage::BusiestNormalLayout(GameApp& game) {
-    int best = -1, bestCount = -1;
-    for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
-        const LayoutRecord* record = game.Layouts().Record(i);
-        if (!record || record->gamemode != GameMode::kNormal) continue;
-        // Obstacles: anything over a piece, floors to clear twice, cages and chain locks.
-        const int count = record->CountCells(
-            [](const LayoutCell& cell) { return cell.front != FrontCode::kNone || cell.back >= BackCode::kBlocker; });
-        if (count > bestCount) {
-            best = i;
-            bestCount = count;
-        }
-    }
-    return best;
-}
 
 bool ScreenStage::Parse(const std::string& name, StageScreen& screen) {
     for (int i = 0; i < 4; ++i)
@@ -94,7 +80,7 @@ bool ScreenStage::Reach() {
     switch (screen) {
     case StageScreen::Board: {
         anna->storyLevel = FirstLevelOn(game, kSceneSwapFirst, kSceneSwapFirst);
-        gOptions.layout = BusiestNormalLayout(game);
+        gOptions.layout = PickLayout(game.Layouts(), GameMode::kNormal, LayoutPick::Busiest);
         gOptions.gameMode = 0;
         if (anna->storyLevel < 0 || gOptions.layout < 0 || !game.Board()) return false;
         game.Board()->Rules().Random().Seed(kBoardSeed);

@@ -9,14 +9,16 @@
 // choice that goes on) once it has settled. The cut-scenes and splashes are left to run. It keeps the
 // counts the soak reports and notices when nothing has moved for a long time.
 
+#include "app/InputInjector.h"
 #include "board/AutoPlayer.h"
+#include "scene/Vec2.h"
+#include "storydriver/Pointer.h"
 
 #include <cstdint>
 #include <memory>
 #include <string>
 
 class GameApp;
-class HeadlessRunner;
 class LkScene;
 
 class StoryDriver {
@@ -24,7 +26,7 @@ public:
     // Frames without a change of screen, step or dialog after which the game counts as stuck.
     static constexpr int kStuckFrames = 60 * 75;
 
-    StoryDriver(GameApp& game, HeadlessRunner& runner);
+    explicit StoryDriver(GameApp& game);
     ~StoryDriver();
 
     // The input of the frame about to run.
@@ -51,17 +53,15 @@ private:
     // Points at the named element of the world and clicks it a few frames later; false when it is
     // not there or hidden.
     bool ClickElement(LkScene* world, const char* name, int waitAfter);
-    void ClickWindow(int x, int y, int waitAfter);
-    void ClickWorld(float x, float y, int waitAfter);
+    // Clicks a point of the world's design space (through its camera) a few frames later.
+    void ClickWorld(const LkScene& world, Vec2 at, int waitAfter);
 
     GameApp& game;
-    HeadlessRunner& runner;
     std::unique_ptr<AutoPlayer> player;
     int64_t movesBefore = 0;
 
     // A click pointed at and waiting for its frame, then a pause before the next action.
-    bool clickPending = false;
-    int clickX = 0, clickY = 0, framesToClick = 0;
+    Pointer pointer;
     int waitFrames = 0;
 
     int lastScene = -1, lastStep = -1, lastDialog = -2;
@@ -71,7 +71,6 @@ private:
     int lastStoryLevel = -1;
     int levelFrames = 0;
     bool endStoryOnMap = false;  // an after-story level given up: the ending comes next
-    bool leavingByMenu =
-        false;  // a normal level given up: the pause menu goes to the map  // in the current level screen at the current story level
-    int buyingSlot = 0;  // the shop slot whose tooltip the driver opened
+    bool leavingByMenu = false;  // a normal level given up: the pause menu goes to the map
+    int buyingSlot = 0;          // the shop slot whose tooltip the driver opened
 };

@@ -1,13 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "StoryDriver.h"
+#include "storydriver/StoryDriver.h"
 
-#include "app/HeadlessRunner.h"
 #include "board/LkLayout.h"
 #include "dialogs/GuiDialog.h"
 #include "game/GameApp.h"
-#include "game/LkShopItem.h"
 #include "game/PlayerRecord.h"
 #include "game/StoryTable.h"
 #include "scene/LkLevelElement.h"
@@ -16,14 +14,12 @@
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
+#include "storydriver/StoryChoices.h"
 
 #include <string>
 
 namespace {
 
-// The design space is the 1024 x 768 window with the camera at rest, y upwards from its middle.
-constexpr int kHalfWidth = 512, kHalfHeight = 384;
-constexpr int kPointFrames = 2;      // the pointer rests on a button before the press
 constexpr int kButtonPause = 60;     // after a button: slides and fades settle
 constexpr int kObjectPause = 12;     // between two finds
 constexpr int kStoryPagePause = 30;  // the magician's page is read
@@ -36,14 +32,13 @@ constexpr int kNoticeLimit = 1500;   // a notice that has not gone by itself is 
 // story, a level given up ends the story there: back on the map the driver starts a new game and
 // shows the ending, as winning the last level does.
 constexpr int kGiveUpFrames = 75 * 60 * 4;
-constexpr float kStoryClickX = 0.0f, kStoryClickY = 100.0f;  // on the map, clear of its buttons
 
 // The buttons that go on, in the order they are tried: OK, the normal game, resume.
 const char* const kGoOnButtons[] = {"btnok", "btnnormal", "btnresume"};
 
 }  // namespace
 
-StoryDriver::StoryDriver(GameApp& game, HeadlessRunner& runner) : game(game), runner(runner) {}
+StoryDriver::StoryDriver(GameApp& game) : game(game) {}
 
 StoryDriver::~StoryDriver() = default;
 
@@ -88,13 +83,9 @@ void StoryDriver::Track() {
 void StoryDriver::BeforeFrame() {
     Track();
 
-    if (clickPending) {
-        if (--framesToClick <= 0) {
-            clickPending = false;
-            runner.Click(clickX, clickY);
-        }
+    // The release of a click comes with the next frame's other input.
+    if (const Pointer::Step step = pointer.Next(); step == Pointer::Step::Waiting || step == Pointer::Step::Pressed)
         return;
-    }
     // The board's player works in every frame of its move, but leaves the pointer alone after a
     // click of the driver's own until its wait is over.
     const bool swapLevel = game.currentScene >= kSceneSwapFirst && game.currentScene <= kSceneSwapLast;
@@ -112,25 +103,15 @@ void StoryDriver::BeforeFrame() {
     else if (game.currentScene >= kSceneHiddenFirst && game.currentScene <= kSceneHiddenLast) OnHiddenPicture();
 }
 
-void StoryDriver::ClickWindow(int x, int y, int waitAfter) {
-    runner.MouseMove(x, y);
-    clickPending = true;
-    clickX = x;
-    clickY = y;
-    framesToClick = kPointFrames;
+void StoryDriver::ClickWorld(const LkScene& world, Vec2 at, int waitAfter) {
+    pointer.ClickAt(InputInjector::WorldToWindow(world, at));
     waitFrames = waitAfter;
-}
-
-void StoryDriver::ClickWorld(float x, float y, int waitAfter) {
-    ClickWindow(static_cast<int>(static_cast<float>(kHalfWidth) + x),
-        static_cast<int>(static_cast<float>(kHalfHeight) - y), waitAfter);
 }
 
 bool StoryDriver::ClickElement(LkScene* world, const char* name, int waitAfter) {
     LkLevelElement* element = world ? world->FindLevelElement(name) : nullptr;
     if (!element || !element->visible) return false;
-    const Vec2 at = element->GetWorldPosition();
-    ClickWorld(at.x, at.y, waitAfter);
+    ClickWorld(*world, element->GetWorldPosition(), waitAfter);
     return true;
 }
 
@@ -138,7 +119,7 @@ void StoryDriver::OnMap() {
     auto* map = static_cast<MapScene*>(game.Scene(kSceneMap));
     switch (map->GetStep()) {
     case MapScene::kStepWelcomeButtons: ClickElement(game.screenWorld, "btnplay", kButtonPause); break;
-    case MapScene::kStepStoryTelling: ClickWorld(kStoryClickX, kStoryClickY, kStoryPagePause); break;
+    case MapScene::kStepStoryTelling: ClickWorld(*game.screenWorld, kStoryPageClick, kStoryPagePause); break;
     case MapScene::kStepShop:
         if (!BuyWhatTheMoneyAllows()) ClickElement(game.screenWorld, "btnplay", kButtonPause);
         break;
@@ -157,9 +138,7 @@ bool StoryDriver::BuyWhatTheMoneyAllows() {
     }
     buyingSlot = 0;
     for (int slot = 1; slot <= MapScene::kShopSlotsPerPage; ++slot) {
-        const int index = anna->shopPage * MapScene::kShopSlotsPerPage + slot - 1;
-        const LkShopItem* item = game.Shop().Item(index);
-        if (!item || index >= MapScene::kShopItemCount || anna->bought[index] || item->price > anna->money) continue;
+        if (!AffordableShopItem(game.Shop(), *anna, slot)) continue;
         const std::string name = "shopitem" + std::to_string(slot);
         if (!ClickElement(game.screenWorld, name.c_str(), kButtonPause)) continue;
         buyingSlot = slot;
@@ -170,15 +149,8 @@ bool StoryDriver::BuyWhatTheMoneyAllows() {
 
 void StoryDriver::OnHiddenPicture() {
     auto* picture = static_cast<HiddenScene*>(game.Scene(game.currentScene));
-    if (picture->GetStep() != HiddenScene::kSearching || picture->elapsedMs < HiddenScene::kClicksFromMs + 1500.0f)
-        return;
-    for (int slot = 0; slot < picture->ListedCount(); ++slot) {
-        if (picture->Object(slot).found || !picture->Object(slot).HasObject()) continue;
-        Vec2 at;
-        if (!picture->FreePointOn(slot, at)) continue;
-        ClickWorld(at.x, at.y, kObjectPause);
-        return;
-    }
+    if (Vec2 at; PictureTakesClicks(*picture) && NextObjectPoint(*picture, at))
+        ClickWorld(*game.screenWorld, at, kObjectPause);
 }
 
 void StoryDriver::OnSwapLevel() {

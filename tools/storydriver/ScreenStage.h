@@ -34,10 +34,6 @@ public:
     void Input();
     int Moves() const { return player ? player->MovesMade() : 0; }
 
-    // The normal-mode layout with the most obstacles (cells with a front piece or a tile of strength
-    // 3 or more); -1 when there is none.
-    static int BusiestNormalLayout(GameApp& game);
-
 private:
     bool RunUntil(bool (*done)(ScreenStage&));
 

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "support/StoryPlayer.h"
+#include "storydriver/StoryPlayer.h"
 
 #include "app/DialogMode.h"
 #include "app/ImageManager.h"
 #include "app/PlatformContext.h"
 #include "board/AutoPlayer.h"
 #include "board/LkLayout.h"
+#include "board/rules/BoardCodes.h"
 #include "dialogs/GuiDialog.h"
 #include "dialogs/RecapDialog.h"
 #include "game/GameApp.h"
@@ -28,19 +29,16 @@
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
-
-#include <irrlicht.h>
+#include "storydriver/StoryChoices.h"
 
 #include <cmath>
 #include <cwchar>
 
 namespace {
 
-constexpr int kHoverFrames = 2;              // the pointer rests on a button before the press
-constexpr int kAfterClickFrames = 6;         // and the screen answers before the next input
-constexpr int kStoryPageFrames = 30;         // a page of the magician's story is read
-constexpr int kWatchEvery = 60;              // frames between two looks at what the player sees
-constexpr Vec2 kStoryClickAt{0.0f, 100.0f};  // a click in the middle of the map turns the page
+constexpr int kAfterClickFrames = 6;  // the screen answers a click before the next input
+constexpr int kStoryPageFrames = 30;  // a page of the magician's story is read
+constexpr int kWatchEvery = 60;       // frames between two looks at what the player sees
 constexpr uint32_t kPuzzleSeed = 11;
 
 bool IsSwap(int n) { return n >= kSceneSwapFirst && n <= kSceneSwapLast; }
@@ -208,67 +206,23 @@ void StoryPlayer::ScreenChanged(int from, int to) {
     if (onScreenChange) onScreenChange(from, to);
 }
 
-void StoryPlayer::WorldToWindow(LkScene& scene, Vec2 point, int& x, int& y) {
-    Vec2 scale{1.0f, 1.0f};
-    float rotation = 0.0f;
-    if (LkCamera* camera = scene.GetCamera()) camera->CameraToView(point, scale, rotation);
-    point = scene.WorldToScreen(point);
-    x = static_cast<int>(point.x + 0.5f);
-    y = static_cast<int>(point.y + 0.5f);
-}
-
-void StoryPlayer::Inject(const irr::SEvent& event) {
-    if (gPlatformContext) gPlatformContext->InjectEvent(event);
-}
-
-void StoryPlayer::Mouse(int event, int x, int y) {
-    irr::SEvent e{};
-    e.EventType = irr::EET_MOUSE_INPUT_EVENT;
-    e.MouseInput = {x, y, 0.0f, false, false, 0, static_cast<irr::EMOUSE_INPUT_EVENT>(event)};
-    Inject(e);
-}
-
-void StoryPlayer::Key(int key, bool pressed, wchar_t character) {
-    irr::SEvent e{};
-    e.EventType = irr::EET_KEY_INPUT_EVENT;
-    e.KeyInput = {character, static_cast<irr::EKEY_CODE>(key), pressed, false, false};
-    Inject(e);
-}
-
-void StoryPlayer::ClickWindow(int x, int y) {
-    clickX = x;
-    clickY = y;
-    Mouse(irr::EMIE_MOUSE_MOVED, x, y);
-    hoverFrames = kHoverFrames;
-}
-
 bool StoryPlayer::ClickElement(LkScene& scene, const std::string& name) {
     LkLevelElement* element = scene.FindLevelElement(name);
     if (!element) return false;
-    int x = 0, y = 0;
-    WorldToWindow(scene, element->GetWorldPosition(), x, y);
-    ClickWindow(x, y);
+    pointer.ClickAt(InputInjector::WorldToWindow(scene, element->GetWorldPosition()));
     return true;
 }
 
 void StoryPlayer::Decide() {
     // A click or a key press in progress goes on first.
-    if (releaseDue) {
-        Mouse(irr::EMIE_LMOUSE_LEFT_UP, clickX, clickY);
-        releaseDue = false;
-        idleFrames = kAfterClickFrames;
-        return;
-    }
-    if (hoverFrames > 0) {
-        if (--hoverFrames == 0) {
-            Mouse(irr::EMIE_MOUSE_MOVED, clickX, clickY);
-            Mouse(irr::EMIE_LMOUSE_PRESSED_DOWN, clickX, clickY);
-            releaseDue = true;
-        }
-        return;
+    switch (pointer.Next()) {
+    case Pointer::Step::Free: break;
+    case Pointer::Step::Waiting:
+    case Pointer::Step::Pressed: return;
+    case Pointer::Step::Released: idleFrames = kAfterClickFrames; return;
     }
     if (keyDown >= 0) {
-        Key(keyDown, false, 0);
+        input.Key(keyDown, false, 0);
         keyDown = -1;
         idleFrames = 1;
         return;
@@ -295,7 +249,7 @@ void StoryPlayer::Dialog() {
         if (nameTyped < settings.name.size()) {
             const char c = settings.name[nameTyped++];
             const int key = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
-            Key(key, true, static_cast<wchar_t>(c));
+            input.Key(key, true, static_cast<wchar_t>(c));
             keyDown = key;
             return;
         }
@@ -338,13 +292,10 @@ void StoryPlayer::Map() {
         ClickElement(world, "btnplay");
         idleFrames = kStoryPageFrames;
         return;
-    case MapScene::kStepStoryTelling: {
-        int x = 0, y = 0;
-        WorldToWindow(world, kStoryClickAt, x, y);
-        ClickWindow(x, y);
+    case MapScene::kStepStoryTelling:
+        pointer.ClickAt(InputInjector::WorldToWindow(world, kStoryPageClick));
         idleFrames = kStoryPageFrames;
         return;
-    }
     case MapScene::kStepShop: break;
     default: return;
     }
@@ -363,9 +314,7 @@ void StoryPlayer::Map() {
         return;
     }
     for (int slot = 1; slot <= MapScene::kShopSlotsPerPage; ++slot) {
-        const int index = first + slot - 1;
-        const LkShopItem* item = app.Shop().Item(index);
-        if (index < MapScene::kShopItemCount && item && !player->bought[index] && player->money >= item->price) {
+        if (AffordableShopItem(app.Shop(), *player, slot)) {
             ClickElement(world, "shopitem" + std::to_string(slot));
             return;
         }
@@ -412,7 +361,7 @@ void StoryPlayer::PreparePuzzle() {
     if (!settings.solvePuzzle || !entry || !app.Board()) return;
     const int layout = entry->afterStory ? player->CurrentDeferred() : entry->layout;
     const LayoutRecord* record = layout >= 0 ? app.Layouts().Record(layout) : nullptr;
-    if (!record || record->gamemode != 1) return;
+    if (!record || record->gamemode != GameMode::kPuzzle) return;
     // A new seed at each visit: a lost visit is not played the same way again.
     puzzleSeed = kPuzzleSeed + static_cast<uint32_t>(visitsInARow);
     puzzleRecord = record;
@@ -449,10 +398,7 @@ bool StoryPlayer::PuzzleStep() {
     LkLayout& board = *app.Board();
     const BoardMove& move = puzzleMoves[puzzleMove];
     auto mouse = [&](bool pressed, int column, int row) {
-        int x = 0, y = 0;
-        WorldToWindow(*board.Scene(), board.CellPosition(column, row), x, y);
-        Mouse(irr::EMIE_MOUSE_MOVED, x, y);
-        Mouse(pressed ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP, x, y);
+        input.LeftButtonAt(InputInjector::WorldToWindow(*board.Scene(), board.CellPosition(column, row)), pressed);
     };
     // The second press is on the neighbour, or on the same special piece for a double-click.
     const int secondColumn = move.doubleClick ? move.column : move.toColumn;
@@ -480,21 +426,12 @@ bool StoryPlayer::PuzzleStep() {
 
 void StoryPlayer::Hidden() {
     auto* hidden = static_cast<HiddenScene*>(app.Scene(app.currentScene));
-    if (hidden->GetStep() != HiddenScene::kSearching || hidden->elapsedMs < HiddenScene::kClicksFromMs + 1500.0f)
-        return;
+    if (!PictureTakesClicks(*hidden)) return;
     if (quitRequested && !quitAsked) {
         ClickElement(*app.screenWorld, "btnmenu");
         return;
     }
-    for (int slot = 0; slot < hidden->ListedCount(); ++slot) {
-        if (hidden->Object(slot).found || !hidden->Object(slot).HasObject()) continue;
-        Vec2 at;
-        if (!hidden->FreePointOn(slot, at)) continue;
-        int x = 0, y = 0;
-        WorldToWindow(*app.screenWorld, at, x, y);
-        ClickWindow(x, y);
-        return;
-    }
+    if (Vec2 at; NextObjectPoint(*hidden, at)) pointer.ClickAt(InputInjector::WorldToWindow(*app.screenWorld, at));
 }
 
 void StoryPlayer::Watch() {

@@ -12,8 +12,10 @@
 // While it plays it watches what the player sees: texts reading "undefined" and pictures whose image
 // is not there, on the screen and in the dialog over it.
 
+#include "app/InputInjector.h"
 #include "board/rules/MoveFinder.h"
 #include "scene/Vec2.h"
+#include "storydriver/Pointer.h"
 
 #include <cstdint>
 #include <functional>
@@ -21,10 +23,6 @@
 #include <set>
 #include <string>
 #include <vector>
-
-namespace irr {
-struct SEvent;
-}
 
 class AutoPlayer;
 class GameApp;
@@ -79,9 +77,6 @@ public:
     int Skips() const { return skips; }
     int Replays() const { return replays; }
 
-    // The window pixel of a world point of this scene, through its camera.
-    static void WorldToWindow(LkScene& scene, Vec2 point, int& x, int& y);
-
 private:
     void Decide();
     void Dialog();
@@ -98,10 +93,6 @@ private:
     void Cut();
     // Points at the element, then presses and releases the left button on it.
     bool ClickElement(LkScene& scene, const std::string& name);
-    void ClickWindow(int x, int y);
-    void Mouse(int event, int x, int y);
-    static void Inject(const irr::SEvent& event);
-    void Key(int key, bool pressed, wchar_t character);
     void Watch();
     void Fail(const std::string& why);
     // What the level on screen `shown` is doing, for a failure message.
@@ -119,10 +110,8 @@ private:
     std::vector<std::string> problems;
     std::set<std::string> problemsSeen;
 
-    // The click in progress: frames to wait before the press, and whether the release is due.
-    int hoverFrames = 0;
-    bool releaseDue = false;
-    int clickX = 0, clickY = 0;
+    InputInjector input;
+    Pointer pointer;       // the click in progress
     int idleFrames = 0;    // frames to let pass before the next input
     size_t nameTyped = 0;  // characters of the name typed into the name entry
     int keyDown = -1;      // the key to release at the next frame

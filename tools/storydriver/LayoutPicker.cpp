@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
+#include "storydriver/LayoutPicker.h"
+
+#include "board/LayoutTable.h"
+#include "board/rules/BoardCodes.h"
+
+#include <algorithm>
+
+int LayoutWork(const LayoutRecord& record) {
+    return record.CountCells([&](const LayoutCell& cell) {
+        switch (record.gamemode) {
+        case GameMode::kPuzzle: return cell.middle != MiddleCode::kEmpty;
+        case GameMode::kDig: return FrontCode::IsEarth(cell.front) || FrontCode::IsEarth(cell.frontunder);
+        default: return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker;
+        }
+    });
+}
+
+namespace {
+
+int Obstacles(const LayoutRecord& record) {
+    // Anything over a piece, floors to clear twice, cages and chain locks.
+    return record.CountCells(
+        [](const LayoutCell& cell) { return cell.front != FrontCode::kNone || cell.back >= BackCode::kBlocker; });
+}
+
+}  // namespace
+
+int PickLayout(const LayoutTable& layouts, int32_t gameMode, LayoutPick pick) {
+    int best = -1;
+    double bestCost = 1e9;
+    int bestCount = -1;
+    for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
+        const LayoutRecord* record = layouts.Record(i);
+        if (!record || record->gamemode != gameMode) continue;
+        switch (pick) {
+        case LayoutPick::First: return i;
+        case LayoutPick::LeastWork:
+        case LayoutPick::Quickest: {
+            const int work = LayoutWork(*record);
+            if (work == 0) continue;
+            const double cost = pick == LayoutPick::Quickest && gameMode == GameMode::kMoveCount
+                ? double(work) / std::max(1, record->count)
+                : double(work);
+            if (cost < bestCost) best = i, bestCost = cost;
+            break;
+        }
+        case LayoutPick::Busiest: {
+            const int count = Obstacles(*record);
+            if (count > bestCount) best = i, bestCount = count;
+            break;
+        }
+        }
+    }
+    return best;
+}
