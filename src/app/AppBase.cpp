@@ -1,4 +1,5 @@
 #include "app/AppBase.h"
+#include "app/KeyCodes.h"
 
 #include "app/BackBufferCapture.h"
 
@@ -91,6 +92,27 @@ wchar_t AppBase::TakeLastChar() {
     wchar_t c = gPlatformContext->lastChar;
     gPlatformContext->lastChar = 0;
     return c;
+}
+
+bool AppBase::TakeKeyPress(int virtualKey) {
+    if (!gPlatformContext || virtualKey < 0 || gPlatformContext->pressedKey != virtualKey) return false;
+    gPlatformContext->pressedKey = -1;
+    if (gPlatformContext->lastKey == virtualKey) {
+        gPlatformContext->lastKey = -1;
+        gPlatformContext->lastChar = 0;
+    }
+    return true;
+}
+
+int AppBase::PressedKey() const { return gPlatformContext ? gPlatformContext->pressedKey : -1; }
+
+bool AppBase::PressedWithShift() const {
+    return gPlatformContext && (gPlatformContext->pressedWithShift || KeyHeld(kKeyShift) || KeyHeld(kKeyLeftShift) ||
+                                KeyHeld(kKeyRightShift));
+}
+
+bool AppBase::KeyHeld(int virtualKey) const {
+    return gPlatformContext && virtualKey >= 0 && virtualKey < 256 && gPlatformContext->keyDown[virtualKey] != 0;
 }
 
 bool AppBase::LeftButtonDown() const { return gPlatformContext && gPlatformContext->leftDown; }

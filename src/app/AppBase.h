@@ -49,6 +49,12 @@ public:
     bool ConsumeKey(int virtualKey);
     int16_t TakeLastKey();
     wchar_t TakeLastChar();
+    // The key pressed in this frame, taken: true once per press (the last key too is forgotten).
+    bool TakeKeyPress(int virtualKey);
+    // The key pressed in this frame, left for others; -1 when none.
+    int PressedKey() const;
+    bool PressedWithShift() const;
+    bool KeyHeld(int virtualKey) const;
     bool LeftClicked() const { return leftClicked; }
     bool LeftButtonDown() const;
     bool RightButtonDown() const;

@@ -246,6 +246,7 @@ void PlatformContext::PumpMessages() {
     if (platform::TerminationRequested()) windowClosed = true;
     for (int i = 0; i < injectedCount; ++i) OnEvent(injected[i]);
     injectedCount = 0;
+    pressedKey = -1;
     ApplyQueuedInput();
 }
 
@@ -323,6 +324,7 @@ void PlatformContext::ClearKeyState() {
     std::memset(keyDown, 0, sizeof keyDown);
     altDown[0] = altDown[1] = false;
     lastKey = -1;
+    pressedKey = -1;
 }
 
 bool PlatformContext::OnEvent(const irr::SEvent& event) {
@@ -361,6 +363,8 @@ void PlatformContext::ApplyInput(const irr::SEvent& event) {
         if (pressed) {
             lastKey = static_cast<int16_t>(code);
             lastChar = event.KeyInput.Char;
+            pressedKey = static_cast<int16_t>(code);
+            pressedWithShift = event.KeyInput.Shift;
         } else if (lastKey == code) {
             lastKey = -1;
         }

@@ -61,6 +61,10 @@ public:
     uint8_t keyDown[256] = {};
     int16_t lastKey = -1;
     wchar_t lastChar = 0;  // the character the last key press carried (0 for keys without one)
+    // The key pressed in this frame (a held key's repeats included), -1 when none: each press has a
+    // frame of its own. Shift was held with it.
+    int16_t pressedKey = -1;
+    bool pressedWithShift = false;
     int16_t mouseX = 0, mouseY = 0;
     bool leftDown = false, rightDown = false;
     float wheel = 0.0f;

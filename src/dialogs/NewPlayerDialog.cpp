@@ -55,6 +55,8 @@ void NewPlayerDialog::Enter(intptr_t argument) {
             if (LkLevelElement* element = world->FindLevelElement(decoration)) element->SetParent(panel, true);
     }
 
+    focus.spaceIsText = true;
+    focus.SetDefault("btnTimed");
     GuiDialog::Enter(argument);
     step = kStepOpen;
 }

@@ -11,6 +11,12 @@
 #include "scene/LkLevelElement.h"
 #include "screens/EventCodes.h"
 
+#include <algorithm>
+
+namespace {
+constexpr int kVolumeKeyStep = 10;  // percent per press of Left or Right
+}
+
 void OptionsDialog::Enter(intptr_t argument) {
     LkScene* world = DialogWorld();
     if (LkLevelElement* title = CreateTextElement(world, {0.0f, 188.0f}, GetText("options"), "guifont", true)) {
@@ -24,6 +30,11 @@ void OptionsDialog::Enter(intptr_t argument) {
     tutorialBox.Build(world, "showhint", "dontshowhint", 20.0f, -2.0f);
     timedBox.Build(world, "timemode", "timemode", 20.0f, -2.0f);
     HangLantern(world);
+    focus.AddControl(music.BarName(), DialogFocus::Kind::kSlider);
+    focus.AddControl(sound.BarName(), DialogFocus::Kind::kSlider);
+    for (const DialogCheckBox* box : {&fullScreenBox, &tutorialBox, &timedBox})
+        focus.AddControl(box->BoxName(), DialogFocus::Kind::kCheckBox);
+    focus.SetDefault("btnok");
     AttachToPanelKeepingPlace(world, {"frame", "btnok", "feuil1", "feuil2", "feuil3", "feuil4", "feuil5", "feuil6",
                                       "lenterne", "clou"});
 
@@ -54,6 +65,15 @@ void OptionsDialog::Update(float dtMs) {
 void OptionsDialog::DragSliders() {
     if (!gPlatformContext) return;
     ConfigRecord& config = gPlatformContext->config;
+    if (const int step = focus.TakeSlide(music.BarName())) {
+        config.musicVolume = std::clamp(config.musicVolume + step * kVolumeKeyStep, 0, 100);
+        music.Show(config.musicVolume);
+        if (gSoundManager) gSoundManager->SetMusicVolume(static_cast<float>(config.musicVolume) / 100.0f);
+    } else if (const int step = focus.TakeSlide(sound.BarName())) {
+        config.effectsVolume = std::clamp(config.effectsVolume + step * kVolumeKeyStep, 0, 100);
+        sound.Show(config.effectsVolume);
+        if (gSoundManager) gSoundManager->SetEffectsVolume(static_cast<float>(config.effectsVolume) / 100.0f);
+    }
     if (IsHeldOver(music.BarName())) {
         const int volume = music.DragTo(mouseX);
         if (volume < 0) return;

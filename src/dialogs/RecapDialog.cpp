@@ -1,5 +1,6 @@
 #include "dialogs/RecapDialog.h"
 
+#include "app/KeyCodes.h"
 #include "app/SoundOps.h"
 #include "dialogs/RecapSource.h"
 #include "game/GameApp.h"
@@ -116,7 +117,8 @@ void RecapDialog::PulseCamera() {
 }
 
 void RecapDialog::AnswerOnOk(int code) {
-    if (step != kStepAnswer || !ConsumeClick("btnok", true)) return;
+    if (step != kStepAnswer) return;
+    if (!ConsumeClick("btnok", true) && !(game && game->TakeKeyPress(kKeyEscape))) return;
     resultCode = code;
     StartClosing();
 }

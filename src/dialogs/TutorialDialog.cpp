@@ -60,6 +60,8 @@ void TutorialDialog::Enter(intptr_t argument) {
         title->layer = 1;
         AttachToPanel(title);
     }
+    focus.AddControl("showhint", DialogFocus::Kind::kCheckBox);
+    focus.SetDefault("btnok");
     if (LkLevelElement* box = world->FindLevelElement("showhint")) {
         if (LkLevelElement* label = CreateTextElement(world, {25.0f, 0.0f}, GetText("dontshowhint"), "hobo14", true)) {
             label->textAlign = 1;
@@ -157,7 +159,7 @@ void TutorialDialog::Update(float dtMs) {
         if (LkLevelElement* checked = FindById(DialogWorld(), checkedId))
             checked->visible = player && player->showTutorials;
         if (WasClicked("showhint", true) && player) player->showTutorials = player->showTutorials ? 0 : 1;
-        if (ConsumeClick("btnok", true) || game->ConsumeKey(kKeyEscape)) {
+        if (ConsumeClick("btnok", true) || game->ConsumeKey(kKeyEscape) || game->TakeKeyPress(kKeyEscape)) {
             resultCode = kEventResume;
             StartClosing();
         }

@@ -225,6 +225,7 @@ bool GameApp::ShowDialog(int n, int mode, intptr_t argument) {
     dialogWorld->LoadLevel(n, "global.xml", false);
     dialogMode = mode;
     dialogIndex = n;
+    dialog->focus.Reset(dialogWorld);
     dialog->Enter(argument);
     return true;
 }
