@@ -97,6 +97,7 @@ wchar_t AppBase::TakeLastChar() {
 bool AppBase::TakeKeyPress(int virtualKey) {
     if (!gPlatformContext || virtualKey < 0 || gPlatformContext->pressedKey != virtualKey) return false;
     gPlatformContext->pressedKey = -1;
+    if (virtualKey < 256) gPlatformContext->keyDown[virtualKey] = 0;
     if (gPlatformContext->lastKey == virtualKey) {
         gPlatformContext->lastKey = -1;
         gPlatformContext->lastChar = 0;

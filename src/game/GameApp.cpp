@@ -156,9 +156,13 @@ void GameApp::Init() {
 
 void GameApp::UpdateInput() {
     EngineApp::UpdateInput();
-    // The title splash and the intro have no pause menu.
-    if (dialogMode == kDialogNone && ConsumeKey(kKeyEscape) && currentScene > kSceneIntro)
-        ShowDialog(kDialogPause, kDialogModal, 0);
+    // The title splash and the intro have no pause menu. A screen may want Escape first (to drop a
+    // selection, to skip a cut-scene); P and the pause key (the pad's Start) always open it.
+    if (dialogMode != kDialogNone) return;
+    const GameScene* scene = Scene(currentScene);
+    const bool escape = !(scene && scene->TakesEscape()) && ConsumeKey(kKeyEscape);
+    const bool pause = TakeKeyPress(kKeyPause) || TakeKeyPress(kKeyP);
+    if ((escape || pause) && currentScene > kSceneIntro) ShowDialog(kDialogPause, kDialogModal, 0);
 }
 
 void GameApp::UpdateFrame() {

@@ -1,5 +1,6 @@
 #include "screens/CutScene.h"
 
+#include "app/KeyCodes.h"
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
 #include "game/GameApp.h"
@@ -58,9 +59,16 @@ bool CutScene::SkipAllowed() const {
     return playing && !dialogOver;
 }
 
+bool CutScene::TakeSkipKey() {
+    if (!game) return false;
+    for (int key : {kKeyEscape, kKeySpace, kKeyEnter})
+        if (game->TakeKeyPress(key)) return true;
+    return false;
+}
+
 void CutScene::Update(float dtMs) {
     GameScene::Update(dtMs);
-    if (SkipAllowed() && ConsumeClick("skip", true)) step = kStepLeave;
+    if (SkipAllowed() && (ConsumeClick("skip", true) || TakeSkipKey())) step = kStepLeave;
     switch (step) {
     case kStepFadeIn:
         if (!StepFadeIn(dtMs)) step = kStepFirstPicture;
