@@ -320,6 +320,28 @@ void PlatformContext::InjectEvent(const irr::SEvent& event) {
     if (injectedCount < kMaxInjected) injected[injectedCount++] = event;
 }
 
+void PlatformContext::MovePointer(int x, int y) {
+    irr::SEvent event{};
+    event.EventType = irr::EET_MOUSE_INPUT_EVENT;
+    event.MouseInput.Event = irr::EMIE_MOUSE_MOVED;
+    event.MouseInput.X = x;
+    event.MouseInput.Y = y;
+    InjectEvent(event);
+    // The window's own pointer follows, so the player sees where it is.
+    if (gDevice && gDriver && gDriver->getDriverType() != irr::video::EDT_NULL && WindowActive())
+        if (irr::gui::ICursorControl* cursor = gDevice->getCursorControl()) cursor->setPosition(x, y);
+}
+
+void PlatformContext::PressPointer(bool down) {
+    irr::SEvent event{};
+    event.EventType = irr::EET_MOUSE_INPUT_EVENT;
+    event.MouseInput.Event = down ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP;
+    event.MouseInput.X = mouseX;
+    event.MouseInput.Y = mouseY;
+    event.MouseInput.ButtonStates = down ? irr::EMBSM_LEFT : 0;
+    InjectEvent(event);
+}
+
 void PlatformContext::ClearKeyState() {
     std::memset(keyDown, 0, sizeof keyDown);
     altDown[0] = altDown[1] = false;

@@ -45,6 +45,10 @@ public:
     void PumpMessages();
     // Tests and tools: an input event delivered at the next pump, as if it came from the window.
     void InjectEvent(const irr::SEvent& event);
+    // The keys' pointer: moves the mouse pointer (the window's too) and presses or releases its left
+    // button there, as input arriving at the next pump.
+    void MovePointer(int x, int y);
+    void PressPointer(bool down);
     // Every key up, both Alt keys included, and no last key: the releases of keys held while the window
     // lost the focus never arrive.
     void ClearKeyState();
@@ -66,6 +70,8 @@ public:
     int16_t pressedKey = -1;
     bool pressedWithShift = false;
     int16_t mouseX = 0, mouseY = 0;
+    // The pad's left stick, -1 to 1 (right and down positive), already past its dead zone.
+    float stickX = 0.0f, stickY = 0.0f;
     bool leftDown = false, rightDown = false;
     float wheel = 0.0f;
     int32_t desktopWidth = 0, desktopHeight = 0;

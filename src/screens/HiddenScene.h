@@ -4,6 +4,7 @@
 // recharges over a minute and points at the next object, and when everything is found the banner and
 // the recap (dialog 5), which reads this screen's statistics.
 
+#include "screens/KeyPointer.h"
 #include "dialogs/RecapSource.h"
 #include "screens/AchievementWatch.h"
 #include "screens/GameScene.h"
@@ -80,6 +81,7 @@ public:
     bool ClockRunning() const { return clockRunning; }
 
 private:
+    KeyPointer keyPointer;  // the pointer moved by the keys and the pad
     int64_t Now() const;
     LkLevelElement* ById(int id) const;
     void StartSearch();

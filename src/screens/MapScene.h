@@ -4,6 +4,7 @@
 // satisfaction gauge, opens options, players, trophies and the quit question, and starts the next
 // level. Every story level comes back here.
 
+#include "screens/KeyPointer.h"
 #include "dialogs/MessageBoxRequest.h"
 #include "scene/Vec2.h"
 #include "screens/AchievementWatch.h"
@@ -78,6 +79,7 @@ public:
     const float* ChangePlayerRect() const { return changePlayerRect; }
 
 private:
+    KeyPointer keyPointer;  // the pointer moved by the keys and the pad
     void BuildLogo();
     void AttachPanels();
     void BuildHeadsUp();

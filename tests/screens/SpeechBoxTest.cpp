@@ -66,12 +66,13 @@ TEST_F(SpeechBoxTest, SpaceAndEnterTurnThePagesAsAClickDoes) {
     box->Show({"1", "2", "3", "4", "5", "6", "7"}, {-350.0f, 240.0f}, 0.8f, true);
     for (auto [key, character] : {std::pair{kKeySpace, L' '}, std::pair{kKeyEnter, L'\r'}}) {
         const int pages = box->PagesLeft();
+        // The map's own keys' pointer may make the press a click there: a page either way.
         runner->Key(key, true, character);
-        runner->Step(1);
-        box->Advance();
-        runner->Key(key, false, character);
-        runner->Step(1);
-        box->Advance();
+        for (int frame = 0; frame < 4; ++frame) {
+            runner->Step(1);
+            box->Advance();
+            if (frame == 0) runner->Key(key, false, character);
+        }
         EXPECT_EQ(box->PagesLeft(), pages - 1) << key << ": one page a press";
     }
     runner->Key('A', true, L'a');
