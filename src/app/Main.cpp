@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
         gExitStatus = 1;
     } else {
         gTimerAvailable = true;
+        context->EnableGamepads();  // without any the game plays on by keys and mouse
         GameHost* host = new GameHost(context);
         if (context->deviceReady) host->Run();
         delete host;

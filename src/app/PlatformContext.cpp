@@ -75,6 +75,7 @@ PlatformContext::PlatformContext() {
 
 PlatformContext::~PlatformContext() {
     ReleaseDisplay();
+    if (gamepadsEnabled) platform::CloseGamepads();
     delete gImageManager;
     gImageManager = nullptr;
     delete gSoundManager;
@@ -246,6 +247,7 @@ void PlatformContext::PumpMessages() {
     if (platform::TerminationRequested()) windowClosed = true;
     for (int i = 0; i < injectedCount; ++i) OnEvent(injected[i]);
     injectedCount = 0;
+    PollGamepads();
     pressedKey = -1;
     ApplyQueuedInput();
 }
@@ -318,6 +320,36 @@ bool PlatformContext::TakeRedrawRequest() {
 
 void PlatformContext::InjectEvent(const irr::SEvent& event) {
     if (injectedCount < kMaxInjected) injected[injectedCount++] = event;
+}
+
+bool PlatformContext::EnableGamepads() {
+    gamepadsEnabled = platform::OpenGamepads();
+    return gamepadsEnabled;
+}
+
+void PlatformContext::PollGamepads() {
+    if (!gamepadsEnabled) return;
+    platform::PadEvent events[32];
+    const int count = platform::PollGamepads(events, 32, stickX, stickY);
+    for (int i = 0; i < count; ++i) {
+        irr::SEvent event{};
+        event.EventType = irr::EET_KEY_INPUT_EVENT;
+        event.KeyInput.PressedDown = events[i].pressed;
+        int key = kKeyEnter;
+        switch (events[i].button) {
+        case platform::PadButton::kUp: key = kKeyUp; break;
+        case platform::PadButton::kDown: key = kKeyDown; break;
+        case platform::PadButton::kLeft: key = kKeyLeft; break;
+        case platform::PadButton::kRight: key = kKeyRight; break;
+        case platform::PadButton::kA: key = kKeyEnter; break;
+        case platform::PadButton::kB: key = kKeyEscape; break;
+        case platform::PadButton::kStart: key = kKeyPause; break;
+        default: break;
+        }
+        event.KeyInput.Key = static_cast<irr::EKEY_CODE>(key);
+        event.KeyInput.Char = key == kKeyEnter ? L'\r' : 0;
+        QueueInput(event);
+    }
 }
 
 void PlatformContext::MovePointer(int x, int y) {

@@ -43,6 +43,10 @@ public:
     // Then the input that arrived since the last frame is applied in order, as far as one frame can
     // show it (the input queue).
     void PumpMessages();
+    // Reads the game controllers from now on (the game; tests that play with a pad). Their buttons come
+    // as the keys they stand for: D-pad and left stick the arrows, A Enter, B Escape, Start the pause
+    // key. False when the controllers cannot be read at all.
+    bool EnableGamepads();
     // Tests and tools: an input event delivered at the next pump, as if it came from the window.
     void InjectEvent(const irr::SEvent& event);
     // The keys' pointer: moves the mouse pointer (the window's too) and presses or releases its left
@@ -119,6 +123,8 @@ private:
     bool awaitingFirstFocus = false;
     int64_t firstFocusDeadline = 0;
     bool redrawRequested = true;
+    bool gamepadsEnabled = false;
+    void PollGamepads();
 };
 
 extern PlatformContext* gPlatformContext;

@@ -57,8 +57,11 @@ void KeyPointer::Update(AppBase& app, LkScene& world, float dtMs) {
     }
     float dx = static_cast<float>(app.KeyHeld(kKeyRight)) - static_cast<float>(app.KeyHeld(kKeyLeft));
     float dy = static_cast<float>(app.KeyHeld(kKeyDown)) - static_cast<float>(app.KeyHeld(kKeyUp));
-    if (std::fabs(pc->stickX) > kStickDeadZone) dx += pc->stickX;
-    if (std::fabs(pc->stickY) > kStickDeadZone) dy += pc->stickY;
+    // A stick out of its middle steers alone (it also holds the arrows it points to): as far as it leans.
+    if (std::fabs(pc->stickX) > kStickDeadZone || std::fabs(pc->stickY) > kStickDeadZone) {
+        dx = pc->stickX;
+        dy = pc->stickY;
+    }
     if (dx != 0.0f || dy != 0.0f) {
         heldMs += dtMs;
         const float speed = std::min(kStartSpeed + kAcceleration * heldMs / 1000.0f, kTopSpeed);
