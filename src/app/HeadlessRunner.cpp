@@ -57,6 +57,7 @@ void HeadlessRunner::End() {
 }
 
 void HeadlessRunner::MouseMove(int x, int y) {
+    ++mouseEvents;
     irr::SEvent e{};
     e.EventType = irr::EET_MOUSE_INPUT_EVENT;
     e.MouseInput.Event = irr::EMIE_MOUSE_MOVED;
@@ -66,6 +67,7 @@ void HeadlessRunner::MouseMove(int x, int y) {
 }
 
 void HeadlessRunner::MouseButton(bool left, bool pressed, int x, int y) {
+    ++mouseEvents;
     irr::SEvent e{};
     e.EventType = irr::EET_MOUSE_INPUT_EVENT;
     e.MouseInput.Event = left ? (pressed ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP)
