@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     context->config = ReadConfig();
     gSoundManager->SetEffectsVolume(static_cast<float>(context->config.effectsVolume) / 100.0f);
     gSoundManager->SetMusicVolume(static_cast<float>(context->config.musicVolume) / 100.0f);
+    gSoundManager->SetMuted(context->config.muted != 0);
 
     if (!context->CreateDisplay(context->config.fullScreen != 0, context->config.driverType)) {
         platform::ShowMessage(

@@ -1,5 +1,6 @@
 #pragma once
-// Dialog 1, the options: the music and sound volumes and full-screen mode of the configuration, and
+// Dialog 1, the options: the music and sound volumes, full-screen mode and reduced flashes of the
+// configuration, and
 // two options of the current player, tutorials shown and the timed game. Changes take effect at once;
 // OK, Enter or Escape close it with 8.
 
@@ -20,5 +21,5 @@ private:
     void Answer();
 
     VolumeSlider music, sound;
-    DialogCheckBox fullScreenBox, tutorialBox, timedBox;
+    DialogCheckBox fullScreenBox, tutorialBox, timedBox, reduceFlashesBox;
 };

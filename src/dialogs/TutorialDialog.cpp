@@ -28,7 +28,7 @@ struct TutorialText {
 
 const TutorialText kTexts[] = {
     {1, "tutomatch3", 5, -90.0f, {75.0f, 50.0f, 25.0f, 0.0f, -25.0f}},
-    {2, "tutohidden", 4, -120.0f, {71.0f, 46.0f, 21.0f, -4.0f}},
+    {2, "tutohidden", 5, -120.0f, {71.0f, 46.0f, 21.0f, -4.0f, -29.0f}},
     {4, "tutobonus", 4, -90.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
     {8, "tutopiece", 4, -130.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
     {16, "tutocage", 4, -140.0f, {75.0f, 50.0f, 25.0f, 0.0f}},

@@ -5,6 +5,7 @@
 #include "app/KeyCodes.h"
 #include "app/PackArchive.h"
 #include "app/PlatformContext.h"
+#include "app/SoundManager.h"
 #include "board/LkLayout.h"
 #include "dialogs/AchievementNotice.h"
 #include "dialogs/HiddenRecapDialog.h"
@@ -158,6 +159,11 @@ void GameApp::UpdateInput() {
     EngineApp::UpdateInput();
     // The title splash and the intro have no pause menu. A screen may want Escape first (to drop a
     // selection, to skip a cut-scene); P and the pause key (the pad's Start) always open it.
+    // M silences every sound and brings it back, wherever no name is being typed.
+    if (!(dialogMode != kDialogNone && dialogIndex == kDialogNewPlayer) && TakeKeyPress(kKeyM) && gPlatformContext) {
+        gPlatformContext->config.muted = gPlatformContext->config.muted ? 0 : 1;
+        if (gSoundManager) gSoundManager->SetMuted(gPlatformContext->config.muted != 0);
+    }
     if (dialogMode != kDialogNone) return;
     const GameScene* scene = Scene(currentScene);
     const bool escape = !(scene && scene->TakesEscape()) && ConsumeKey(kKeyEscape);

@@ -3,7 +3,9 @@
 
 #include "app/KeyCodes.h"
 #include "dialogs/GuiDialog.h"
+#include "app/SoundManager.h"
 #include "dialogs/MessageBoxRequest.h"
+#include "dialogs/NewPlayerDialog.h"
 #include "dialogs/PauseOptionsTestEnv.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
@@ -62,6 +64,13 @@ TEST_P(DialogFocusTest, OptionsAreChangedAndClosedByKeysAlone) {
     EXPECT_NE(player.timedMode, timed) << "Space ticks the box";
     Press(kKeyEnter);
     EXPECT_EQ(player.timedMode, timed) << "Enter too";
+    if (onDefaultData) {
+        MoveTo("reduceflashes", kKeyDown);
+        Press(kKeyEnter);
+        EXPECT_EQ(config.reduceFlashes, 1);
+        Press(kKeyUp);
+        EXPECT_EQ(Focused(), "timemode");
+    }
     runner->Key(kKeyShift, true);
     runner->Step(1);
     Press(kKeyTab);
@@ -125,6 +134,23 @@ TEST_P(DialogFocusTest, PlayerSlotsAndTheQuestionPanelByKeys) {
     EXPECT_EQ(App().Profiles()->players[1].HasEmptyName(), true);
     Press(kKeyEscape);
     EXPECT_GE(FramesUntilEvent(kEventPlayersClosed, kFrames), 0);
+}
+
+TEST_P(DialogFocusTest, MSilencesEverySoundAndBringsItBackButIsALetterInTheNameEntry) {
+    if (!onDefaultData) GTEST_SKIP() << "the pause and options fixture has no name entry";
+    StartOnMap();
+    ConfigRecord& config = runner->Context().config;
+    Type('M', L'm');
+    EXPECT_EQ(config.muted, 1);
+    EXPECT_TRUE(gSoundManager->Muted());
+    Type('M', L'm');
+    EXPECT_EQ(config.muted, 0);
+    EXPECT_FALSE(gSoundManager->Muted());
+    ASSERT_TRUE(App().ShowDialog(kDialogNewPlayer, kDialogOverLive, 0));
+    LetItOpen();
+    Type('M', L'M');
+    EXPECT_EQ(config.muted, 0);
+    EXPECT_STREQ(static_cast<NewPlayerDialog&>(Dialog()).Name(), "M");
 }
 
 DIALOG_TESTS_ON_BOTH_DATA_SETS(DialogFocusTest);

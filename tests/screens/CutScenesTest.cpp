@@ -333,6 +333,29 @@ TEST_P(CutScenesTest, IntroPicturesStormAndRainAtTheirInstants) {
     EXPECT_EQ(intro.GetStep(), CutScene::kStepLeave);
 }
 
+// With "reduce flashes" the storm's lightning is a dim warm glow that fades slowly, never a white screen.
+TEST_P(CutScenesTest, ReducedFlashesLightTheStormWithASoftGlow) {
+    struct Case {
+        uint8_t reduce;
+        uint32_t brightest;
+    } cases[] = {{0, 0xFF}, {1, 0x38}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reduce));
+        TearDown();
+        SetUp();
+        StartOn(kSceneIntro);
+        runner->Context().config.reduceFlashes = c.reduce;
+        RunTo(kSceneIntro, 45100.0f);
+        std::vector<LkLevelElement*> flashes = Showing("white");
+        ASSERT_FALSE(flashes.empty());
+        uint32_t brightest = 0;
+        for (LkLevelElement* flash : flashes) brightest = std::max(brightest, flash->color >> 24);
+        EXPECT_LE(brightest, c.brightest);
+        EXPECT_GT(brightest, c.brightest / 2) << "the flash is there, only softer";
+        Stop();
+    }
+}
+
 TEST_P(CutScenesTest, ThePauseKeyPausesTheEndingButNeverTheIntro) {
     for (int scene : {kSceneIntro, kSceneEnding}) {
         SCOPED_TRACE(scene);
