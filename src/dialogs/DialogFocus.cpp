@@ -20,6 +20,8 @@ namespace {
 // Above every panel of a dialog, the question panel's included.
 constexpr int kMarkerLayer = LkLevelElement::kLayerCount - 1;
 constexpr float kMarkerGap = 14.0f;
+constexpr float kMarkerScale = 1.4f;
+constexpr uint32_t kLitColour = 0xFFFFD890u;  // a warm light on a focused check box or slider
 constexpr float kDefaultHalfWidth = 60.0f;
 // Controls whose centres lie closer than this in height share a row.
 constexpr float kRowTolerance = 12.0f;
@@ -64,7 +66,8 @@ void DialogFocus::Reset(LkScene* scene) {
     slidName.clear();
     slide = 0;
     scopeId = -1;
-    markerId = -1;
+    markerIds[0] = markerIds[1] = -1;
+    tintedId = -1;
     shown = false;
     spaceIsText = false;
     if (gPlatformContext) {
@@ -197,24 +200,39 @@ void DialogFocus::MarkButtons() {
 }
 
 void DialogFocus::PlaceMarker() {
-    LkLevelElement* marker = FindById(world, markerId);
     const int at = FocusedIndex();
-    if (!shown || at < 0) {
-        if (marker) marker->visible = false;
-        return;
+    const bool visible = shown && at >= 0;
+    LkLevelElement* target = visible ? controls[at].element : nullptr;
+    // The light follows the focus: the control left gets its own colour back.
+    LkLevelElement* tinted = FindById(world, tintedId);
+    if (tinted && tinted != target) {
+        tinted->color = tintedColour;
+        tintedId = -1;
     }
-    if (!marker) {
-        marker = CreateSpriteElement(world, {0.0f, 0.0f}, "sparkle", -1.0f, true);
-        if (!marker) return;
-        marker->layer = kMarkerLayer;
-        marker->animType = kAnimLoop;
-        markerId = marker->GetId();
+    if (target && controls[at].kind != Kind::kButton && tintedId != target->GetId()) {
+        tintedId = target->GetId();
+        tintedColour = target->color;
+        target->color = kLitColour;
     }
-    LkLevelElement* target = controls[at].element;
-    const Vec2 centre = target->GetWorldPosition();
-    // Check boxes carry their label on the right: the sparkle stands left of every control.
-    marker->SetPosition({centre.x - HalfWidth(target) - kMarkerGap, centre.y});
-    marker->visible = true;
+    for (int side = 0; side < 2; ++side) {
+        LkLevelElement* marker = FindById(world, markerIds[side]);
+        if (!visible) {
+            if (marker) marker->visible = false;
+            continue;
+        }
+        if (!marker) {
+            marker = CreateSpriteElement(world, {0.0f, 0.0f}, "sparkle", -1.0f, true);
+            if (!marker) continue;
+            marker->layer = kMarkerLayer;
+            marker->animType = kAnimLoop;
+            marker->SetScale({kMarkerScale, kMarkerScale});
+            markerIds[side] = marker->GetId();
+        }
+        const Vec2 centre = target->GetWorldPosition();
+        const float reach = HalfWidth(target) + kMarkerGap;
+        marker->SetPosition({centre.x + (side == 0 ? -reach : reach), centre.y});
+        marker->visible = true;
+    }
 }
 
 bool DialogFocus::TakePress(const std::string& name) {

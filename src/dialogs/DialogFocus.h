@@ -2,9 +2,11 @@
 // The keyboard's (and the pad's) focus in a dialog: one of the dialog's buttons, player slots, check
 // boxes or sliders. Tab and the arrows move it in reading order (top to bottom, left to right), Shift+Tab,
 // Up and Left back; Enter (and Space where Space is no letter) presses it; Left and Right move a focused
-// slider instead. It shows, with the button's hover picture and a sparkle beside it, only once a key
+// slider instead. It shows, with the button's hover picture (a warm light on other controls) between two
+// sparkles, only once a key
 // was used, and hides again when the mouse moves: the mouse works as without it.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -59,7 +61,9 @@ private:
     std::string slidName;
     int slide = 0;
     int scopeId = -1;
-    int markerId = -1;
+    int markerIds[2] = {-1, -1};  // a sparkle on each side of the control
+    int tintedId = -1;            // a check box or slider lit while focused, and its own colour
+    uint32_t tintedColour = 0;
     bool shown = false;
     int mouseX = 0, mouseY = 0;
 };

@@ -4,6 +4,7 @@
 #include "app/KeyCodes.h"
 #include "dialogs/GuiDialog.h"
 #include "app/SoundManager.h"
+#include "scene/LkElement.h"
 #include "dialogs/MessageBoxRequest.h"
 #include "dialogs/NewPlayerDialog.h"
 #include "dialogs/PauseOptionsTestEnv.h"
@@ -45,6 +46,14 @@ TEST_P(DialogFocusTest, OptionsAreChangedAndClosedByKeysAlone) {
 
     Press(kKeyTab);
     EXPECT_TRUE(Dialog().focus.Shown());
+    if (onDefaultData) {
+        int sparkles = 0;
+        for (const auto& entry : *App().dialogWorld->GetCurrentLevel()) {
+            auto* e = static_cast<LkLevelElement*>(entry.second);
+            sparkles += e->GetElement() && e->GetElement()->GetName() == "sparkle" && e->visible;
+        }
+        EXPECT_EQ(sparkles, 2) << "a sparkle each side of OK";
+    }
     EXPECT_EQ(Focused(), "btnok") << "the first key shows the focus where it stands";
     EXPECT_TRUE(Hovered("btnok"));
     Press(kKeyTab);
