@@ -108,8 +108,8 @@ bool AppBase::TakeKeyPress(int virtualKey) {
 int AppBase::PressedKey() const { return gPlatformContext ? gPlatformContext->pressedKey : -1; }
 
 bool AppBase::PressedWithShift() const {
-    return gPlatformContext && (gPlatformContext->pressedWithShift || KeyHeld(kKeyShift) || KeyHeld(kKeyLeftShift) ||
-                                KeyHeld(kKeyRightShift));
+    return gPlatformContext &&
+        (gPlatformContext->pressedWithShift || KeyHeld(kKeyShift) || KeyHeld(kKeyLeftShift) || KeyHeld(kKeyRightShift));
 }
 
 bool AppBase::KeyHeld(int virtualKey) const {

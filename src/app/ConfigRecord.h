@@ -22,8 +22,8 @@ struct ConfigRecord {
     int16_t reserved3 = 2;
     int16_t reserved4 = 0;
     // Appended to the first 24 bytes: older files end before them and leave the defaults.
-    uint8_t reduceFlashes = 0;   // the storm's white flashes come as a soft glow
-    uint8_t muted = 0;           // every sound silent (the M key)
+    uint8_t reduceFlashes = 0;  // the storm's white flashes come as a soft glow
+    uint8_t muted = 0;          // every sound silent (the M key)
     uint8_t pad2[2] = {0, 0};
 };
 static_assert(sizeof(ConfigRecord) == 28, "config.dat is a 28-byte record (24 before the accessibility options)");

@@ -6,8 +6,8 @@ enum KeyCode {
     kKeyTab = 9,
     kKeyEnter = 13,
     kKeyShift = 16,
+    kKeyAlt = 18,    // what the game calls Alt, whichever Alt key is held
     kKeyPause = 19,  // also the pad's Start button
-    kKeyAlt = 18,  // what the game calls Alt, whichever Alt key is held
     kKeyEscape = 27,
     kKeySpace = 32,
     kKeyLeft = 37,

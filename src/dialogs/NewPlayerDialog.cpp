@@ -25,7 +25,8 @@ LkLevelElement* FindById(LkScene* world, int id) {
 bool NewPlayerDialog::IsNameCharacter(wchar_t character, bool first) {
     const auto c = static_cast<unsigned>(character);
     // The game's fonts draw every Latin-1 character; a name takes its letters (not × and ÷).
-    const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
+    const bool letter =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
     const bool digit = c >= '0' && c <= '9';
     // Spaces, hyphens and apostrophes join the parts of a name; none starts one.
     const bool joiner = c == ' ' || c == '-' || c == '\'';

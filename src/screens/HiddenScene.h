@@ -4,13 +4,13 @@
 // recharges over a minute and points at the next object, and when everything is found the banner and
 // the recap (dialog 5), which reads this screen's statistics.
 
-#include "screens/KeyPointer.h"
 #include "dialogs/RecapSource.h"
+#include "scene/Vec2.h"
 #include "screens/AchievementWatch.h"
 #include "screens/GameScene.h"
 #include "screens/HiddenObject.h"
+#include "screens/KeyPointer.h"
 #include "screens/LevelStats.h"
-#include "scene/Vec2.h"
 
 #include <cstdint>
 #include <functional>

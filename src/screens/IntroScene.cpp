@@ -33,7 +33,7 @@ constexpr float kSecondThunderMs = 1600.0f;
 constexpr float kFlashFadeSpeed = 10.0f;   // half a second
 constexpr float kFlashScale = 34.0f;       // the 32 x 24 white picture over the whole screen
 constexpr uint32_t kSoftGlowColour = 0x38FFE0B0u;  // a fifth of the light, warm
-constexpr float kSoftGlowFadeSpeed = 4.0f;          // a second and a quarter
+constexpr float kSoftGlowFadeSpeed = 4.0f;         // a second and a quarter
 
 }  // namespace
 

@@ -125,7 +125,7 @@ bool MapScene::FirstItemNeeded() const { return LevelIndex() == kFirstPurchaseLe
 
 void MapScene::Enter(intptr_t /*argument*/) {
     keyPointer.SetButtons({"btnplay", "btnachieve", "shopitem1", "shopitem2", "shopitem3", "shopitem4", "btnbuy",
-                           "btnnobuy", "guibuyclose", "btnoption", "btnexit"});
+        "btnnobuy", "guibuyclose", "btnoption", "btnexit"});
     keyPointer.Reset();
     LkScene* world = ScreenWorld();
     if (!speechBox) speechBox = std::make_unique<SpeechBox>(game, world);

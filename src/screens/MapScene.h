@@ -4,11 +4,11 @@
 // satisfaction gauge, opens options, players, trophies and the quit question, and starts the next
 // level. Every story level comes back here.
 
-#include "screens/KeyPointer.h"
 #include "dialogs/MessageBoxRequest.h"
 #include "scene/Vec2.h"
 #include "screens/AchievementWatch.h"
 #include "screens/GameScene.h"
+#include "screens/KeyPointer.h"
 #include "screens/SpeechBox.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 #include "platform/Platform.h"
 #include "support/TempUserFolder.h"
 
-#include <cstring>
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include <cstdio>
 #include <filesystem>

@@ -2,14 +2,14 @@
 // with Enter or Space, sliding with Left and Right; Escape answers each dialog's cancel. No mouse.
 
 #include "app/KeyCodes.h"
-#include "dialogs/GuiDialog.h"
 #include "app/SoundManager.h"
-#include "scene/LkElement.h"
+#include "dialogs/GuiDialog.h"
 #include "dialogs/MessageBoxRequest.h"
 #include "dialogs/NewPlayerDialog.h"
 #include "dialogs/PauseOptionsTestEnv.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
+#include "scene/LkElement.h"
 #include "screens/EventCodes.h"
 
 namespace {

@@ -21,7 +21,6 @@
 
 namespace {
 
-
 const char* const kIntroSounds[] = {"musicintro",  "thunder",     "speakintro0", "speakintro1", "speakintro2",
                                     "speakintro3", "speakintro4", "speakintro5", "speakintro6", "speakintro7"};
 const char* const kEndingSounds[] = {"musicend", "speakending0", "speakending1", "speakending2"};
@@ -135,8 +134,17 @@ TEST_P(CutScenesTest, SkippingInTheFirstFramesOfThePicturesFadesOutAndGoesOnToTh
 }
 
 TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
-    enum Way { kSkip, kNaturalEnd, kQuitEvent, kToMapEvent, kPauseQuit, kPauseMainMenu, kEscapeKey, kSpaceKey,
-               kEnterKey };
+    enum Way {
+        kSkip,
+        kNaturalEnd,
+        kQuitEvent,
+        kToMapEvent,
+        kPauseQuit,
+        kPauseMainMenu,
+        kEscapeKey,
+        kSpaceKey,
+        kEnterKey
+    };
     struct Case {
         int scene;
         Way way;

@@ -2,9 +2,9 @@
 // and clicks inside the objects' shapes: the list, finds and their reward, wrong clicks and penalties,
 // the hint's charge, the play clock around dialogs, the recap and the way back, a bad picture number.
 
-#include "support/KeyPointerDriver.h"
-#include "screens/KeyPointer.h"
 #include "screens/HiddenTestEnv.h"
+#include "screens/KeyPointer.h"
+#include "support/KeyPointerDriver.h"
 
 #include "app/KeyCodes.h"
 #include "app/PlatformContext.h"

@@ -3,7 +3,6 @@
 // during and after the story, score and money limits, the challenge box and the time gauge, and whole
 // levels played by the auto-player to their win (recap, map) or their loss (message, replay).
 
-#include "support/KeyBoardPlayer.h"
 #include "app/KeyCodes.h"
 #include "app/SoundManager.h"
 #include "board/AutoPlayer.h"
@@ -21,6 +20,7 @@
 #include "screens/LevelPay.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
+#include "support/KeyBoardPlayer.h"
 
 #include <climits>
 #include <cstring>
@@ -230,10 +230,12 @@ TEST_F(SwapSceneTest, TheBoardIsPlayedAndWonWithTheKeysAlone) {
     ASSERT_GT(RunUntil([&] { return App().dialogMode == kDialogNone; }, 300), 0);
 
     KeyBoardPlayer player(Board(), cursor, [&](int key, bool pressed, wchar_t c) { runner->Key(key, pressed, c); });
-    const int frames = RunUntil([&] {
-        player.Step();
-        return Board().LevelComplete();
-    }, 60000);
+    const int frames = RunUntil(
+        [&] {
+            player.Step();
+            return Board().LevelComplete();
+        },
+        60000);
     EXPECT_GT(frames, 0) << player.MovesMade() << " moves made";
     EXPECT_GT(player.MovesMade(), 0);
     EXPECT_FALSE(player.CursorStrayed());
