@@ -2,6 +2,7 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "app/AppBase.h"
+#include "app/KeyCodes.h"
 
 #include "app/BackBufferCapture.h"
 
@@ -94,6 +95,28 @@ wchar_t AppBase::TakeLastChar() {
     wchar_t c = gPlatformContext->lastChar;
     gPlatformContext->lastChar = 0;
     return c;
+}
+
+bool AppBase::TakeKeyPress(int virtualKey) {
+    if (!gPlatformContext || virtualKey < 0 || gPlatformContext->pressedKey != virtualKey) return false;
+    gPlatformContext->pressedKey = -1;
+    if (virtualKey < 256) gPlatformContext->keyDown[virtualKey] = 0;
+    if (gPlatformContext->lastKey == virtualKey) {
+        gPlatformContext->lastKey = -1;
+        gPlatformContext->lastChar = 0;
+    }
+    return true;
+}
+
+int AppBase::PressedKey() const { return gPlatformContext ? gPlatformContext->pressedKey : -1; }
+
+bool AppBase::PressedWithShift() const {
+    return gPlatformContext &&
+        (gPlatformContext->pressedWithShift || KeyHeld(kKeyShift) || KeyHeld(kKeyLeftShift) || KeyHeld(kKeyRightShift));
+}
+
+bool AppBase::KeyHeld(int virtualKey) const {
+    return gPlatformContext && virtualKey >= 0 && virtualKey < 256 && gPlatformContext->keyDown[virtualKey] != 0;
 }
 
 bool AppBase::LeftButtonDown() const { return gPlatformContext && gPlatformContext->leftDown; }

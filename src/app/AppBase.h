@@ -53,6 +53,13 @@ public:
     bool ConsumeKey(int virtualKey);
     int16_t TakeLastKey();
     wchar_t TakeLastChar();
+    // The key pressed in this frame, taken: true once per press (its down state and the last key are
+    // forgotten too, as ConsumeKey and TakeLastKey would).
+    bool TakeKeyPress(int virtualKey);
+    // The key pressed in this frame, left for others; -1 when none.
+    int PressedKey() const;
+    bool PressedWithShift() const;
+    bool KeyHeld(int virtualKey) const;
     bool LeftClicked() const { return leftClicked; }
     bool LeftButtonDown() const;
     bool RightButtonDown() const;

@@ -31,6 +31,8 @@ UserFileRead ReadRecord(const std::string& path, ConfigRecord& record) {
     ReadRecordBytes(bytes, sizeof bytes, record);
     record.effectsVolume = ClampPercent(record.effectsVolume);
     record.musicVolume = ClampPercent(record.musicVolume);
+    record.reduceFlashes = record.reduceFlashes ? 1 : 0;
+    record.muted = record.muted ? 1 : 0;
     // A number that names no display (0 would start an invisible game that never ends) means the default.
     if (!IsDisplayDriver(record.driverType)) record.driverType = kDefaultDriverType;
     return UserFileRead::kRead;

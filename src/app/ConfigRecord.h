@@ -2,7 +2,8 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
-// config.dat: exactly this 24-byte little-endian record, no header.
+// config.dat: exactly this 28-byte little-endian record, no header (files of 24 bytes, from before the
+// accessibility options, still read).
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,10 @@ struct ConfigRecord {
     int16_t reserved2 = 1;
     int16_t reserved3 = 2;
     int16_t reserved4 = 0;
+    // Appended to the first 24 bytes: older files end before them and leave the defaults.
+    uint8_t reduceFlashes = 0;  // the storm's white flashes come as a soft glow
+    uint8_t muted = 0;          // every sound silent (the M key)
+    uint8_t pad2[2] = {0, 0};
 
     // The fields in file order (app/RecordBytes.h): a field added to the record is listed here too.
     template <class Self, class Io>
@@ -37,15 +42,20 @@ struct ConfigRecord {
         io(r.reserved2);
         io(r.reserved3);
         io(r.reserved4);
+        io(r.reduceFlashes);
+        io(r.muted);
+        io(r.pad2);
     }
 };
-static_assert(sizeof(ConfigRecord) == 24, "config.dat is a 24-byte record");
+static_assert(sizeof(ConfigRecord) == 28, "config.dat is a 28-byte record (24 before the accessibility options)");
 static_assert(offsetof(ConfigRecord, driverType) == 2);
 static_assert(offsetof(ConfigRecord, musicOn) == 4);
 static_assert(offsetof(ConfigRecord, effectsVolume) == 8);
 static_assert(offsetof(ConfigRecord, musicVolume) == 12);
 static_assert(offsetof(ConfigRecord, reserved1) == 16);
 static_assert(offsetof(ConfigRecord, reserved4) == 22);
+static_assert(offsetof(ConfigRecord, reduceFlashes) == 24);
+static_assert(offsetof(ConfigRecord, muted) == 25);
 
 // The driver numbers that name a display (1, 2 software; 3, 4, 5 the hardware drivers, all OpenGL here).
 // 0, the null driver, is the headless runner's own and never comes from the file.

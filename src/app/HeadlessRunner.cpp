@@ -58,9 +58,13 @@ void HeadlessRunner::End() {
     app = nullptr;
 }
 
-void HeadlessRunner::MouseMove(int x, int y) { InputInjector(context).MouseMove({x, y}); }
+void HeadlessRunner::MouseMove(int x, int y) {
+    ++mouseEvents;
+    InputInjector(context).MouseMove({x, y});
+}
 
 void HeadlessRunner::MouseButton(bool left, bool pressed, int x, int y) {
+    ++mouseEvents;
     InputInjector(context).MouseButton(left, pressed, {x, y});
 }
 

@@ -52,6 +52,8 @@ public:
     void Key(int virtualKey, bool pressed, wchar_t character = 0);
     void Click(int x, int y);  // press now, release at the following pass
     void SetActive(bool active) { context->activeOverride = active ? 1 : 0; }
+    // Mouse moves and buttons given through this runner so far (tests that play without a mouse).
+    int MouseEventsInjected() const { return mouseEvents; }
 
 private:
     bool ok = false;
@@ -60,5 +62,6 @@ private:
     AppBase* app = nullptr;
     FixedFrameClock clock;
     bool pendingRelease = false;
+    int mouseEvents = 0;
     int releaseX = 0, releaseY = 0;
 };

@@ -6,12 +6,25 @@
 
 enum KeyCode {
     kKeyBackspace = 8,
+    kKeyTab = 9,
     kKeyEnter = 13,
-    kKeyAlt = 18,  // what the game calls Alt, whichever Alt key is held
+    kKeyShift = 16,
+    kKeyAlt = 18,    // what the game calls Alt, whichever Alt key is held
+    kKeyPause = 19,  // also the pad's Start button
     kKeyEscape = 27,
+    kKeySpace = 32,
+    kKeyLeft = 37,
+    kKeyUp = 38,
+    kKeyRight = 39,
+    kKeyDown = 40,
+    kKeyH = 'H',
+    kKeyM = 'M',
+    kKeyP = 'P',
     kKeyApps = 0x5D,
     kKeyF4 = 115,
     kKeyF11 = 122,  // full screen or a window, as Alt+Enter
+    kKeyLeftShift = 0xA0,
+    kKeyRightShift = 0xA1,
     kKeyLeftAlt = 0xA4,
     kKeyRightAlt = 0xA5,
 };

@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
         context->config.fullScreen = gOptions.display == DisplayChoice::kFullScreen ? 1 : 0;
     gSoundManager->SetEffectsVolume(static_cast<float>(context->config.effectsVolume) / 100.0f);
     gSoundManager->SetMusicVolume(static_cast<float>(context->config.musicVolume) / 100.0f);
+    gSoundManager->SetMuted(context->config.muted != 0);
 
     if (!context->CreateDisplay(context->config.fullScreen != 0, context->config.driverType)) {
         platform::ShowMessage(
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
         gExitStatus = 1;
     } else {
         gTimerAvailable = true;
+        context->EnableGamepads();  // without any the game plays on by keys and mouse
         GameHost* host = new GameHost(context);
         if (context->deviceReady) host->Run();
         delete host;

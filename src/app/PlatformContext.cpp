@@ -80,6 +80,7 @@ PlatformContext::PlatformContext() {
 
 PlatformContext::~PlatformContext() {
     ReleaseDisplay();
+    if (gamepadsEnabled) platform::CloseGamepads();
     delete gImageManager;
     gImageManager = nullptr;
     delete gSoundManager;
@@ -275,6 +276,8 @@ void PlatformContext::PumpMessages() {
     if (platform::TerminationRequested()) windowClosed = true;
     for (int i = 0; i < injectedCount; ++i) OnEvent(injected[i]);
     injectedCount = 0;
+    PollGamepads();
+    pressedKey = -1;
     ApplyQueuedInput();
 }
 
@@ -365,10 +368,63 @@ void PlatformContext::InjectEvent(const irr::SEvent& event) {
     if (injectedCount < kMaxInjected) injected[injectedCount++] = event;
 }
 
+bool PlatformContext::EnableGamepads() {
+    gamepadsEnabled = platform::OpenGamepads();
+    return gamepadsEnabled;
+}
+
+void PlatformContext::PollGamepads() {
+    if (!gamepadsEnabled) return;
+    platform::PadEvent events[32];
+    const int count = platform::PollGamepads(events, 32, stickX, stickY);
+    for (int i = 0; i < count; ++i) {
+        irr::SEvent event{};
+        event.EventType = irr::EET_KEY_INPUT_EVENT;
+        event.KeyInput.PressedDown = events[i].pressed;
+        int key = kKeyEnter;
+        switch (events[i].button) {
+        case platform::PadButton::kUp: key = kKeyUp; break;
+        case platform::PadButton::kDown: key = kKeyDown; break;
+        case platform::PadButton::kLeft: key = kKeyLeft; break;
+        case platform::PadButton::kRight: key = kKeyRight; break;
+        case platform::PadButton::kA: key = kKeyEnter; break;
+        case platform::PadButton::kB: key = kKeyEscape; break;
+        case platform::PadButton::kStart: key = kKeyPause; break;
+        default: break;
+        }
+        event.KeyInput.Key = static_cast<irr::EKEY_CODE>(key);
+        event.KeyInput.Char = key == kKeyEnter ? L'\r' : 0;
+        QueueInput(event);
+    }
+}
+
+void PlatformContext::MovePointer(int x, int y) {
+    irr::SEvent event{};
+    event.EventType = irr::EET_MOUSE_INPUT_EVENT;
+    event.MouseInput.Event = irr::EMIE_MOUSE_MOVED;
+    event.MouseInput.X = x;
+    event.MouseInput.Y = y;
+    InjectEvent(event);
+    // The window's own pointer follows, so the player sees where it is.
+    if (gDevice && gDriver && gDriver->getDriverType() != irr::video::EDT_NULL && WindowActive())
+        if (irr::gui::ICursorControl* cursor = gDevice->getCursorControl()) cursor->setPosition(x, y);
+}
+
+void PlatformContext::PressPointer(bool down) {
+    irr::SEvent event{};
+    event.EventType = irr::EET_MOUSE_INPUT_EVENT;
+    event.MouseInput.Event = down ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP;
+    event.MouseInput.X = mouseX;
+    event.MouseInput.Y = mouseY;
+    event.MouseInput.ButtonStates = down ? irr::EMBSM_LEFT : 0;
+    InjectEvent(event);
+}
+
 void PlatformContext::ClearKeyState() {
     std::memset(keyDown, 0, sizeof keyDown);
     altDown[0] = altDown[1] = false;
     lastKey = -1;
+    pressedKey = -1;
 }
 
 bool PlatformContext::OnEvent(const irr::SEvent& event) {
@@ -407,6 +463,8 @@ void PlatformContext::ApplyInput(const irr::SEvent& event) {
         if (pressed) {
             lastKey = static_cast<int16_t>(code);
             lastChar = event.KeyInput.Char;
+            pressedKey = static_cast<int16_t>(code);
+            pressedWithShift = event.KeyInput.Shift;
         } else if (lastKey == code) {
             lastKey = -1;
         }

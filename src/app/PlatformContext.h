@@ -49,8 +49,16 @@ public:
     // Then the input that arrived since the last frame is applied in order, as far as one frame can
     // show it (the input queue).
     void PumpMessages();
+    // Reads the game controllers from now on (the game; tests that play with a pad). Their buttons come
+    // as the keys they stand for: D-pad and left stick the arrows, A Enter, B Escape, Start the pause
+    // key. False when the controllers cannot be read at all.
+    bool EnableGamepads();
     // Tests and tools: an input event delivered at the next pump, as if it came from the window.
     void InjectEvent(const irr::SEvent& event);
+    // The keys' pointer: moves the mouse pointer (the window's too) and presses or releases its left
+    // button there, as input arriving at the next pump.
+    void MovePointer(int x, int y);
+    void PressPointer(bool down);
     // Every key up, both Alt keys included, and no last key: the releases of keys held while the window
     // lost the focus never arrive.
     void ClearKeyState();
@@ -79,7 +87,13 @@ public:
     uint8_t keyDown[256] = {};
     int16_t lastKey = -1;
     wchar_t lastChar = 0;  // the character the last key press carried (0 for keys without one)
+    // The key pressed in this frame (a held key's repeats included), -1 when none: each press has a
+    // frame of its own. Shift was held with it.
+    int16_t pressedKey = -1;
+    bool pressedWithShift = false;
     int16_t mouseX = 0, mouseY = 0;
+    // The pad's left stick, -1 to 1 (right and down positive), already past its dead zone.
+    float stickX = 0.0f, stickY = 0.0f;
     bool leftDown = false, rightDown = false;
     float wheel = 0.0f;
     int32_t desktopWidth = 0, desktopHeight = 0;
@@ -132,6 +146,8 @@ private:
     int64_t firstFocusDeadline = 0;
     bool redrawRequested = true;
     bool newWindow = false;
+    bool gamepadsEnabled = false;
+    void PollGamepads();
 };
 
 extern PlatformContext* gPlatformContext;

@@ -95,8 +95,15 @@ void SoundManager::UnregisterSound(std::string_view name) {
 }
 
 void SoundManager::ApplyVolume(SoundEntry& entry) {
-    if (entry.stream) entry.stream->SetGain(entry.volume * musicVolume);
-    if (entry.effect) entry.effect->SetGain(entry.volume * effectsVolume);
+    const float master = muted ? 0.0f : 1.0f;
+    if (entry.stream) entry.stream->SetGain(entry.volume * musicVolume * master);
+    if (entry.effect) entry.effect->SetGain(entry.volume * effectsVolume * master);
+}
+
+void SoundManager::SetMuted(bool on) {
+    muted = on;
+    if (!Bind()) return;
+    for (auto& [name, entry] : sounds) ApplyVolume(entry);
 }
 
 void SoundManager::Play(std::string_view name, bool loop, float volume) {

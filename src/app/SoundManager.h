@@ -75,6 +75,9 @@ public:
 
     void SetMusicVolume(float volume);
     void SetEffectsVolume(float volume);
+    // Every sound silent while muted, the volumes kept for when it is not any more.
+    void SetMuted(bool on);
+    bool Muted() const { return muted; }
     float GetMusicVolume() const;
     float GetEffectsVolume() const;
 
@@ -100,6 +103,7 @@ private:
     std::map<std::string, SoundEntry, std::less<>> sounds;
     float effectsVolume = 1.0f;
     float musicVolume = 1.0f;
+    bool muted = false;
     std::vector<PlayedSound>* playRecord = nullptr;
 };
 

@@ -120,6 +120,11 @@ void ConfirmPanel::Update(LkScene* world) {
     else if (cancel && cancel->ConsumeClicked()) Answer(world, kAnswerCancel);
 }
 
+void ConfirmPanel::Cancel(LkScene* world) {
+    if (answered || !IsShown(world)) return;
+    Answer(world, cancelId >= 0 ? kAnswerCancel : kAnswerOk);
+}
+
 void ConfirmPanel::Answer(LkScene* world, int value) {
     answered = true;
     answer = value;

@@ -21,6 +21,10 @@ public:
     void Show(LkScene* world, const wchar_t* text, bool withCancel, int context);
     // Its buttons: a click answers, fades the panel out and deletes it.
     void Update(LkScene* world);
+    // Escape: Cancel where the panel has it, else OK.
+    void Cancel(LkScene* world);
+    // The panel element's id (-1 while none is shown), for the keys' focus.
+    int PanelId() const { return panelId; }
     // The panel's picture is still in the level (also while it fades out after the answer).
     bool IsShown(LkScene* world) const;
     // Once answered and gone: the answer and its context, given once; false otherwise.

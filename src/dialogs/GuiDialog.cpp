@@ -33,6 +33,8 @@ void GuiDialog::Update(float dtMs) {
     const Vec2 mouse = DialogWorld()->GetMousePosition();
     mouseX = mouse.x;
     mouseY = mouse.y;
+    // Notices run over a screen that keeps its keys.
+    if (step != kStepClosing && game && game->dialogMode != kDialogNotice) focus.Update(*game);
 }
 
 bool GuiDialog::IsMouseOver(const std::string& name) {

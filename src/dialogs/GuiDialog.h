@@ -6,6 +6,7 @@
 // of all its elements, closed with the reverse, and answering the screen with a result code once every
 // element has faded away. Element look-ups search the dialog world.
 
+#include "dialogs/DialogFocus.h"
 #include "screens/GameScene.h"
 
 class GuiDialog : public GameScene {
@@ -29,8 +30,13 @@ public:
     // The dialog's level holds no element any more.
     bool AllGone() const;
 
+    // The keys' focus press on a control without a button behavior (check boxes).
+    bool TakeFocusPress(const std::string& name) override { return focus.TakePress(name); }
+
     int resultCode = 0;
     float mouseX = 0.0f, mouseY = 0.0f;
+    // Reset by the game as the dialog opens; the dialog adds its check boxes and sliders in Enter.
+    DialogFocus focus;
 
 protected:
     // Every element of the dialog's level fades in from its own colour with alpha 0.

@@ -3,7 +3,9 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "dialogs/MessageBoxDialog.h"
 
+#include "app/KeyCodes.h"
 #include "dialogs/MessageBoxRequest.h"
+#include "game/GameApp.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkButtonBehavior.h"
 #include "scene/LkLevelElement.h"
@@ -31,6 +33,7 @@ void MessageBoxDialog::Enter(intptr_t argument) {
         ShowButton("btnok", 5.0f, -52.0f, request.okLabel);
     }
 
+    focus.SetDefault("btnok");
     GuiDialog::Enter(argument);
     step = kStepOpen;
 }
@@ -48,7 +51,13 @@ void MessageBoxDialog::ShowButton(const char* name, float x, float y, const std:
 void MessageBoxDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
     if (step == kStepOpen) {
-        if (ConsumeClick("btnok", true)) {
+        // Escape answers as the box's Cancel ("no") does, or as its only button.
+        const LkLevelElement* cancel = DialogWorld()->FindLevelElement("btncancel");
+        const bool hasCancel = cancel && cancel->visible;
+        if (game->TakeKeyPress(kKeyEscape)) {
+            resultCode = hasCancel ? cancelCode : okCode;
+            StartClosing();
+        } else if (ConsumeClick("btnok", true)) {
             resultCode = okCode;
             StartClosing();
         } else if (ConsumeClick("btncancel", true)) {

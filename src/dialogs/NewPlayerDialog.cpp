@@ -25,6 +25,17 @@ LkLevelElement* FindById(LkScene* world, int id) {
 
 }  // namespace
 
+bool NewPlayerDialog::IsNameCharacter(wchar_t character, bool first) {
+    const auto c = static_cast<unsigned>(character);
+    // The game's fonts draw every Latin-1 character; a name takes its letters (not × and ÷).
+    const bool letter =
+        (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xFF && c != 0xD7 && c != 0xF7);
+    const bool digit = c >= '0' && c <= '9';
+    // Spaces, hyphens and apostrophes join the parts of a name; none starts one.
+    const bool joiner = c == ' ' || c == '-' || c == '\'';
+    return letter || digit || (joiner && !first);
+}
+
 void NewPlayerDialog::Enter(intptr_t argument) {
     name[0] = '\0';
     nameLength = 0;
@@ -58,6 +69,8 @@ void NewPlayerDialog::Enter(intptr_t argument) {
             if (LkLevelElement* element = world->FindLevelElement(decoration)) element->SetParent(panel, true);
     }
 
+    focus.spaceIsText = true;
+    focus.SetDefault("btnTimed");
     GuiDialog::Enter(argument);
     step = kStepOpen;
 }
@@ -79,15 +92,11 @@ void NewPlayerDialog::Update(float dtMs) {
 void NewPlayerDialog::TypeKey(int key, wchar_t character) {
     if (key == kKeyBackspace) {
         if (nameLength > 0) name[--nameLength] = '\0';
-    } else if (nameLength < kMaxNameLength && character >= 0 && character < 128) {
-        int c = static_cast<int>(character);
-        // A name starts with a capital; the rest is written in small letters.
-        if (std::isalpha(c)) c = nameLength == 0 ? std::toupper(c) : std::tolower(c);
-        if (std::isalnum(c) || c == ' ') {
-            name[nameLength] = static_cast<char>(c);
-            nameLength += 1;
-            name[nameLength] = '\0';
-        }
+    } else if (nameLength < kMaxNameLength && IsNameCharacter(character, nameLength == 0)) {
+        // Kept as typed: names are written as their owners write them ("Zoë", "Anne-Marie", "O'Neil").
+        name[nameLength] = static_cast<char>(static_cast<unsigned char>(character));
+        nameLength += 1;
+        name[nameLength] = '\0';
     }
     ShowName();
 }

@@ -2,7 +2,8 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
-// Dialog 2: the new player types a name (letters, digits and spaces, at most 15) and picks the timed or
+// Dialog 2: the new player types a name (Latin-1 letters and digits, with spaces, hyphens and apostrophes
+// inside, as typed, at most 15) and picks the timed or
 // the relaxed game; the choice makes the current slot that player and posts 6 to the map.
 
 #include "dialogs/GuiDialog.h"
@@ -16,6 +17,8 @@ public:
     void Update(float dtMs) override;
 
     const char* Name() const { return name; }
+    // A character a player name may hold at that place (Latin-1 letters and digits; joiners inside).
+    static bool IsNameCharacter(wchar_t character, bool first);
 
 private:
     void TypeKey(int key, wchar_t character);

@@ -14,19 +14,31 @@
 #include "scene/LkLevelElement.h"
 #include "screens/EventCodes.h"
 
+#include <algorithm>
+
+namespace {
+constexpr int kVolumeKeyStep = 10;  // percent per press of Left or Right
+}
+
 void OptionsDialog::Enter(intptr_t argument) {
     LkScene* world = DialogWorld();
     if (LkLevelElement* title = CreateTextElement(world, {0.0f, 188.0f}, GetText("options"), "guifont", true)) {
         title->layer = 1;
         AttachToPanel(title);
     }
-    AttachToPanelKeepingPlace(world, {"slidebar1", "slidebar2", "fullscreen", "showhint", "timemode"});
+    AttachToPanelKeepingPlace(world, {"slidebar1", "slidebar2", "fullscreen", "showhint", "timemode", "reduceflashes"});
     music.Build(world, "slidebar1", "slider1", "music");
     sound.Build(world, "slidebar2", "slider2", "son");
     fullScreenBox.Build(world, "fullscreen", "fullscreen", 20.0f, -2.0f);
     tutorialBox.Build(world, "showhint", "dontshowhint", 20.0f, -2.0f);
     timedBox.Build(world, "timemode", "timemode", 20.0f, -2.0f);
+    reduceFlashesBox.Build(world, "reduceflashes", "reduceflashes", 20.0f, -2.0f);
     HangLantern(world);
+    focus.AddControl(music.BarName(), DialogFocus::Kind::kSlider);
+    focus.AddControl(sound.BarName(), DialogFocus::Kind::kSlider);
+    for (const DialogCheckBox* box : {&fullScreenBox, &tutorialBox, &timedBox, &reduceFlashesBox})
+        focus.AddControl(box->BoxName(), DialogFocus::Kind::kCheckBox);
+    focus.SetDefault("btnok");
     AttachToPanelKeepingPlace(world, {"frame", "btnok", "feuil1", "feuil2", "feuil3", "feuil4", "feuil5", "feuil6",
                                       "lenterne", "clou"});
 
@@ -57,6 +69,15 @@ void OptionsDialog::Update(float dtMs) {
 void OptionsDialog::DragSliders() {
     if (!gPlatformContext) return;
     ConfigRecord& config = gPlatformContext->config;
+    if (const int step = focus.TakeSlide(music.BarName())) {
+        config.musicVolume = std::clamp(config.musicVolume + step * kVolumeKeyStep, 0, 100);
+        music.Show(config.musicVolume);
+        if (gSoundManager) gSoundManager->SetMusicVolume(static_cast<float>(config.musicVolume) / 100.0f);
+    } else if (const int step = focus.TakeSlide(sound.BarName())) {
+        config.effectsVolume = std::clamp(config.effectsVolume + step * kVolumeKeyStep, 0, 100);
+        sound.Show(config.effectsVolume);
+        if (gSoundManager) gSoundManager->SetEffectsVolume(static_cast<float>(config.effectsVolume) / 100.0f);
+    }
     if (IsHeldOver(music.BarName())) {
         const int volume = music.DragTo(mouseX);
         if (volume < 0) return;
@@ -74,6 +95,8 @@ void OptionsDialog::ToggleOptions() {
     // The frame loop switches the display mode; the mark follows once it has.
     if (WasClicked(fullScreenBox.BoxName(), true) && gPlatformContext)
         gPlatformContext->fullScreenToggleRequested = true;
+    if (WasClicked(reduceFlashesBox.BoxName(), true) && gPlatformContext)
+        gPlatformContext->config.reduceFlashes = gPlatformContext->config.reduceFlashes ? 0 : 1;
     PlayerRecord* player = game->CurrentPlayer();
     if (WasClicked(tutorialBox.BoxName(), true) && player) player->showTutorials = player->showTutorials ? 0 : 1;
     if (WasClicked(timedBox.BoxName(), true) && player) player->timedMode = player->timedMode ? 0 : 1;
@@ -81,6 +104,7 @@ void OptionsDialog::ToggleOptions() {
 
 void OptionsDialog::ShowMarks() {
     fullScreenBox.ShowMark(gPlatformContext && gPlatformContext->config.fullScreen);
+    reduceFlashesBox.ShowMark(gPlatformContext && gPlatformContext->config.reduceFlashes);
     // Without a player there is nothing to switch off: the player options show as they start.
     const PlayerRecord* player = game->CurrentPlayer();
     tutorialBox.ShowMark(!player || player->showTutorials);

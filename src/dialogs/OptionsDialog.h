@@ -2,7 +2,8 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
-// Dialog 1, the options: the music and sound volumes and full-screen mode of the configuration, and
+// Dialog 1, the options: the music and sound volumes, full-screen mode and reduced flashes of the
+// configuration, and
 // two options of the current player, tutorials shown and the timed game. Changes take effect at once;
 // OK, Enter or Escape close it with 8.
 
@@ -23,5 +24,5 @@ private:
     void Answer();
 
     VolumeSlider music, sound;
-    DialogCheckBox fullScreenBox, tutorialBox, timedBox;
+    DialogCheckBox fullScreenBox, tutorialBox, timedBox, reduceFlashesBox;
 };

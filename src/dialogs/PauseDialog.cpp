@@ -21,6 +21,7 @@ void PauseDialog::Enter(intptr_t argument) {
     AttachToPanelKeepingPlace(world, {"btnresume", "btnoptions", "btnmainmenu", "btnquit", "feuil1", "feuil2",
                                       "feuil3", "lenterne", "clou"});
 
+    focus.SetDefault("btnresume");
     GuiDialog::Enter(argument);
     step = kStepOpen;
     game->PostEvent(kEventDialogOpened);

@@ -61,6 +61,7 @@ void PlayersDialog::Enter(intptr_t argument) {
     selectedSlot = profiles && profiles->IsCurrentValid() ? profiles->currentPlayer : 0;
     ShowLabels();
 
+    focus.SetDefault("btnok");
     GuiDialog::Enter(argument);
     step = kStepOpen;
 }
@@ -74,11 +75,14 @@ void PlayersDialog::Update(float dtMs) {
 void PlayersDialog::HandleInput() {
     LkScene* world = DialogWorld();
     if (confirm.IsShown(world)) {
+        focus.SetScope(confirm.PanelId());
+        if (game->TakeKeyPress(kKeyEscape)) confirm.Cancel(world);
         confirm.Update(world);
         // A key typed while the panel asks must not close the dialog once the panel has gone.
         game->TakeLastKey();
         return;
     }
+    focus.SetScope(-1);
     int answer = ConfirmPanel::kNoAnswer, question = 0;
     if (confirm.TakeAnswer(world, answer, question)) {
         // Clicks made on the panel also fell on the dialog's buttons below it.

@@ -3,6 +3,7 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "dialogs/RecapDialog.h"
 
+#include "app/KeyCodes.h"
 #include "app/SoundOps.h"
 #include "dialogs/RecapSource.h"
 #include "game/GameApp.h"
@@ -119,7 +120,8 @@ void RecapDialog::PulseCamera() {
 }
 
 void RecapDialog::AnswerOnOk(int code) {
-    if (step != kStepAnswer || !ConsumeClick("btnok", true)) return;
+    if (step != kStepAnswer) return;
+    if (!ConsumeClick("btnok", true) && !(game && game->TakeKeyPress(kKeyEscape))) return;
     resultCode = code;
     StartClosing();
 }

@@ -31,7 +31,7 @@ struct TutorialText {
 
 const TutorialText kTexts[] = {
     {1, "tutomatch3", 5, -90.0f, {75.0f, 50.0f, 25.0f, 0.0f, -25.0f}},
-    {2, "tutohidden", 4, -120.0f, {71.0f, 46.0f, 21.0f, -4.0f}},
+    {2, "tutohidden", 5, -120.0f, {71.0f, 46.0f, 21.0f, -4.0f, -29.0f}},
     {4, "tutobonus", 4, -90.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
     {8, "tutopiece", 4, -130.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
     {16, "tutocage", 4, -140.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
@@ -63,6 +63,8 @@ void TutorialDialog::Enter(intptr_t argument) {
         title->layer = 1;
         AttachToPanel(title);
     }
+    focus.AddControl("showhint", DialogFocus::Kind::kCheckBox);
+    focus.SetDefault("btnok");
     if (LkLevelElement* box = world->FindLevelElement("showhint")) {
         if (LkLevelElement* label = CreateTextElement(world, {25.0f, 0.0f}, GetText("dontshowhint"), "hobo14", true)) {
             label->textAlign = 1;
@@ -160,7 +162,7 @@ void TutorialDialog::Update(float dtMs) {
         if (LkLevelElement* checked = FindById(DialogWorld(), checkedId))
             checked->visible = player && player->showTutorials;
         if (WasClicked("showhint", true) && player) player->showTutorials = player->showTutorials ? 0 : 1;
-        if (ConsumeClick("btnok", true) || game->ConsumeKey(kKeyEscape)) {
+        if (ConsumeClick("btnok", true) || game->ConsumeKey(kKeyEscape) || game->TakeKeyPress(kKeyEscape)) {
             resultCode = kEventResume;
             StartClosing();
         }

@@ -8,6 +8,7 @@
 #include "app/KeyCodes.h"
 #include "app/PackArchive.h"
 #include "app/PlatformContext.h"
+#include "app/SoundManager.h"
 #include "board/LkLayout.h"
 #include "dialogs/AchievementNotice.h"
 #include "dialogs/HiddenRecapDialog.h"
@@ -159,9 +160,18 @@ void GameApp::Init() {
 
 void GameApp::UpdateInput() {
     EngineApp::UpdateInput();
-    // The title splash and the intro have no pause menu.
-    if (dialogMode == kDialogNone && ConsumeKey(kKeyEscape) && currentScene > kSceneIntro)
-        ShowDialog(kDialogPause, kDialogModal, 0);
+    // The title splash and the intro have no pause menu. A screen may want Escape first (to drop a
+    // selection, to skip a cut-scene); P and the pause key (the pad's Start) always open it.
+    // M silences every sound and brings it back, wherever no name is being typed.
+    if (!(dialogMode != kDialogNone && dialogIndex == kDialogNewPlayer) && TakeKeyPress(kKeyM) && gPlatformContext) {
+        gPlatformContext->config.muted = gPlatformContext->config.muted ? 0 : 1;
+        if (gSoundManager) gSoundManager->SetMuted(gPlatformContext->config.muted != 0);
+    }
+    if (dialogMode != kDialogNone) return;
+    const GameScene* scene = Scene(currentScene);
+    const bool escape = !(scene && scene->TakesEscape()) && ConsumeKey(kKeyEscape);
+    const bool pause = TakeKeyPress(kKeyPause) || TakeKeyPress(kKeyP);
+    if ((escape || pause) && currentScene > kSceneIntro) ShowDialog(kDialogPause, kDialogModal, 0);
 }
 
 void GameApp::UpdateFrame() {
@@ -228,6 +238,7 @@ bool GameApp::ShowDialog(int n, int mode, intptr_t argument) {
     dialogWorld->LoadLevel(n, "global.xml", false);
     dialogMode = mode;
     dialogIndex = n;
+    dialog->focus.Reset(dialogWorld);
     dialog->Enter(argument);
     return true;
 }

@@ -139,6 +139,24 @@ void SetConnectionLostAction(void (*action)());
 // only what has arrived: no round trip.
 bool WindowDestroyed(unsigned long window);
 
+// ---- Game controllers ------------------------------------------------------------------------------
+// Through SDL's game-controller layer alone (no video, no sound, no signal handlers of its own), with
+// the mapping database SDL ships (SDL_GAMECONTROLLERCONFIG adds to it). Pads may come and go at any time.
+enum class PadButton { kUp, kDown, kLeft, kRight, kA, kB, kStart, kCount };
+struct PadEvent {
+    PadButton button;
+    bool pressed;
+};
+// False when the layer cannot start: the game plays on without pads.
+bool OpenGamepads();
+void CloseGamepads();
+// The button changes since the last call, in order (at most `capacity`; the rest wait for the next
+// call), pads plugged in or out meanwhile taken into account: a pad pulled out lets go of what it held.
+// The left stick counts as the D-pad too. stickX and stickY: where the first pad's left stick stands,
+// -1 to 1 (right and down positive), 0 inside its dead zone.
+int PollGamepads(PadEvent* out, int capacity, float& stickX, float& stickY);
+int GamepadCount();
+
 // ---- Debug output --------------------------------------------------------------------------------
 // Our debugger output: written to stderr only while SERAVIN_DEBUG is set.
 void DebugOutput(const char* text);

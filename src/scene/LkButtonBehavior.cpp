@@ -91,7 +91,13 @@ void LkButtonBehavior::DoUpdate(float dt) {
     if (LkLevelElement* label = Label()) label->SetScale({textScale, textScale});
 
     bool down = false;
-    if (!MouseOnOwner(owner, down)) {
+    bool over = MouseOnOwner(owner, down);
+    if (!over && focused) {
+        over = true;
+        down = false;
+        pressed = false;  // a press of the mouse elsewhere is no click here
+    }
+    if (!over) {
         pressedAlpha = std::max(pressedAlpha - fadeSpeed * dt / 10.0f, 0.0f);
         hoverAlpha = std::max(hoverAlpha - fadeSpeed * dt / 20.0f, 0.0f);
         textScale = std::min(textScale + dt / 200.0f, 1.0f);

@@ -23,6 +23,8 @@ public:
 
     // The hover and pressed pictures come from the global scene's elements.
     bool fromGlobal = false;
+    // The keyboard's focus is on the button: it shows its hover picture as under the mouse.
+    bool focused = false;
 
     LkLevelElement* HoverImage() const;
     LkLevelElement* PressedImage() const;

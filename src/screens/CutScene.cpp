@@ -3,6 +3,7 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "screens/CutScene.h"
 
+#include "app/KeyCodes.h"
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
 #include "game/GameApp.h"
@@ -61,9 +62,16 @@ bool CutScene::SkipAllowed() const {
     return playing && !dialogOver;
 }
 
+bool CutScene::TakeSkipKey() {
+    if (!game) return false;
+    for (int key : {kKeyEscape, kKeySpace, kKeyEnter})
+        if (game->TakeKeyPress(key)) return true;
+    return false;
+}
+
 void CutScene::Update(float dtMs) {
     GameScene::Update(dtMs);
-    if (SkipAllowed() && ConsumeClick("skip", true)) step = kStepLeave;
+    if (SkipAllowed() && (ConsumeClick("skip", true) || TakeSkipKey())) step = kStepLeave;
     switch (step) {
     case kStepFadeIn:
         if (!StepFadeIn(dtMs)) step = kStepFirstPicture;

@@ -17,6 +17,8 @@ class LkLevelElement;
 
 class CutScene : public GameScene {
 public:
+    // Escape skips where the Skip button would, instead of opening the pause menu.
+    bool TakesEscape() const override { return SkipAllowed(); }
     // The steps every cut-scene goes through; the screens' own picture steps lie between.
     enum Step {
         kStepFadeIn = 1,
@@ -93,6 +95,8 @@ private:
     void ShowSubtitle(int number);
     void FadeSubtitles();
     bool SkipAllowed() const;
+    // Escape, Space or Enter pressed this frame.
+    bool TakeSkipKey();
 
     Script script;
     Pair pairs[kMaxPairs];

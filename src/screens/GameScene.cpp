@@ -61,6 +61,7 @@ bool GameScene::ConsumeClick(const std::string& name, bool /*playSound*/) {
 }
 
 bool GameScene::WasClicked(const std::string& name, bool playSound) {
+    if (TakeFocusPress(name)) return true;  // the focus plays the click itself
     if (!game || !game->LeftClicked() || !IsMouseOver(name)) return false;
     if (playSound) PlaySound("guiclick", false, 0.5f);
     return true;

@@ -49,6 +49,10 @@ public:
     bool CrossedTime(float t) const { return previousElapsedMs <= t && t < elapsedMs; }
     // The left button was released this frame over the element; "guiclick" when playSound is set.
     bool WasClicked(const std::string& name, bool playSound);
+    // The screen reads Escape itself this frame, before the game would open the pause menu with it.
+    virtual bool TakesEscape() const { return false; }
+    // Dialogs: the keys' focus pressed the named control this frame (taken once).
+    virtual bool TakeFocusPress(const std::string& /*name*/) { return false; }
     // The left button is held over the element.
     bool IsHeldOver(const std::string& name);
     // Opens tutorial popup `bit` after delayMs, once per player: nothing when a tutorial already waits,

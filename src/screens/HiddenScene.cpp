@@ -84,6 +84,8 @@ bool HiddenScene::Load() {
 }
 
 void HiddenScene::Enter(intptr_t /*argument*/) {
+    keyPointer.SetButtons({"hint", "btnmenu"});
+    keyPointer.Reset();
     wrongClicksInRow = 0;
     penaltiesGiven = 0;
     for (HiddenObject& object : objects) object = HiddenObject{};
@@ -162,6 +164,7 @@ void HiddenScene::AddMoney(int n) {
 void HiddenScene::Update(float dtMs) {
     GameScene::Update(dtMs);
     const bool dialogAbove = game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive;
+    if (!dialogAbove) keyPointer.Update(*game, *ScreenWorld(), dtMs);
     if (ConsumeClick("btnmenu", false) && !dialogAbove) {
         wrongClicksInRow = 0;
         game->dialogMode = kDialogNone;  // an achievement notice that may be showing gives way

@@ -8,11 +8,12 @@
 // the recap (dialog 5), which reads this screen's statistics.
 
 #include "dialogs/RecapSource.h"
+#include "scene/Vec2.h"
 #include "screens/AchievementWatch.h"
 #include "screens/GameScene.h"
 #include "screens/HiddenObject.h"
+#include "screens/KeyPointer.h"
 #include "screens/LevelStats.h"
-#include "scene/Vec2.h"
 
 #include <cstdint>
 #include <functional>
@@ -83,6 +84,7 @@ public:
     bool ClockRunning() const { return clockRunning; }
 
 private:
+    KeyPointer keyPointer;  // the pointer moved by the keys and the pad
     int64_t Now() const;
     LkLevelElement* ById(int id) const;
     void StartSearch();

@@ -3,7 +3,9 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "screens/IntroScene.h"
 
+#include "app/PlatformContext.h"
 #include "scene/LevelElementFactory.h"
+#include "scene/LkFadeBehaviors.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 #include "scene/LkSoundBehavior.h"
@@ -33,6 +35,8 @@ CutScene::Script IntroScript() {
 constexpr float kSecondThunderMs = 1600.0f;
 constexpr float kFlashFadeSpeed = 10.0f;   // half a second
 constexpr float kFlashScale = 34.0f;       // the 32 x 24 white picture over the whole screen
+constexpr uint32_t kSoftGlowColour = 0x38FFE0B0u;  // a fifth of the light, warm
+constexpr float kSoftGlowFadeSpeed = 4.0f;         // a second and a quarter
 
 }  // namespace
 
@@ -92,9 +96,14 @@ void IntroScene::StartStorm() {
 }
 
 void IntroScene::Flash(float delayMs) {
-    LkLevelElement* flash = CreateFadingElement(ScreenWorld(), {0.0f, 0.0f}, "white", -1.0f, kFlashFadeSpeed,
-                                                kFlashScale, 5000.0f / kFlashFadeSpeed);
+    // Reduced flashes: a dim warm glow that fades slowly instead of the white screen.
+    const bool soft = gPlatformContext && gPlatformContext->config.reduceFlashes;
+    LkLevelElement* flash = CreateSpriteElement(ScreenWorld(), {0.0f, 0.0f}, "white", -1.0f, false);
     if (!flash) return;
+    flash->SetScale({kFlashScale, kFlashScale});
+    if (soft) flash->color = kSoftGlowColour;
+    const float fadeSpeed = soft ? kSoftGlowFadeSpeed : kFlashFadeSpeed;
+    flash->AddBehavior(new LkTimedFadeBehavior(5000.0f / fadeSpeed, -1.0f, fadeSpeed));
     flash->layer = kFlashLayer;
     if (delayMs > 0.0f) flash->delay = delayMs;
 }

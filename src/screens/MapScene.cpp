@@ -127,6 +127,9 @@ bool MapScene::ItemBought(int index) const {
 bool MapScene::FirstItemNeeded() const { return LevelIndex() == kFirstPurchaseLevel && !ItemBought(0); }
 
 void MapScene::Enter(intptr_t /*argument*/) {
+    keyPointer.SetButtons({"btnplay", "btnachieve", "shopitem1", "shopitem2", "shopitem3", "shopitem4", "btnbuy",
+        "btnnobuy", "guibuyclose", "btnoption", "btnexit"});
+    keyPointer.Reset();
     LkScene* world = ScreenWorld();
     if (!speechBox) speechBox = std::make_unique<SpeechBox>(game, world);
     speechBox->Forget();  // the previous visit's elements went with their level
@@ -511,6 +514,7 @@ void MapScene::TellStory() {
 
 void MapScene::Update(float dtMs) {
     GameScene::Update(dtMs);
+    if (!ModalDialogOpen()) keyPointer.Update(*game, *ScreenWorld(), dtMs);
     if (arrow && arrowDelayMs >= 0.0f) {
         arrowDelayMs -= dtMs;
         if (arrowDelayMs < 0.0f) PlaySound("hint", false, -1.0f);

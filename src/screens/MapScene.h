@@ -11,6 +11,7 @@
 #include "scene/Vec2.h"
 #include "screens/AchievementWatch.h"
 #include "screens/GameScene.h"
+#include "screens/KeyPointer.h"
 #include "screens/SpeechBox.h"
 
 #include <memory>
@@ -81,6 +82,7 @@ public:
     const float* ChangePlayerRect() const { return changePlayerRect; }
 
 private:
+    KeyPointer keyPointer;  // the pointer moved by the keys and the pad
     void BuildLogo();
     void AttachPanels();
     void BuildHeadsUp();

@@ -3,6 +3,7 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "screens/SpeechBox.h"
 
+#include "app/KeyCodes.h"
 #include "game/GameApp.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
@@ -211,7 +212,9 @@ void SpeechBox::RemoveLines() {
 }
 
 void SpeechBox::Advance() {
-    if (!active || !withButton || !game || !game->LeftClicked()) return;
+    if (!active || !withButton || !game) return;
+    // A click anywhere, or Space or Enter, turns the page.
+    if (!game->LeftClicked() && !game->TakeKeyPress(kKeySpace) && !game->TakeKeyPress(kKeyEnter)) return;
     if (button) button->ConsumeClicked();
     --pagesLeft;
     if (pagesLeft <= 0) {

@@ -197,6 +197,7 @@ void SwapScene::StartBoard() {
     // the command line gave one.
     if (!board->SetUpLayout(ScreenWorld(), game->Layouts(), layoutIndex, gOptions.gameMode)) return;
     goals.SetUp(ScreenWorld(), board, board->Rules().TotalTimeMs(), &stats, Now());
+    cursor.Reset();
     boardStarted = true;
 }
 
@@ -247,6 +248,7 @@ void SwapScene::Update(float dtMs) {
             if (board->LevelComplete()) {
                 goals.UpdateEndOfLevel(dtMs);
             } else {
+                KeyboardPlay(*board);
                 board->Update(dtMs);
                 if (game) achievements.Update(*game);
                 if (!board->LevelComplete()) goals.Update(dtMs);
@@ -265,6 +267,17 @@ void SwapScene::Update(float dtMs) {
         break;
     default: break;
     }
+}
+
+void SwapScene::KeyboardPlay(LkLayout& board) {
+    const bool dialogOver = game && game->dialogMode != kDialogNone && game->dialogMode != kDialogNotice;
+    if (!game || dialogOver || BoardBusy() || board.InputBlocked()) cursor.Hide(board);
+    else cursor.Update(*game, board);
+}
+
+bool SwapScene::TakesEscape() const {
+    const LkLayout* board = Board();
+    return boardStarted && board && step == kStepPlaying && BoardCursor::HasSelection(*board);
 }
 
 void SwapScene::Finish() {

@@ -9,6 +9,7 @@
 // source.
 
 #include "app/SoundOps.h"
+#include "board/BoardCursor.h"
 #include "board/BoardHost.h"
 #include "dialogs/MessageBoxRequest.h"
 #include "dialogs/RecapSource.h"
@@ -55,6 +56,9 @@ public:
     PlayerRecord* Player() override;
     // The HUD panels and their buttons shown for the game mode lie over the board's lowest row.
     bool ControlAt(float x, float y) const override;
+    // Escape drops a selection first; the next one opens the pause.
+    bool TakesEscape() const override;
+    const BoardCursor& Cursor() const { return cursor; }
 
     // RecapSource.
     const LevelStats& RecapStats() const override { return stats; }
@@ -90,6 +94,8 @@ private:
     void BuildPanels();
     void StartMusic();
     void StartBoard();
+    // The keys' cursor on the board, while the board takes input.
+    void KeyboardPlay(LkLayout& board);
     void Buttons();
     void Ask(const char* code, int okCode, int cancelCode);
     void PausePlayClock();
@@ -107,6 +113,7 @@ private:
     static constexpr int kControlCount = 6;
     LkLevelElement* controls[kControlCount] = {};  // the HUD panels and buttons, shown or not
     bool boardStarted = false;
+    BoardCursor cursor;
     bool rightWasDown = false;
     int layoutSounds = 0;
 };

@@ -8,6 +8,7 @@
 #include "support/TempUserFolder.h"
 
 #include <gtest/gtest.h>
+#include <cstring>
 
 #include <algorithm>
 #include <sys/socket.h>
@@ -37,7 +38,7 @@ TEST(Config, FirstRunWritesTheDefaultRecord) {
     ConfigRecord record = ReadConfig();  // no file yet: defaults
     ASSERT_TRUE(WriteConfig(record));
     std::vector<unsigned char> bytes = ReadBytes(folder.ConfigFile("config.dat"));
-    ASSERT_EQ(bytes.size(), 24u);
+    ASSERT_EQ(bytes.size(), 28u);
     EXPECT_EQ(bytes[0], 0x01);
     const unsigned char settings[] = {0x04, 0x00, 0x01, 0x01};
     const unsigned char volumes[] = {0x64, 0, 0, 0, 0x64, 0, 0, 0};
@@ -64,6 +65,34 @@ TEST(Config, WindowedRunIsRememberedAndVolumesClamped) {
     back = ReadConfig();
     EXPECT_EQ(back.effectsVolume, 100);
     EXPECT_EQ(back.musicVolume, 0);
+}
+
+// The accessibility options follow the first 24 bytes: a file written before them reads with them off,
+// and they are kept with the others.
+TEST(Config, AccessibilityOptionsAreAppendedAndOldFilesStayReadable) {
+    TempUserFolder folder;
+    ConfigRecord old;
+    old.musicVolume = 30;
+    std::vector<unsigned char> bytes(24);
+    std::memcpy(bytes.data(), &old, 24);
+    WriteBytes(platform::UserFilePath("config.dat"), bytes);
+    ConfigRecord back = ReadConfig();
+    EXPECT_EQ(back.musicVolume, 30);
+    EXPECT_EQ(back.reduceFlashes, 0);
+    EXPECT_EQ(back.muted, 0);
+
+    back.reduceFlashes = 1;
+    back.muted = 1;
+    ASSERT_TRUE(WriteConfig(back));
+    bytes = ReadBytes(platform::UserFilePath("config.dat"));
+    ASSERT_EQ(bytes.size(), 28u);
+    EXPECT_EQ(bytes[24], 1);
+    EXPECT_EQ(bytes[25], 1);
+    bytes[24] = 7;  // any other number reads as on
+    WriteBytes(platform::UserFilePath("config.dat"), bytes);
+    back = ReadConfig();
+    EXPECT_EQ(back.reduceFlashes, 1);
+    EXPECT_EQ(back.muted, 1);
 }
 
 TEST(Config, ShortFileKeepsDefaultsBeyondItsEnd) {
@@ -105,7 +134,7 @@ TEST(Config, FailedWriteLeavesTheOldFile) {
     record.musicVolume = 77;
     EXPECT_FALSE(WriteConfig(record));
     EXPECT_EQ(ReadConfig().musicVolume, 33);
-    EXPECT_EQ(std::filesystem::file_size(path), 24u);
+    EXPECT_EQ(std::filesystem::file_size(path), sizeof(ConfigRecord));
 }
 
 TEST(Config, NoConfigurationFolderWritesNothing) {

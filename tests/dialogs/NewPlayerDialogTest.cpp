@@ -28,12 +28,12 @@ protected:
     }
 };
 
-TEST_P(NewPlayerDialogTest, TypedLettersMakeACapitalisedName) {
+TEST_P(NewPlayerDialogTest, TypedNamesKeepTheirCaseAndTheirLatin1Letters) {
     Open();
     EXPECT_NE(ElementWithText(GetText("entername")), nullptr);
     TypeText("anna");
-    EXPECT_STREQ(Dialog().Name(), "Anna");
-    LkLevelElement* text = ElementWithText(L"Anna");
+    EXPECT_STREQ(Dialog().Name(), "anna") << "as typed";
+    LkLevelElement* text = ElementWithText(L"anna");
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->GetParent(), Element("interfaceback"));
     ASSERT_EQ(text->GetChildren().size(), 1u);
@@ -42,26 +42,39 @@ TEST_P(NewPlayerDialogTest, TypedLettersMakeACapitalisedName) {
     EXPECT_FLOAT_EQ(cursor->GetPosition().x, text->GetTextWidth() / 2.0f + 10.0f);
 
     Type(kKeyBackspace, 8);
-    EXPECT_STREQ(Dialog().Name(), "Ann");
-    TypeText("A");  // upper or lower, a later letter is small
-    EXPECT_STREQ(Dialog().Name(), "Anna");
+    EXPECT_STREQ(Dialog().Name(), "ann");
     Type(' ', ' ');
     Type('2', '2');
-    Type(0xBD, '-');     // not a letter, digit or space
-    Type(0x70, 0);       // F1 carries no character
+    Type(0x70, 0);        // F1 carries no character
     Type(0xDE, L'\xe9');  // é
-    EXPECT_STREQ(Dialog().Name(), "Anna 2");
+    Type(0xBF, L'/');     // not a letter
+    Type(0xDE, L'\xd7');  // ×
+    EXPECT_STREQ(Dialog().Name(), "ann 2\xe9");
     for (int i = 0; i < 8; ++i) Type(kKeyBackspace, 8);
     EXPECT_STREQ(Dialog().Name(), "");
-    TypeText("b");
-    EXPECT_STREQ(Dialog().Name(), "B") << "the first letter again";
+    Type(' ', ' ');
+    Type(0xBD, '-');
+    EXPECT_STREQ(Dialog().Name(), "") << "no name starts with a space or a hyphen";
+
+    struct Case {
+        const wchar_t* typed;
+        const char* name;
+    } names[] = {
+        {L"Zo\xeb", "Zo\xeb"}, {L"Anne-Marie", "Anne-Marie"}, {L"O'Neil", "O'Neil"}, {L"\xc9lodie", "\xc9lodie"}};
+    for (const Case& c : names) {
+        for (int i = 0; i < 16; ++i) Type(kKeyBackspace, 8);
+        for (const wchar_t* p = c.typed; *p; ++p) Type(0x41, *p);
+        EXPECT_STREQ(Dialog().Name(), c.name);
+        LkLevelElement* shown = ElementWithText(c.typed);
+        EXPECT_NE(shown, nullptr) << "shown as typed";
+    }
 }
 
 TEST_P(NewPlayerDialogTest, TheNameStopsAtFifteenCharacters) {
     Open();
     TypeText("abcdefghijklmnopqrst");
-    EXPECT_STREQ(Dialog().Name(), "Abcdefghijklmno");
-    ASSERT_NE(ElementWithText(L"Abcdefghijklmno"), nullptr);
+    EXPECT_STREQ(Dialog().Name(), "abcdefghijklmno");
+    ASSERT_NE(ElementWithText(L"abcdefghijklmno"), nullptr);
 }
 
 TEST_P(NewPlayerDialogTest, TheModeButtonsWaitForAName) {
@@ -94,7 +107,7 @@ TEST_P(NewPlayerDialogTest, ChoosingAModeStoresThePlayerAndAnswers6) {
             profiles.currentPlayer = static_cast<int16_t>(c.current);
             for (PlayerRecord& player : profiles.players) player.timedMode = 1 - c.timedMode;
         });
-        TypeText("anna");
+        TypeText("Anna");
         const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
         ClickDialogElement(c.button);
         ASSERT_GT(FramesUntilEvent(6, 300), 0) << c.slot;

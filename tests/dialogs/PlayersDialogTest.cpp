@@ -243,7 +243,7 @@ TEST_P(PlayersDialogTest, WhileThePanelAsksTheRestOfTheDialogKeepsStill) {
     Click("item2");
     Click("btndelete");
     ASSERT_NE(ConfirmBackground(), nullptr);
-    Type(kKeyEscape, 0);
+    Type('X', L'x');  // Escape would answer the panel's Cancel
     Click("btncancel");
     Click("item1");
     runner->Step(10);
@@ -252,7 +252,7 @@ TEST_P(PlayersDialogTest, WhileThePanelAsksTheRestOfTheDialogKeepsStill) {
     // The panel's Cancel lies over Dan's slot: that click is not taken as a click on the slot.
     Answer("btnnormal01");
     runner->Step(10);
-    EXPECT_EQ(Dialog().GetStep(), 2) << "neither the Escape nor the Cancel typed meanwhile closes it";
+    EXPECT_EQ(Dialog().GetStep(), 2) << "neither the key nor the Cancel clicked meanwhile closes it";
     EXPECT_EQ(Dialog().SelectedSlot(), 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Anna", "Bert", "Cid", "Dan"}));
     EXPECT_EQ(map->events, (std::vector<int>{18}));

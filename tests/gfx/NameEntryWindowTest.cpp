@@ -41,11 +41,11 @@ TEST(NameEntryWindow, KeysTypedFasterThanTheFramesAllReachTheNameEntryInOrder) {
         };
         ASSERT_TRUE(runUntil([&] { return app->dialogIndex == kDialogNewPlayer && entry->GetStep() == 2; }, 2000));
 
-        // A name with a slip mended by Backspace, Enter and Escape in the middle (the entry takes no
-        // action on them, but they must not swallow the keys around them).
+        // A name with a slip mended by Backspace, Tab and Escape in the middle (the entry takes no
+        // action on them, but they must not swallow the keys around them; Enter would choose the mode).
         std::vector<KeySym> keys;
         for (const char* c = "anna"; *c; ++c) keys.push_back(XStringToKeysym(std::string(1, *c).c_str()));
-        keys.push_back(XK_Return);
+        keys.push_back(XK_Tab);
         keys.push_back(XK_Escape);
         for (const char* c = "bob1"; *c; ++c) keys.push_back(XStringToKeysym(std::string(1, *c).c_str()));
         keys.push_back(XK_space);
@@ -56,7 +56,7 @@ TEST(NameEntryWindow, KeysTypedFasterThanTheFramesAllReachTheNameEntryInOrder) {
         for (KeySym key : keys) xtest::SendKey(display, target, key);
         XSync(display, False);  // the server has queued every event for the game before its next frame
 
-        const std::string wanted = "Annabob1 xyzqwe";
+        const std::string wanted = "annabob1 xyzqwe";  // as typed
         EXPECT_TRUE(runUntil([&] { return wanted == entry->Name(); }, 600)) << "typed: " << entry->Name();
         for (int frame = 0; frame < 3; ++frame) app->RunPass();  // the last key's release
         EXPECT_EQ(window.Context()->QueuedInputCount(), 0);

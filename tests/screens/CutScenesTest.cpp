@@ -6,6 +6,7 @@
 // sounds live only as long as the visit, whichever way it ends; subtitles and voices come at their
 // instants; the pictures, the storm and the rain; skip; the pause.
 
+#include "app/KeyCodes.h"
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
 #include "audio/SoundTestSupport.h"
@@ -23,8 +24,6 @@
 #include <string>
 
 namespace {
-
-constexpr int kEscape = 27;
 
 const char* const kIntroSounds[] = {"musicintro",  "thunder",     "speakintro0", "speakintro1", "speakintro2",
                                     "speakintro3", "speakintro4", "speakintro5", "speakintro6", "speakintro7"};
@@ -139,7 +138,17 @@ TEST_P(CutScenesTest, SkippingInTheFirstFramesOfThePicturesFadesOutAndGoesOnToTh
 }
 
 TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
-    enum Way { kSkip, kNaturalEnd, kQuitEvent, kToMapEvent, kPauseQuit, kPauseMainMenu };
+    enum Way {
+        kSkip,
+        kNaturalEnd,
+        kQuitEvent,
+        kToMapEvent,
+        kPauseQuit,
+        kPauseMainMenu,
+        kEscapeKey,
+        kSpaceKey,
+        kEnterKey
+    };
     struct Case {
         int scene;
         Way way;
@@ -154,6 +163,10 @@ TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
         {kSceneEnding, kNaturalEnd, "ending to its end", kExitContinue},
         {kSceneEnding, kPauseQuit, "ending, pause, quit", kExitQuit},
         {kSceneEnding, kPauseMainMenu, "ending, pause, main menu", kExitToMap},
+        {kSceneIntro, kEscapeKey, "intro, Escape", kExitContinue},
+        {kSceneIntro, kSpaceKey, "intro, Space", kExitContinue},
+        {kSceneEnding, kEscapeKey, "ending, Escape", kExitContinue},
+        {kSceneEnding, kEnterKey, "ending, Enter", kExitContinue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -170,12 +183,15 @@ TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
         EXPECT_EQ(Plays(intro ? "speakintro0" : "speakending0"), 1);
         switch (c.way) {
         case kSkip: ClickElement("skip"); break;
+        case kEscapeKey: Type(kKeyEscape, 0); break;
+        case kSpaceKey: Type(kKeySpace, L' '); break;
+        case kEnterKey: Type(kKeyEnter, L'\r'); break;
         case kNaturalEnd: break;
         case kQuitEvent: App().PostEvent(kEventQuit); break;
         case kToMapEvent: App().PostEvent(kEventToMap); break;
         case kPauseQuit:
         case kPauseMainMenu:
-            Type(kEscape, 0);
+            Type(kKeyPause, 0);  // Escape skips
             ASSERT_EQ(App().dialogMode, kDialogModal);
             runner->Step(80);  // the pause has opened
             {
@@ -329,14 +345,37 @@ TEST_P(CutScenesTest, IntroPicturesStormAndRainAtTheirInstants) {
     EXPECT_EQ(intro.GetStep(), CutScene::kStepLeave);
 }
 
-TEST_P(CutScenesTest, EscapePausesTheEndingButNeverTheIntro) {
+// With "reduce flashes" the storm's lightning is a dim warm glow that fades slowly, never a white screen.
+TEST_P(CutScenesTest, ReducedFlashesLightTheStormWithASoftGlow) {
+    struct Case {
+        uint8_t reduce;
+        uint32_t brightest;
+    } cases[] = {{0, 0xFF}, {1, 0x38}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.reduce));
+        TearDown();
+        SetUp();
+        StartOn(kSceneIntro);
+        runner->Context().config.reduceFlashes = c.reduce;
+        RunTo(kSceneIntro, 45100.0f);
+        std::vector<LkLevelElement*> flashes = Showing("white");
+        ASSERT_FALSE(flashes.empty());
+        uint32_t brightest = 0;
+        for (LkLevelElement* flash : flashes) brightest = std::max(brightest, flash->color >> 24);
+        EXPECT_LE(brightest, c.brightest);
+        EXPECT_GT(brightest, c.brightest / 2) << "the flash is there, only softer";
+        Stop();
+    }
+}
+
+TEST_P(CutScenesTest, ThePauseKeyPausesTheEndingButNeverTheIntro) {
     for (int scene : {kSceneIntro, kSceneEnding}) {
         SCOPED_TRACE(scene);
         TearDown();
         SetUp();
         StartOn(scene);
         RunTo(scene, 3000.0f);
-        Type(kEscape, 0);
+        Type(kKeyPause, 0);
         if (scene == kSceneIntro) {
             EXPECT_EQ(App().dialogMode, kDialogNone);
             EXPECT_EQ(Screen(scene).GetStep(), CutScene::kStepPictures);

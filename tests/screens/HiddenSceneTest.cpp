@@ -6,6 +6,8 @@
 // the hint's charge, the play clock around dialogs, the recap and the way back, a bad picture number.
 
 #include "screens/HiddenTestEnv.h"
+#include "screens/KeyPointer.h"
+#include "support/KeyPointerDriver.h"
 
 #include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
@@ -51,6 +53,48 @@ TEST_F(HiddenTest, ListsWhatAPictureHasAndPlaysItToTheRecapAndTheMap) {
     // Event 16, the fade to black, then the map.
     ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 600), 0);
     EXPECT_EQ(Screen().exitCode, kExitContinue);
+}
+
+// The keys alone: the arrows move the pointer onto each listed object, Enter clicks, the picture is won.
+TEST_F(HiddenTest, ThePictureIsPlayedWithTheKeysPointerAlone) {
+    StartOn(kSixObjects, 40);
+    RunToSearch();
+    ASSERT_EQ(Screen().ListedCount(), 6);
+    KeyPointerDriver driver([&](int key, bool pressed, wchar_t c) { runner->Key(key, pressed, c); });
+    const int startX = runner->Context().mouseX, startY = runner->Context().mouseY;
+    for (int slot = 0; slot < Screen().ListedCount(); ++slot) {
+        Vec2 at;
+        ASSERT_TRUE(Screen().FreePointOn(slot, at));
+        const int x = static_cast<int>(512.0f + at.x), y = static_cast<int>(384.0f - at.y);
+        ASSERT_GT(RunUntil([&] { return driver.StepToward(x, y); }, 3000), 0) << "slot " << slot;
+        runner->Step(1);
+        Type(kKeyEnter, L'\r');
+        runner->Step(2);
+    }
+    EXPECT_NE(runner->Context().mouseX * 10000 + runner->Context().mouseY, startX * 10000 + startY);
+    EXPECT_EQ(Screen().GetStep(), HiddenScene::kComplete) << "every object found";
+}
+
+// Held, the pointer starts slowly and speeds up with the frame step, up to its top speed.
+TEST_F(HiddenTest, TheKeysPointerAcceleratesWhileAnArrowIsHeld) {
+    StartOn(kSixObjects, 40);
+    RunToSearch();
+    runner->MouseMove(100, 400);
+    runner->Step(2);
+    runner->Key(kKeyRight, true);
+    runner->Step(1);
+    std::vector<int> xs;
+    for (int i = 0; i < 40; ++i) {
+        runner->Step(1);
+        xs.push_back(runner->Context().mouseX);
+    }
+    runner->Key(kKeyRight, false);
+    const float frameMs = FrameMs();
+    const int firstStep = xs[2] - xs[1], lateStep = xs[39] - xs[38];
+    EXPECT_NEAR(firstStep, KeyPointer::kStartSpeed * frameMs / 1000.0f, 2.0f);
+    EXPECT_GT(lateStep, firstStep) << "faster the longer it is held";
+    EXPECT_LE(lateStep, KeyPointer::kTopSpeed * frameMs / 1000.0f + 1.0f);
+    EXPECT_EQ(runner->Context().mouseY, 400) << "straight along";
 }
 
 TEST_F(HiddenTest, DrawsFifteenDifferentObjectsIntoFiveColumnsOfThreeRows) {

@@ -5,6 +5,7 @@
 // "next" and "done", the line layout for one, two or three lines, the placeholders filled from the
 // player, a click that advances while lines still fade in, and talking and blinking as time passes.
 
+#include "app/KeyCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "game/ShellTestEnv.h"
@@ -62,6 +63,25 @@ TEST_F(SpeechBoxTest, SevenTextsMakePagesOfThreeThreeAndOne) {
     }
     EXPECT_FALSE(box->IsActive());
     EXPECT_EQ(box->Button(), nullptr) << "the box forgot its elements";
+}
+
+TEST_F(SpeechBoxTest, SpaceAndEnterTurnThePagesAsAClickDoes) {
+    box->Show({"1", "2", "3", "4", "5", "6", "7"}, {-350.0f, 240.0f}, 0.8f, true);
+    for (auto [key, character] : {std::pair{kKeySpace, L' '}, std::pair{kKeyEnter, L'\r'}}) {
+        const int pages = box->PagesLeft();
+        // The map's own keys' pointer may make the press a click there: a page either way.
+        runner->Key(key, true, character);
+        for (int frame = 0; frame < 4; ++frame) {
+            runner->Step(1);
+            box->Advance();
+            if (frame == 0) runner->Key(key, false, character);
+        }
+        EXPECT_EQ(box->PagesLeft(), pages - 1) << key << ": one page a press";
+    }
+    runner->Key('A', true, L'a');
+    runner->Step(1);
+    box->Advance();
+    EXPECT_EQ(box->PagesLeft(), 1) << "other keys do nothing";
 }
 
 TEST_F(SpeechBoxTest, LinesAreLaidOutByHowManyRemain) {

@@ -24,6 +24,7 @@
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
 #include "storydriver/LayoutPicker.h"
+#include "support/KeyBoardPlayer.h"
 
 #include <cstring>
 #include <string>
@@ -181,6 +182,51 @@ TEST_F(SwapSceneTest, AQuickTapSelectsAPiece) {
     runner->Step(3);
     EXPECT_EQ(Board().Rules().SelectionColumn(), column);
     EXPECT_EQ(Board().Rules().SelectionRow(), row);
+}
+
+// The keys alone: the cursor shows with the first arrow, walks over the cells a player can play (never
+// under the panels), Enter selects, an arrow swaps, Escape drops the selection and then pauses, H hints;
+// the first level is won so.
+TEST_F(SwapSceneTest, TheBoardIsPlayedAndWonWithTheKeysAlone) {
+    StartOnSwap();
+    ASSERT_TRUE(RunToBoard());
+    ASSERT_GT(RunUntil([&] { return Board().Rules().Stable(); }, 2000), 0);
+    runner->Step(60);  // the panels have slid in
+    const BoardCursor& cursor = Swap().Cursor();
+    EXPECT_FALSE(cursor.Shown());
+    Type(kKeyDown, 0);
+    EXPECT_TRUE(cursor.Shown());
+    for (int i = 0; i < LkLayout::kRows; ++i) {
+        Type(kKeyDown, 0);
+        EXPECT_TRUE(BoardCursor::Playable(Board(), cursor.Column(), cursor.Row()));
+        const Vec2 at = Board().CellPosition(cursor.Column(), cursor.Row());
+        EXPECT_FALSE(Swap().ControlAt(at.x, at.y)) << cursor.Column() << "," << cursor.Row();
+    }
+    Type(kKeyEnter, L'\r');
+    EXPECT_EQ(Board().Rules().SelectionColumn(), cursor.Column());
+    EXPECT_EQ(Board().Rules().SelectionRow(), cursor.Row());
+    Type(kKeyEscape, 0);
+    EXPECT_EQ(Board().Rules().SelectionColumn(), -1);
+    EXPECT_EQ(App().dialogMode, kDialogNone) << "the first Escape only drops the selection";
+    Type('H', L'h');
+    runner->Step(2);
+    EXPECT_TRUE(Board().Rules().Hint().shown);
+    Type(kKeyEscape, 0);
+    EXPECT_EQ(App().dialogIndex, kDialogPause);
+    runner->Step(60);
+    Type(kKeyEscape, 0);
+    ASSERT_GT(RunUntil([&] { return App().dialogMode == kDialogNone; }, 300), 0);
+
+    KeyBoardPlayer player(Board(), cursor, [&](int key, bool pressed, wchar_t c) { runner->Key(key, pressed, c); });
+    const int frames = RunUntil(
+        [&] {
+            player.Step();
+            return Board().LevelComplete();
+        },
+        60000);
+    EXPECT_GT(frames, 0) << player.MovesMade() << " moves made";
+    EXPECT_GT(player.MovesMade(), 0);
+    EXPECT_FALSE(player.CursorStrayed());
 }
 
 TEST_F(SwapSceneTest, AnAchievementReachedIsShownInTheNoticeWhilePlayGoesOn) {

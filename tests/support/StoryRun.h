@@ -58,6 +58,9 @@ protected:
     // Why a run stopped, for the failure message.
     std::string Why();
 
+    // The headless runner of the game (null in the window).
+    HeadlessRunner* Runner() { return runner.get(); }
+
     bool inWindow = false;  // set before SetUp: the real window under Xvfb
     std::unique_ptr<StoryPlayer> player;
     std::unique_ptr<GameHost> host;
@@ -71,9 +74,11 @@ protected:
     std::vector<std::string> problems;
     std::vector<std::string> saveMismatches;
 
+    // Reads the save file back after a screen change and compares it with the player in memory.
+    void CompareSave(int from, int to);
+
 private:
     void FoldPlayer();
-    void CompareSave(int from, int to);
 
     std::string previousDirectory;
     std::unique_ptr<TempUserFolder> user;

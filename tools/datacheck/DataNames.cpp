@@ -30,6 +30,7 @@ const LevelElementName kDialog1[] = {
     {"fullscreen", true, kNoButton},
     {"showhint", true, kNoButton},
     {"timemode", true, kNoButton},
+    {"reduceflashes", true, kNoButton},
     {"frame", false, kNotAButton},
     {"btnok", true, kButtonInFile},
     {"lenterne", false, kNotAButton},
@@ -588,6 +589,7 @@ const std::vector<TextCode>& TextCodeTable() {
         {"fullscreen", ""},
         {"dontshowhint", ""},
         {"timemode", ""},
+        {"reduceflashes", ""},
         {"players", ""},
         {"newplayer", ""},
         {"freeslot", ""},
@@ -604,6 +606,7 @@ const std::vector<TextCode>& TextCodeTable() {
         {"tutohidden-2", ""},
         {"tutohidden-3", ""},
         {"tutohidden-4", ""},
+        {"tutohidden-5", ""},
         {"tutobonus-1", ""},
         {"tutobonus-2", ""},
         {"tutobonus-3", ""},
@@ -742,6 +745,7 @@ const std::vector<TextRoom>& TextRoomTable() {
         // Options: volume labels end where the bars start; check box labels end at the frame.
         {"music", "hobo14", 125}, {"son", "hobo14", 125},
         {"fullscreen", "hobo14", 320}, {"dontshowhint", "hobo14", 190}, {"timemode", "hobo14", 320},
+        {"reduceflashes", "hobo14", 320},
         // Player slots and the confirm panel.
         {"newplayer", "hobo14", 280}, {"freeslot", "hobo14", 280},
         {"newplayermsg", "hobo14", 360}, {"currentplayermsg", "hobo14", 360}, {"deleteplayermsg", "hobo14", 360},

@@ -32,7 +32,7 @@ const DialogTour::Stop kStops[] = {
     {kDialogOptions, "options", kDialogOverLive, 0.0f},
     {kDialogNewPlayer, "new player", kDialogOverLive, 0.0f},
     {kDialogPlayers, "player selection", kDialogOverLive, 0.0f},
-    {kDialogSwapRecap, "level recap", kDialogOverLive, 5500.0f},   // its last line comes at 4 s
+    {kDialogSwapRecap, "level recap", kDialogOverLive, 5500.0f},  // its last line comes at 4 s
     {kDialogHiddenRecap, "hidden-object recap", kDialogOverLive, 5000.0f},
     {kDialogAchievement, "achievement notice", kDialogNotice, 0.0f},
     {kDialogTutorial, "tutorial", kDialogModal, 0.0f},
@@ -67,6 +67,12 @@ const DialogTour::Stop& DialogTour::StopAt(int dialog) { return kStops[dialog]; 
 std::string DialogTour::PictureFile(const std::string& folder, int dialog) {
     char name[32];
     std::snprintf(name, sizeof name, "dialog%02d.png", dialog);
+    return folder + "/" + name;
+}
+
+std::string DialogTour::FocusPictureFile(const std::string& folder, int dialog) {
+    char name[32];
+    std::snprintf(name, sizeof name, "dialog%02d-keys.png", dialog);
     return folder + "/" + name;
 }
 
@@ -112,15 +118,20 @@ bool DialogTour::Visit(const Stop& stop) {
     game.captureNextFrame = shot;
     Pass();
     const bool saved = std::filesystem::exists(shot);
+    // A notice takes no keys: it has no focus to show.
+    const std::string focusShot = FocusPictureFile(folder, stop.dialog);
+    std::filesystem::remove(focusShot, ignored);
+    const bool focused = stop.mode == kDialogNotice || PhotographFocus(stop, focusShot);
     const bool closed = CloseIt();
 
     std::printf("dialog %d (%s): %s", stop.dialog, stop.title, saved ? shot.c_str() : "FAILED, no picture");
     if (!moving.empty()) std::printf(", still opening after %.0f s (%s)", kOpeningLimitMs / 1000.0f, moving.c_str());
     if (missing) std::printf(", %d text(s) \"undefined\"", missing);
+    if (stop.mode != kDialogNotice) std::printf(focused ? ", %s" : ", FAILED, no focus shown (%s)", focusShot.c_str());
     if (!closed) std::printf(", did not close");
     std::printf("\n");
     std::fflush(stdout);
-    return saved && closed && missing == 0 && moving.empty();
+    return saved && focused && closed && missing == 0 && moving.empty();
 }
 
 intptr_t DialogTour::ArgumentFor(int dialog) {
@@ -143,17 +154,29 @@ intptr_t DialogTour::ArgumentFor(int dialog) {
     case kDialogAchievement:
         BuildAchievement(0, 2, achievement);  // the third score rank
         return reinterpret_cast<intptr_t>(&achievement);
-    case kDialogTutorial:
-        return kTutorialMatch3;
+    case kDialogTutorial: return kTutorialMatch3;
     case kDialogMessageBox:
         // The map's quit question.
         request = MessageBoxRequest{};
         request.text = GetTextNarrow("quitconfirm");
         request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
         return reinterpret_cast<intptr_t>(&request);
-    default:
-        return 0;
+    default: return 0;
     }
+}
+
+bool DialogTour::PhotographFocus(const Stop& stop, const std::string& shot) {
+    if (!gPlatformContext) return false;
+    // Down: the first key shows the focus where it stands; its button's hover picture fades in.
+    InjectKey(irr::KEY_DOWN, 0, true);
+    Pass();
+    InjectKey(irr::KEY_DOWN, 0, false);
+    Pass(30);
+    GuiDialog* dialog = game.Dialog(stop.dialog);
+    if (!dialog || !dialog->focus.Shown()) return false;
+    game.captureNextFrame = shot;
+    Pass();
+    return std::filesystem::exists(shot);
 }
 
 void DialogTour::Play(int dialog) {
@@ -201,7 +224,8 @@ std::string DialogTour::LetItOpen(float leastMs) {
 
 bool DialogTour::CloseIt() {
     GuiDialog* dialog = game.Dialog(game.dialogIndex);
-    if (game.dialogMode != kDialogNone && dialog && dialog->GetStep() != GuiDialog::kStepClosing) dialog->StartClosing();
+    if (game.dialogMode != kDialogNone && dialog && dialog->GetStep() != GuiDialog::kStepClosing)
+        dialog->StartClosing();
     float elapsedMs = 0.0f;
     while (game.dialogMode != kDialogNone && elapsedMs < kClosingLimitMs) {
         elapsedMs += game.FrameStepMs();
@@ -226,7 +250,7 @@ int DialogTour::ReportMissingTexts(const Stop& stop) {
         const wchar_t* text = element->GetText();
         if (!text || !std::wcsstr(text, L"undefined")) continue;
         std::printf("dialog %d (%s): element \"%s\" shows \"%s\"\n", stop.dialog, stop.title,
-                    element->GetName().c_str(), Narrow(text).c_str());
+            element->GetName().c_str(), Narrow(text).c_str());
         ++missing;
     }
     return missing;

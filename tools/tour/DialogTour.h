@@ -26,8 +26,9 @@ public:
     // Dialogs 0 to 9, in order.
     static const Stop& StopAt(int dialog);
     static constexpr int kStopCount = 10;
-    // The picture of a dialog in the folder.
+    // The picture of a dialog in the folder, and the one with the keys' focus shown (dialogNN-keys.png).
     static std::string PictureFile(const std::string& folder, int dialog);
+    static std::string FocusPictureFile(const std::string& folder, int dialog);
 
     DialogTour(GameApp& game, TourScreen& screen, const std::string& folder);
 
@@ -47,6 +48,8 @@ private:
     std::string LetItOpen(float leastMs);
     // Closes the dialog as its own answer would; false when it had to be taken down by hand.
     bool CloseIt();
+    // A key shows the focus, and the dialog is photographed again; false when no focus showed.
+    bool PhotographFocus(const Stop& stop, const std::string& shot);
     // The dialog's texts that show "undefined": a language code the data lacks.
     int ReportMissingTexts(const Stop& stop);
     void Pass(int frames = 1);

@@ -229,9 +229,10 @@ void OptionsDialog(SceneFile& scene) {
         level.Add(bar, "slidebar").At(50, i == 1 ? 118 : 72).Layer(1).Parent("interfaceback");
         level.Add("slider" + std::to_string(i), "sliderknob").At(0, -2).Layer(2).Parent(bar).NoBody();
     }
-    level.Add("fullscreen", "checkbox").At(-160, 20).Layer(1).Parent("interfaceback");
-    level.Add("showhint", "checkbox").At(-160, -28).Layer(1).Parent("interfaceback");
-    level.Add("timemode", "checkbox").At(-160, -76).Layer(1).Parent("interfaceback");
+    level.Add("fullscreen", "checkbox").At(-160, 28).Layer(1).Parent("interfaceback");
+    level.Add("showhint", "checkbox").At(-160, -8).Layer(1).Parent("interfaceback");
+    level.Add("timemode", "checkbox").At(-160, -44).Layer(1).Parent("interfaceback");
+    level.Add("reduceflashes", "checkbox").At(-160, -80).Layer(1).Parent("interfaceback");
     FileButton(level, "btnok", "btnwide", 0, -168, "ok");
     Lantern(level, 176, 178);
     Leaves(level, 6, 470, 500);
