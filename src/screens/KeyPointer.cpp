@@ -24,8 +24,10 @@ Vec2 WindowPoint(LkScene& world, Vec2 point) {
 }
 
 bool OnScreen(Vec2 window) {
-    const Vec2 size = LkScene::ScreenSize();
-    return window.x >= 0.0f && window.y >= 0.0f && window.x < size.x && window.y < size.y;
+    if (!gPlatformContext) return false;
+    const irr::core::recti& picture = gPlatformContext->letterbox.picture;
+    return window.x >= picture.UpperLeftCorner.X && window.y >= picture.UpperLeftCorner.Y &&
+           window.x < picture.LowerRightCorner.X && window.y < picture.LowerRightCorner.Y;
 }
 
 }  // namespace
@@ -66,9 +68,12 @@ void KeyPointer::Update(AppBase& app, LkScene& world, float dtMs) {
         heldMs += dtMs;
         const float speed = std::min(kStartSpeed + kAcceleration * heldMs / 1000.0f, kTopSpeed);
         const float length = std::max(1.0f, std::sqrt(dx * dx + dy * dy));
-        const Vec2 size = LkScene::ScreenSize();
-        x = std::clamp(x + dx / length * speed * dtMs / 1000.0f, 0.0f, size.x - 1.0f);
-        y = std::clamp(y + dy / length * speed * dtMs / 1000.0f, 0.0f, size.y - 1.0f);
+        // The pointer stays on the picture, never in the black bars beside it.
+        const irr::core::recti& picture = pc->letterbox.picture;
+        x = std::clamp(x + dx / length * speed * dtMs / 1000.0f, static_cast<float>(picture.UpperLeftCorner.X),
+            static_cast<float>(picture.LowerRightCorner.X - 1));
+        y = std::clamp(y + dy / length * speed * dtMs / 1000.0f, static_cast<float>(picture.UpperLeftCorner.Y),
+            static_cast<float>(picture.LowerRightCorner.Y - 1));
         const int px = static_cast<int>(x), py = static_cast<int>(y);
         if (px != pc->mouseX || py != pc->mouseY) pc->MovePointer(px, py);
     } else {
