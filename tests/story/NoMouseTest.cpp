@@ -3,6 +3,7 @@
 // is made, the intro skipped, the first hidden-object picture and the first board won, an item bought,
 // the options changed and the game quit from the pause menu, and not one mouse event is sent.
 
+#include "app/InputInjector.h"
 #include "app/KeyCodes.h"
 #include "board/LkLayout.h"
 #include "dialogs/GuiDialog.h"
@@ -172,9 +173,8 @@ protected:
             else Tap(kKeyTab, 1);
             return;
         }
-        int x = 0, y = 0;
-        StoryPlayer::WorldToWindow(world, element->GetWorldPosition(), x, y);
-        if (pointer->StepToward(x, y)) Tap(kKeyEnter);
+        const WindowPixel at = InputInjector::WorldToWindow(world, element->GetWorldPosition());
+        if (pointer->StepToward(at.x, at.y)) Tap(kKeyEnter);
     }
     void Map() {
         auto& map = Map_();
@@ -218,9 +218,8 @@ protected:
             if (hidden.Object(slot).found || !hidden.Object(slot).HasObject()) continue;
             Vec2 at;
             if (!hidden.FreePointOn(slot, at)) continue;
-            int x = 0, y = 0;
-            StoryPlayer::WorldToWindow(*App().screenWorld, at, x, y);
-            if (pointer->StepToward(x, y)) Tap(kKeyEnter);
+            const WindowPixel pixel = InputInjector::WorldToWindow(*App().screenWorld, at);
+            if (pointer->StepToward(pixel.x, pixel.y)) Tap(kKeyEnter);
             return;
         }
     }

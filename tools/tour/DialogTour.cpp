@@ -168,9 +168,10 @@ intptr_t DialogTour::ArgumentFor(int dialog) {
 bool DialogTour::PhotographFocus(const Stop& stop, const std::string& shot) {
     if (!gPlatformContext) return false;
     // Down: the first key shows the focus where it stands; its button's hover picture fades in.
-    InjectKey(irr::KEY_DOWN, 0, true);
+    InputInjector input;
+    input.Key(irr::KEY_DOWN, true);
     Pass();
-    InjectKey(irr::KEY_DOWN, 0, false);
+    input.Key(irr::KEY_DOWN, false);
     Pass(30);
     GuiDialog* dialog = game.Dialog(stop.dialog);
     if (!dialog || !dialog->focus.Shown()) return false;
