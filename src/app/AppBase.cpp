@@ -219,7 +219,7 @@ void AppBase::RunPass() {
         if (frameLog.Enabled()) {
             int screen = 0, dialogMode = 0;
             DescribeScreen(screen, dialogMode);
-            frameLog.Write(passDrew, passFaded, screen, dialogMode);
+            frameLog.Write(passDrew, passFaded, screen, dialogMode, passPartial);
         }
     }
 }
@@ -285,6 +285,7 @@ void AppBase::DrawPass(PlatformContext& pc) {
     fadeDrawPending = false;
     passFaded = overlay;
     passDrew = false;
+    passPartial = false;
 
     if (!direct) {
         // A frame identical to the one on screen is neither drawn nor presented.
@@ -353,6 +354,7 @@ void AppBase::DrawPass(PlatformContext& pc) {
             ++framesDrawn;
             ++framesPartial;
             passDrew = true;
+            passPartial = true;
             return;
         }
     }

@@ -10,7 +10,8 @@
 
 class ChangedRegion {
 public:
-    static constexpr int kMaxRects = 8;
+    // Enough for a wave of pieces along a diagonal (a strip for every row of the board) and a few more.
+    static constexpr int kMaxRects = 16;
 
     // Starts empty for a window of the given size; added rectangles are clipped to it.
     void Reset(int windowWidth, int windowHeight) { Reset(irr::core::recti(0, 0, windowWidth, windowHeight)); }
