@@ -3,8 +3,9 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The part of the window a frame changes: a few rectangles (window pixels, y down, right and bottom
-// exclusive), overlapping ones merged. When more would be needed, the two whose union adds the least
-// area become one, so the region only ever grows.
+// exclusive); touching ones are merged where their union adds few pixels, and may otherwise overlap.
+// When more would be needed, the two whose union adds the least area become one, so the region only
+// ever grows.
 
 #include <irrlicht.h>
 
