@@ -242,7 +242,7 @@ void AppBase::RunPass() {
         if (frameLog.Enabled()) {
             int screen = 0, dialogMode = 0;
             DescribeScreen(screen, dialogMode);
-            frameLog.Write(passDrew, passFaded, screen, dialogMode);
+            frameLog.Write(passDrew, passFaded, screen, dialogMode, passPartial);
         }
     }
 }
@@ -308,6 +308,7 @@ void AppBase::DrawPass(PlatformContext& pc) {
     fadeDrawPending = false;
     passFaded = overlay;
     passDrew = false;
+    passPartial = false;
 
     if (!direct) {
         // A frame identical to the one on screen is neither drawn nor presented.
@@ -376,6 +377,7 @@ void AppBase::DrawPass(PlatformContext& pc) {
             ++framesDrawn;
             ++framesPartial;
             passDrew = true;
+            passPartial = true;
             return;
         }
     }

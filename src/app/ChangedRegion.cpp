@@ -24,6 +24,32 @@ bool Touch(const recti& a, const recti& b) {
         a.UpperLeftCorner.Y <= b.LowerRightCorner.Y && b.UpperLeftCorner.Y <= a.LowerRightCorner.Y;
 }
 
+long long OverlapOf(const recti& a, const recti& b) {
+    const int w =
+        std::min(a.LowerRightCorner.X, b.LowerRightCorner.X) - std::max(a.UpperLeftCorner.X, b.UpperLeftCorner.X);
+    const int h =
+        std::min(a.LowerRightCorner.Y, b.LowerRightCorner.Y) - std::max(a.UpperLeftCorner.Y, b.UpperLeftCorner.Y);
+    return w > 0 && h > 0 ? static_cast<long long>(w) * h : 0;
+}
+
+// The pixels the union of two rectangles adds to the ones they cover.
+long long GrowthOf(const recti& a, const recti& b) {
+    return AreaOf(Union(a, b)) - AreaOf(a) - AreaOf(b) + OverlapOf(a, b);
+}
+
+// Two touching rectangles become one when their union adds few pixels: at most what another pass
+// over the frame's batches costs, or a small share of the smaller one. Cells side by side in a row or a
+// column join; the rows of a diagonal band of cells stay apart (their bounding rectangle would be
+// mostly cells that did not change). Overlapping rectangles kept apart are each drawn whole, which
+// gives the same pixels.
+constexpr long long kGrowthOfAPass = 1024;
+constexpr long long kTouchingGrowthPercent = 20;
+
+bool WorthJoining(const recti& a, const recti& b) {
+    const long long growth = GrowthOf(a, b);
+    return growth <= kGrowthOfAPass || growth * 100 <= std::min(AreaOf(a), AreaOf(b)) * kTouchingGrowthPercent;
+}
+
 // Beyond this share of the window a partial redraw saves too little for its clipping passes.
 constexpr long long kMostOfWindowPercent = 40;
 // Rectangles are joined when their bounding rectangle is at most this much larger than they are:
@@ -58,7 +84,7 @@ void ChangedRegion::Add(recti rect) {
     long long bestGrowth = -1;
     for (int a = 0; a < count; ++a) {
         for (int b = a + 1; b < count; ++b) {
-            const long long growth = AreaOf(Union(rects[a], rects[b])) - AreaOf(rects[a]) - AreaOf(rects[b]);
+            const long long growth = GrowthOf(rects[a], rects[b]);
             if (bestGrowth < 0 || growth < bestGrowth) {
                 bestGrowth = growth;
                 bestA = a;
@@ -86,7 +112,7 @@ void ChangedRegion::MergeOverlapping() {
         merged = false;
         for (int a = 0; a < count && !merged; ++a) {
             for (int b = a + 1; b < count; ++b) {
-                if (!Touch(rects[a], rects[b])) continue;
+                if (!Touch(rects[a], rects[b]) || !WorthJoining(rects[a], rects[b])) continue;
                 rects[a] = Union(rects[a], rects[b]);
                 rects[b] = rects[--count];
                 merged = true;

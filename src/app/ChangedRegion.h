@@ -3,14 +3,16 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The part of the window a frame changes: a few rectangles (window pixels, y down, right and bottom
-// exclusive), overlapping ones merged. When more would be needed, the two whose union adds the least
-// area become one, so the region only ever grows.
+// exclusive); touching ones are merged where their union adds few pixels, and may otherwise overlap.
+// When more would be needed, the two whose union adds the least area become one, so the region only
+// ever grows.
 
 #include <irrlicht.h>
 
 class ChangedRegion {
 public:
-    static constexpr int kMaxRects = 8;
+    // Enough for a wave of pieces along a diagonal (a strip for every row of the board) and a few more.
+    static constexpr int kMaxRects = 16;
 
     // Starts empty for a window of the given size; added rectangles are clipped to it.
     void Reset(int windowWidth, int windowHeight) { Reset(irr::core::recti(0, 0, windowWidth, windowHeight)); }

@@ -19,11 +19,11 @@ FrameLog::~FrameLog() {
     if (file) std::fclose(file);
 }
 
-void FrameLog::Write(bool drawn, bool fading, int screen, int dialogMode) {
+void FrameLog::Write(bool drawn, bool fading, int screen, int dialogMode, bool partial) {
     if (!file) return;
     const int64_t now = platform::CounterNow();
-    std::fprintf(file, "%" PRId64 " %" PRId64 " %d %d %d %d\n", now, platform::ProcessCpuNs(), drawn ? 1 : 0,
-                 fading ? 1 : 0, screen, dialogMode);
+    std::fprintf(file, "%" PRId64 " %" PRId64 " %d %d %d %d %d\n", now, platform::ProcessCpuNs(), drawn ? 1 : 0,
+        fading ? 1 : 0, screen, dialogMode, partial ? 1 : 0);
     // Written out a few times a second, so a reader follows the run without a write every frame.
     if (now - lastFlush > 250 * 1000000LL) {
         std::fflush(file);

@@ -4,7 +4,8 @@
 #pragma once
 // A line per frame for measuring the game from outside (tools/perfprobe): written only when the
 // environment variable SERAVIN_FRAME_LOG names a file. Each line:
-//   <monotonic ns> <process CPU ns> <drawn 0/1> <fading 0/1> <screen> <dialog mode>
+//   <monotonic ns> <process CPU ns> <drawn 0/1> <fading 0/1> <screen> <dialog mode> <partial 0/1>
+// (partial: the frame was redrawn and presented only where it changed).
 // taken at the end of the pass, after the wait for the frame period.
 
 #include <cstdint>
@@ -18,7 +19,7 @@ public:
     FrameLog& operator=(const FrameLog&) = delete;
 
     bool Enabled() const { return file != nullptr; }
-    void Write(bool drawn, bool fading, int screen, int dialogMode);
+    void Write(bool drawn, bool fading, int screen, int dialogMode, bool partial);
 
 private:
     std::FILE* file = nullptr;

@@ -135,6 +135,10 @@ void DrawLayer::DrawBatch(video::IVideoDriver* driver, const BatchState& state, 
     SetUpMaterial(driver, state, smooth);
     driver->setMaterial(material);
     ++stats.materialSets;
+    DrawQuadRange(driver, firstQuad, quads);
+}
+
+void DrawLayer::DrawQuadRange(video::IVideoDriver* driver, int firstQuad, int quads) {
     driver->drawVertexPrimitiveList(&vertices[static_cast<size_t>(firstQuad) * 4], static_cast<u32>(quads * 4),
                                     indices.data(), static_cast<u32>(quads * 2), video::EVT_STANDARD,
                                     scene::EPT_TRIANGLES, video::EIT_16BIT);
@@ -209,6 +213,17 @@ bool DrawLayer::FindChanges(ChangedRegion& region) {
     while (tail < now - head && tail < before - head &&
         frameQuads[now - 1 - tail].key == shownQuads[before - 1 - tail].key)
         ++tail;
+    if (now == before) {
+        // The same number of quads: a pixel that none of the differing ones touches, old or new, is
+        // covered by the same quads in the same order as before. A wave of pieces changing frame across
+        // the board stays a few cells instead of everything drawn between its first and last cell.
+        for (int q = head; q < now - tail; ++q) {
+            if (frameQuads[q].key == shownQuads[q].key) continue;
+            region.Add(shownQuads[q].bounds);
+            region.Add(frameQuads[q].bounds);
+        }
+        return true;
+    }
     for (int q = head; q < before - tail; ++q) region.Add(shownQuads[q].bounds);
     for (int q = head; q < now - tail; ++q) region.Add(frameQuads[q].bounds);
     return true;
@@ -227,14 +242,41 @@ void DrawLayer::SubmitClipped(const ChangedRegion& region, bool clear, video::SC
             // Every batch that reaches into the rectangle, in the frame's order; the scissor keeps the
             // rest of the window as it is.
             for (const RecordedBatch& batch : recorded)
-                if (batch.bounds.isRectCollided(rect))
-                    DrawBatch(driver, batch.state, batch.smoothFiltering, batch.firstQuad, batch.quads);
+                if (batch.bounds.isRectCollided(rect)) DrawBatchInside(driver, batch, rect);
             EndScissor(driver);
         }
     }
     KeepAsShown();
     DropRecorded();
     pendingFirst = 0;
+}
+
+void DrawLayer::DrawBatchInside(video::IVideoDriver* driver, const RecordedBatch& batch, const core::recti& rect) {
+    // Only the quads reaching into the rectangle: a batch of the whole board's pieces would otherwise
+    // go through the rasteriser's setup once for every rectangle. Short gaps are drawn along (the
+    // scissor drops them) rather than split into more draw calls.
+    constexpr int kGapDrawnAlong = 8;
+    bool materialSet = false;
+    int runFirst = -1, runLast = -1;
+    const int end = batch.firstQuad + batch.quads;
+    for (int q = batch.firstQuad; q <= end; ++q) {
+        const bool inside = q < end && frameQuads[q].bounds.isRectCollided(rect);
+        if (inside && runFirst >= 0 && q - runLast <= kGapDrawnAlong) {
+            runLast = q;
+            continue;
+        }
+        if (runFirst >= 0 && (inside || q == end)) {
+            if (!materialSet) {
+                SetUpMaterial(driver, batch.state, batch.smoothFiltering);
+                driver->setMaterial(material);
+                ++stats.materialSets;
+                materialSet = true;
+            }
+            DrawQuadRange(driver, runFirst, runLast - runFirst + 1);
+            runFirst = -1;
+        }
+        if (inside) runFirst = runLast = q;
+    }
 }
 
 bool DrawLayer::DarkenRecorded(u32 keep) {

@@ -160,6 +160,8 @@ private:
     void ApplyProjection(irr::video::IVideoDriver* driver);
     void SetUpMaterial(irr::video::IVideoDriver* driver, const BatchState& state, bool smooth);
     void DrawBatch(irr::video::IVideoDriver* driver, const BatchState& state, bool smooth, int firstQuad, int quads);
+    void DrawQuadRange(irr::video::IVideoDriver* driver, int firstQuad, int quads);
+    void DrawBatchInside(irr::video::IVideoDriver* driver, const RecordedBatch& batch, const irr::core::recti& rect);
     void Mix(uint64_t value) { MixInto(frameKey, value); }
     void KeepAsShown();
 

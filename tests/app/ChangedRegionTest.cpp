@@ -20,7 +20,7 @@ TEST(ChangedRegion, RectanglesAreClippedMergedWhenTheyMeetAndKeptApartOtherwise)
     EXPECT_EQ(region.Rects()[1], recti(90, 70, 100, 80));
 
     // A rectangle reaching both joins them all into one.
-    region.Add(recti(4, 4, 91, 71));
+    region.Add(recti(4, 4, 95, 75));
     ASSERT_EQ(region.Count(), 1);
     EXPECT_EQ(region.Rects()[0], recti(0, 0, 100, 80));
     EXPECT_TRUE(region.CoversMuchOfWindow());
@@ -42,12 +42,12 @@ TEST(ChangedRegion, ALetterboxedWindowKeepsChangesInsideThePicture) {
     EXPECT_TRUE(region.CoversMuchOfWindow());
 }
 
-TEST(ChangedRegion, BeyondEightTheClosestPairBecomesOneAndNothingIsLost) {
+TEST(ChangedRegion, BeyondTheCapTheClosestPairBecomesOneAndNothingIsLost) {
     ChangedRegion region;
     region.Reset(1000, 1000);
-    for (int i = 0; i < ChangedRegion::kMaxRects; ++i) region.Add(recti(i * 100, 0, i * 100 + 10, 10));
+    for (int i = 0; i < ChangedRegion::kMaxRects; ++i) region.Add(recti(i * 60, 0, i * 60 + 10, 10));
     EXPECT_EQ(region.Count(), ChangedRegion::kMaxRects);
-    // The ninth lies next to the fourth: those two are joined, the others stay.
+    // One more lies next to the sixth: those two are joined, the others stay.
     region.Add(recti(312, 0, 322, 10));
     ASSERT_EQ(region.Count(), ChangedRegion::kMaxRects);
     bool joined = false;
@@ -68,6 +68,38 @@ TEST(ChangedRegion, BeyondEightTheClosestPairBecomesOneAndNothingIsLost) {
     near.JoinWhenSmall();
     ASSERT_EQ(near.Count(), 1);
     EXPECT_EQ(near.Rects()[0], recti(0, 0, 20, 40));
+}
+
+// The board's shine wave: the cells of a diagonal band, each drawn a little past its own square. Cells
+// side by side join into a strip per row; the rows stay apart, and the band is far from a whole frame.
+TEST(ChangedRegion, ADiagonalBandOfCellsStaysAStripPerRow) {
+    for (const int kSpill : {0, 3, 8})
+        for (const int kBand : {1, 4, 8}) {
+            constexpr int kCell = 40, kRows = 13;
+            SCOPED_TRACE(testing::Message() << "spill " << kSpill << ", band " << kBand);
+            ChangedRegion region;
+            region.Reset(1280, 800);
+            for (int row = 0; row < kRows; ++row)
+                for (int k = 0; k < kBand; ++k) {
+                    const int x = 100 + (row + k) * kCell, y = 100 + row * kCell;
+                    region.Add(recti(x - kSpill, y - kSpill, x + kCell + kSpill, y + kCell + kSpill));
+                }
+            EXPECT_LE(region.Count(), ChangedRegion::kMaxRects);
+            EXPECT_GE(region.Count(), kRows / 3) << "the band must not become its bounding rectangle";
+            EXPECT_FALSE(region.CoversMuchOfWindow());
+            long long bandArea = static_cast<long long>(kRows) * kBand * (kCell + 2 * kSpill) * (kCell + 2 * kSpill);
+            EXPECT_LE(region.Area(), bandArea * 3 / 2);
+            // Nothing of the band is lost.
+            for (int row = 0; row < kRows; ++row)
+                for (int k = 0; k < kBand; ++k) {
+                    const irr::core::vector2di centre(
+                        100 + (row + k) * kCell + kCell / 2, 100 + row * kCell + kCell / 2);
+                    bool covered = false;
+                    for (int i = 0; i < region.Count(); ++i)
+                        covered = covered || region.Rects()[i].isPointInside(centre);
+                    EXPECT_TRUE(covered) << row << "," << k;
+                }
+        }
 }
 
 }  // namespace

@@ -157,6 +157,17 @@ public:
         // One still sprite overlapped by the moving ones now and then.
         layer.DrawQuad(sprite, irr::core::rectf(400, 180, 440, 220), irr::core::recti(0, 0, 16, 16), {420, 200}, 0.0f,
             0xFFFFFFFFu, true, false, false, false, false);
+        // A board of cells a little larger than their squares with a wave running along its diagonals,
+        // three cells wide, drawn among still cells in the same batch.
+        for (int r = 0; r < 8; ++r)
+            for (int c = 0; c < 12; ++c) {
+                const float x = 60.0f + 36.0f * c, y = 260.0f + 36.0f * r;
+                const int behind = frame - (c + r);
+                const bool shining = behind >= 0 && behind < 3;
+                layer.DrawQuad(sprite, irr::core::rectf(x - 2.5f, y - 2.5f, x + 38.5f, y + 38.5f),
+                    irr::core::recti(0, 0, 16, 16), {x + 18.0f, y + 18.0f}, 0.0f,
+                    shining ? 0xFFFFE0A0u - 0x100u * behind : 0xFFFFFFFFu, true, false, false, false, false);
+            }
     }
     irr::video::ITexture* MakeTexture(const char* name, int w, int h, irr::video::SColor (*texel)(int, int)) {
         irr::video::IImage* image = gDriver->createImage(irr::video::ECF_A8R8G8B8, irr::core::dimension2du(w, h));
@@ -225,7 +236,7 @@ TEST(FrameDisplay, FramesRedrawnWhereTheyChangedShowThePixelsOfWholeFrames) {
     ActiveWindow window;
     ASSERT_TRUE(window.ok);
     PlatformContext& context = window.context;
-    constexpr int kFrames = 10;
+    constexpr int kFrames = 24;
 
     MovingSpritesApp partial;
     const auto redrawn = WindowPictures(partial, context, kFrames);

@@ -86,4 +86,43 @@ TEST_F(DrawLayerNullDriverTest, AFrameNeverEndedIsNotCarriedIntoTheNext) {
     EXPECT_EQ(layer.Stats().drawCalls, 0);
 }
 
+// A board of cells in one batch where the pieces along a diagonal change (the shine wave): only those
+// cells, old and new, are found changed, not everything drawn between the first and the last of them,
+// and each rectangle redraws only the quads reaching into it.
+TEST_F(DrawLayerNullDriverTest, ADiagonalOfChangedCellsIsFoundAndRedrawnCellByCell) {
+    constexpr int kColumns = 17, kRows = 13, kCell = 40, kWave = 6;
+    const auto board = [&](int wave) {
+        for (int r = 0; r < kRows; ++r)
+            for (int c = 0; c < kColumns; ++c) {
+                const f32 x = static_cast<f32>(c * kCell), y = static_cast<f32>(r * kCell);
+                const u32 colour = c + r == wave ? 0xFFFF8080u : 0xFFFFFFFFu;
+                layer.DrawQuad(textures[0], core::rectf(x, y, x + kCell, y + kCell), core::recti(0, 0, 8, 8), {0, 0},
+                    0.0f, colour, true, false, false, false, false);
+            }
+    };
+    gDriver->beginScene();
+    layer.BeginFrame(true);
+    board(-1);
+    layer.Submit();
+    gDriver->endScene();
+
+    gDriver->beginScene();
+    layer.BeginFrame(true);
+    board(kWave);
+    ChangedRegion region;
+    region.Reset(kColumns * kCell, kRows * kCell);
+    ASSERT_TRUE(layer.FindChanges(region));
+    EXPECT_GE(region.Count(), kWave / 2);
+    EXPECT_LE(region.Area(), (kWave + 1) * (kCell + 2) * (kCell + 2) * 2);
+    for (int c = 0; c <= kWave; ++c) {
+        const core::vector2di centre(c * kCell + kCell / 2, (kWave - c) * kCell + kCell / 2);
+        bool covered = false;
+        for (int i = 0; i < region.Count(); ++i) covered = covered || region.Rects()[i].isPointInside(centre);
+        EXPECT_TRUE(covered) << "cell " << c << "," << kWave - c;
+    }
+    layer.SubmitClipped(region, false, video::SColor(0));
+    gDriver->endScene();
+    EXPECT_LT(gDriver->getPrimitiveCountDrawn(), static_cast<u32>(2 * kColumns * kRows / 3));
+}
+
 }  // namespace

@@ -4,7 +4,8 @@
 // The soak: plays the story in a loop for a given time and watches the process's memory.
 //
 //   soak [--minutes N] [--warm-up N] [--every SECONDS] [--heap-limit KIB] [--window] [--game FOLDER]
-//   soak --hold board|map|picture|pause [--minutes N] [--window] [--real-clock] [--game FOLDER]
+//   soak --hold board|idleboard|map|picture|pause [--minutes N] [--window | --full-screen] [--real-clock]
+//        [--game FOLDER]
 //
 // The game runs on its data folder (default: the build's game/ folder) with a player of its own in a
 // temporary per-user folder, stepped frame by frame with a fixed clock, so it plays as fast as the
@@ -56,6 +57,7 @@ struct SoakOptions {
     double everySeconds = 60.0;
     double heapLimitKiBPerHour = 1024.0;
     bool window = false;
+    bool fullScreen = false;  // the window covers the screen
     bool realClock = false;
     bool hold = false;
     StageScreen held = StageScreen::Map;
@@ -79,6 +81,7 @@ bool ReadOptions(int argc, char** argv, SoakOptions& options) {
         const std::string arg = argv[i];
         const bool hasValue = i + 1 < argc;
         if (arg == "--window") options.window = true;
+        else if (arg == "--full-screen") options.window = options.fullScreen = true;
         else if (arg == "--real-clock") options.realClock = true;
         else if (arg == "--hold" && hasValue && ScreenStage::Parse(argv[i + 1], options.held))
             options.hold = (++i, true);
@@ -90,7 +93,8 @@ bool ReadOptions(int argc, char** argv, SoakOptions& options) {
         else {
             std::fprintf(stderr,
                 "usage: soak [--minutes N] [--warm-up N] [--every SECONDS] [--heap-limit KIB_PER_HOUR] "
-                "[--window] [--game FOLDER] [--hold board|map|picture|pause] [--real-clock]\n");
+                "[--window | --full-screen] [--game FOLDER] [--hold board|idleboard|map|picture|pause] "
+                "[--real-clock]\n");
             return false;
         }
     }
@@ -168,7 +172,7 @@ int main(int argc, char** argv) {
     if (options.window) {
         window = std::make_unique<PlatformContext>();
         window->activeOverride = 1;  // a bare X server never gives the window the focus
-        if (!window->CreateDisplay(false, kOpenGl)) {
+        if (!window->CreateDisplay(options.fullScreen, kOpenGl)) {
             std::fprintf(stderr, "soak: no window (is DISPLAY set?)\n");
             return 2;
         }

@@ -24,7 +24,8 @@ constexpr int kMapStoryLevel = 3;   // a player some way into the story: the sho
 constexpr int kMovesBeforeHeld = 3;
 constexpr uint32_t kBoardSeed = 17;
 
-const char* const kNames[] = {"board", "map", "picture", "pause"};
+const char* const kNames[] = {"board", "map", "picture", "pause", "idleboard"};
+constexpr int kStageCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
 
 int FirstLevelOn(GameApp& game, int first, int last) {
     for (int level = 0; level < game.Story().Count(); ++level)
@@ -35,7 +36,7 @@ int FirstLevelOn(GameApp& game, int first, int last) {
 }  // namespace
 
 bool ScreenStage::Parse(const std::string& name, StageScreen& screen) {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < kStageCount; ++i)
         if (name == kNames[i]) {
             screen = static_cast<StageScreen>(i);
             return true;
@@ -78,7 +79,8 @@ bool ScreenStage::Reach() {
     PlayerRecord* anna = game.CurrentPlayer();
     if (!anna) return false;
     switch (screen) {
-    case StageScreen::Board: {
+    case StageScreen::Board:
+    case StageScreen::IdleBoard: {
         anna->storyLevel = FirstLevelOn(game, kSceneSwapFirst, kSceneSwapFirst);
         gOptions.layout = PickLayout(game.Layouts(), GameMode::kNormal, LayoutPick::Busiest);
         gOptions.gameMode = 0;
@@ -86,7 +88,9 @@ bool ScreenStage::Reach() {
         game.Board()->Rules().Random().Seed(kBoardSeed);
         game.SetScene(game.SceneForLevel(anna->storyLevel));
         player = std::make_unique<AutoPlayer>(*game.Board());
-        return RunUntil([](ScreenStage& stage) { return stage.Moves() >= kMovesBeforeHeld; });
+        if (!RunUntil([](ScreenStage& stage) { return stage.Moves() >= kMovesBeforeHeld; })) return false;
+        if (screen == StageScreen::IdleBoard) player.reset();  // nobody plays on
+        return true;
     }
     case StageScreen::Map:
     case StageScreen::PauseMenu: {

@@ -16,11 +16,12 @@
 class GameApp;
 class ProfileStore;
 
-enum class StageScreen { Board, Map, Picture, PauseMenu };
+enum class StageScreen { Board, Map, Picture, PauseMenu, IdleBoard };
 
 class ScreenStage {
 public:
-    // "board", "map", "picture" or "pause"; false for any other name.
+    // "board", "map", "picture", "pause" or "idleboard" (the busy board left alone once reached: its hint
+    // and shine wave come and go); false for any other name.
     static bool Parse(const std::string& name, StageScreen& screen);
     static const char* Name(StageScreen screen);
 
