@@ -263,14 +263,14 @@ TEST_F(HiddenTest, AFinishedSearchPaysAsTheStoryMovesOnAndTheRecapShowsIt) {
         }
         ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 800), 0);
         ASSERT_GT(RunUntil([&] { return App().Dialog(kDialogHiddenRecap)->GetStep() == 3; }, 600), 0);
-        bool before = false, after = false;
+        bool levelScore = false, storyScore = false;
         for (const auto& entry : *App().dialogWorld->GetCurrentLevel()) {
             const auto* element = static_cast<LkLevelElement*>(entry.second);
             if (element->textAlign != 2 || !element->GetText()) continue;
-            before |= std::wstring(element->GetText()) == L"5000";
-            after |= std::wstring(element->GetText()) == std::to_wstring(paid);
+            levelScore |= std::wstring(element->GetText()) == std::to_wstring(paid - 5000);
+            storyScore |= std::wstring(element->GetText()) == std::to_wstring(paid);
         }
-        EXPECT_TRUE(before && after) << "the score before and after the bonuses";
+        EXPECT_TRUE(levelScore && storyScore) << "the level's score and the story's score after it";
         EXPECT_EQ(Anna().score, paid) << "paid once";
         Stop();
     }

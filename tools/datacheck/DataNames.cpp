@@ -548,6 +548,7 @@ const std::vector<TextCode>& TextCodeTable() {
         {"level", ""},
         {"skipchallenge", ""},
         {"restartlevel", ""},
+        {"leavelevel", ""},
         {"satisfaction", ""},
         {"welcomeplayer", "s"},
         {"changeplayer", ""},
@@ -642,6 +643,8 @@ const std::vector<TextCode>& TextCodeTable() {
         {"recapchallenge", ""},
         {"recaptime", ""},
         {"recaphint", ""},
+        {"recaphintpenalty", ""},
+        {"recapstory", ""},
         {"hiscores", ""},
         {"trophycomplete", ""},
     };
@@ -745,6 +748,7 @@ const std::vector<TextRoom>& TextRoomTable() {
         // Player slots and the confirm panel.
         {"newplayer", "hobo14", 280}, {"freeslot", "hobo14", 280},
         {"newplayermsg", "hobo14", 360}, {"currentplayermsg", "hobo14", 360}, {"deleteplayermsg", "hobo14", 360},
+        {"leavelevel", "hobo14", 360},
         // Message boxes.
         {"timeup", "hobo14", 410}, {"counterend", "hobo14", 410}, {"puzzlefailed", "hobo14", 410},
         {"skipchallenge", "hobo14", 410}, {"restartlevel", "hobo14", 410}, {"quitconfirm", "hobo14", 410},
