@@ -119,6 +119,7 @@ void PlayersDialog::OnAnswer(int answer, int question) {
         selectedSlot = pendingSlot;
         ShowLabels();
         if (profiles->currentPlayer == selectedSlot) return;
+        playerBeforeNew = profiles->currentPlayer;
         profiles->ResetPlayer(selectedSlot);
         profiles->SelectPlayer(selectedSlot);
         resultCode = kEventPlayerCreated;

@@ -61,6 +61,7 @@ public:
 
     const LevelStats& RecapStats() const override { return stats; }
     const LevelPay* RecapPay() const override { return pay.credited ? &pay : nullptr; }
+    bool LevelInPlay() const override { return searching && !pay.credited; }
 
     // Adds n (negative for a penalty) to the player's money and shows it.
     void AddMoney(int n);
