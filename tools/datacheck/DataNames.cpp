@@ -552,6 +552,7 @@ const std::vector<TextCode>& TextCodeTable() {
         {"satisfaction", ""},
         {"welcomeplayer", "s"},
         {"changeplayer", ""},
+        {"storyagain", ""},
         {"quitconfirm", ""},
         {"buyfirstitem", ""},
         {"menu", ""},
