@@ -705,6 +705,7 @@ const std::vector<SoundName>& SoundTable() {
         {"tuto", "data/sounds/tuto.ogg"},
         {"warning", "data/sounds/warning.wav"},
         {"excellent", "data/sounds/excellent.ogg"},
+        {"swapno", "data/sounds/swapno.ogg"},
         {"musicintro", "data/sounds/musicintro.ogg"},
         {"thunder", "data/sounds/thunder.ogg"},
         {"speakintro0", "data/sounds/speak-intro0.ogg"},

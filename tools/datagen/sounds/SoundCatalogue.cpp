@@ -32,7 +32,7 @@ const std::map<std::string, Recipe>& EffectRecipes() {
       {"fall", Fall}, {"locked", Locked}, {"nomoremoves", NoMoreMoves}, {"thunder", Thunder},
       {"warning", Warning}, {"endgame", EndGame}, {"achieve", Achieve}, {"excellent", Excellent},
       {"timesup", TimesUp}, {"statuette", Statuette}, {"freeluminos", FreeLuminos},
-      {"newshopitems", NewShopItems}};
+      {"newshopitems", NewShopItems}, {"swapno", SwapNo}};
   return table;
 }
 
@@ -71,6 +71,7 @@ std::vector<CatalogueEntry> BuildCatalogue() {
       {"nomoremoves", 0}, {"electric", -1}, {"sortlaunch", 0}, {"endgame", 0}, {"timesup", 0},
       {"freeluminos", -1}, {"exploglace", 0}, {"tuto", -2}, {"excellent", 1}, {"thunder", 2}};
   for (const auto& [name, trim] : effects) list.push_back(Effect(name, trim));
+  list.push_back(Effect("swapno", -4));  // a refused swap: heard, never loud
   for (CatalogueEntry& e : list)
     if (e.name == "fall") e.file = "item_fall.ogg";
   CatalogueEntry warning = Effect("warning", -4);
