@@ -127,6 +127,16 @@ void LkLayout::Update(float dtMs) {
     HandleEvents();
     SyncPictures();
     UpdateFloorShading();
+    PulseHint(dtMs);
+}
+
+void LkLayout::PulseHint(float dtMs) {
+    if (!hintArrows[0]) return;
+    // Larger than a selection and beating, so that it is seen at a glance.
+    hintPulseMs += dtMs;
+    const float scale = kHintScale * (1.0f + kHintPulse * std::sin(hintPulseMs / kHintPulsePeriodMs));
+    for (LkLevelElement* arrow : hintArrows)
+        if (arrow) arrow->SetScale({scale, scale});
 }
 
 void LkLayout::RequestTutorials() {
@@ -807,11 +817,13 @@ void LkLayout::ShowHint(int column, int row, int direction) {
     default: right = {c.x, c.y + 55}; turn = -kPi / 2.0f; break;
     }
     const bool vertical = direction == 1 || direction == 2 || direction == 5;
+    hintPulseMs = 0.0f;
     for (int i = 0; i < 2; ++i) {
         if (i == 1 && direction == 5) break;
         LkLevelElement* arrow = Sprite(i == 0 ? right : left, i == 0 ? "hintright" : "hintleft", kLayerTop);
         if (!arrow) continue;
         arrow->SetRotation(turn);
+        arrow->SetScale({kHintScale, kHintScale});
         arrow->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
         const float phase = i == 0 ? 0.0f : kPi;
         if (vertical) arrow->AddBehavior(new LkSinusYBehavior(10.0f, 100.0f, phase));
