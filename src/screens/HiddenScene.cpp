@@ -40,6 +40,8 @@ constexpr const char* kMusic = "musichidden";
 // A found name stays readable under its stroke: dimmed to a dark brown, not faded into the wood.
 constexpr uint32_t kFoundTextColour = 0xFF5A4632u;
 constexpr uint32_t kWrongClickColour = 0xFFFFD2B4u;
+constexpr float kStrokeThickness = 0.6f;
+constexpr uint32_t kStrokeColour = 0xB0FFFFFFu;
 constexpr uint32_t kPenaltyTextColour = 0xFFFF6400u;
 constexpr Vec2 kCoinTarget{400.0f, -290.0f};  // the money display
 constexpr Vec2 kFireStart{-390.0f, -340.0f};  // the hint button
@@ -514,7 +516,9 @@ void HiddenScene::StrikeThrough(LkLevelElement* text) {
     if (LkLevelElement* panel = text->GetParent()) stroke->SetParent(panel, false);
     // The name is left-aligned at its position: the stroke centres on it.
     stroke->SetPosition({text->GetPosition().x + width / 2.0f, text->GetPosition().y});
-    stroke->SetScale({(width + 6.0f) / imageWidth, 1.0f});
+    // A thin, half-clear stroke: the name stays readable under it.
+    stroke->SetScale({(width + 6.0f) / imageWidth, kStrokeThickness});
+    stroke->color = kStrokeColour;
     stroke->SetRotation(-0.05f);
     stroke->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
 }

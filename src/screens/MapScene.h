@@ -77,6 +77,8 @@ public:
     bool PanelsShown() const { return panelsShown; }
     LkLevelElement* Arrow() const { return arrow; }
     LkLevelElement* StoryButton() const { return storyButton; }
+    // The story being told is only its reminder (told before, the map entered afresh).
+    bool TellingReminder() const { return summaryOnly; }
     LkLevelElement* MoneyText() const { return moneyText; }
     LkLevelElement* SatisfactionText() const { return satisfactionText; }
     LkLevelElement* ItemNameText() const { return itemNameText; }

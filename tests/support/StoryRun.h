@@ -60,6 +60,8 @@ protected:
     void ExpectNothingMissing();
     // Why a run stopped, for the failure message.
     std::string Why();
+    // The headless runner driving the game (null in the window), for input of the test's own.
+    HeadlessRunner* Runner() { return runner.get(); }
 
     bool inWindow = false;  // set before SetUp: the real window under Xvfb
     std::unique_ptr<StoryPlayer> player;
