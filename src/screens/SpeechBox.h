@@ -65,6 +65,8 @@ private:
     void ResetFace();
     void Blink();
     void RemoveLines();
+    // The width a line may take inside the bubble, in the portrait's units; 0 when unknown.
+    float BubbleRoom() const;
     void FadeOutAndDelete(LkLevelElement* element);
 
     GameApp* game = nullptr;
