@@ -26,6 +26,7 @@
 #include "screens/EventCodes.h"
 #include "screens/PanelText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -41,6 +42,9 @@ const Vec2 kArrowOnPlay{400.0f, -250.0f};
 const Vec2 kArrowOnShop{-130.0f, -230.0f};
 const Vec2 kStoryPosition{-350.0f, 240.0f};
 const Vec2 kStoryButtonPosition{-390.0f, -250.0f};  // above the options, the magician's green plate
+// The item's title on its tooltip, centred: its width stays clear of the close button (from x 85).
+constexpr float kItemTitleScale = 0.6f;
+constexpr float kItemTitleRoom = 2.0f * 68.0f;
 constexpr float kStoryScale = 0.8f;
 
 // Side and top panels: where they rest out of view and in view.
@@ -211,7 +215,7 @@ void MapScene::AttachPanels() {
             itemNameText->textAlign = 0;
             itemNameText->SetParent(tooltip, false);
             itemNameText->SetPosition({0.0f, 34.0f});
-            itemNameText->SetScale({0.6f, 0.6f});
+            itemNameText->SetScale({kItemTitleScale, kItemTitleScale});
         }
         itemPriceText = CreateTextElement(world, {0.0f, 0.0f}, L"", "hobo14", true);
         if (itemPriceText) {
@@ -409,8 +413,14 @@ void MapScene::OpenTooltip(int slot) {
     for (const char* name : {"guibuyclose", "btnnobuy", "btnbuy", "buymoneyico"}) FadeIn(world->FindLevelElement(name));
     if (itemNameText) {
         itemNameText->SetText(GetText(item->desc.c_str()));
+        // A long title is narrowed so that it ends before the close button.
+        const float width = static_cast<float>(itemNameText->GetTextWidth());
+        const float scale = width > 0.0f ? std::min(kItemTitleScale, kItemTitleRoom / width) : kItemTitleScale;
+        itemNameText->SetScale({scale, scale});
         FadeIn(itemNameText);
     }
+    // The guide arrow points at the first item: it would cover "Buy" now.
+    RemoveArrow();
     if (itemPriceText) {
         itemPriceText->SetText(std::to_wstring(item->price).c_str());
         FadeIn(itemPriceText);
@@ -740,7 +750,10 @@ void MapScene::ShopButtons() {
             OpenTooltip(s);
         }
     }
-    if (ConsumeClick("guibuyclose", true)) CloseTooltip();
+    if (ConsumeClick("guibuyclose", true)) {
+        CloseTooltip();
+        if (FirstItemNeeded()) ShowArrowOnPlayOrShop(true, 0.0f);
+    }
     if (ConsumeClick("btnbuy", true) && tooltipSlot) step = kStepBuying;
     if (ConsumeClick("btnnobuy", true)) PlaySound("clickfail", false, -1.0f);
 }
