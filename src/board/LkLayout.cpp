@@ -15,6 +15,7 @@
 #include "scene/LevelElementFactory.h"
 #include "scene/LkCamera.h"
 #include "scene/LkFadeBehaviors.h"
+#include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
@@ -762,6 +763,26 @@ void LkLayout::FallingPiece(Vec2 at, const char* element, float rotation, float 
     falling->AddBehavior(new LkFadeOutBehavior(6.0f, 300.0f, true, false));
 }
 
+Vec2 LkLayout::StackedPopupPlace(Vec2 at) const {
+    LkLevel* level = scene ? scene->GetCurrentLevel() : nullptr;
+    if (!level) return at;
+    // Popups still rising near the spot: the new one goes above them instead of over them.
+    for (int tries = 0; tries < kPopupMemory; ++tries) {
+        bool clear = true;
+        for (int id : popupIds) {
+            auto* other = id >= 0 ? static_cast<LkLevelElement*>(level->FindById(id)) : nullptr;
+            if (!other) continue;
+            const Vec2 p = other->GetPosition();
+            if (std::abs(p.x - at.x) < kPopupWidth && std::abs(p.y - at.y) < kPopupHeight) {
+                at.y = p.y + kPopupHeight;
+                clear = false;
+            }
+        }
+        if (clear) break;
+    }
+    return at;
+}
+
 void LkLayout::PointsPopup(LkPiece& piece, int32_t points, bool doubled) {
     const char* name = nullptr;
     switch (points) {
@@ -771,7 +792,9 @@ void LkLayout::PointsPopup(LkPiece& piece, int32_t points, bool doubled) {
     case 30: name = "pt30"; break;
     default: break;
     }
-    if (LkLevelElement* popup = Sprite(piece.CellPosition(), name, kLayerEffects)) {
+    if (LkLevelElement* popup = Sprite(StackedPopupPlace(piece.CellPosition()), name, kLayerEffects)) {
+        popupIds[nextPopup] = popup->GetId();
+        nextPopup = (nextPopup + 1) % kPopupMemory;
         if (doubled) {
             popup->SetScale({1.2f, 1.2f});
             popup->color = 0xFFFFB400u;

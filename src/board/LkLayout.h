@@ -121,6 +121,7 @@ private:
     void FallingPiece(Vec2 at, const char* element, float rotation, float spin);
     void ShowHint(int column, int row, int direction);
     void PulseHint(float dtMs);
+    Vec2 StackedPopupPlace(Vec2 at) const;
     void HideHint();
     void BoardPulse();
     void ShockWave(int mode, Vec2 centre);
@@ -144,6 +145,11 @@ private:
     LkLevelElement* tooltip = nullptr;
     LkLevelElement* tooltipText = nullptr;
     LkLevelElement* hintArrows[2] = {};
+    // The last points popups, by id (the level deletes them as they fade): a new one stacks above them.
+    static constexpr int kPopupMemory = 12;
+    static constexpr float kPopupWidth = 40.0f, kPopupHeight = 26.0f;
+    int popupIds[kPopupMemory] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int nextPopup = 0;
     float hintPulseMs = 0.0f;  // the shown hint's beat
     LkLevelElement* noMoreMovesSign = nullptr;
     // The flying fragments of the match check being reported (index = the rules' fragment index).
