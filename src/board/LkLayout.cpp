@@ -671,9 +671,11 @@ void LkLayout::ApplyEarthEdges(LkPiece& piece, int32_t edges) {
 }
 
 void LkLayout::BuildFrame() {
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) {
-            if (BackCode::IsFloor(codes[c][r].back)) continue;
+    // One ring of cells beyond the grid too: a floor on its edge (the tip of a diamond on the last
+    // row) gets its bar there.
+    for (int r = -1; r <= kRows; ++r)
+        for (int c = -1; c <= kColumns; ++c) {
+            if (BoardGeometry::Inside(c, r) && BackCode::IsFloor(codes[c][r].back)) continue;
             const char* names[8];
             const int n = BoardDecor::FrameElements(BoardDecor::FrameBits(codes, c, r), names);
             for (int i = 0; i < n; ++i) {

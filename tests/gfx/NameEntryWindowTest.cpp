@@ -41,11 +41,10 @@ TEST(NameEntryWindow, KeysTypedFasterThanTheFramesAllReachTheNameEntryInOrder) {
         };
         ASSERT_TRUE(runUntil([&] { return app->dialogIndex == kDialogNewPlayer && entry->GetStep() == 2; }, 2000));
 
-        // A name with a slip mended by Backspace, Enter and Escape in the middle (the entry takes no
-        // action on them, but they must not swallow the keys around them).
+        // A name with a slip mended by Backspace, and Escape in the middle (the first player's entry
+        // cannot be cancelled, and it must not swallow the keys around it; Enter would confirm).
         std::vector<KeySym> keys;
         for (const char* c = "anna"; *c; ++c) keys.push_back(XStringToKeysym(std::string(1, *c).c_str()));
-        keys.push_back(XK_Return);
         keys.push_back(XK_Escape);
         for (const char* c = "bob1"; *c; ++c) keys.push_back(XStringToKeysym(std::string(1, *c).c_str()));
         keys.push_back(XK_space);
