@@ -6,11 +6,11 @@
 #include "app/SoundOps.h"
 #include "game/AchievementRecord.h"
 #include "game/GameApp.h"
-#include "screens/EventCodes.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 #include <cstring>
 #include <string>

@@ -6,7 +6,6 @@
 #include "app/KeyCodes.h"
 #include "dialogs/PlayersDialog.h"
 #include "game/GameApp.h"
-#include "screens/EventCodes.h"
 #include "game/ProfileStore.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkButtonBehavior.h"
@@ -14,6 +13,7 @@
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 #include <cctype>
 #include <string>
@@ -68,8 +68,8 @@ void NewPlayerDialog::Enter(intptr_t argument) {
                 cancel->layer = 2;
                 cancel->SetParent(panel, false);
                 cancel->SetPosition(kCancelAt);
-                cancel->AddBehavior(new LkButtonBehavior("btnsmall02", "btnsmall03", "cancel", "hobo14", true, -3.0f,
-                                                         20.0f, "guimouseover", "guiclick"));
+                cancel->AddBehavior(new LkButtonBehavior(
+                    "btnsmall02", "btnsmall03", "cancel", "hobo14", true, -3.0f, 20.0f, "guimouseover", "guiclick"));
                 cancelId = cancel->GetId();
             }
         }

@@ -10,8 +10,8 @@
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/GameScene.h"
 #include "screens/EventCodes.h"
+#include "screens/GameScene.h"
 
 namespace {
 

@@ -41,7 +41,7 @@ struct PlayerRecord {
     uint32_t creationTime;  // identifies the player in the hall of fame
     uint8_t showTutorials;
     uint8_t timedMode;      // 1 timed, 0 relaxed
-    uint16_t storyTold;      // 1 + the story level whose story the magician has told; 0: none yet
+    uint16_t storyTold;     // 1 + the story level whose story the magician has told; 0: none yet
     int32_t tutorialsShown;  // bit mask of the tutorial popups already shown
     int32_t deferredCount;   // 0..50
     int32_t deferredCursor;  // the deferred level to play next

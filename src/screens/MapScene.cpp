@@ -533,8 +533,8 @@ void MapScene::ShowStoryButton() {
     storyButton = CreateLevelElement(ScreenWorld(), kStoryButtonPosition, "magbutton", -1.0f, true);
     if (!storyButton) return;
     storyButton->layer = kTextLayer;
-    auto* behavior = new LkButtonBehavior("magbuttonover", "magbuttondown", "storyagain", "hobo14", true, 0.0f, 20.0f,
-                                          "guimouseover", "guiclick");
+    auto* behavior = new LkButtonBehavior(
+        "magbuttonover", "magbuttondown", "storyagain", "hobo14", true, 0.0f, 20.0f, "guimouseover", "guiclick");
     behavior->fromGlobal = true;  // both pictures come from the global scene
     storyButton->AddBehavior(behavior);
     storyButtonBehavior = behavior;

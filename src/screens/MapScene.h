@@ -143,7 +143,7 @@ private:
     LkLevelElement* arrow = nullptr;
     LkLevelElement* storyButton = nullptr;
     LkButtonBehavior* storyButtonBehavior = nullptr;  // owned by the button
-    bool summaryOnly = false;  // the story being told is the reminder after a restart
+    bool summaryOnly = false;                         // the story being told is the reminder after a restart
     float changePlayerRect[4] = {};  // left, bottom, right, top
     bool panelsShown = false;
     bool shopShown = false;

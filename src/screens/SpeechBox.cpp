@@ -23,7 +23,7 @@ namespace {
 
 constexpr int kLayer = 7;
 constexpr float kBubbleX = 380.0f, kBubbleY = 0.0f;
-constexpr float kBubbleMargin = 24.0f;  // between the lines and the bubble's border
+constexpr float kBubbleMargin = 24.0f;    // between the lines and the bubble's border
 constexpr float kBlinkFadeSpeed = 60.0f;  // about 80 ms closing, then as long opening again
 constexpr float kLineFadeDelayMs = 500.0f;
 

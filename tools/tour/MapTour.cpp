@@ -62,7 +62,8 @@ void MapTour::ClickAt(Vec2 at) {
     const float scale = static_cast<float>(gPlatformContext->height) / 768.0f;
     const int x = static_cast<int>(gPlatformContext->width / 2.0f + at.x * scale);
     const int y = static_cast<int>(gPlatformContext->height / 2.0f - at.y * scale);
-    for (irr::EMOUSE_INPUT_EVENT kind : {irr::EMIE_MOUSE_MOVED, irr::EMIE_LMOUSE_PRESSED_DOWN, irr::EMIE_LMOUSE_LEFT_UP}) {
+    for (irr::EMOUSE_INPUT_EVENT kind :
+        {irr::EMIE_MOUSE_MOVED, irr::EMIE_LMOUSE_PRESSED_DOWN, irr::EMIE_LMOUSE_LEFT_UP}) {
         irr::SEvent event{};
         event.EventType = irr::EET_MOUSE_INPUT_EVENT;
         event.MouseInput.Event = kind;

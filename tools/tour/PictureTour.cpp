@@ -8,8 +8,8 @@
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "screens/EventCodes.h"
 #include "scene/Vec2.h"
+#include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
 
 #include <irrlicht.h>
@@ -23,7 +23,7 @@ constexpr float kPhotoAtMs = 4000.0f;   // the panel is in and the list has fade
 constexpr float kRecapLimitMs = 15000.0f;
 constexpr int kSearchTutorial = 2;
 constexpr int kFoundBeforeShot = 3;
-constexpr int kFoundShotFrames = 8;  // the strokes and the cross have faded in
+constexpr int kFoundShotFrames = 8;              // the strokes and the cross have faded in
 constexpr Vec2 kWrongClickAt{-120.0f, -300.0f};  // on the list, between two names
 constexpr float kAllFoundShotMs = 2500.0f;
 
@@ -136,5 +136,5 @@ bool PictureTour::Visit(int file, int picture) {
     std::fflush(stdout);
     if (!foundShot || !allFoundShot) std::printf("FAILED, no picture of the finds\n");
     return saved && foundShot && allFoundShot && missed == 0 && recap &&
-           screen->ListedCount() == HiddenScene::kMaxObjects;
+        screen->ListedCount() == HiddenScene::kMaxObjects;
 }
