@@ -240,6 +240,18 @@ void SpeechBox::Advance() {
     ShowPage();
 }
 
+void SpeechBox::FramePortrait(const char* panel, Vec2 offset, Vec2 size) {
+    LkLevelElement* back = parts[kBack];
+    if (!back || frame) return;
+    frame = CreateSpriteElement(holder, {0.0f, 0.0f}, panel, -1.0f, true);
+    if (!frame) return;
+    frame->layer = kLayer - 1;  // behind the portrait's parts
+    frame->SetParent(back, false);
+    frame->SetPosition(offset);
+    frame->SetScale(size);
+    frame->AddBehavior(new LkFadeInBehavior(kElementFadeSpeed, 0.0f));
+}
+
 void SpeechBox::Close() {
     if (!active) return;
     // The lines and parts hang on the portrait: each fades out and goes on its own.
@@ -251,6 +263,7 @@ void SpeechBox::Close() {
         FadeOutAndDelete(buttonBehavior->Label());
     }
     FadeOutAndDelete(button);
+    FadeOutAndDelete(frame);
     Forget();
 }
 
@@ -258,6 +271,7 @@ void SpeechBox::Forget() {
     for (LkLevelElement*& part : parts) part = nullptr;
     for (LkLevelElement*& line : lines) line = nullptr;
     button = nullptr;
+    frame = nullptr;
     buttonBehavior = nullptr;
     active = false;
     pagesLeft = 0;
