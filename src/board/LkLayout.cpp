@@ -15,6 +15,7 @@
 #include "scene/LevelElementFactory.h"
 #include "scene/LkCamera.h"
 #include "scene/LkFadeBehaviors.h"
+#include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
@@ -127,6 +128,16 @@ void LkLayout::Update(float dtMs) {
     HandleEvents();
     SyncPictures();
     UpdateFloorShading();
+    PulseHint(dtMs);
+}
+
+void LkLayout::PulseHint(float dtMs) {
+    if (!hintArrows[0]) return;
+    // Larger than a selection and beating, so that it is seen at a glance.
+    hintPulseMs += dtMs;
+    const float scale = kHintScale * (1.0f + kHintPulse * std::sin(hintPulseMs / kHintPulsePeriodMs));
+    for (LkLevelElement* arrow : hintArrows)
+        if (arrow) arrow->SetScale({scale, scale});
 }
 
 void LkLayout::RequestTutorials() {
@@ -665,9 +676,11 @@ void LkLayout::ApplyEarthEdges(LkPiece& piece, int32_t edges) {
 }
 
 void LkLayout::BuildFrame() {
-    for (int r = 0; r < kRows; ++r)
-        for (int c = 0; c < kColumns; ++c) {
-            if (BackCode::IsFloor(codes[c][r].back)) continue;
+    // One ring of cells beyond the grid too: a floor on its edge (the tip of a diamond on the last
+    // row) gets its bar there.
+    for (int r = -1; r <= kRows; ++r)
+        for (int c = -1; c <= kColumns; ++c) {
+            if (BoardGeometry::Inside(c, r) && BackCode::IsFloor(codes[c][r].back)) continue;
             const char* names[8];
             const int n = BoardDecor::FrameElements(BoardDecor::FrameBits(codes, c, r), names);
             for (int i = 0; i < n; ++i) {
@@ -757,6 +770,26 @@ void LkLayout::FallingPiece(Vec2 at, const char* element, float rotation, float 
     falling->AddBehavior(new LkFadeOutBehavior(6.0f, 300.0f, true, false));
 }
 
+Vec2 LkLayout::StackedPopupPlace(Vec2 at) const {
+    LkLevel* level = scene ? scene->GetCurrentLevel() : nullptr;
+    if (!level) return at;
+    // Popups still rising near the spot: the new one goes above them instead of over them.
+    for (int tries = 0; tries < kPopupMemory; ++tries) {
+        bool clear = true;
+        for (int id : popupIds) {
+            auto* other = id >= 0 ? static_cast<LkLevelElement*>(level->FindById(id)) : nullptr;
+            if (!other) continue;
+            const Vec2 p = other->GetPosition();
+            if (std::abs(p.x - at.x) < kPopupWidth && std::abs(p.y - at.y) < kPopupHeight) {
+                at.y = p.y + kPopupHeight;
+                clear = false;
+            }
+        }
+        if (clear) break;
+    }
+    return at;
+}
+
 void LkLayout::PointsPopup(LkPiece& piece, int32_t points, bool doubled) {
     const char* name = nullptr;
     switch (points) {
@@ -766,7 +799,9 @@ void LkLayout::PointsPopup(LkPiece& piece, int32_t points, bool doubled) {
     case 30: name = "pt30"; break;
     default: break;
     }
-    if (LkLevelElement* popup = Sprite(piece.CellPosition(), name, kLayerEffects)) {
+    if (LkLevelElement* popup = Sprite(StackedPopupPlace(piece.CellPosition()), name, kLayerEffects)) {
+        popupIds[nextPopup] = popup->GetId();
+        nextPopup = (nextPopup + 1) % kPopupMemory;
         if (doubled) {
             popup->SetScale({1.2f, 1.2f});
             popup->color = 0xFFFFB400u;
@@ -812,11 +847,13 @@ void LkLayout::ShowHint(int column, int row, int direction) {
     default: right = {c.x, c.y + 55}; turn = -kPi / 2.0f; break;
     }
     const bool vertical = direction == 1 || direction == 2 || direction == 5;
+    hintPulseMs = 0.0f;
     for (int i = 0; i < 2; ++i) {
         if (i == 1 && direction == 5) break;
         LkLevelElement* arrow = Sprite(i == 0 ? right : left, i == 0 ? "hintright" : "hintleft", kLayerTop);
         if (!arrow) continue;
         arrow->SetRotation(turn);
+        arrow->SetScale({kHintScale, kHintScale});
         arrow->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
         const float phase = i == 0 ? 0.0f : kPi;
         if (vertical) arrow->AddBehavior(new LkSinusYBehavior(10.0f, 100.0f, phase));

@@ -30,6 +30,10 @@ public:
     static constexpr int32_t kDefaultMoves = 80;
     static constexpr float kDefaultTotalTimeMs = 600000.0f;
     static constexpr int kMarkerCount = 4;
+    // The hint's arrows: their size and their beat (scale 1.4 growing and shrinking by 15 %).
+    static constexpr float kHintScale = 1.4f;
+    static constexpr float kHintPulse = 0.15f;
+    static constexpr float kHintPulsePeriodMs = 110.0f;
 
     LkLayout();
     ~LkLayout() override;
@@ -116,6 +120,8 @@ private:
     void Shards(Vec2 at, const char* const names[4]);
     void FallingPiece(Vec2 at, const char* element, float rotation, float spin);
     void ShowHint(int column, int row, int direction);
+    void PulseHint(float dtMs);
+    Vec2 StackedPopupPlace(Vec2 at) const;
     void HideHint();
     void BoardPulse();
     void ShockWave(int mode, Vec2 centre);
@@ -139,6 +145,12 @@ private:
     LkLevelElement* tooltip = nullptr;
     LkLevelElement* tooltipText = nullptr;
     LkLevelElement* hintArrows[2] = {};
+    // The last points popups, by id (the level deletes them as they fade): a new one stacks above them.
+    static constexpr int kPopupMemory = 12;
+    static constexpr float kPopupWidth = 40.0f, kPopupHeight = 26.0f;
+    int popupIds[kPopupMemory] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+    int nextPopup = 0;
+    float hintPulseMs = 0.0f;  // the shown hint's beat
     LkLevelElement* noMoreMovesSign = nullptr;
     // The flying fragments of the match check being reported (index = the rules' fragment index).
     struct Fragment {

@@ -5,14 +5,23 @@
 
 #include "app/SoundOps.h"
 #include "game/AchievementRecord.h"
-#include "screens/EventCodes.h"
+#include "game/GameApp.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 #include <cstring>
 #include <string>
+
+namespace {
+
+constexpr float kBottomY = -320.0f;
+// The map's shop row and bottom panels reach up to y -240: the notice stands just above them.
+constexpr float kAboveShopRowY = -185.0f;
+
+}  // namespace
 
 void AchievementNotice::Enter(intptr_t argument) {
     elapsedMs = 0.0f;
@@ -39,7 +48,9 @@ void AchievementNotice::Enter(intptr_t argument) {
     }
     PlaySound("achieve", false, 1.0f);
     if (LkLevelElement* panel = world->FindLevelElement("interfaceback")) {
-        panel->SetPosition({0.0f, -320.0f});
+        // On the map it stands above the shop row, which it must not hide.
+        const bool onMap = game && game->currentScene == kSceneMap;
+        panel->SetPosition({0.0f, onMap ? kAboveShopRowY : kBottomY});
         panel->SetScale({0.3f, 0.3f});
         panel->AddBehavior(new LkZoomToBehavior(1.0f, 40.0f, 2));
     }

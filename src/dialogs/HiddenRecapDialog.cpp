@@ -3,13 +3,14 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "dialogs/HiddenRecapDialog.h"
 
+#include "dialogs/RecapSource.h"
 #include "game/GameApp.h"
 #include "game/PlayerRecord.h"
-#include "screens/EventCodes.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -17,7 +18,7 @@
 
 namespace {
 
-enum LineKind { kScore, kPlayTime, kTimeBonus, kHintBonus, kTotal, kAnswer };
+enum LineKind { kPlayTime, kTimeBonus, kHintBonus, kLevelScore, kStoryScore, kMoney, kAnswer };
 
 struct Line {
     float atMs;
@@ -25,18 +26,26 @@ struct Line {
     int row;
 };
 
-// Row 4 stays empty: the total stands apart.
-constexpr Line kLines[] = {{1000, kScore, 0},     {1500, kPlayTime, 1}, {2000, kTimeBonus, 2},
-                           {2500, kHintBonus, 3}, {3500, kTotal, 5},    {4000, kAnswer, 0}};
+// The level's own score adds up from the time and hint lines; the story's score follows it. Row 5
+// stays empty: the gold found in the picture stands apart.
+constexpr Line kLines[] = {{1000, kPlayTime, 0}, {1500, kTimeBonus, 1}, {2000, kHintBonus, 2}, {2500, kLevelScore, 3},
+    {3000, kStoryScore, 4}, {3500, kMoney, 6}, {4000, kAnswer, 0}};
 constexpr int kLineCount = static_cast<int>(std::size(kLines));
 
-constexpr const char* kLabels[] = {"recapscore", "recapyourtime", "recaptime", "recaphint", nullptr, "recaptotal"};
+constexpr const char* kLabels[] = {
+    "recapyourtime", "recaptime", "recaphint", "recapscore", "recapstory", nullptr, "recapmoney"};
+constexpr int kLabelCount = static_cast<int>(std::size(kLabels));
+constexpr int kHintRow = 2;
 
 }  // namespace
 
 void HiddenRecapDialog::Enter(intptr_t argument) {
     TakeScreen(argument);
-    AddTitleAndLabels(kLabels, static_cast<int>(std::size(kLabels)));
+    // Hints used cost points: their row is labelled as a penalty.
+    const char* labels[kLabelCount];
+    std::copy(std::begin(kLabels), std::end(kLabels), labels);
+    if (source && source->RecapStats().hintsUsed > 0) labels[kHintRow] = "recaphintpenalty";
+    AddTitleAndLabels(labels, kLabelCount);
 
     LkScene* world = DialogWorld();
     LkLevelElement* panel = world->FindLevelElement("interfaceback");
@@ -73,32 +82,35 @@ void HiddenRecapDialog::ShowLine(int index) {
     const Line& line = kLines[index];
     wchar_t text[48];
     switch (line.kind) {
-    case kScore:
-        // A screen that paid nothing yet is paid with this line.
+    case kPlayTime:
+        // A screen that paid nothing yet is paid with the first line.
         if (!pay.credited) {
             const PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
             pay.scoreBefore = player ? player->score : 0;
             CreditPay();
         }
-        std::swprintf(text, std::size(text), L"%d", pay.scoreBefore);
-        ShowValue(line.row, text, kValueColour, false, false);
-        break;
-    case kPlayTime:
         FormatPlayTime(text, static_cast<int>(std::size(text)), stats.playSeconds);
-        ShowValue(line.row, text, kValueColour, false, false);
+        ShowValue(line.row, text, kFigureColour, false, false);
         break;
-    case kTimeBonus:
-        std::swprintf(text, std::size(text), L"+%d", pay.timeBonus);
-        ShowValue(line.row, text, kValueColour, false, false);
-        break;
+    case kTimeBonus: ShowAmount(line.row, pay.timeBonus); break;
     case kHintBonus:
-        std::swprintf(text, std::size(text), pay.hintBonus > 0 ? L"+%d" : L"%d", pay.hintBonus);
-        ShowValue(line.row, text, pay.hintBonus < 0 ? kPenaltyColour : kValueColour, false, false);
+        if (stats.hintsUsed > 0) {
+            // A cost, even when there were no quick-search points left for it to take.
+            std::swprintf(text, std::size(text), L"%d", pay.hintBonus);
+            ShowValue(line.row, text, kLossColour, false, false);
+        } else {
+            ShowAmount(line.row, pay.hintBonus);
+        }
         break;
-    case kTotal:
+    case kLevelScore:
+        std::swprintf(text, std::size(text), L"%d", pay.LevelScore());
+        ShowValue(line.row, text, kEmphasisedColour, false, false);
+        break;
+    case kStoryScore:
         std::swprintf(text, std::size(text), L"%d", pay.ScoreAfter());
-        ShowValue(line.row, text, kValueColour, false, true);
+        ShowValue(line.row, text, kFigureColour, false, false);
         break;
+    case kMoney: ShowMoney(line.row, pay.LevelMoney()); break;
     case kAnswer: step = kStepAnswer; break;
     }
 }

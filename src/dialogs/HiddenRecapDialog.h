@@ -11,8 +11,6 @@
 
 class HiddenRecapDialog : public RecapDialog {
 public:
-    static constexpr uint32_t kValueColour = 0xFF64FF00u;    // green
-    static constexpr uint32_t kPenaltyColour = 0xFFFF6400u;  // orange: hints that cost points
     static constexpr int kQuickSearchSeconds = LevelPay::kQuickSearchSeconds;
     static constexpr int kPointsPerSecondSaved = LevelPay::kPointsPerSecondSaved;
     static constexpr int kNoHintBonus = LevelPay::kNoHintBonus;

@@ -4,19 +4,24 @@
 #include "dialogs/NewPlayerDialog.h"
 
 #include "app/KeyCodes.h"
+#include "dialogs/PlayersDialog.h"
 #include "game/GameApp.h"
-#include "screens/EventCodes.h"
 #include "game/ProfileStore.h"
 #include "scene/LevelElementFactory.h"
+#include "scene/LkButtonBehavior.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 #include <cctype>
 #include <string>
 
 namespace {
+
+// Top right of the panel, clear of the title and the two game buttons.
+constexpr Vec2 kCancelAt{190.0f, 92.0f};
 
 LkLevelElement* FindById(LkScene* world, int id) {
     LkLevel* level = world ? world->GetCurrentLevel() : nullptr;
@@ -41,6 +46,7 @@ void NewPlayerDialog::Enter(intptr_t argument) {
     nameLength = 0;
     nameTextId = -1;
     cursorId = -1;
+    cancelId = -1;
 
     LkScene* world = DialogWorld();
     if (LkLevelElement* title = CreateTextElement(world, {0.0f, 32.0f}, GetText("entername"), "guifont", true)) {
@@ -67,6 +73,17 @@ void NewPlayerDialog::Enter(intptr_t argument) {
                                                    "btnRelaxe"};
         for (const char* decoration : kDecorations)
             if (LkLevelElement* element = world->FindLevelElement(decoration)) element->SetParent(panel, true);
+        if (CanCancel()) {
+            // Made with a body, so that the button can be hit.
+            if (LkLevelElement* cancel = CreateLevelElement(world, {0.0f, 0.0f}, "btnsmall01", -1.0f, true)) {
+                cancel->layer = 2;
+                cancel->SetParent(panel, false);
+                cancel->SetPosition(kCancelAt);
+                cancel->AddBehavior(new LkButtonBehavior(
+                    "btnsmall02", "btnsmall03", "cancel", "hobo14", true, -3.0f, 20.0f, "guimouseover", "guiclick"));
+                cancelId = cancel->GetId();
+            }
+        }
     }
 
     focus.spaceIsText = true;
@@ -81,12 +98,48 @@ void NewPlayerDialog::Update(float dtMs) {
         // The key and the character it carried are taken together, so a character never outlives its key.
         const int key = game->TakeLastKey();
         const wchar_t character = game->TakeLastChar();
-        if (key != -1) TypeKey(key, character);
+        if (key == kKeyEnter) Choose(true);
+        else if (key == kKeyEscape) {
+            if (CanCancel()) Cancel();  // the very first player cannot be given up
+        } else if (key != -1) TypeKey(key, character);
         WasClicked("editname", true);
-        if (ConsumeClick("btnTimed", true)) Choose(true);
-        else if (ConsumeClick("btnRelaxe", true)) Choose(false);
+        LkLevelElement* cancel = CancelButton();
+        if (step != kStepOpen) {
+            // Enter has chosen.
+        } else if (ConsumeClick("btnTimed", true)) {
+            Choose(true);
+        } else if (ConsumeClick("btnRelaxe", true)) {
+            Choose(false);
+        } else if (cancel && cancel->ConsumeClicked()) {
+            Cancel();
+        }
     }
     CloseWhenGone();
+}
+
+LkLevelElement* NewPlayerDialog::CancelButton() const { return FindById(DialogWorld(), cancelId); }
+
+bool NewPlayerDialog::CanCancel() const {
+    const ProfileStore* profiles = game ? game->Profiles() : nullptr;
+    return profiles && PlayerToReturnTo(*profiles) >= 0;
+}
+
+void NewPlayerDialog::Cancel() {
+    ProfileStore* profiles = game ? game->Profiles() : nullptr;
+    const int slot = profiles ? PlayerToReturnTo(*profiles) : -1;
+    if (slot < 0 || step != kStepOpen) return;
+    profiles->SelectPlayer(slot);
+    resultCode = kEventPlayerChanged;
+    StartClosing();
+}
+
+int NewPlayerDialog::PlayerToReturnTo(const ProfileStore& profiles) const {
+    const PlayersDialog* players = game ? dynamic_cast<const PlayersDialog*>(game->Dialog(kDialogPlayers)) : nullptr;
+    const int before = players ? players->PlayerBeforeNew() : -1;
+    if (before >= 0 && before < ProfileStore::kPlayerCount && !profiles.players[before].HasEmptyName()) return before;
+    for (int slot = 0; slot < ProfileStore::kPlayerCount; ++slot)
+        if (!profiles.players[slot].HasEmptyName()) return slot;
+    return -1;
 }
 
 void NewPlayerDialog::TypeKey(int key, wchar_t character) {

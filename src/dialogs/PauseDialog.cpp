@@ -9,7 +9,15 @@
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
 #include "screens/EventCodes.h"
+#include "screens/GameScene.h"
+
+namespace {
+
+constexpr const char* kButtons[] = {"btnresume", "btnoptions", "btnmainmenu", "btnquit"};
+
+}  // namespace
 
 void PauseDialog::Enter(intptr_t argument) {
     LkScene* world = DialogWorld();
@@ -22,6 +30,7 @@ void PauseDialog::Enter(intptr_t argument) {
                                       "feuil3", "lenterne", "clou"});
 
     focus.SetDefault("btnresume");
+    confirm.Reset();
     GuiDialog::Enter(argument);
     step = kStepOpen;
     game->PostEvent(kEventDialogOpened);
@@ -29,14 +38,37 @@ void PauseDialog::Enter(intptr_t argument) {
 
 void PauseDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
-    if (step == kStepOpen) {
+    LkScene* world = DialogWorld();
+    int answer = ConfirmPanel::kNoAnswer, question = 0;
+    if (step != kStepOpen) {
+        // Closing: nothing more to answer.
+    } else if (confirm.IsShown(world)) {
+        confirm.Update(world);
+        // Escape while the question is up must not resume the level under it.
+        game->ConsumeKey(kKeyEscape);
+    } else if (confirm.TakeAnswer(world, answer, question)) {
+        // Clicks made on the panel also fell on the menu's buttons below it.
+        for (const char* name : kButtons) world->ConsumeClick(name);
+        if (answer == ConfirmPanel::kAnswerOk) Answer(kEventToMap);
+    } else {
         if (game->ConsumeKey(kKeyEscape)) Answer(kEventResume);
         else if (ConsumeClick("btnresume", true)) Answer(kEventResume);
         else if (ConsumeClick("btnoptions", true)) Answer(kEventOpenOptions);
-        else if (ConsumeClick("btnmainmenu", true)) Answer(kEventToMap);
+        else if (ConsumeClick("btnmainmenu", true)) AskToLeave();
         else if (ConsumeClick("btnquit", true)) Answer(kEventQuit);
     }
     CloseWhenGone();
+}
+
+void PauseDialog::AskToLeave() {
+    const GameScene* screen = game->Scene(game->currentScene);
+    if (!screen || !screen->LevelInPlay()) {
+        Answer(kEventToMap);
+        return;
+    }
+    confirm.Show(DialogWorld(), GetText("leavelevel"), true, 0);
+    // Data without the question's panel cannot ask: the choice stands.
+    if (!confirm.IsShown(DialogWorld())) Answer(kEventToMap);
 }
 
 void PauseDialog::Answer(int code) {

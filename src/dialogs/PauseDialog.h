@@ -4,8 +4,9 @@
 #pragma once
 // Dialog 0, the pause menu: resume (also Escape), options, back to the map or quit. It tells the screen
 // that it has opened (5) and answers with the chosen event once it has faded away: 2 resume, 4 options,
-// 3 main menu, 1 quit.
+// 3 main menu, 1 quit. "Main menu" over a level still in play asks first whether to give it up.
 
+#include "dialogs/ConfirmPanel.h"
 #include "dialogs/GuiDialog.h"
 
 class PauseDialog : public GuiDialog {
@@ -16,4 +17,7 @@ public:
 
 private:
     void Answer(int code);
+    void AskToLeave();
+
+    ConfirmPanel confirm;
 };

@@ -123,6 +123,7 @@ void PlayersDialog::OnAnswer(int answer, int question) {
         selectedSlot = pendingSlot;
         ShowLabels();
         if (profiles->currentPlayer == selectedSlot) return;
+        playerBeforeNew = profiles->currentPlayer;
         profiles->ResetPlayer(selectedSlot);
         profiles->SelectPlayer(selectedSlot);
         resultCode = kEventPlayerCreated;

@@ -19,6 +19,9 @@ public:
     void Update(float dtMs) override;
 
     int SelectedSlot() const { return selectedSlot; }
+    // The player who was current when a new one was created here (-1: none yet); the new-player dialog
+    // returns to them when the new player is given up.
+    int PlayerBeforeNew() const { return playerBeforeNew; }
 
 private:
     // What the confirmation panel was asked about.
@@ -37,4 +40,5 @@ private:
     ConfirmPanel confirm;
     int pendingSlot = 0;
     int selectedSlot = 0;
+    int playerBeforeNew = -1;
 };

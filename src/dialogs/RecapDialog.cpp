@@ -17,6 +17,7 @@
 #include "scene/LkScene.h"
 
 #include <cwchar>
+#include <iterator>
 
 namespace {
 
@@ -117,6 +118,23 @@ void RecapDialog::PulseCamera() {
         camera->AddBehavior(new LkZoomToBehavior(factor, 100.0f, 0));
         camera->AddBehavior(new LkDelayBehavior(0.0f));
     }
+}
+
+void RecapDialog::ShowMoney(int row, int32_t amount) {
+    wchar_t text[32];
+    std::swprintf(text, std::size(text), L"%+d", amount);
+    ShowValue(row, text, kEmphasisedColour, true, true);
+    if (LkLevelElement* icon = CreateSpriteElement(DialogWorld(), {kValueX, RowY(row)}, "moneyico", -1.0f, true)) {
+        icon->layer = 1;
+        AttachToPanel(icon);
+        icon->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+    }
+}
+
+void RecapDialog::ShowAmount(int row, int32_t amount) {
+    wchar_t text[32];
+    std::swprintf(text, std::size(text), L"%+d", amount);
+    ShowValue(row, text, amount < 0 ? kLossColour : kGainColour, false, false);
 }
 
 void RecapDialog::AnswerOnOk(int code) {

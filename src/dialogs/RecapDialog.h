@@ -25,6 +25,12 @@ public:
     static constexpr float kLabelX = -145.0f;
     static constexpr float kValueX = 120.0f;
     static constexpr float kValueBesideIconX = 90.0f;
+    // One colour scheme for both recaps: plain figures, what a level adds, what it costs, and the
+    // level's own score and gold.
+    static constexpr uint32_t kFigureColour = 0xFFFFFF00u;      // yellow
+    static constexpr uint32_t kGainColour = 0xFF64FF00u;        // green
+    static constexpr uint32_t kLossColour = 0xFFFF6400u;        // orange
+    static constexpr uint32_t kEmphasisedColour = 0xFFFFB4FFu;  // pink
 
     explicit RecapDialog(GameApp* game) : GuiDialog(game) {}
 
@@ -52,6 +58,10 @@ protected:
     void PulseCamera();
     // Step kStepAnswer: "btnok" closes the recap with code.
     void AnswerOnOk(int code);
+    // The gold the level brought, with the money icon right of it: the last line.
+    void ShowMoney(int row, int32_t amount);
+    // A signed amount as a gain ("+n", green) or a loss ("-n", orange).
+    void ShowAmount(int row, int32_t amount);
 
     const RecapSource* source = nullptr;
     LevelStats stats;

@@ -17,7 +17,7 @@
 
 namespace {
 
-enum LineKind { kScoreBefore, kTiles, kMatches, kChallenge, kTotal, kPlayTime, kMoney, kAnswer };
+enum LineKind { kBoardPoints, kTiles, kMatches, kChallenge, kLevelScore, kStoryScore, kPlayTime, kMoney, kAnswer };
 
 struct Line {
     float atMs;
@@ -25,17 +25,17 @@ struct Line {
     int row;
 };
 
-// Rows 4 (normal) and 3 (challenge) stay empty: the time and the money stand apart from the points.
-constexpr Line kNormalLines[] = {{1000, kScoreBefore, 0}, {1500, kTiles, 1},    {2000, kMatches, 2},
-                                 {2500, kTotal, 3},       {3000, kPlayTime, 5}, {4000, kMoney, 6},
-                                 {4500, kAnswer, 0}};
-constexpr Line kChallengeLines[] = {{1000, kScoreBefore, 0}, {1500, kChallenge, 1}, {2000, kTotal, 2},
-                                    {2500, kPlayTime, 4},    {3000, kMoney, 5},     {4000, kAnswer, 0}};
+// The level's own score adds up from what was scored during play and what the win adds; the story's
+// score follows it. Rows 5 (normal) and 4 (challenge) stay empty: the time and the gold stand apart.
+constexpr Line kNormalLines[] = {{1000, kBoardPoints, 0}, {1500, kTiles, 1}, {2000, kMatches, 2},
+    {2500, kLevelScore, 3}, {3000, kStoryScore, 4}, {3500, kPlayTime, 6}, {4500, kMoney, 7}, {5000, kAnswer, 0}};
+constexpr Line kChallengeLines[] = {{1000, kBoardPoints, 0}, {1500, kChallenge, 1}, {2000, kLevelScore, 2},
+    {2500, kStoryScore, 3}, {3000, kPlayTime, 5}, {3500, kMoney, 6}, {4500, kAnswer, 0}};
 
-constexpr const char* kNormalLabels[] = {"recapscore", "recaptiles",    "recapmatches", "recaptotal",
-                                         nullptr,      "recapyourtime", "recapmoney"};
-constexpr const char* kChallengeLabels[] = {"recapscore", "recapchallenge", "recaptotal", nullptr,
-                                            "recapyourtime", "recapmoney"};
+constexpr const char* kNormalLabels[] = {
+    "recapscore", "recaptiles", "recapmatches", "recaptotal", "recapstory", nullptr, "recapyourtime", "recapmoney"};
+constexpr const char* kChallengeLabels[] = {
+    "recapscore", "recapchallenge", "recaptotal", "recapstory", nullptr, "recapyourtime", "recapmoney"};
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void SwapRecapDialog::Credit() {
     CreditPay();
     scoreBefore = pay.scoreBefore;
     scoreAfter = pay.ScoreAfter();
-    money = pay.money;
+    money = pay.LevelMoney();
 }
 
 void SwapRecapDialog::Update(float dtMs) {
@@ -90,42 +90,33 @@ void SwapRecapDialog::ShowLine(int index) {
     const Line& line = (IsChallenge() ? kChallengeLines : kNormalLines)[index];
     wchar_t text[48];
     switch (line.kind) {
-    case kScoreBefore:
-        std::swprintf(text, std::size(text), L"%d", scoreBefore);
-        ShowValue(line.row, text, kValueColour, false, false);
+    case kBoardPoints:
+        std::swprintf(text, std::size(text), L"%d", pay.boardPoints);
+        ShowValue(line.row, text, kFigureColour, false, false);
         break;
     case kTiles:
-        std::swprintf(text, std::size(text), L"+%d X %d", stats.tiles, kPointsPerTile);
-        ShowValue(line.row, text, kValueColour, false, false);
+        std::swprintf(text, std::size(text), L"+%d \u00D7 %d", stats.tiles, kPointsPerTile);
+        ShowValue(line.row, text, kGainColour, false, false);
         break;
     case kMatches:
-        std::swprintf(text, std::size(text), L"+%d X %d", stats.matches, kPointsPerMatch);
-        ShowValue(line.row, text, kValueColour, false, false);
+        std::swprintf(text, std::size(text), L"+%d \u00D7 %d", stats.matches, kPointsPerMatch);
+        ShowValue(line.row, text, kGainColour, false, false);
         break;
-    case kChallenge:
-        std::swprintf(text, std::size(text), L"+%d", kChallengeBonus);
-        ShowValue(line.row, text, kValueColour, false, false);
-        break;
-    case kTotal:
-        std::swprintf(text, std::size(text), L"%d", scoreAfter);
+    case kChallenge: ShowAmount(line.row, kChallengeBonus); break;
+    case kLevelScore:
+        std::swprintf(text, std::size(text), L"%d", pay.LevelScore());
         ShowValue(line.row, text, kEmphasisedColour, false, false);
         PlaySound("explo1");
         break;
+    case kStoryScore:
+        std::swprintf(text, std::size(text), L"%d", scoreAfter);
+        ShowValue(line.row, text, kFigureColour, false, false);
+        break;
     case kPlayTime:
         FormatPlayTime(text, static_cast<int>(std::size(text)), stats.playSeconds);
-        ShowValue(line.row, text, kValueColour, false, false);
+        ShowValue(line.row, text, kFigureColour, false, false);
         break;
-    case kMoney: {
-        std::swprintf(text, std::size(text), L"+%d", money);
-        ShowValue(line.row, text, kEmphasisedColour, true, true);
-        if (LkLevelElement* icon = CreateSpriteElement(DialogWorld(), {kValueX, kFirstRowY - kRowHeight * static_cast<float>(line.row)},
-                                                       "moneyico", -1.0f, true)) {
-            icon->layer = 1;
-            AttachToPanel(icon);
-            icon->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
-        }
-        break;
-    }
+    case kMoney: ShowMoney(line.row, pay.LevelMoney()); break;
     case kAnswer: step = kStepAnswer; break;
     }
 }

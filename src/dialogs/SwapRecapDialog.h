@@ -11,8 +11,6 @@
 
 class SwapRecapDialog : public RecapDialog {
 public:
-    static constexpr uint32_t kValueColour = 0xFFFFFF00u;       // yellow
-    static constexpr uint32_t kEmphasisedColour = 0xFFFFB4FFu;  // the new score and the money
     static constexpr int kPointsPerMatch = LevelPay::kPointsPerMatch;
     static constexpr int kPointsPerTile = LevelPay::kPointsPerTile;
     static constexpr int kChallengeBonus = LevelPay::kChallengeBonus;

@@ -128,7 +128,11 @@ void TutorialDialog::AddIllustration(int bit) {
         }
         break;
     }
-    case 2: AddPicture("tutohidden", -165.0f, 40.0f, 0.8f, 0.0f); break;
+    case 2:
+        // The picture sways as if searched through.
+        if (LkLevelElement* picture = AddPicture("tutohidden", -165.0f, 40.0f, 0.8f, 0.0f))
+            picture->AddBehavior(new LkCosinusXBehavior(8.0f, 250.0f, 0.0f));
+        break;
     case 4:
         for (int i = 0; i < kSpellCount; ++i) {
             const std::string name = "tutospell" + std::to_string(i + 1);
@@ -137,7 +141,11 @@ void TutorialDialog::AddIllustration(int bit) {
         }
         TurnSpells();
         break;
-    case 8: AddPicture("tutomoney", -160.0f, 25.0f, 0.9f, 0.0f); break;
+    case 8:
+        // The coins bob as if about to be picked up.
+        if (LkLevelElement* picture = AddPicture("tutomoney", -160.0f, 25.0f, 0.9f, 0.0f))
+            picture->AddBehavior(new LkSinusYBehavior(6.0f, 150.0f, 0.0f));
+        break;
     case 16:
     case 32:
     case 64: AddPicture("achievechallenge", -180.0f, 25.0f, 1.0f, 0.0f); break;

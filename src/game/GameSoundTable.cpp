@@ -25,7 +25,7 @@ const GameSound kGameSounds[kGameSoundCount] = {
     EFFECT("nomoremoves"),   EFFECT("electric"),     EFFECT("sortlaunch"),  EFFECT("endgame"),
     EFFECT("timesup"),       OVERLAPPING("freeluminos"), OVERLAPPING("exploglace"), EFFECT("tuto"),
     {"warning", "data/sounds/warning.wav", 2, 1},
-    EFFECT("excellent"),
+    EFFECT("excellent"),     EFFECT("swapno"),
 };
 
 #undef SOUND_FILE

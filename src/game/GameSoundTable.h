@@ -12,7 +12,7 @@ struct GameSound {
     int count;  // 2: the effect may overlap itself
 };
 
-constexpr int kGameSoundCount = 51;
+constexpr int kGameSoundCount = 52;
 extern const GameSound kGameSounds[kGameSoundCount];
 
 // Registers every sound of the table; a sound whose file is missing is left out.

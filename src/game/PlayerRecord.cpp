@@ -28,6 +28,7 @@ void PlayerRecord::SetName(const char* text) {
 void PlayerRecord::NewGame() {
     if (gamesCompleted < std::numeric_limits<int32_t>::max()) gamesCompleted += 1;
     storyLevel = 0;
+    storyTold = 0;
     world = 0;
     score = 0;
     for (int32_t& layout : deferred) layout = -1;

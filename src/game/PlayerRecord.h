@@ -41,7 +41,7 @@ struct PlayerRecord {
     uint32_t creationTime;  // identifies the player in the hall of fame
     uint8_t showTutorials;
     uint8_t timedMode;      // 1 timed, 0 relaxed
-    uint8_t reserved2[2];
+    uint16_t storyTold;     // 1 + the story level whose story the magician has told; 0: none yet
     int32_t tutorialsShown;  // bit mask of the tutorial popups already shown
     int32_t deferredCount;   // 0..50
     int32_t deferredCursor;  // the deferred level to play next
@@ -58,6 +58,10 @@ struct PlayerRecord {
     // The ending was reached: the story starts again for the same player.
     void NewGame();
     void AdvanceStoryLevel(const StoryTable& story);
+    // The magician's story of the current story level has been told (a saved game written before this
+    // was kept reads as not told).
+    bool StoryTold() const { return storyTold != 0 && storyTold == storyLevel + 1; }
+    void SetStoryTold() { storyTold = static_cast<uint16_t>(storyLevel + 1); }
     // A skipped level: recorded during the story; after it, the next deferred level comes up.
     void AddDeferred(const StoryTable& story, int32_t layout);
     // A won deferred level (only after the story) leaves the list.
@@ -96,7 +100,7 @@ struct PlayerRecord {
         io(r.creationTime);
         io(r.showTutorials);
         io(r.timedMode);
-        io(r.reserved2);
+        io(r.storyTold);
         io(r.tutorialsShown);
         io(r.deferredCount);
         io(r.deferredCursor);
@@ -127,6 +131,7 @@ static_assert(offsetof(PlayerRecord, name) == 134);
 static_assert(offsetof(PlayerRecord, creationTime) == 160);
 static_assert(offsetof(PlayerRecord, showTutorials) == 164);
 static_assert(offsetof(PlayerRecord, timedMode) == 165);
+static_assert(offsetof(PlayerRecord, storyTold) == 166);
 static_assert(offsetof(PlayerRecord, tutorialsShown) == 168);
 static_assert(offsetof(PlayerRecord, deferredCount) == 172);
 static_assert(offsetof(PlayerRecord, deferredCursor) == 176);

@@ -42,6 +42,8 @@ public:
     virtual bool ConsumeClick(const std::string& name, bool playSound);
     // The map is told after Enter that it is entered on the way back from a level; other screens ignore it.
     virtual void SetReturning(bool /*returning*/) {}
+    // A level is being played and leaving now would give it up (the pause asks first).
+    virtual bool LevelInPlay() const { return false; }
 
     int GetStep() const { return step; }
     void SetStep(int value) { step = value; }

@@ -37,7 +37,11 @@
 namespace {
 
 constexpr const char* kMusic = "musichidden";
-constexpr uint32_t kFoundTextColour = 0x40FFFFFFu;
+// A found name stays readable under its stroke: dimmed to a dark brown, not faded into the wood.
+constexpr uint32_t kFoundTextColour = 0xFF5A4632u;
+constexpr uint32_t kWrongClickColour = 0xFFFFD2B4u;
+constexpr float kStrokeThickness = 0.6f;
+constexpr uint32_t kStrokeColour = 0xB0FFFFFFu;
 constexpr uint32_t kPenaltyTextColour = 0xFFFF6400u;
 constexpr Vec2 kCoinTarget{400.0f, -290.0f};  // the money display
 constexpr Vec2 kFireStart{-390.0f, -340.0f};  // the hint button
@@ -88,6 +92,7 @@ void HiddenScene::Enter(intptr_t /*argument*/) {
     keyPointer.Reset();
     wrongClicksInRow = 0;
     penaltiesGiven = 0;
+    wrongClickSigns = 0;
     for (HiddenObject& object : objects) object = HiddenObject{};
     listed = 0;
     hint = HintButton{};
@@ -154,6 +159,7 @@ void HiddenScene::Enter(intptr_t /*argument*/) {
 void HiddenScene::AddMoney(int n) {
     PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
     if (player) player->money += n;
+    stats.moneyFound += n;
     if (LkLevelElement* money = ById(moneyTextId)) {
         wchar_t text[24];
         std::swprintf(text, 24, L"%d", player ? player->money : 0);
@@ -361,6 +367,8 @@ void HiddenScene::HandleClicks(float dtMs) {
     if (down && !foundOne && !overButtons) {
         ++wrongClicksInRow;
         PlaySound("wrongclick", false, 0.5f);
+        // The clicks before a penalty (and every one once the penalties are used up) show a small cross.
+        if (wrongClicksInRow <= kWrongClicksAllowed || penaltiesGiven >= kPenaltyLimit) ShowWrongClick();
     }
 
     if (FirstNotFound() < 0) {
@@ -511,7 +519,9 @@ void HiddenScene::StrikeThrough(LkLevelElement* text) {
     if (LkLevelElement* panel = text->GetParent()) stroke->SetParent(panel, false);
     // The name is left-aligned at its position: the stroke centres on it.
     stroke->SetPosition({text->GetPosition().x + width / 2.0f, text->GetPosition().y});
-    stroke->SetScale({(width + 6.0f) / imageWidth, 1.0f});
+    // A thin, half-clear stroke: the name stays readable under it.
+    stroke->SetScale({(width + 6.0f) / imageWidth, kStrokeThickness});
+    stroke->color = kStrokeColour;
     stroke->SetRotation(-0.05f);
     stroke->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
 }
@@ -528,6 +538,18 @@ void HiddenScene::PayCoins(Vec2 from) {
         coin->AddBehavior(new LkPathBehavior({over, kCoinTarget}, 220.0f, 1.0f));
         coin->AddBehavior(new LkDelayBehavior(0.0f));
         coin->AddBehavior(new LkFadeOutBehavior(20.0f, 0.0f, true, false));
+    }
+}
+
+void HiddenScene::ShowWrongClick() {
+    const Vec2 at = ScreenWorld()->GetMousePosition();
+    if (LkLevelElement* cross = CreateTextElement(ScreenWorld(), at, L"\u00D7", "hobo14", false)) {
+        cross->layer = 7;
+        cross->color = kWrongClickColour;
+        cross->SetScale({1.6f, 1.6f});
+        cross->AddBehavior(new LkZoomToBehavior(2.2f, 60.0f, 0));
+        cross->AddBehavior(new LkFadeOutBehavior(6.0f, 150.0f, true, true));
+        ++wrongClickSigns;
     }
 }
 

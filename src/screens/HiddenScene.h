@@ -62,6 +62,7 @@ public:
 
     const LevelStats& RecapStats() const override { return stats; }
     const LevelPay* RecapPay() const override { return pay.credited ? &pay : nullptr; }
+    bool LevelInPlay() const override { return searching && !pay.credited; }
 
     // Adds n (negative for a penalty) to the player's money and shows it.
     void AddMoney(int n);
@@ -80,6 +81,8 @@ public:
     const HintButton& Hint() const { return hint; }
     int WrongClicksInRow() const { return wrongClicksInRow; }
     int PenaltiesGiven() const { return penaltiesGiven; }
+    // The small crosses shown for wrong clicks that cost nothing, in this level.
+    int WrongClickSigns() const { return wrongClickSigns; }
     int RewardPerObject() const { return rewardPerObject; }
     bool ClockRunning() const { return clockRunning; }
 
@@ -97,6 +100,7 @@ private:
     void StrikeThrough(LkLevelElement* text);
     void PayCoins(Vec2 from);
     void GivePenalty();
+    void ShowWrongClick();
     void UpdateComplete(float dtMs);
     int FirstNotFound() const;
     // The play clock stops while a dialog is over the level, while the window is inactive and once
@@ -113,6 +117,7 @@ private:
     int rewardPerObject = kDefaultReward;
     int wrongClicksInRow = 0;
     int penaltiesGiven = 0;
+    int wrongClickSigns = 0;
     bool tooltipShown = false;
     int tooltipImageId = -1, tooltipTextId = -1;
     int moneyTextId = -1;

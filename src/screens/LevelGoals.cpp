@@ -17,12 +17,20 @@
 #include "screens/GameScene.h"
 #include "screens/LevelStats.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 namespace {
 
 const Vec2 kChallengePosition{-210.0f, 320.0f};
+// In the portrait's units: the frame's centre and its stretch of the 400 x 200 panel.
+const Vec2 kBustFrameOffset{0.0f, -35.0f};
+const Vec2 kBustFrameSize{0.7f, 1.45f};
+// The framed bust reaches this far below and above the box's position, in the portrait's units.
+constexpr float kBustBelow = 180.0f, kBustAbove = 110.0f;
+constexpr float kScreenTop = 384.0f;
+constexpr float kFrameBarHeight = 14.0f;  // the board frame's bar above its top cells
 constexpr int kCounterLine = 2;
 
 void FadeAway(LkLevelElement* element, float speed, float delayMs) {
@@ -60,7 +68,28 @@ void LevelGoals::SetUp(LkScene* world, LkLayout* playedBoard, float totalTimeMs,
     case 4: lines = {GetTextNarrow("chalcage1"), GetTextNarrow("chalcage2"), GetTextNarrow("chalcage3")}; break;
     default: break;  // a normal level needs no explanation
     }
-    if (!lines.empty()) challenge->Show(lines, kChallengePosition, kChallengeScale, false);
+    if (!lines.empty()) {
+        // Over a board that reaches high the box is smaller and higher, so the bust clears its frame.
+        float scale = kChallengeScale;
+        Vec2 at = kChallengePosition;
+        const float frameTop = BoardFrameTop();
+        if (at.y - kBustBelow * scale < frameTop) {
+            scale = std::min(kChallengeScale, (kScreenTop - frameTop) / (kBustBelow + kBustAbove));
+            at.y = frameTop + kBustBelow * scale;
+        }
+        challenge->Show(lines, at, scale, false);
+        // The bust stands in a wooden frame of its own, above the board's.
+        challenge->FramePortrait("interfacesmall", kBustFrameOffset, kBustFrameSize);
+    }
+}
+
+float LevelGoals::BoardFrameTop() const {
+    if (!board) return -kScreenTop;
+    for (int r = 0; r < LkLayout::kRows; ++r)
+        for (int c = 0; c < LkLayout::kColumns; ++c)
+            if (BackCode::IsFloor(board->Rules().Cell(c, r).back))
+                return board->CellPosition(c, r).y + BoardGeometry::kCellSize / 2.0f + kFrameBarHeight;
+    return -kScreenTop;
 }
 
 void LevelGoals::Forget() {

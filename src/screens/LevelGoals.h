@@ -54,6 +54,8 @@ public:
     static std::string CountLine(const char* code, int32_t count);
 
 private:
+    // The top of the board frame's highest bar (design space), or the screen's bottom without a board.
+    float BoardFrameTop() const;
     void ShowMessage(const char* code, int mode);
     void EmptyTheBoard();
     void ShowBanner();

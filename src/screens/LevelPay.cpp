@@ -25,15 +25,19 @@ LevelPay LevelPay::ForSwap(const LevelStats& stats, int gameMode) {
             static_cast<int64_t>(stats.matches) * kPointsPerMatch + static_cast<int64_t>(stats.tiles) * kPointsPerTile);
     }
     pay.money = MoneyFor(stats.timeLeftMs);
+    pay.boardPoints = stats.boardPoints;
+    pay.moneyFound = stats.moneyFound;
     return pay;
 }
 
 LevelPay LevelPay::ForHidden(const LevelStats& stats) {
     LevelPay pay;
     pay.timeBonus = std::max(0, kQuickSearchSeconds - stats.playSeconds) * kPointsPerSecondSaved;
-    pay.hintBonus =
-        stats.hintsUsed == 0 ? kNoHintBonus : Sum(0, static_cast<int64_t>(stats.hintsUsed) * kPointsPerHint);
+    pay.hintBonus = stats.hintsUsed == 0
+        ? kNoHintBonus
+        : std::max(-pay.timeBonus, Sum(0, static_cast<int64_t>(stats.hintsUsed) * kPointsPerHint));
     pay.points = Sum(pay.timeBonus, pay.hintBonus);
+    pay.moneyFound = stats.moneyFound;
     return pay;
 }
 
@@ -47,3 +51,7 @@ void LevelPay::CreditTo(PlayerRecord& player) {
 }
 
 int32_t LevelPay::ScoreAfter() const { return Sum(scoreBefore, points); }
+
+int32_t LevelPay::LevelScore() const { return Sum(boardPoints, points); }
+
+int32_t LevelPay::LevelMoney() const { return Sum(moneyFound, money); }

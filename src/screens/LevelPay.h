@@ -16,7 +16,8 @@ struct LevelPay {
     static constexpr int32_t kPointsPerTile = 50;
     static constexpr int32_t kChallengeBonus = 1000;
     static constexpr int32_t kBaseMoney = 100;
-    // A hidden-object level: points for a search under three minutes, for no hint, or a cost per hint.
+    // A hidden-object level: points for a search under three minutes, for no hint, or a cost per hint;
+    // the hints never cost more than the quick search earned, so finishing a level never lowers the score.
     static constexpr int32_t kQuickSearchSeconds = 180;
     static constexpr int32_t kPointsPerSecondSaved = 10;
     static constexpr int32_t kNoHintBonus = 500;
@@ -29,6 +30,10 @@ struct LevelPay {
     // Adds it to the player once (a second call does nothing) and notes the score it started from.
     void CreditTo(PlayerRecord& player);
     int32_t ScoreAfter() const;
+    // The level's own score: what was scored during play plus what the win adds.
+    int32_t LevelScore() const;
+    // All the gold the level brought: what was picked up during play plus what the win pays.
+    int32_t LevelMoney() const;
 
     int32_t timeBonus = 0;  // hidden-object levels: the quick-search part of the points
     int32_t hintBonus = 0;  // hidden-object levels: the hint part of the points
@@ -36,5 +41,7 @@ struct LevelPay {
     int32_t money = 0;
     int32_t challenges = 0;  // 1 for a won challenge
     int32_t scoreBefore = 0;
+    int32_t boardPoints = 0;  // scored during play, credited as it was scored
+    int32_t moneyFound = 0;   // picked up during play, credited as it was picked up
     bool credited = false;
 };

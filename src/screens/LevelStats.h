@@ -14,6 +14,8 @@ struct LevelStats {
     int32_t tiles = 0;        // tiles destroyed in this level (50 points each in the recap)
     int32_t hintsUsed = 0;    // hints used (hidden-object levels only)
     float timeLeftMs = 0.0f;  // time left on the level's time gauge when the level ended
+    int32_t boardPoints = 0;  // points scored during play (the board's cascades), already in the score
+    int32_t moneyFound = 0;   // gold picked up during play, less penalties, already in the purse
 
     // A level starts: the play clock runs from now, every count back to 0.
     void Reset(int64_t now) { *this = LevelStats{now}; }

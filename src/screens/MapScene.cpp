@@ -12,6 +12,7 @@
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "scene/LevelElementFactory.h"
+#include "scene/LkButtonBehavior.h"
 #include "scene/LkElement.h"
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkImage.h"
@@ -25,6 +26,7 @@
 #include "screens/EventCodes.h"
 #include "screens/PanelText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -39,6 +41,10 @@ constexpr float kOffScreen = -800.0f;
 const Vec2 kArrowOnPlay{400.0f, -250.0f};
 const Vec2 kArrowOnShop{-130.0f, -230.0f};
 const Vec2 kStoryPosition{-350.0f, 240.0f};
+const Vec2 kStoryButtonPosition{-390.0f, -250.0f};  // above the options, the magician's green plate
+// The item's title on its tooltip, centred: its width stays clear of the close button (from x 85).
+constexpr float kItemTitleScale = 0.6f;
+constexpr float kItemTitleRoom = 2.0f * 68.0f;
 constexpr float kStoryScale = 0.8f;
 
 // Side and top panels: where they rest out of view and in view.
@@ -138,6 +144,8 @@ void MapScene::Enter(intptr_t /*argument*/) {
     arrow = nullptr;
     arrowDelayMs = -1.0f;
     welcomeText = changePlayerText = nullptr;
+    storyButton = nullptr;
+    storyButtonBehavior = nullptr;
 
     PlayerRecord* player = game->CurrentPlayer();
     if (player && FirstItemNeeded() && player->money < 100) player->money = kFirstPurchaseMoney;
@@ -210,7 +218,7 @@ void MapScene::AttachPanels() {
             itemNameText->textAlign = 0;
             itemNameText->SetParent(tooltip, false);
             itemNameText->SetPosition({0.0f, 34.0f});
-            itemNameText->SetScale({0.6f, 0.6f});
+            itemNameText->SetScale({kItemTitleScale, kItemTitleScale});
         }
         itemPriceText = CreateTextElement(world, {0.0f, 0.0f}, L"", "hobo14", true);
         if (itemPriceText) {
@@ -408,8 +416,14 @@ void MapScene::OpenTooltip(int slot) {
     for (const char* name : {"guibuyclose", "btnnobuy", "btnbuy", "buymoneyico"}) FadeIn(world->FindLevelElement(name));
     if (itemNameText) {
         itemNameText->SetText(GetText(item->desc.c_str()));
+        // A long title is narrowed so that it ends before the close button.
+        const float width = static_cast<float>(itemNameText->GetTextWidth());
+        const float scale = width > 0.0f ? std::min(kItemTitleScale, kItemTitleRoom / width) : kItemTitleScale;
+        itemNameText->SetScale({scale, scale});
         FadeIn(itemNameText);
     }
+    // The guide arrow points at the first item: it would cover "Buy" now.
+    RemoveArrow();
     if (itemPriceText) {
         itemPriceText->SetText(std::to_wstring(item->price).c_str());
         FadeIn(itemPriceText);
@@ -499,15 +513,42 @@ void MapScene::ShowArrowOnPlayOrShop(bool shopFirst, float delayMs) {
     ShowArrow(shopFirst && FirstItemNeeded() ? kArrowOnShop : kArrowOnPlay, delayMs);
 }
 
-void MapScene::TellStory() {
+std::vector<std::string> MapScene::StoryTexts() const {
     const LkStory* entry = game->CurrentStoryEntry();
-    if (!entry) return;
+    if (!entry) return {};
     // A copy: the story table keeps its texts for the next player.
     std::vector<std::string> texts = entry->storyTexts;
     if (LevelIndex() == kFirstPurchaseLevel && ItemBought(0))
         texts.resize(texts.size() >= 2 ? texts.size() - 2 : 0);  // the request to buy is answered
+    return texts;
+}
+
+void MapScene::TellStory(bool summary) {
+    std::vector<std::string> texts = StoryTexts();
     if (texts.empty()) return;
+    // A reminder: the story's last line says what the next level asks for.
+    if (summary) texts.erase(texts.begin(), texts.end() - 1);
     speechBox->Show(texts, kStoryPosition, kStoryScale, true);
+}
+
+void MapScene::ShowStoryButton() {
+    if (storyButton || StoryTexts().empty()) return;
+    storyButton = CreateLevelElement(ScreenWorld(), kStoryButtonPosition, "magbutton", -1.0f, true);
+    if (!storyButton) return;
+    storyButton->layer = kTextLayer;
+    auto* behavior = new LkButtonBehavior(
+        "magbuttonover", "magbuttondown", "storyagain", "hobo14", true, 0.0f, 20.0f, "guimouseover", "guiclick");
+    behavior->fromGlobal = true;  // both pictures come from the global scene
+    storyButton->AddBehavior(behavior);
+    storyButtonBehavior = behavior;
+    FadeIn(storyButton);
+}
+
+void MapScene::RemoveStoryButton() {
+    if (!storyButton) return;
+    FadeOutButton(storyButtonBehavior, kFadeSpeed);
+    storyButton = nullptr;
+    storyButtonBehavior = nullptr;
 }
 
 // ---- Frame -----------------------------------------------------------------------------------------
@@ -548,21 +589,29 @@ void MapScene::Update(float dtMs) {
     case kStepStoryOrShop: {
         SlideSidePanels(true);
         step = kStepTopPanels;
-        const LkStory* entry = game->CurrentStoryEntry();
-        if (entry && !entry->storyTexts.empty()) step = kStepStory;
+        // The magician tells each part of the story once; a player back after a restart is reminded
+        // of it, one coming back from a level goes on to the shop (the story button tells it again).
+        const bool told = player && player->StoryTold();
+        summaryOnly = told;
+        if (!StoryTexts().empty() && (!told || !returning)) step = kStepStory;
         break;
     }
     case kStepStory:
-        TellStory();
+        RemoveStoryButton();
+        TellStory(summaryOnly);
         step = kStepStoryTelling;
         break;
     case kStepStoryTelling:
         speechBox->Update(dtMs);
         StoryButtons();
-        if (!speechBox->IsActive()) step = kStepTopPanels;
+        if (!speechBox->IsActive()) {
+            if (PlayerRecord* teller = game->CurrentPlayer()) teller->SetStoryTold();
+            step = kStepTopPanels;
+        }
         break;
     case kStepBuying: {
         RemoveArrow();
+        RemoveStoryButton();
         SlideTopPanels(false);
         CloseTooltip();
         HideShopRow();
@@ -579,6 +628,7 @@ void MapScene::Update(float dtMs) {
         RemoveArrow();
         ShowArrow(kArrowOnPlay, LevelIndex() < 3 ? 1000.0f : 20000.0f);
         ShowShopRow();
+        ShowStoryButton();
         SlideSidePanels(true);
         SlideTopPanels(true);
         RefreshSatisfaction();
@@ -595,6 +645,7 @@ void MapScene::Update(float dtMs) {
             ConsumeClick(name, false);
         ShowArrowOnPlayOrShop(true, LevelIndex() < 3 ? 1000.0f : 20000.0f);
         ShowShopRow();
+        ShowStoryButton();
         elapsedMs = previousElapsedMs = 0.0f;
         step = kStepShop;
         break;
@@ -684,6 +735,16 @@ void MapScene::ShopButtons() {
         game->dialogMode = kDialogNone;
         game->ShowDialog(kDialogTrophies, kDialogOverLive, 0);
     }
+    if (storyButton && storyButton->ConsumeClicked()) {
+        // The story again, whole; the shop comes back after it.
+        RemoveArrow();
+        CloseTooltip();
+        HideShopRow();
+        SlideTopPanels(false);
+        summaryOnly = false;
+        step = kStepStory;
+        return;
+    }
     for (int s = 1; s <= kShopSlotsPerPage; ++s) {
         if (!ConsumeClick(SlotName("shopitem", s), true)) continue;
         if (ItemBought(ItemIndex(s))) PlaySound("clickfail", false, -1.0f);
@@ -693,7 +754,10 @@ void MapScene::ShopButtons() {
             OpenTooltip(s);
         }
     }
-    if (ConsumeClick("guibuyclose", true)) CloseTooltip();
+    if (ConsumeClick("guibuyclose", true)) {
+        CloseTooltip();
+        if (FirstItemNeeded()) ShowArrowOnPlayOrShop(true, 0.0f);
+    }
     if (ConsumeClick("btnbuy", true) && tooltipSlot) step = kStepBuying;
     if (ConsumeClick("btnnobuy", true)) PlaySound("clickfail", false, -1.0f);
 }

@@ -16,7 +16,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+class LkButtonBehavior;
 class LkLevelElement;
 
 class MapScene : public GameScene {
@@ -75,6 +77,9 @@ public:
     bool ShopShown() const { return shopShown; }
     bool PanelsShown() const { return panelsShown; }
     LkLevelElement* Arrow() const { return arrow; }
+    LkLevelElement* StoryButton() const { return storyButton; }
+    // The story being told is only its reminder (told before, the map entered afresh).
+    bool TellingReminder() const { return summaryOnly; }
     LkLevelElement* MoneyText() const { return moneyText; }
     LkLevelElement* SatisfactionText() const { return satisfactionText; }
     LkLevelElement* ItemNameText() const { return itemNameText; }
@@ -99,7 +104,13 @@ private:
     void ShowArrow(Vec2 position, float delayMs);
     void RemoveArrow();
     void ShowArrowOnPlayOrShop(bool shopFirst, float delayMs);
-    void TellStory();
+    // Today's story (the request to buy dropped once answered); empty when the level has none.
+    std::vector<std::string> StoryTexts() const;
+    // summary: only its last line, as a reminder.
+    void TellStory(bool summary);
+    // The button that has the magician tell today's story again, beside the shop.
+    void ShowStoryButton();
+    void RemoveStoryButton();
     void Sparkle(LkLevelElement* element, float delayMs);
 
     // Button handling of the welcome (step 6), the map (step 11) and the story (step 13).
@@ -132,6 +143,9 @@ private:
     LkLevelElement* levelText = nullptr;
     LkLevelElement* satisfactionText = nullptr;
     LkLevelElement* arrow = nullptr;
+    LkLevelElement* storyButton = nullptr;
+    LkButtonBehavior* storyButtonBehavior = nullptr;  // owned by the button
+    bool summaryOnly = false;                         // the story being told is the reminder after a restart
     float changePlayerRect[4] = {};  // left, bottom, right, top
     bool panelsShown = false;
     bool shopShown = false;

@@ -8,10 +8,13 @@
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkButtonBehavior.h"
+#include "scene/LkElement.h"
 #include "scene/LkFadeBehaviors.h"
+#include "scene/LkImageElement.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "scene/LkSprite.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -21,6 +24,7 @@ namespace {
 
 constexpr int kLayer = 7;
 constexpr float kBubbleX = 380.0f, kBubbleY = 0.0f;
+constexpr float kBubbleMargin = 24.0f;    // between the lines and the bubble's border
 constexpr float kBlinkFadeSpeed = 60.0f;  // about 80 ms closing, then as long opening again
 constexpr float kLineFadeDelayMs = 500.0f;
 
@@ -148,9 +152,22 @@ void SpeechBox::ShowPage() {
         line->textAlign = 0;
         line->layer = kLayer;
         if (parts[kBack]) line->SetParent(parts[kBack], false);
-        line->SetScale({0.95f / scale, 0.95f / scale});
+        // A long line is narrowed to stay inside the bubble's border.
+        float lineScale = 0.95f / scale;
+        const float room = BubbleRoom();
+        const float width = static_cast<float>(line->GetTextWidth()) * lineScale;
+        if (room > 0.0f && width > room) lineScale *= room / width;
+        line->SetScale({lineScale, lineScale});
         line->AddBehavior(new LkFadeInBehavior(kElementFadeSpeed, kLineFadeDelayMs * (k + 1)));
     }
+}
+
+float SpeechBox::BubbleRoom() const {
+    const LkLevelElement* bubble = parts[kBubbleCentre];
+    const auto* image = bubble ? dynamic_cast<const LkImageElement*>(bubble->GetElement()) : nullptr;
+    const LkSprite* sprite = image ? image->GetSprite() : nullptr;
+    if (!sprite || sprite->GetRect().Width() <= 0) return 0.0f;
+    return static_cast<float>(sprite->GetRect().Width()) * bubble->GetScale().x - 2.0f * kBubbleMargin;
 }
 
 void SpeechBox::SetLineText(int line, const char* text) {
@@ -226,6 +243,18 @@ void SpeechBox::Advance() {
     ShowPage();
 }
 
+void SpeechBox::FramePortrait(const char* panel, Vec2 offset, Vec2 size) {
+    LkLevelElement* back = parts[kBack];
+    if (!back || frame) return;
+    frame = CreateSpriteElement(holder, {0.0f, 0.0f}, panel, -1.0f, true);
+    if (!frame) return;
+    frame->layer = kLayer - 1;  // behind the portrait's parts
+    frame->SetParent(back, false);
+    frame->SetPosition(offset);
+    frame->SetScale(size);
+    frame->AddBehavior(new LkFadeInBehavior(kElementFadeSpeed, 0.0f));
+}
+
 void SpeechBox::Close() {
     if (!active) return;
     // The lines and parts hang on the portrait: each fades out and goes on its own.
@@ -237,6 +266,7 @@ void SpeechBox::Close() {
         FadeOutAndDelete(buttonBehavior->Label());
     }
     FadeOutAndDelete(button);
+    FadeOutAndDelete(frame);
     Forget();
 }
 
@@ -244,6 +274,7 @@ void SpeechBox::Forget() {
     for (LkLevelElement*& part : parts) part = nullptr;
     for (LkLevelElement*& line : lines) line = nullptr;
     button = nullptr;
+    frame = nullptr;
     buttonBehavior = nullptr;
     active = false;
     pagesLeft = 0;

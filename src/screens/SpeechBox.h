@@ -34,6 +34,9 @@ public:
     // The reaction to a click: the next page, or the box closes after the last. Needs the button and a
     // left-button release in this frame.
     void Advance();
+    // Puts the portrait on a panel of the global scene (behind it, centred at offset in the portrait's
+    // units, stretched by size): a frame for the bust where nothing else holds it.
+    void FramePortrait(const char* panel, Vec2 offset, Vec2 size);
     // Fades every element out (deleting it) and forgets them: the box is done.
     void Close();
     bool IsActive() const { return active; }
@@ -65,6 +68,8 @@ private:
     void ResetFace();
     void Blink();
     void RemoveLines();
+    // The width a line may take inside the bubble, in the portrait's units; 0 when unknown.
+    float BubbleRoom() const;
     void FadeOutAndDelete(LkLevelElement* element);
 
     GameApp* game = nullptr;
@@ -80,6 +85,7 @@ private:
     LkLevelElement* parts[kPartCount] = {};
     LkLevelElement* lines[kLinesPerPage] = {};
     LkLevelElement* button = nullptr;
+    LkLevelElement* frame = nullptr;
     LkButtonBehavior* buttonBehavior = nullptr;  // owned by the button
     std::vector<std::string> texts;
 };

@@ -163,13 +163,16 @@ void SwapScene::AddScore(int32_t points) {
     PlayerRecord* player = Player();
     if (!player) return;
     player->score = Clamped(static_cast<int64_t>(player->score) + points, std::numeric_limits<int32_t>::min());
+    stats.boardPoints = Clamped(static_cast<int64_t>(stats.boardPoints) + points, std::numeric_limits<int32_t>::min());
     if (scoreText) scoreText->SetText(std::to_wstring(player->score).c_str());
 }
 
 void SwapScene::AddMoney(int32_t amount) {
     PlayerRecord* player = Player();
     if (!player) return;
+    const int32_t before = player->money;
     player->money = Clamped(static_cast<int64_t>(player->money) + amount, 0);
+    stats.moneyFound += player->money - before;
     if (moneyText) moneyText->SetText(std::to_wstring(player->money).c_str());
 }
 

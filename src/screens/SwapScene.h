@@ -64,6 +64,7 @@ public:
     const LevelStats& RecapStats() const override { return stats; }
     int RecapGameMode() const override { return gameMode; }
     const LevelPay* RecapPay() const override { return pay.credited ? &pay : nullptr; }
+    bool LevelInPlay() const override { return step == kStepPlaying && layoutIndex >= 0 && !pay.credited; }
 
     // The layout to play: after the story the deferred level under the cursor (-1 when none is left),
     // else the command line's layout when one was given, else the story entry's.

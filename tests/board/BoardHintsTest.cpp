@@ -288,6 +288,37 @@ TEST(BoardMoveFinder, GoalComesBeforeScore) {
     }
 }
 
+TEST(BoardHints, OnAGoalBoardTheHintPointsAtTheGoalsMove) {
+    struct Case {
+        const char* what;
+        Picture picture;
+        int32_t gameMode;
+        int column, row, direction;  // the goal's move: this piece, its partner on that side
+    };
+    const Case cases[] = {
+        // The same boards as above: the first move in scan order is elsewhere, the goal's is hinted.
+        {"floor", {"22124 ..... ff###", "14541 ..... #####", "33433 ..... #####", "41314 ..... #####"},
+         GameMode::kNormal, 2, 0, 4},
+        {"statuette", {"e1121 e.... #####", "24345 ..... #####", "45252 ..... #####", "52524 ..... #####",
+                       "33433 ..... #####", "41314 ..... #####"},
+         GameMode::kDig, 3, 0, 4},
+        {"lock", kCagePicture, GameMode::kCage, 2, 0, 2},
+    };
+    for (const Case& c : cases) {
+        auto board = MakeBoard(c.picture, {.gameMode = c.gameMode, .keepMove = false});
+        ASSERT_TRUE(RunUntilStable(*board)) << c.what;
+        Step(*board, 300);  // the board looks for moves once it has settled
+        EXPECT_EQ(std::make_tuple(board->Hint().column, board->Hint().row, board->Hint().direction),
+                  std::make_tuple(c.column, c.row, c.direction)) << c.what;
+    }
+    // A plain board keeps the first move found.
+    auto plain = MakeBoard({"3234", "2425", "3535"}, {.keepMove = false});
+    ASSERT_TRUE(RunUntilStable(*plain));
+    Step(*plain, 300);
+    EXPECT_EQ(std::make_tuple(plain->Hint().column, plain->Hint().row, plain->Hint().direction),
+              std::make_tuple(1, 1, 1));
+}
+
 TEST(BoardMoveFinder, TheGoalsMoveDoesItsWork) {
     {
         auto board = MakeBoard({"e1121 e.... #####", "24345 ..... #####", "45252 ..... #####"}, {.gameMode = GameMode::kDig});

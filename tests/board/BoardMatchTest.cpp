@@ -92,6 +92,7 @@ TEST(BoardMatch, RefusedSwapMovesBothPiecesBack) {
     SwapAndSettle(*board, 0, 0, 1, 0);
     EXPECT_EQ(Pieces(*board, 0, 0, 4, 2), before);
     EXPECT_TRUE(PointsShown(*board).empty());
+    EXPECT_EQ(CountSound(*board, "swapno"), 1) << "a short \"no\"";
     EXPECT_FALSE(board->Swapping());
     EXPECT_EQ(board->SelectionColumn(), -1);
     EXPECT_EQ(board->Cell(0, 0).piece.motion.x, board->CellX(0));

@@ -89,6 +89,18 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
             }
         EXPECT_FALSE(board.FrameElements().empty());
         for (const LkLevelElement* part : board.FrameElements()) EXPECT_FALSE(ElementOf(part).empty());
+        // Floor on the grid's last row has its bar below it, beyond the grid.
+        auto barAt = [&](Vec2 at, const char* name) {
+            for (const LkLevelElement* part : board.FrameElements())
+                if (ElementOf(part) == name && std::abs(part->GetPosition().x - at.x) < 0.5f &&
+                    std::abs(part->GetPosition().y - at.y) < 0.5f)
+                    return true;
+            return false;
+        };
+        for (int c = 0; c < LkLayout::kColumns; ++c)
+            if (BackCode::IsFloor(board.Rules().Cell(c, LkLayout::kRows - 1).back)) {
+                EXPECT_TRUE(barAt(board.CellPosition(c, LkLayout::kRows), "btop")) << "column " << c;
+            }
         for (int i = 0; i < LkLayout::kMarkerCount; ++i) {
             ASSERT_NE(board.Marker(i), nullptr);
             EXPECT_FALSE(board.Marker(i)->visible);

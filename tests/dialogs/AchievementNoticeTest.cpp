@@ -29,7 +29,7 @@ TEST_P(AchievementNoticeTest, ShowsTitleDescriptionAndIconOnTheDroppingBanner) {
     ASSERT_TRUE(App().ShowDialog(6, 3, reinterpret_cast<intptr_t>(&record)));
     LkLevelElement* panel = Element("interfaceback");
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->GetPosition().y, -320.0f);
+    EXPECT_EQ(panel->GetPosition().y, -185.0f) << "on the map: above the shop row";
     EXPECT_FLOAT_EQ(panel->GetScale().x, 0.3f);
     LkLevelElement* title = ElementWithText(L"Score master");
     LkLevelElement* description = ElementWithText(L"Reach 1000 points");

@@ -7,6 +7,7 @@
 #include "dialogs/DialogTestEnv.h"
 #include "app/KeyCodes.h"
 #include "dialogs/NewPlayerDialog.h"
+#include "screens/EventCodes.h"
 
 #include <ctime>
 
@@ -120,6 +121,53 @@ TEST_P(NewPlayerDialogTest, ChoosingAModeStoresThePlayerAndAnswers6) {
         EXPECT_EQ(App().dialogMode, 0);
         Stop();
     }
+}
+
+TEST_P(NewPlayerDialogTest, EnterWithANameChoosesTheTimedGame) {
+    Open([](ProfileStore& profiles) { profiles.players[0].timedMode = 0; });
+    Type(kKeyEnter, L'\r');
+    runner->Step(30);
+    EXPECT_EQ(Dialog().GetStep(), 2) << "no name yet";
+    TypeText("anna");
+    Type(kKeyEnter, L'\r');
+    ASSERT_GT(FramesUntilEvent(6, 300), 0);
+    EXPECT_STREQ(host->profiles.players[0].name, "Anna");
+    EXPECT_EQ(host->profiles.players[0].timedMode, 1);
+}
+
+TEST_P(NewPlayerDialogTest, TheNewPlayerCanBeGivenUpUnlessThereIsNoOtherPlayer) {
+    auto cancelButton = [&] { return Dialog().CancelButton(); };
+    // The very first player: nobody to go back to.
+    Open();
+    EXPECT_FALSE(Dialog().CanCancel());
+    EXPECT_EQ(cancelButton(), nullptr);
+    Dialog().Cancel();
+    runner->Step(30);
+    EXPECT_EQ(Dialog().GetStep(), 2);
+    Stop();
+
+    // Bob plays in slot 0; slot 1 was made current for the new player.
+    TearDown();
+    SetUp();
+    PrepareFolder();
+    Open([](ProfileStore& profiles) {
+        profiles.players[0].SetName("Bob");
+        profiles.currentPlayer = 1;
+    });
+    ASSERT_TRUE(Dialog().CanCancel());
+    TypeText("an");
+    if (LkLevelElement* cancel = cancelButton()) {
+        EXPECT_EQ(cancel->GetParent(), Element("interfaceback"));
+        runner->Step(40);  // its fade-in
+        const Vec2 at = cancel->GetWorldPosition();
+        ClickWorld(at.x, at.y);
+    } else {
+        EXPECT_FALSE(onDefaultData) << "the game's data has the button's picture";
+        Dialog().Cancel();
+    }
+    ASSERT_GT(FramesUntilEvent(kEventPlayerChanged, 300), 0);
+    EXPECT_EQ(host->profiles.currentPlayer, 0);
+    EXPECT_TRUE(host->profiles.players[1].HasEmptyName()) << "the slot stays free";
 }
 
 DIALOG_TESTS_ON_BOTH_DATA_SETS(NewPlayerDialogTest);

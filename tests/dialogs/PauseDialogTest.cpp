@@ -6,6 +6,8 @@
 
 #include "dialogs/PauseOptionsTestEnv.h"
 #include "app/KeyCodes.h"
+#include "scene/LkElement.h"
+#include "scene/LkLevel.h"
 #include "screens/EventCodes.h"
 
 #include <algorithm>
@@ -21,6 +23,14 @@ public:
         ProbeScreen::OnEvent(code);
         if (code == kEventOpenOptions) game->ShowDialog(kDialogOptions, kDialogModal, 0);
     }
+};
+
+// A screen with a level in play: leaving it would give the level up.
+class LevelScreen : public ProbeScreen {
+public:
+    using ProbeScreen::ProbeScreen;
+    bool LevelInPlay() const override { return inPlay; }
+    bool inPlay = true;
 };
 
 using PauseDialogTest = PauseOptionsTest;
@@ -138,6 +148,70 @@ TEST_P(PauseDialogTest, TheOptionsButtonLeadsToTheOptionsAndBack) {
     // One modal stretch from the pause to the end of the options: the screen stayed frozen throughout.
     EXPECT_EQ(map->events, (std::vector<int>{kEventDialogOpened, kEventModalOpened, kEventOpenOptions,
                                              kEventOptionsClosed, kEventModalClosed}));
+}
+
+TEST_P(PauseDialogTest, MainMenuAsksBeforeGivingUpALevelInPlay) {
+    if (!onDefaultData) GTEST_SKIP() << "the question's panel is drawn from the game's own data";
+    Start();
+    auto* screen = new LevelScreen(&App());
+    map = screen;
+    App().InstallScene(kSceneMap, screen);
+    App().SetScene(kSceneMap);
+    LkScene* world = App().dialogWorld;
+    auto madeFrom = [&](const char* name) -> LkLevelElement* {
+        LkLevel* level = world->GetCurrentLevel();
+        if (!level) return nullptr;
+        for (const auto& entry : *level) {
+            auto* element = static_cast<LkLevelElement*>(entry.second);
+            if (element->GetElement() && element->GetElement()->GetName() == name) return element;
+        }
+        return nullptr;
+    };
+    // Clicks a button of the question ("btnsmall01" OK, "btnnormal01" Cancel) and lets the panel go.
+    auto answer = [&](const char* picture) {
+        LkLevelElement* panel = madeFrom("interfacesmall");
+        ASSERT_NE(panel, nullptr);
+        LkLevelElement* button = nullptr;
+        for (LkLevelElement* child : panel->GetChildren())
+            if (child->GetElement() && child->GetElement()->GetName() == picture) button = child;
+        ASSERT_NE(button, nullptr) << picture;
+        runner->Step(40);  // the panel's fade-in
+        const Vec2 at = button->GetWorldPosition();
+        ClickWorld(at.x, at.y);
+        ASSERT_GT(RunUntil([&] { return madeFrom("interfacesmall") == nullptr; }, 300), 0);
+        runner->Step(2);
+    };
+
+    ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+    LetItOpen();
+    ClickDialogElement("btnmainmenu");
+    runner->Step(2);
+    ASSERT_NE(madeFrom("interfacesmall"), nullptr) << "the question";
+    EXPECT_NE(ElementWithText(GetText("leavelevel")), nullptr);
+    Type(kKeyEscape, 0);
+    runner->Step(2);
+    EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepOpen) << "Escape does not resume under it";
+
+    answer("btnnormal01");
+    runner->Step(60);
+    EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepOpen) << "Cancel keeps the level";
+    EXPECT_EQ(App().dialogMode, kDialogModal);
+
+    ClickDialogElement("btnmainmenu");
+    runner->Step(2);
+    answer("btnsmall01");
+    ASSERT_GT(FramesUntilEvent(kEventToMap, 300), 0);
+    runner->Step(1);
+    EXPECT_EQ(map->events, (std::vector<int>{kEventDialogOpened, kEventModalOpened, kEventToMap, kEventModalClosed}));
+
+    // Once the level is over (won, paid) there is nothing to give up: no question.
+    screen->inPlay = false;
+    ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+    LetItOpen();
+    ClickDialogElement("btnmainmenu");
+    runner->Step(2);
+    EXPECT_EQ(madeFrom("interfacesmall"), nullptr);
+    EXPECT_GT(FramesUntilEvent(kEventToMap, 300), 0);
 }
 
 DIALOG_TESTS_ON_BOTH_DATA_SETS(PauseDialogTest);

@@ -49,36 +49,44 @@ TEST_P(RecapDialogTest, LevelRecapCreditsThePointsAndMoneyAndCountsThemUp) {
         std::vector<ExpectedLine> lines;
         float answerAtMs;
     };
-    const uint32_t yellow = 0xFFFFFF00u, emphasised = 0xFFFFB4FFu;
+    const uint32_t yellow = 0xFFFFFF00u, green = 0xFF64FF00u, emphasised = 0xFFFFB4FFu;
+    // The player's score of 5000 already holds the points scored during play, and the purse of 40
+    // the gold picked up: the recap adds them to the level's figures without paying them twice.
     LevelStats normal;
     normal.matches = 12;
     normal.tiles = 30;
     normal.timeLeftMs = 20400.0f;
     normal.playSeconds = 3725;
+    normal.boardPoints = 2340;
+    normal.moneyFound = 25;
     LevelStats challenge;
     challenge.matches = 7;
     challenge.tiles = 9;
     challenge.timeLeftMs = 0.0f;
     challenge.playSeconds = 59;
+    challenge.boardPoints = 800;
     const Case cases[] = {
         {"normal", 0, normal, true, 5000 + 12 * 100 + 30 * 50, 40 + 120, 0,
-         {{"recapscore", 0}, {"recaptiles", 1}, {"recapmatches", 2}, {"recaptotal", 3}, {"recapyourtime", 5},
-          {"recapmoney", 6}},
-         {{L"5000", 1000, 0, yellow},
-          {L"+30 X 50", 1500, 1, yellow},
-          {L"+12 X 100", 2000, 2, yellow},
-          {L"7700", 2500, 3, emphasised},
-          {L"1:02:05", 3000, 5, yellow},
-          {L"+120", 4000, 6, emphasised, 90.0f}},
-         4500},
+         {{"recapscore", 0}, {"recaptiles", 1}, {"recapmatches", 2}, {"recaptotal", 3}, {"recapstory", 4},
+          {"recapyourtime", 6}, {"recapmoney", 7}},
+         {{L"2340", 1000, 0, yellow},
+          {L"+30 \u00D7 50", 1500, 1, green},
+          {L"+12 \u00D7 100", 2000, 2, green},
+          {L"5040", 2500, 3, emphasised},  // 2340 + 1500 + 1200: the level's own score
+          {L"7700", 3000, 4, yellow},      // the story's score
+          {L"1:02:05", 3500, 6, yellow},
+          {L"+145", 4500, 7, emphasised, 90.0f}},  // 25 picked up and 120 for the time left
+         5000},
         {"challenge", 3, challenge, false, 6000, 140, 1,
-         {{"recapscore", 0}, {"recapchallenge", 1}, {"recaptotal", 2}, {"recapyourtime", 4}, {"recapmoney", 5}},
-         {{L"5000", 1000, 0, yellow},
-          {L"+1000", 1500, 1, yellow},
-          {L"6000", 2000, 2, emphasised},
-          {L"0:00:59", 2500, 4, yellow},
-          {L"+100", 3000, 5, emphasised, 90.0f}},
-         4000},
+         {{"recapscore", 0}, {"recapchallenge", 1}, {"recaptotal", 2}, {"recapstory", 3}, {"recapyourtime", 5},
+          {"recapmoney", 6}},
+         {{L"800", 1000, 0, yellow},
+          {L"+1000", 1500, 1, green},
+          {L"1800", 2000, 2, emphasised},
+          {L"6000", 2500, 3, yellow},
+          {L"0:00:59", 3000, 5, yellow},
+          {L"+100", 3500, 6, emphasised, 90.0f}},
+         4500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -168,7 +176,7 @@ TEST_P(RecapDialogTest, LevelRecapWaitsForItsLinesBeforeOkCounts) {
     runner->Step(static_cast<int>(2000.0f / FrameMs()));
     ASSERT_EQ(recap->GetStep(), 2);
     ClickWorld(300.0f, -300.0f);  // beside everything
-    runner->Step(200);
+    runner->Step(static_cast<int>(3500.0f / FrameMs()));
     EXPECT_EQ(recap->GetStep(), 3);
     EXPECT_EQ(App().dialogMode, 2) << "open until OK";
     EXPECT_EQ(level->events, (std::vector<int>{18}));
@@ -181,7 +189,7 @@ TEST_P(RecapDialogTest, LevelRecapWithoutLevelStatisticsPaysTheBareMoney) {
         profiles.players[0].score = 5000;
     });
     ASSERT_TRUE(App().ShowDialog(4, 2, 0));
-    runner->Step(static_cast<int>(5000.0f / FrameMs()));
+    runner->Step(static_cast<int>(5500.0f / FrameMs()));
     EXPECT_EQ(host->profiles.players[0].score, 5000);
     EXPECT_EQ(host->profiles.players[0].money, 100);
     ASSERT_EQ(App().Dialog(4)->GetStep(), 3);
@@ -192,28 +200,40 @@ TEST_P(RecapDialogTest, LevelRecapWithoutLevelStatisticsPaysTheBareMoney) {
 TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
     struct Case {
         const char* name;
-        int playSeconds, hintsUsed;
+        int playSeconds, hintsUsed, moneyFound;
         std::vector<ExpectedLine> lines;
         int score;
     };
-    const uint32_t green = 0xFF64FF00u, orange = 0xFFFF6400u;
+    const uint32_t yellow = 0xFFFFFF00u, green = 0xFF64FF00u, orange = 0xFFFF6400u, emphasised = 0xFFFFB4FFu;
     const Case cases[] = {
-        // Slower than three minutes: no time bonus; no hint: 500.
-        {"slow, no hint", 200, 0,
-         {{L"5000", 1000, 0, green},
-          {L"0:03:20", 1500, 1, green},
-          {L"+0", 2000, 2, green},
-          {L"+500", 2500, 3, green},
-          {L"5500", 3500, 5, green}},
+        // Slower than three minutes: no time bonus; no hint: 500. The 140 gold found in the picture
+        // are shown beside the level's score.
+        {"slow, no hint", 200, 0, 140,
+         {{L"0:03:20", 1000, 0, yellow},
+          {L"+0", 1500, 1, green},
+          {L"+500", 2000, 2, green},
+          {L"500", 2500, 3, emphasised},
+          {L"5500", 3000, 4, yellow},
+          {L"+140", 3500, 6, emphasised, 90.0f}},
          5500},
-        // 85 seconds to spare pay 850; two hints cost 1000, shown with their minus sign in orange.
-        {"quick, two hints", 95, 2,
-         {{L"5000", 1000, 0, green},
-          {L"0:01:35", 1500, 1, green},
-          {L"+850", 2000, 2, green},
-          {L"-1000", 2500, 3, orange},
-          {L"4850", 3500, 5, green}},
-         4850},
+        // 85 seconds to spare pay 850; a hint costs 500, labelled a penalty and shown in orange.
+        {"quick, one hint", 95, 1, 130,
+         {{L"0:01:35", 1000, 0, yellow},
+          {L"+850", 1500, 1, green},
+          {L"-500", 2000, 2, orange},
+          {L"350", 2500, 3, emphasised},
+          {L"5350", 3000, 4, yellow},
+          {L"+130", 3500, 6, emphasised, 90.0f}},
+         5350},
+        // Three hints would cost 1500, but they take no more than the 100 the search earned.
+        {"slowish, three hints", 170, 3, 150,
+         {{L"0:02:50", 1000, 0, yellow},
+          {L"+100", 1500, 1, green},
+          {L"-100", 2000, 2, orange},
+          {L"0", 2500, 3, emphasised},
+          {L"5000", 3000, 4, yellow},
+          {L"+150", 3500, 6, emphasised, 90.0f}},
+         5000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -222,6 +242,7 @@ TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
         StartOnLevel();
         level->stats.playSeconds = c.playSeconds;
         level->stats.hintsUsed = c.hintsUsed;
+        level->stats.moneyFound = c.moneyFound;
         ASSERT_TRUE(App().ShowDialog(5, 2, ScreenArgument(level)));
         auto* recap = static_cast<HiddenRecapDialog*>(App().Dialog(5));
         LkLevelElement* panel = Element("interfaceback");
@@ -231,8 +252,12 @@ TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
         LkLevelElement* okLabel = ElementWithText(GetText("ok"));
         ASSERT_NE(okLabel, nullptr);
         EXPECT_EQ(okLabel->GetParent(), ok);
-        const std::pair<const char*, int> labels[] = {{"recapscore", 0}, {"recapyourtime", 1}, {"recaptime", 2},
-                                                      {"recaphint", 3},  {"recaptotal", 5}};
+        const std::pair<const char*, int> labels[] = {{"recapyourtime", 0},
+                                                      {"recaptime", 1},
+                                                      {c.hintsUsed ? "recaphintpenalty" : "recaphint", 2},
+                                                      {"recapscore", 3},
+                                                      {"recapstory", 4},
+                                                      {"recapmoney", 6}};
         for (const auto& [code, row] : labels) {
             LkLevelElement* text = ElementWithText(GetText(code));
             ASSERT_NE(text, nullptr) << code;
@@ -265,11 +290,11 @@ TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
             EXPECT_LT(shownAt[line.text], line.atMs + FrameMs() + 0.01f);
             LkLevelElement* value = ValueLine(line.text);
             ASSERT_NE(value, nullptr);
-            EXPECT_EQ(value->GetPosition().x, 120.0f);
+            EXPECT_EQ(value->GetPosition().x, line.x);
             EXPECT_EQ(value->GetPosition().y, RowY(line.row));
             EXPECT_EQ(value->color, line.colour);
         }
-        EXPECT_TRUE(Showing("moneyico").empty());
+        EXPECT_EQ(Showing("moneyico").size(), 1u);
 
         ClickDialogElement("btnok");
         ASSERT_GT(FramesUntilEvent(16, 300), 0);
@@ -277,7 +302,7 @@ TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
         runner->Step(1);
         EXPECT_EQ(level->events, (std::vector<int>{18, 16, 19}));
         EXPECT_EQ(Anna().score, c.score);
-        EXPECT_EQ(Anna().money, 40) << "the hidden-object recap pays no money";
+        EXPECT_EQ(Anna().money, 40) << "the gold found was paid as it was found";
         Stop();
     }
 }

@@ -72,7 +72,14 @@ TEST_P(TutorialDialogTest, EachTutorialShowsItsLinesAndPicture) {
         LkLevelElement* picture = MadeFrom(c.picture);
         ASSERT_NE(picture, nullptr) << c.picture;
         EXPECT_EQ(picture->GetParent(), panel);
-        EXPECT_TRUE(Near(picture->GetPosition(), c.at.x, c.at.y)) << c.picture;
+        // Within its sway or bob about its place.
+        EXPECT_NEAR(picture->GetPosition().x, c.at.x, 8.01f) << c.picture;
+        EXPECT_NEAR(picture->GetPosition().y, c.at.y, 6.01f) << c.picture;
+        bool moves = false;
+        for (LkBehavior* behavior : picture->GetBehaviors())
+            moves |= behavior->GetKind() == kBehaviorCosinusX || behavior->GetKind() == kBehaviorSinusY;
+        // The search and the coins are animated like the tile's arrows and the spells.
+        if (c.bit == 2 || c.bit == 8) EXPECT_TRUE(moves) << c.picture;
         // Posted while it opens, before the application tells the screen that a dialog is up.
         EXPECT_EQ(map->events, (std::vector<int>{5, 18}));
         if (c.bit != 1) continue;
@@ -86,6 +93,21 @@ TEST_P(TutorialDialogTest, EachTutorialShowsItsLinesAndPicture) {
             EXPECT_TRUE(swings) << name;
         }
     }
+}
+
+TEST_P(TutorialDialogTest, TheCoinsOfTheGoldTutorialBob) {
+    if (!onDefaultData) GTEST_SKIP() << "its picture is in the game's own data";
+    Open(8);
+    LkLevelElement* coins = MadeFrom("tutomoney");
+    ASSERT_NE(coins, nullptr);
+    float lowest = coins->GetPosition().y, highest = lowest;
+    for (int frame = 0; frame < 120; ++frame) {
+        runner->Step(1);
+        lowest = std::min(lowest, coins->GetPosition().y);
+        highest = std::max(highest, coins->GetPosition().y);
+    }
+    EXPECT_GT(highest - lowest, 4.0f);
+    EXPECT_NEAR(coins->GetPosition().x, -160.0f, 0.01f);
 }
 
 TEST_P(TutorialDialogTest, TheFourSpellsShowOneAfterTheOtherEachTurnedAQuarterFurther) {

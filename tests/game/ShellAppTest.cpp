@@ -329,10 +329,11 @@ TEST_F(ShellAppTest, SceneForLevelReadsTheStoryEntryType) {
     EXPECT_EQ(App().SceneForLevel(5), -1);
 }
 
-TEST(GameSoundTable, FiftyOneSoundsWithTheirExceptions) {
-    ASSERT_EQ(kGameSoundCount, 51);
+TEST(GameSoundTable, FiftyTwoSoundsWithTheirExceptions) {
+    ASSERT_EQ(kGameSoundCount, 52);
     EXPECT_STREQ(kGameSounds[0].name, "musichidden");
     EXPECT_STREQ(kGameSounds[50].name, "excellent");
+    EXPECT_STREQ(kGameSounds[51].name, "swapno") << "a refused swap";
     int streamed = 0, overlapping = 0;
     for (const GameSound& sound : kGameSounds) {
         const std::string name = sound.name;

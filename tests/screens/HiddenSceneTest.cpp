@@ -130,7 +130,10 @@ TEST_F(HiddenTest, FindStrikesTheNameSendsTheObjectAwayAndAClickOnItThenIsWrong)
     ASSERT_TRUE(Screen().FreePointOn(0, at));
     ClickWorld(at.x, at.y);
     ASSERT_TRUE(Screen().Object(0).found);
-    EXPECT_EQ(ElementById(Screen().Object(0).textId)->color, 0x40FFFFFFu);
+    // Dimmed but readable: opaque and darker than the names still to find.
+    const uint32_t found = ElementById(Screen().Object(0).textId)->color;
+    EXPECT_EQ(found >> 24, 0xFFu);
+    EXPECT_NE(found, ElementById(Screen().Object(1).textId)->color);
     EXPECT_EQ(Screen().Hint().target, 1);
     EXPECT_EQ(Screen().WrongClicksInRow(), 0);
     // Still there, flying: a click on it counts as wrong.
@@ -160,13 +163,17 @@ TEST_F(HiddenTest, FourWrongClicksInARowCostMoneyAtMostFiveTimes) {
             for (int k = 0; k < 3; ++k) ClickNothing();
             EXPECT_EQ(Screen().PenaltiesGiven(), penalty) << c.money;
             EXPECT_EQ(Screen().WrongClicksInRow(), 3);
+            // Each of the three free wrong clicks shows its small sign; the fourth shows the loss.
+            EXPECT_EQ(Screen().WrongClickSigns(), 3 * (penalty + 1));
             ClickNothing();
+            EXPECT_EQ(Screen().WrongClickSigns(), 3 * (penalty + 1));
             EXPECT_EQ(Screen().PenaltiesGiven(), penalty + 1) << c.money;
             EXPECT_EQ(Screen().WrongClicksInRow(), 0);
             EXPECT_EQ(Anna().money, c.afterEachPenalty[penalty]) << c.money << " penalty " << penalty;
         }
         for (int k = 0; k < 8; ++k) ClickNothing();
         EXPECT_EQ(Screen().PenaltiesGiven(), 5) << "the fifth penalty is the last";
+        EXPECT_EQ(Screen().WrongClickSigns(), 15 + 8) << "then every wrong click shows its sign";
         EXPECT_GE(Anna().money, 0);
         Stop();
     }
@@ -307,14 +314,14 @@ TEST_F(HiddenTest, AFinishedSearchPaysAsTheStoryMovesOnAndTheRecapShowsIt) {
         }
         ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 800), 0);
         ASSERT_GT(RunUntil([&] { return App().Dialog(kDialogHiddenRecap)->GetStep() == 3; }, 600), 0);
-        bool before = false, after = false;
+        bool levelScore = false, storyScore = false;
         for (const auto& entry : *App().dialogWorld->GetCurrentLevel()) {
             const auto* element = static_cast<LkLevelElement*>(entry.second);
             if (element->textAlign != 2 || !element->GetText()) continue;
-            before |= std::wstring(element->GetText()) == L"5000";
-            after |= std::wstring(element->GetText()) == std::to_wstring(paid);
+            levelScore |= std::wstring(element->GetText()) == std::to_wstring(paid - 5000);
+            storyScore |= std::wstring(element->GetText()) == std::to_wstring(paid);
         }
-        EXPECT_TRUE(before && after) << "the score before and after the bonuses";
+        EXPECT_TRUE(levelScore && storyScore) << "the level's score and the story's score after it";
         EXPECT_EQ(Anna().score, paid) << "paid once";
         Stop();
     }

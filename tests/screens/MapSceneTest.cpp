@@ -125,6 +125,57 @@ TEST_F(MapSceneTest, TheStoryComesInPagesOfThreeWithNextAndDone) {
     EXPECT_EQ(first.find(L"%PLAYER%"), std::wstring::npos);
 }
 
+TEST_F(MapSceneTest, TheMagicianTellsEachPartOnceAndAgainWhenAsked) {
+    StartOnMap(2, 500, [](PlayerRecord& anna) { anna.bought[0] = 1; });
+    const std::vector<std::string> texts = App().CurrentStoryEntry()->storyTexts;
+    ASSERT_GE(texts.size(), 2u);
+    auto lineText = [&](int k) {
+        LkLevelElement* line = Map().Speech()->Line(k);
+        return line && line->GetText() ? std::wstring(line->GetText()) : std::wstring();
+    };
+    auto wide = [](const std::string& text) { return std::wstring(text.begin(), text.end()); };
+    // Back from the level before: the whole story, once.
+    Map().SetReturning(true);
+    ASSERT_TRUE(RunToStep(MapScene::kStepStoryTelling));
+    EXPECT_EQ(lineText(0), wide(texts[0]));
+    EXPECT_FALSE(Anna().StoryTold()) << "told when the player has heard it out";
+    ListenToTheStory();
+    EXPECT_TRUE(Anna().StoryTold());
+    ASSERT_NE(Map().StoryButton(), nullptr) << "the story can be asked for again";
+
+    // Back on the map again (a level left from the pause): straight to the shop.
+    App().SetScene(kSceneMap);
+    Map().SetReturning(true);
+    bool toldAgain = false;
+    ASSERT_GT(RunUntil([&] {
+        toldAgain |= Map().Speech()->IsActive();
+        return Map().GetStep() == MapScene::kStepShop;
+    }, 2000), 0);
+    EXPECT_FALSE(toldAgain);
+
+    // The player asks: the whole story again, then the shop.
+    runner->Step(60);
+    LkLevelElement* button = Map().StoryButton();
+    ASSERT_NE(button, nullptr);
+    const Vec2 at = button->GetWorldPosition();
+    PointAtWorld(at.x, at.y);
+    runner->Step(2);
+    ClickWorld(at.x, at.y);
+    ASSERT_TRUE(RunToStep(MapScene::kStepStoryTelling, 100));
+    EXPECT_EQ(lineText(0), wide(texts[0]));
+    ListenToTheStory();
+    EXPECT_TRUE(Map().ShopShown());
+
+    // After a restart the welcome is followed by a reminder: the story's last line alone.
+    App().SetScene(kSceneMap);
+    ASSERT_TRUE(RunToStep(MapScene::kStepWelcomeButtons));
+    ClickElement("btnplay");
+    ASSERT_TRUE(RunToStep(MapScene::kStepStoryTelling));
+    EXPECT_EQ(Map().Speech()->PagesLeft(), 1);
+    EXPECT_EQ(lineText(0) + lineText(1) + lineText(2), wide(texts.back()));
+    ListenToTheStory();
+}
+
 TEST_F(MapSceneTest, AtLevelOneTheFirstPurchaseComesFirst) {
     StartOnMap(1, 20);
     EXPECT_EQ(Anna().money, MapScene::kFirstPurchaseMoney) << "a purse below 100 gets 110";

@@ -462,6 +462,7 @@ TEST_F(SwapSceneTest, AWonLevelPaysAtTheWinAndTheRecapShowsWhatWasPaid) {
         StartOnSwap(kFirstSwap, false, [](PlayerRecord& anna) { anna.money = 100; });
         const int level = Anna().storyLevel;
         ASSERT_TRUE(RunToBoard());
+        const int32_t scoreAtStart = Anna().score;
         int32_t moneyBefore = 0;
         ASSERT_GT(AutoPlayUntil(
                       [&] {
@@ -479,6 +480,10 @@ TEST_F(SwapSceneTest, AWonLevelPaysAtTheWinAndTheRecapShowsWhatWasPaid) {
         EXPECT_GE(pay.money, 100);
         EXPECT_EQ(Anna().score, pay.ScoreAfter());
         EXPECT_GE(Anna().money, moneyBefore + pay.money);
+        // The level's own figures: this board's points and gold beside what the win adds.
+        EXPECT_EQ(pay.scoreBefore, scoreAtStart + pay.boardPoints);
+        EXPECT_EQ(pay.LevelScore(), Anna().score - scoreAtStart);
+        EXPECT_EQ(Anna().money, 100 + pay.LevelMoney());
         EXPECT_EQ(NarrowText(Swap().ScoreText()), std::to_string(Anna().score)) << "the panel shows the paid score";
         EXPECT_EQ(NarrowText(Swap().MoneyText()), std::to_string(Anna().money));
         const int32_t scorePaid = Anna().score, moneyPaid = Anna().money;
@@ -509,7 +514,7 @@ TEST_F(SwapSceneTest, AWonLevelPaysAtTheWinAndTheRecapShowsWhatWasPaid) {
         EXPECT_EQ(recap->Stats().matches, Swap().stats.matches) << "the recap reads this level's statistics";
         EXPECT_EQ(recap->ScoreBefore(), pay.scoreBefore);
         EXPECT_EQ(recap->ScoreAfter(), scorePaid);
-        EXPECT_EQ(recap->Money(), pay.money);
+        EXPECT_EQ(recap->Money(), pay.LevelMoney());
         EXPECT_EQ(Anna().score, scorePaid) << "paid once";
         EXPECT_EQ(Anna().money, moneyPaid);
         EXPECT_EQ(NarrowText(Swap().ScoreText()), std::to_string(scorePaid)) << "the panel behind the recap agrees";

@@ -57,6 +57,8 @@ protected:
     void ExpectNothingMissing();
     // Why a run stopped, for the failure message.
     std::string Why();
+    // The headless runner driving the game (null in the window), for input of the test's own.
+    HeadlessRunner* Runner() { return runner.get(); }
 
     // The headless runner of the game (null in the window).
     HeadlessRunner* Runner() { return runner.get(); }

@@ -54,7 +54,7 @@ const std::vector<ExpectedSound>& Expected() {
           "matchauto4", "hint", "money", "moneyloss", "wrongclick", "wordfound", "guicourt", "guilong", "achieve",
           "break1", "chaine", "guimove", "guistartplay", "layout", "locked", "match", "match4", "nomoremoves",
           "electric", "sortlaunch", "endgame", "timesup", "freeluminos", "exploglace", "tuto", "excellent",
-          "thunder"}) {
+          "thunder", "swapno"}) {
       l.push_back({name, nullptr, Kind::Effect, 0.03, 5});
     }
     const double introShown[] = {7, 9, 7, 5, 7, 6, 7, 9}, endingShown[] = {5, 5, 12};
@@ -191,7 +191,7 @@ TEST(SoundSet, HoldsExactlyTheGamesSounds) {
   for (const auto& entry : std::filesystem::directory_iterator(kSoundDir)) found.push_back(entry.path().filename());
   std::sort(expected.begin(), expected.end());
   std::sort(found.begin(), found.end());
-  EXPECT_EQ(expected.size(), 65u);
+  EXPECT_EQ(expected.size(), 66u);
   EXPECT_EQ(found, expected);
 }
 

@@ -549,9 +549,11 @@ const std::vector<TextCode>& TextCodeTable() {
         {"level", ""},
         {"skipchallenge", ""},
         {"restartlevel", ""},
+        {"leavelevel", ""},
         {"satisfaction", ""},
         {"welcomeplayer", "s"},
         {"changeplayer", ""},
+        {"storyagain", ""},
         {"quitconfirm", ""},
         {"buyfirstitem", ""},
         {"menu", ""},
@@ -645,6 +647,8 @@ const std::vector<TextCode>& TextCodeTable() {
         {"recapchallenge", ""},
         {"recaptime", ""},
         {"recaphint", ""},
+        {"recaphintpenalty", ""},
+        {"recapstory", ""},
         {"hiscores", ""},
         {"trophycomplete", ""},
     };
@@ -704,6 +708,7 @@ const std::vector<SoundName>& SoundTable() {
         {"tuto", "data/sounds/tuto.ogg"},
         {"warning", "data/sounds/warning.wav"},
         {"excellent", "data/sounds/excellent.ogg"},
+        {"swapno", "data/sounds/swapno.ogg"},
         {"musicintro", "data/sounds/musicintro.ogg"},
         {"thunder", "data/sounds/thunder.ogg"},
         {"speakintro0", "data/sounds/speak-intro0.ogg"},
@@ -749,6 +754,7 @@ const std::vector<TextRoom>& TextRoomTable() {
         // Player slots and the confirm panel.
         {"newplayer", "hobo14", 280}, {"freeslot", "hobo14", 280},
         {"newplayermsg", "hobo14", 360}, {"currentplayermsg", "hobo14", 360}, {"deleteplayermsg", "hobo14", 360},
+        {"leavelevel", "hobo14", 360},
         // Message boxes.
         {"timeup", "hobo14", 410}, {"counterend", "hobo14", 410}, {"puzzlefailed", "hobo14", 410},
         {"skipchallenge", "hobo14", 410}, {"restartlevel", "hobo14", 410}, {"quitconfirm", "hobo14", 410},

@@ -5,6 +5,7 @@
 
 #include "TourScreen.h"
 
+#include "app/PlatformContext.h"
 #include "game/GameApp.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
@@ -12,6 +13,8 @@
 #include "scene/LkScene.h"
 #include "screens/EventCodes.h"
 #include "screens/MapScene.h"
+
+#include <irrlicht.h>
 
 #include <cstdio>
 #include <cstring>
@@ -25,6 +28,8 @@ const MapTour::Stop kStops[MapTour::kStopCount] = {
     {"map2", "shop, nothing restored", MapScene::kStepShop, true, 0},
     {"map3", "shop, 14 items bought", MapScene::kStepShop, true, 14},
     {"map4", "shop, everything bought", MapScene::kStepShop, true, 28},
+    // The first purchase: the guide arrow and the first item's tooltip with "Buy".
+    {"map5", "first purchase, the item opened", MapScene::kStepShop, true, 0, 1, 1},
 };
 constexpr int kStepLimitFrames = 3000;
 constexpr int kSettleFrames = 150;  // two seconds: slides and fades are over
@@ -40,7 +45,7 @@ std::string MapTour::PictureFile(const std::string& folder, const Stop& stop) {
 void MapTour::SetUpPlayer(ProfileStore& profiles, const Stop& stop) {
     PlayerRecord& anna = profiles.players[0];
     std::strcpy(anna.name, "Anna");
-    anna.storyLevel = 3;
+    anna.storyLevel = stop.storyLevel;
     anna.money = 2400;
     for (int i = 0; i < stop.bought; ++i) {
         anna.bought[i] = 1;
@@ -51,6 +56,23 @@ void MapTour::SetUpPlayer(ProfileStore& profiles, const Stop& stop) {
 }
 
 void MapTour::Pass(int frames) { RunFrames(game, frames); }
+
+// A design-space point of the map (its camera at rest) as a pixel of the window.
+void MapTour::ClickAt(Vec2 at) {
+    const float scale = static_cast<float>(gPlatformContext->height) / 768.0f;
+    const int x = static_cast<int>(gPlatformContext->width / 2.0f + at.x * scale);
+    const int y = static_cast<int>(gPlatformContext->height / 2.0f - at.y * scale);
+    for (irr::EMOUSE_INPUT_EVENT kind :
+        {irr::EMIE_MOUSE_MOVED, irr::EMIE_LMOUSE_PRESSED_DOWN, irr::EMIE_LMOUSE_LEFT_UP}) {
+        irr::SEvent event{};
+        event.EventType = irr::EET_MOUSE_INPUT_EVENT;
+        event.MouseInput.Event = kind;
+        event.MouseInput.X = x;
+        event.MouseInput.Y = y;
+        gPlatformContext->InjectEvent(event);
+        Pass(kind == irr::EMIE_MOUSE_MOVED ? 5 : 1);
+    }
+}
 
 bool MapTour::Visit(const Stop& stop) {
     const std::string shot = PictureFile(folder, stop);
@@ -75,6 +97,15 @@ bool MapTour::Visit(const Stop& stop) {
         return false;
     }
     Pass(kSettleFrames);
+    if (stop.openSlot) {
+        LkLevelElement* slot = game.screenWorld->FindLevelElement("shopitem" + std::to_string(stop.openSlot));
+        if (!slot) {
+            std::printf("%s (%s): FAILED, no shop slot %d\n", stop.name, stop.what, stop.openSlot);
+            return false;
+        }
+        ClickAt(slot->GetWorldPosition());
+        Pass(kSettleFrames);
+    }
     game.captureNextFrame = shot;
     Pass();
     const bool saved = std::filesystem::exists(shot);

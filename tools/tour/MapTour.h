@@ -6,6 +6,8 @@
 // player at the welcome, hearing the story, and in the shop with none, half or all of the valley
 // restored (mapN.png in the tour's folder).
 
+#include "scene/Vec2.h"
+
 #include <string>
 
 class GameApp;
@@ -19,8 +21,10 @@ public:
         int step;          // the map's step the picture is taken in
         bool returning;    // entered on the way back from a level (straight to the story)
         int bought;        // shop items bought, in order
+        int storyLevel = 3;
+        int openSlot = 0;  // the shop slot whose item is clicked open before the picture (0: none)
     };
-    static constexpr int kStopCount = 5;
+    static constexpr int kStopCount = 6;
     static const Stop& StopAt(int index);
     static std::string PictureFile(const std::string& folder, const Stop& stop);
     // Anna at a level with a story, with the stop's purchases.
@@ -33,6 +37,7 @@ public:
 
 private:
     void Pass(int frames = 1);
+    void ClickAt(Vec2 at);
 
     GameApp& game;
     std::string folder;

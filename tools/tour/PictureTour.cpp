@@ -8,6 +8,7 @@
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
+#include "scene/Vec2.h"
 #include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
 
@@ -19,13 +20,24 @@ namespace {
 constexpr float kPhotoAtMs = 4000.0f;   // the panel is in and the list has faded in
 constexpr float kRecapLimitMs = 15000.0f;
 constexpr int kSearchTutorial = 2;
+constexpr int kFoundBeforeShot = 3;
+constexpr int kFoundShotFrames = 8;              // the strokes and the cross have faded in
+constexpr Vec2 kWrongClickAt{-120.0f, -300.0f};  // on the list, between two names
+constexpr float kAllFoundShotMs = 2500.0f;
 
 }  // namespace
 
-std::string PictureTour::PictureFile(const std::string& folder, int file, int picture) {
-    char name[32];
-    std::snprintf(name, sizeof name, "hidden%d_%d.png", file, picture);
+std::string PictureTour::PictureFile(const std::string& folder, int file, int picture, const char* moment) {
+    char name[48];
+    std::snprintf(name, sizeof name, "hidden%d_%d%s.png", file, picture, moment);
     return folder + "/" + name;
+}
+
+void PictureTour::Photograph(const std::string& shot) {
+    std::error_code ignored;
+    std::filesystem::remove(shot, ignored);
+    game.captureNextFrame = shot;
+    Pass();
 }
 
 void PictureTour::Pass(int frames) {
@@ -75,6 +87,7 @@ bool PictureTour::Visit(int file, int picture) {
     const bool saved = std::filesystem::exists(shot);
 
     int missed = 0;
+    bool foundShot = true, allFoundShot = true;
     for (int slot = 0; slot < screen->ListedCount(); ++slot) {
         Vec2 at;
         if (!screen->FreePointOn(slot, at)) {
@@ -83,8 +96,23 @@ bool PictureTour::Visit(int file, int picture) {
         }
         ClickAt(at.x, at.y);
         if (!screen->Object(slot).found) ++missed;
+        if (slot == kFoundBeforeShot - 1 && picture == 0) {
+            // Three names struck through and a wrong click's cross on the list.
+            ClickAt(kWrongClickAt.x, kWrongClickAt.y);
+            Pass(kFoundShotFrames);
+            const std::string found = PictureFile(folder, file, picture, "_found");
+            Photograph(found);
+            foundShot = std::filesystem::exists(found);
+        }
     }
     const float clickedAt = screen->elapsedMs;
+    if (picture == 0) {
+        // "All found!" grown to its size.
+        while (screen->elapsedMs - clickedAt < kAllFoundShotMs && game.PassAllowed()) Pass();
+        const std::string allFound = PictureFile(folder, file, picture, "_allfound");
+        Photograph(allFound);
+        allFoundShot = std::filesystem::exists(allFound);
+    }
     while (game.dialogIndex != kDialogHiddenRecap && screen->elapsedMs - clickedAt < kRecapLimitMs && game.PassAllowed())
         Pass();
     const bool recap = game.dialogIndex == kDialogHiddenRecap;
@@ -93,5 +121,7 @@ bool PictureTour::Visit(int file, int picture) {
     if (missed) std::printf(", FAILED, %d could not be clicked", missed);
     std::printf(recap ? ", played to the recap\n" : ", FAILED, no recap\n");
     std::fflush(stdout);
-    return saved && missed == 0 && recap && screen->ListedCount() == HiddenScene::kMaxObjects;
+    if (!foundShot || !allFoundShot) std::printf("FAILED, no picture of the finds\n");
+    return saved && foundShot && allFoundShot && missed == 0 && recap &&
+        screen->ListedCount() == HiddenScene::kMaxObjects;
 }

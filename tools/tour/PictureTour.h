@@ -4,7 +4,9 @@
 #pragma once
 // The hidden-object stops of the picture tour: each of the twelve pictures entered as its story level
 // would enter it, photographed with its panel and list once the search has started (hiddenN_L.png),
-// then played to its recap by clicking every listed object inside its shape, as a player would.
+// then played to its recap by clicking every listed object inside its shape, as a player would. The
+// first picture of each file is also photographed with three names found and a wrong click's cross
+// (hiddenN_0_found.png) and with "All found!" (hiddenN_0_allfound.png).
 
 #include <string>
 
@@ -15,7 +17,8 @@ public:
     static constexpr int kFiles = 4;
     static constexpr int kPicturesPerFile = 3;
 
-    static std::string PictureFile(const std::string& folder, int file, int picture);
+    // moment: "" for the list, "_found" or "_allfound".
+    static std::string PictureFile(const std::string& folder, int file, int picture, const char* moment = "");
 
     PictureTour(GameApp& game, const std::string& folder) : game(game), folder(folder) {}
 
@@ -26,6 +29,7 @@ public:
 private:
     void Pass(int frames = 1);
     void ClickAt(float x, float y);
+    void Photograph(const std::string& shot);
 
     GameApp& game;
     std::string folder;

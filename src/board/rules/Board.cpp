@@ -532,7 +532,10 @@ void Board::MoveCheck(float dt) {
     moveCheckDelay -= dt;
     if (moveCheckDelay >= 0 || !moveCheckArmed) return;
     moveCheckArmed = false;
-    if (HasMove()) return;
+    if (HasMove()) {
+        PreferGoalMoveForHint();
+        return;
+    }
     if (gameMode == GameMode::kPuzzle) {
         PlaySound("timesup");
         SetEndFlag(BoardEndFlag::kPuzzleFailed);

@@ -126,6 +126,9 @@ public:
     // Goal and end hooks.
     void SetTimeUp();
     void ShowHint();
+    // On a board with a goal beyond points (floor to clear, earth, cages, a move count) the hint
+    // points at the move that does most for it, as the auto-player would choose, not the first found.
+    void PreferGoalMoveForHint();
     void HideHint();
 
     // Searches: true when the board offers a move (records the first one in the hint).

@@ -4,6 +4,8 @@
 // The move search, the hint, the reshuffle and the no-more-moves sequence.
 #include "board/rules/Board.h"
 
+#include "board/rules/MoveFinder.h"
+
 bool Board::Movable(int column, int row) const {
     if (!BoardGeometry::Inside(column, row)) return false;
     const BoardCell& cell = At(column, row);
@@ -87,6 +89,24 @@ void Board::HintUpdate(float dt) {
         hint.timer = kHintDelayMs;
         ShowHint();
     }
+}
+
+void Board::PreferGoalMoveForHint() {
+    if (gameMode == GameMode::kPuzzle || hint.shown || hint.direction == 0) return;
+    BoardMove move{};
+    if (!ChooseGreedyMove(*this, move) || move.goalValue <= 0) return;
+    int direction = 5;
+    if (!move.doubleClick) {
+        // Where the partner of the hinted piece lies: above, below, left or right of it.
+        if (move.toRow == move.row - 1) direction = 1;
+        else if (move.toRow == move.row + 1) direction = 2;
+        else if (move.toColumn == move.column - 1) direction = 3;
+        else if (move.toColumn == move.column + 1) direction = 4;
+        else return;
+    }
+    hint.column = move.column;
+    hint.row = move.row;
+    hint.direction = direction;
 }
 
 void Board::ShowHint() {

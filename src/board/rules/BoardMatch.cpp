@@ -320,6 +320,7 @@ void Board::MatchCheck() {
         }
         if (entryCount == 0 && !activated) {
             StartSwapMoves(PieceState::kSwappingBack);
+            PlaySound("swapno");  // the swap makes no match: it is refused
         } else {
             if (entryCount > 0) {
                 cascadeCount = 0;

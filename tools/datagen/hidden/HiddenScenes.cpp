@@ -43,6 +43,8 @@ namespace {
 
 constexpr int kW = 1024, kH = 768;
 const char* const kDisplayFace = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf";
+// The banner's words in a rounded face: the script's capital A reads as "fl" at banner size.
+const char* const kBannerFace = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 const Rgba kInk = Hex("#3a1d0c");
 
 // Each object shows at least this share of its pixels beside what stands in front of it, and at least
@@ -1006,7 +1008,7 @@ Picture StarsPicture() {
 
 Picture BannerPicture() {
     Picture p(640, 170);
-    TitleStyle title{kDisplayFace, 96, Hex("#fff8d0"), Hex("#e08a18"), Hex("#3a1d0c"), 6};
+    TitleStyle title{kBannerFace, 96, Hex("#fff8d0"), Hex("#e08a18"), Hex("#3a1d0c"), 6};
     DrawTitle(p, "All found!", 320, 120, title);
     return p;
 }

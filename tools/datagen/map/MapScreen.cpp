@@ -113,11 +113,20 @@ Picture LogoBanner(int w, int h) {
     return p;
 }
 
+// The letters are named after "seravin2" but read "Seravin II", as the splash does: the first is a
+// capital and the last one the two strokes of II.
+std::string LetterGlyph(char c) {
+    if (c == 's') return "S";
+    if (c == '2') return "II";
+    return std::string(1, c);
+}
+
 Picture Letter(char c, bool shadow) {
-    Picture p(96, 120);
+    const int w = c == '2' ? 120 : 96;
+    Picture p(w, 120);
     TitleStyle style{kDisplayFace, 104, Hex("#fff8d0"), Hex("#e08a18"), Hex("#3a1d0c"), 6};
     if (shadow) style = {kDisplayFace, 104, Hex("#2a1408"), Hex("#2a1408"), Hex("#2a1408"), 6};
-    DrawTitle(p, std::string(1, c), 48, 96, style);
+    DrawTitle(p, LetterGlyph(c), w / 2.0, 96, style);
     return p;
 }
 
@@ -319,7 +328,8 @@ bool WriteMapScreen(DataTree& tree) {
     const int letters = 8;
     for (int i = 0; i < letters; ++i) {
         const std::string c(1, kTitleLetters[i]);
-        const double x = -218 + i * 62.0 + (i == 7 ? 18 : 0), y = 256;
+        // A word's gap before the II.
+        const double x = -232 + i * 62.0 + (i == 7 ? 40 : 0), y = 256;
         level.Add(c + "s", c + "s").At(x + 4, y - 5).Layer(5).Color(120, 255, 255, 255).NoBody();
         level.Add(c, c).At(x, y).Layer(6).NoBody();
     }

@@ -15,6 +15,7 @@ Mono GuiMove(Random& r);
 Mono GuiCourt(Random& r);
 Mono GuiLong(Random& r);
 Mono ClickFail(Random& r);
+Mono SwapNo(Random& r);
 Mono GuiStartPlay(Random& r);
 Mono Tuto(Random& r);
 Mono Hint(Random& r);

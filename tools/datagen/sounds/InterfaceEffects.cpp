@@ -92,6 +92,15 @@ Mono ClickFail(Random& r) {
   return s;
 }
 
+Mono SwapNo(Random& r) {
+  // A swap that makes no match: two quick, soft, low knocks, lower and shorter than "clickfail".
+  Mono s = WoodTap(220.0, 0.05, 0.12, r);
+  Place(s, WoodTap(175.0, 0.06, 0.14, r), 0.07);
+  LowPass(s, 1200.0);
+  Finish(s);
+  return s;
+}
+
 Mono GuiStartPlay(Random& r) {
   // Off we go: a harp sweep up and a bright chord.
   Mono s;

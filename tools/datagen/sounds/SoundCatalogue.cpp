@@ -34,7 +34,7 @@ const std::map<std::string, Recipe>& EffectRecipes() {
       {"fall", Fall}, {"locked", Locked}, {"nomoremoves", NoMoreMoves}, {"thunder", Thunder},
       {"warning", Warning}, {"endgame", EndGame}, {"achieve", Achieve}, {"excellent", Excellent},
       {"timesup", TimesUp}, {"statuette", Statuette}, {"freeluminos", FreeLuminos},
-      {"newshopitems", NewShopItems}};
+      {"newshopitems", NewShopItems}, {"swapno", SwapNo}};
   return table;
 }
 
@@ -71,7 +71,7 @@ std::vector<CatalogueEntry> BuildCatalogue() {
       {"tuto", F::Interface, 0},
       {"clickfail", F::Feedback, 0}, {"wrongclick", F::Feedback, 0}, {"locked", F::Feedback, 0},
       {"nomoremoves", F::Feedback, 1}, {"moneyloss", F::Feedback, 0}, {"hint", F::Feedback, 0},
-      {"fall", F::Feedback, -1},
+      {"fall", F::Feedback, -1}, {"swapno", F::Feedback, -1},
       {"match", F::Board, 0}, {"match4", F::Board, 0.5}, {"matchauto", F::Board, 0}, {"matchauto2", F::Board, 0},
       {"matchauto3", F::Board, 0}, {"matchauto4", F::Board, 0}, {"combo", F::Board, 1},
       {"crack", F::Board, 0}, {"break1", F::Board, -1}, {"chaine", F::Board, 0}, {"exploplank", F::Board, 0},
