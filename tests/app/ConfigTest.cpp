@@ -231,7 +231,7 @@ TEST(Config, TheWindowsPlaceIsKeptInTheLastFieldsAndFittedToTheDesktop) {
     RememberWindow(record, {10, 10, 200, 100});  // smaller than any window: not kept
     ASSERT_TRUE(WriteConfig(record));
     std::vector<unsigned char> bytes = ReadBytes(platform::UserFilePath("config.dat"));
-    ASSERT_EQ(bytes.size(), 24u) << "the same record";
+    ASSERT_EQ(bytes.size(), sizeof(ConfigRecord)) << "the same record";
     const unsigned char kept[] = {0xD8, 0xFF, 0xB0, 0x04, 0x84, 0x03, 0x58, 0x02};
     EXPECT_TRUE(std::equal(std::begin(kept), std::end(kept), bytes.begin() + 16));
     ASSERT_TRUE(RememberedWindow(ReadConfig(), place));

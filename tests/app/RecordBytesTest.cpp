@@ -162,7 +162,7 @@ TEST(RecordFiles, ConfigFieldsAreReadLittleEndian) {
     TempFolder folder;
     ASSERT_FALSE(folder.path.empty());
     const Bytes file = {0x00, 0x00, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00,
-        0x34, 0x12, 0xFE, 0xFF, 0x00, 0x80, 0x01, 0x00};
+        0x34, 0x12, 0xFE, 0xFF, 0x00, 0x80, 0x01, 0x00, 0x01, 0x01, 0x00, 0x00};
     std::ofstream(folder.File("config.dat"), std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     ConfigRecord record;
@@ -177,10 +177,14 @@ TEST(RecordFiles, ConfigFieldsAreReadLittleEndian) {
     EXPECT_EQ(record.reserved2, -2);
     EXPECT_EQ(record.reserved3, -32768);
     EXPECT_EQ(record.reserved4, 1);
+    EXPECT_EQ(record.reduceFlashes, 1);
+    EXPECT_EQ(record.muted, 1);
 
+    // Fields appended later keep their defaults; the bytes the file had come back as they were.
     Bytes written(sizeof(ConfigRecord));
     WriteRecordBytes(record, written.data(), written.size());
-    EXPECT_EQ(written, file);
+    ASSERT_GE(written.size(), file.size());
+    EXPECT_EQ(Bytes(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(file.size())), file);
 }
 
 // A short file covers the first bytes of a field, as when the file was the record's memory image.
