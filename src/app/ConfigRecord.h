@@ -2,7 +2,8 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
-// config.dat: exactly this 24-byte little-endian record, no header.
+// config.dat: exactly this 32-byte little-endian record, no header. Files of older versions are shorter:
+// the fields they lack keep their defaults.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,7 @@ struct ConfigRecord {
     int16_t reserved2 = 1;
     int16_t reserved3 = 2;
     int16_t reserved4 = 0;
+    char language[8] = {};       // the language's code ("de", "pt_BR"), zero-padded; empty: follow the desktop
 
     // The fields in file order (app/RecordBytes.h): a field added to the record is listed here too.
     template <class Self, class Io>
@@ -37,22 +39,27 @@ struct ConfigRecord {
         io(r.reserved2);
         io(r.reserved3);
         io(r.reserved4);
+        io(r.language);
     }
+    std::string Language() const;
+    // Keeps a code that fits (at most 7 bytes); any other leaves the field empty.
+    void SetLanguage(const std::string& code);
 };
-static_assert(sizeof(ConfigRecord) == 24, "config.dat is a 24-byte record");
+static_assert(sizeof(ConfigRecord) == 32, "config.dat is a 32-byte record");
 static_assert(offsetof(ConfigRecord, driverType) == 2);
 static_assert(offsetof(ConfigRecord, musicOn) == 4);
 static_assert(offsetof(ConfigRecord, effectsVolume) == 8);
 static_assert(offsetof(ConfigRecord, musicVolume) == 12);
 static_assert(offsetof(ConfigRecord, reserved1) == 16);
 static_assert(offsetof(ConfigRecord, reserved4) == 22);
+static_assert(offsetof(ConfigRecord, language) == 24);
 
 // The driver numbers that name a display (1, 2 software; 3, 4, 5 the hardware drivers, all OpenGL here).
 // 0, the null driver, is the headless runner's own and never comes from the file.
 constexpr int16_t kDefaultDriverType = 4;
 inline bool IsDisplayDriver(int driverType) { return driverType >= 1 && driverType <= 5; }
 
-// Reads config.dat from the configuration folder: up to 24 bytes over the defaults; volumes clamped to
+// Reads config.dat from the configuration folder: up to 32 bytes over the defaults; volumes clamped to
 // 0..100, a driver number that names no display read as kDefaultDriverType. A file that is there but
 // cannot be read (or is no regular file) is told once and kept: WriteConfig then writes nothing.
 ConfigRecord ReadConfig();

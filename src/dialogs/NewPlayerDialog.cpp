@@ -8,12 +8,15 @@
 #include "screens/EventCodes.h"
 #include "game/ProfileStore.h"
 #include "scene/LevelElementFactory.h"
+#include "scene/FontCharacters.h"
+#include "scene/LkLang.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -28,6 +31,7 @@ LkLevelElement* FindById(LkScene* world, int id) {
 void NewPlayerDialog::Enter(intptr_t argument) {
     name[0] = '\0';
     nameLength = 0;
+    nameCharacters = 0;
     nameTextId = -1;
     cursorId = -1;
 
@@ -78,18 +82,32 @@ void NewPlayerDialog::Update(float dtMs) {
 
 void NewPlayerDialog::TypeKey(int key, wchar_t character) {
     if (key == kKeyBackspace) {
-        if (nameLength > 0) name[--nameLength] = '\0';
-    } else if (nameLength < kMaxNameLength && character >= 0 && character < 128) {
+        // The whole last letter goes, however many bytes it takes.
+        if (nameLength > 0) {
+            nameLength = static_cast<int>(Utf8PrefixLength(name, static_cast<size_t>(nameLength),
+                                                           static_cast<size_t>(nameLength - 1)));
+            name[nameLength] = '\0';
+            nameCharacters -= 1;
+        }
+    } else if (nameCharacters < kMaxNameLength && character >= 0 && character < 128) {
         int c = static_cast<int>(character);
         // A name starts with a capital; the rest is written in small letters.
         if (std::isalpha(c)) c = nameLength == 0 ? std::toupper(c) : std::tolower(c);
-        if (std::isalnum(c) || c == ' ') {
-            name[nameLength] = static_cast<char>(c);
-            nameLength += 1;
-            name[nameLength] = '\0';
-        }
+        if (std::isalnum(c) || c == ' ') AppendToName(static_cast<wchar_t>(c));
+    } else if (nameCharacters < kMaxNameLength && IsAccentedLetter(static_cast<char32_t>(character))) {
+        AppendToName(character);
     }
     ShowName();
+}
+
+void NewPlayerDialog::AppendToName(wchar_t character) {
+    // Kept as UTF-8, as the profile stores it; a letter that would not fit whole is not taken.
+    const std::string bytes = EncodeUtf8(std::wstring(1, character));
+    if (static_cast<size_t>(nameLength) + bytes.size() > kMaxNameBytes) return;
+    std::memcpy(name + nameLength, bytes.data(), bytes.size());
+    nameLength += static_cast<int>(bytes.size());
+    name[nameLength] = '\0';
+    nameCharacters += 1;
 }
 
 void NewPlayerDialog::ShowName() {

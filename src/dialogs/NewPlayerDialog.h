@@ -9,7 +9,9 @@
 
 class NewPlayerDialog : public GuiDialog {
 public:
-    static constexpr int kMaxNameLength = 15;
+    static constexpr int kMaxNameLength = 15;  // letters
+    // Bytes of UTF-8 the profile's name field holds (game/PlayerRecord.h), its end zero aside.
+    static constexpr size_t kMaxNameBytes = 24;
 
     explicit NewPlayerDialog(GameApp* game) : GuiDialog(game) {}
     void Enter(intptr_t argument) override;
@@ -20,10 +22,12 @@ public:
 private:
     void TypeKey(int key, wchar_t character);
     void ShowName();
+    void AppendToName(wchar_t character);
     void Choose(bool timed);
 
-    char name[kMaxNameLength + 1] = {};
-    int nameLength = 0;
+    char name[kMaxNameBytes + 1] = {};
+    int nameLength = 0;      // bytes
+    int nameCharacters = 0;  // letters
     int nameTextId = -1;  // looked up by id: the level deletes its elements as they fade out
     int cursorId = -1;
 };

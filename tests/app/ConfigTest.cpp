@@ -37,7 +37,7 @@ TEST(Config, FirstRunWritesTheDefaultRecord) {
     ConfigRecord record = ReadConfig();  // no file yet: defaults
     ASSERT_TRUE(WriteConfig(record));
     std::vector<unsigned char> bytes = ReadBytes(folder.ConfigFile("config.dat"));
-    ASSERT_EQ(bytes.size(), 24u);
+    ASSERT_EQ(bytes.size(), 32u);
     EXPECT_EQ(bytes[0], 0x01);
     const unsigned char settings[] = {0x04, 0x00, 0x01, 0x01};
     const unsigned char volumes[] = {0x64, 0, 0, 0, 0x64, 0, 0, 0};
@@ -45,6 +45,8 @@ TEST(Config, FirstRunWritesTheDefaultRecord) {
     EXPECT_TRUE(std::equal(std::begin(settings), std::end(settings), bytes.begin() + 2));
     EXPECT_TRUE(std::equal(std::begin(volumes), std::end(volumes), bytes.begin() + 8));
     EXPECT_TRUE(std::equal(std::begin(reserved), std::end(reserved), bytes.begin() + 16));
+    // No language chosen yet: the desktop's is followed.
+    EXPECT_TRUE(std::all_of(bytes.begin() + 24, bytes.end(), [](unsigned char b) { return b == 0; }));
 }
 
 TEST(Config, WindowedRunIsRememberedAndVolumesClamped) {
@@ -105,7 +107,7 @@ TEST(Config, FailedWriteLeavesTheOldFile) {
     record.musicVolume = 77;
     EXPECT_FALSE(WriteConfig(record));
     EXPECT_EQ(ReadConfig().musicVolume, 33);
-    EXPECT_EQ(std::filesystem::file_size(path), 24u);
+    EXPECT_EQ(std::filesystem::file_size(path), 32u);
 }
 
 TEST(Config, NoConfigurationFolderWritesNothing) {
@@ -202,7 +204,7 @@ TEST(Config, TheWindowsPlaceIsKeptInTheLastFieldsAndFittedToTheDesktop) {
     RememberWindow(record, {10, 10, 200, 100});  // smaller than any window: not kept
     ASSERT_TRUE(WriteConfig(record));
     std::vector<unsigned char> bytes = ReadBytes(platform::UserFilePath("config.dat"));
-    ASSERT_EQ(bytes.size(), 24u) << "the same record";
+    ASSERT_EQ(bytes.size(), 32u) << "the same record";
     const unsigned char kept[] = {0xD8, 0xFF, 0xB0, 0x04, 0x84, 0x03, 0x58, 0x02};
     EXPECT_TRUE(std::equal(std::begin(kept), std::end(kept), bytes.begin() + 16));
     ASSERT_TRUE(RememberedWindow(ReadConfig(), place));

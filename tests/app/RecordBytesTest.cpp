@@ -162,7 +162,7 @@ TEST(RecordFiles, ConfigFieldsAreReadLittleEndian) {
     TempFolder folder;
     ASSERT_FALSE(folder.path.empty());
     const Bytes file = {0x00, 0x00, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00,
-        0x34, 0x12, 0xFE, 0xFF, 0x00, 0x80, 0x01, 0x00};
+        0x34, 0x12, 0xFE, 0xFF, 0x00, 0x80, 0x01, 0x00, 'p', 't', '_', 'B', 'R', 0x00, 0x00, 0x00};
     std::ofstream(folder.File("config.dat"), std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     ConfigRecord record;
@@ -177,6 +177,7 @@ TEST(RecordFiles, ConfigFieldsAreReadLittleEndian) {
     EXPECT_EQ(record.reserved2, -2);
     EXPECT_EQ(record.reserved3, -32768);
     EXPECT_EQ(record.reserved4, 1);
+    EXPECT_EQ(record.Language(), "pt_BR");
 
     Bytes written(sizeof(ConfigRecord));
     WriteRecordBytes(record, written.data(), written.size());

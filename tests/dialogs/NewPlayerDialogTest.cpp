@@ -49,8 +49,11 @@ TEST_P(NewPlayerDialogTest, TypedLettersMakeACapitalisedName) {
     Type('2', '2');
     Type(0xBD, '-');     // not a letter, digit or space
     Type(0x70, 0);       // F1 carries no character
-    Type(0xDE, L'\xe9');  // é
-    EXPECT_STREQ(Dialog().Name(), "Anna 2");
+    Type(0xDE, L'\xe9');  // é: kept in UTF-8
+    Type(0, L'\x141');  // Ł
+    EXPECT_STREQ(Dialog().Name(), "Anna 2\xC3\xA9\xC5\x81");
+    Type(kKeyBackspace, 8);  // the whole letter goes
+    EXPECT_STREQ(Dialog().Name(), "Anna 2\xC3\xA9");
     for (int i = 0; i < 8; ++i) Type(kKeyBackspace, 8);
     EXPECT_STREQ(Dialog().Name(), "");
     TypeText("b");
