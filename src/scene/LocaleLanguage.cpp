@@ -17,8 +17,8 @@ bool Has(const std::vector<std::string>& codes, const std::string& code) {
 
 }  // namespace
 
-std::string LanguageForLocale(const char* lcAll, const char* lcMessages, const char* lang,
-                              const std::vector<std::string>& codes) {
+std::string LanguageForLocale(
+    const char* lcAll, const char* lcMessages, const char* lang, const std::vector<std::string>& codes) {
     const char* setting = IsSet(lcAll) ? lcAll : IsSet(lcMessages) ? lcMessages : IsSet(lang) ? lang : "";
     std::string locale(setting);
     // "de_DE.UTF-8@euro": the character set and the modifier say nothing of the language.

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-std::string LanguageForLocale(const char* lcAll, const char* lcMessages, const char* lang,
-                              const std::vector<std::string>& codes);
+std::string LanguageForLocale(
+    const char* lcAll, const char* lcMessages, const char* lang, const std::vector<std::string>& codes);
 // The same from this process's environment.
 std::string LanguageForEnvironment(const std::vector<std::string>& codes);
