@@ -31,6 +31,7 @@ const LevelElementName kDialog1[] = {
     {"showhint", true, kNoButton},
     {"timemode", true, kNoButton},
     {"frame", false, kNotAButton},
+    {"btnlanguage", true, kButtonInFile},
     {"btnok", true, kButtonInFile},
     {"lenterne", false, kNotAButton},
     {"lenternelight", false, kNotAButton},
@@ -588,6 +589,8 @@ const std::vector<TextCode>& TextCodeTable() {
         {"fullscreen", ""},
         {"dontshowhint", ""},
         {"timemode", ""},
+        {"language", ""},
+        {"voicesnote", ""},
         {"players", ""},
         {"newplayer", ""},
         {"freeslot", ""},
@@ -742,6 +745,8 @@ const std::vector<TextRoom>& TextRoomTable() {
         // Options: volume labels end where the bars start; check box labels end at the frame.
         {"music", "hobo14", 125}, {"son", "hobo14", 125},
         {"fullscreen", "hobo14", 320}, {"dontshowhint", "hobo14", 190}, {"timemode", "hobo14", 320},
+        // The language row: its label ends where the button starts; the voices' note spans the panel.
+        {"language", "hobo14", 135}, {"voicesnote", "tutofont", 430},
         // Player slots and the confirm panel.
         {"newplayer", "hobo14", 280}, {"freeslot", "hobo14", 280},
         {"newplayermsg", "hobo14", 360}, {"currentplayermsg", "hobo14", 360}, {"deleteplayermsg", "hobo14", 360},
