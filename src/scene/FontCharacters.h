@@ -19,6 +19,10 @@ inline constexpr PunctuationCell kPunctuationCells[] = {{0x20AC, 0x80}, {0x201A,
     {0x2039, 0x8B}, {0x2018, 0x91}, {0x2019, 0x92}, {0x201C, 0x93}, {0x201D, 0x94}, {0x2022, 0x95}, {0x2013, 0x96},
     {0x2014, 0x97}, {0x203A, 0x9B}, {0x2011, 0x2D}, {0x202F, 0xA0}, {0x2009, 0x20}};
 
+// Two cells stay blank: U+0149 and U+017F (the apostrophe-n and the long s), letters no language of
+// the game writes and few faces draw.
+constexpr bool IsBlankLetterCell(char32_t cell) { return cell == 0x149 || cell == 0x17F; }
+
 // The character drawn in a C1 cell; 0 for a cell left blank (and for every other cell).
 constexpr char32_t CellCharacter(char32_t cell) {
     if (cell < 0x7F || cell > 0x9F) return 0;
@@ -29,7 +33,7 @@ constexpr char32_t CellCharacter(char32_t cell) {
 
 // The cell that shows `c`; 0 when the fonts have no glyph for it.
 constexpr char32_t FontCell(char32_t c) {
-    if (c >= 0x7F && c <= 0x9F) return 0;  // controls, not text
+    if ((c >= 0x7F && c <= 0x9F) || IsBlankLetterCell(c)) return 0;  // controls, not text
     if (c >= kFontFirstCell && c <= kFontLastCell) return c;
     for (const PunctuationCell& p : kPunctuationCells)
         if (p.character == c) return p.cell;
@@ -40,5 +44,5 @@ constexpr bool IsFontCharacter(char32_t c) { return FontCell(c) != 0; }
 
 // A letter a player name may hold beyond the ASCII letters and digits: the accented Latin letters.
 constexpr bool IsAccentedLetter(char32_t c) {
-    return (c >= 0xC0 && c <= 0x24F && c != 0xD7 && c != 0xF7 && c <= kFontLastCell);
+    return c >= 0xC0 && c <= kFontLastCell && c != 0xD7 && c != 0xF7 && IsFontCharacter(c);
 }

@@ -16,7 +16,6 @@ namespace {
 const char* const kDisplayFace = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf";
 const char* const kBodyFace = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 const char* const kSubtitleFace = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
-const char* const kWideFace = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
 
 // Width and greatest height of a font's glyph texture: a size every display takes.
 constexpr int kAtlasSize = 1024;
@@ -26,11 +25,10 @@ struct FontEntry {
     FontStyle style;
 };
 
-// The display face has few letters past Latin-1: the rounded body face, then a wide-ranging sans,
-// lend theirs; the other faces take what they lack from the sans.
+// The display face has few letters past Latin-1: the rounded body face lends its own.
 std::vector<std::string> Fallbacks(const FontStyle& style) {
-    if (style.file == kBodyFace) return {kWideFace};
-    return {kBodyFace, kWideFace};
+    if (style.file == kBodyFace) return {};
+    return {kBodyFace};
 }
 
 std::vector<FontEntry> Fonts() {
