@@ -22,7 +22,7 @@ struct ConfigRecord {
     int16_t reserved2 = 1;
     int16_t reserved3 = 2;
     int16_t reserved4 = 0;
-    char language[8] = {};       // the language's code ("de", "pt_BR"), zero-padded; empty: follow the desktop
+    char language[8] = {};  // the language's code ("de", "pt_BR"), zero-padded; empty: follow the desktop
 
     // The fields in file order (app/RecordBytes.h): a field added to the record is listed here too.
     template <class Self, class Io>

@@ -5,15 +5,15 @@
 
 #include "app/KeyCodes.h"
 #include "game/GameApp.h"
-#include "screens/EventCodes.h"
 #include "game/ProfileStore.h"
-#include "scene/LevelElementFactory.h"
 #include "scene/FontCharacters.h"
+#include "scene/LevelElementFactory.h"
 #include "scene/LkLang.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 #include <cctype>
 #include <cstring>
@@ -84,8 +84,8 @@ void NewPlayerDialog::TypeKey(int key, wchar_t character) {
     if (key == kKeyBackspace) {
         // The whole last letter goes, however many bytes it takes.
         if (nameLength > 0) {
-            nameLength = static_cast<int>(Utf8PrefixLength(name, static_cast<size_t>(nameLength),
-                                                           static_cast<size_t>(nameLength - 1)));
+            nameLength = static_cast<int>(
+                Utf8PrefixLength(name, static_cast<size_t>(nameLength), static_cast<size_t>(nameLength - 1)));
             name[nameLength] = '\0';
             nameCharacters -= 1;
         }

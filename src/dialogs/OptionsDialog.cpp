@@ -36,8 +36,9 @@ void OptionsDialog::Enter(intptr_t argument) {
     timedBox.Build(world, "timemode", "timemode", 20.0f, -2.0f);
     HangLantern(world);
     BuildLanguageRow(world);
-    AttachToPanelKeepingPlace(world, {"frame", "btnok", "btnlanguage", "feuil1", "feuil2", "feuil3", "feuil4", "feuil5", "feuil6",
-                                      "lenterne", "clou"});
+    AttachToPanelKeepingPlace(world,
+        {"frame", "btnok", "btnlanguage", "feuil1", "feuil2", "feuil3", "feuil4", "feuil5", "feuil6", "lenterne",
+            "clou"});
 
     GuiDialog::Enter(argument);
 

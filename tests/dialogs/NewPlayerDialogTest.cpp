@@ -50,7 +50,7 @@ TEST_P(NewPlayerDialogTest, TypedLettersMakeACapitalisedName) {
     Type(0xBD, '-');     // not a letter, digit or space
     Type(0x70, 0);       // F1 carries no character
     Type(0xDE, L'\xe9');  // é: kept in UTF-8
-    Type(0, L'\x141');  // Ł
+    Type(0, L'\x141');    // Ł
     EXPECT_STREQ(Dialog().Name(), "Anna 2\xC3\xA9\xC5\x81");
     Type(kKeyBackspace, 8);  // the whole letter goes
     EXPECT_STREQ(Dialog().Name(), "Anna 2\xC3\xA9");

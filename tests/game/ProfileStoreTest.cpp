@@ -199,7 +199,9 @@ TEST(ProfileStore, SelectAndResetPlayers) {
 TEST(ProfileStore, UnicodeNamesRoundTripAndAreCutOnALetterBoundary) {
     ScratchFolder folder;
     ProfileStore store;
-    store.SelectPlayer(0, "Zo\xC3\xAB \xC5\x81\xC3\xB3" "d\xC5\xBA");  // Zoë Łódź
+    store.SelectPlayer(0,
+        "Zo\xC3\xAB \xC5\x81\xC3\xB3"
+        "d\xC5\xBA");  // Zoë Łódź
     // Thirteen two-byte letters are 26 bytes: the field keeps twelve whole ones.
     std::string thirteen;
     for (int i = 0; i < 13; ++i) thirteen += "\xC3\xA9";
@@ -210,7 +212,9 @@ TEST(ProfileStore, UnicodeNamesRoundTripAndAreCutOnALetterBoundary) {
     ASSERT_TRUE(store.SaveTo(folder.File("save.sav")));
     ProfileStore loaded;
     ASSERT_TRUE(loaded.LoadFrom(folder.File("save.sav")));
-    EXPECT_STREQ(loaded.players[0].name, "Zo\xC3\xAB \xC5\x81\xC3\xB3" "d\xC5\xBA");
+    EXPECT_STREQ(loaded.players[0].name,
+        "Zo\xC3\xAB \xC5\x81\xC3\xB3"
+        "d\xC5\xBA");
     EXPECT_EQ(std::string(loaded.players[2].name), "a" + thirteen.substr(0, 22));
 }
 

@@ -56,10 +56,11 @@ TEST(LkLang, Utf8IsDecodedOnceAndStrayBytesStandForThemselves) {
         const wchar_t* wide;
     } cases[] = {
         {"caf\xc3\xa9", L"caf\u00e9"},
-        {"\xc5\x93uvre \xe2\x80\x9eja\xe2\x80\x9c \xe2\x80\x93 \xe2\x80\xa6", L"\u0153uvre \u201eja\u201c \u2013 \u2026"},
-        {"caf\xe9", L"caf\u00e9"},               // a Latin-1 byte on its own
-        {"\xc3", L"\u00c3"},                     // a sequence cut short
-        {"\xc0\xaf", L"\u00c0\u00af"},           // an overlong slash is no character
+        {"\xc5\x93uvre \xe2\x80\x9eja\xe2\x80\x9c \xe2\x80\x93 \xe2\x80\xa6",
+            L"\u0153uvre \u201eja\u201c \u2013 \u2026"},
+        {"caf\xe9", L"caf\u00e9"},                // a Latin-1 byte on its own
+        {"\xc3", L"\u00c3"},                      // a sequence cut short
+        {"\xc0\xaf", L"\u00c0\u00af"},            // an overlong slash is no character
         {"\xed\xa0\x80", L"\u00ed\u00a0\u0080"},  // nor is a surrogate
     };
     for (const Case& c : cases) {
@@ -68,7 +69,9 @@ TEST(LkLang, Utf8IsDecodedOnceAndStrayBytesStandForThemselves) {
         EXPECT_EQ(text.WideText(), c.wide) << c.text;
         EXPECT_EQ(text.NarrowText(), c.text);
     }
-    EXPECT_EQ(EncodeUtf8(L"\u0141\u00f3d\u017a \u201c\u20ac"), "\xc5\x81\xc3\xb3" "d\xc5\xba \xe2\x80\x9c\xe2\x82\xac");
+    EXPECT_EQ(EncodeUtf8(L"\u0141\u00f3d\u017a \u201c\u20ac"),
+        "\xc5\x81\xc3\xb3"
+        "d\xc5\xba \xe2\x80\x9c\xe2\x82\xac");
     EXPECT_EQ(DecodeUtf8(EncodeUtf8(L"\u00e9\U0001F600")), L"\u00e9\U0001F600");
 }
 
@@ -85,7 +88,9 @@ TEST_F(Language, AChosenLanguageIsLaidOverEnglish) {
     ASSERT_TRUE(LoadLanguageList(kLanguageListFile));
     ASSERT_EQ(Languages().size(), 3u) << "a code that is no plain name is left out";
     EXPECT_EQ(Languages()[0].code, "en");
-    EXPECT_EQ(Languages()[2].name, "Fran\xc3\xa7" "ais");
+    EXPECT_EQ(Languages()[2].name,
+        "Fran\xc3\xa7"
+        "ais");
 
     ASSERT_TRUE(UseLanguage("de"));
     EXPECT_EQ(CurrentLanguage(), "de");

@@ -136,14 +136,16 @@ TEST_F(DataCheckTest, MeasuresTheTextsOfEveryLanguage) {
     const fs::path stage = temporary / "stage", game = temporary / "game";
     fs::copy(kStage, stage, fs::copy_options::recursive);
     WriteAll(stage / "data/languages.xml",
-             "<languages>\n  <language code=\"en\" name=\"English\"/>\n"
-             "  <language code=\"de\" name=\"Deutsch \xe2\x80\x93 die Sprache der Dichter und Denker\"/>\n"
-             "  <language code=\"fr\" name=\"Fran\xc3\xa7" "ais\"/>\n</languages>\n");
+        "<languages>\n  <language code=\"en\" name=\"English\"/>\n"
+        "  <language code=\"de\" name=\"Deutsch \xe2\x80\x93 die Sprache der Dichter und Denker\"/>\n"
+        "  <language code=\"fr\" name=\"Fran\xc3\xa7"
+        "ais\"/>\n</languages>\n");
     // A button label too long for its plate, in UTF-8 with letters past Latin-1; one that fits.
     WriteAll(stage / "data/lang-de.xml",
-             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<texts>\n"
-             "  <text code=\"ok\">\xc3\x9c" "bernehmen \xe2\x80\x9eja\xe2\x80\x9c</text>\n"
-             "  <text code=\"yes\">Ja</text>\n</texts>\n");
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<texts>\n"
+        "  <text code=\"ok\">\xc3\x9c"
+        "bernehmen \xe2\x80\x9eja\xe2\x80\x9c</text>\n"
+        "  <text code=\"yes\">Ja</text>\n</texts>\n");
     ASSERT_EQ(Execute(kDatagen + " pack " + stage.string() + " " + game.string()).status, 0);
     fs::copy(kBuild + "/game/data/sounds", game / "data/sounds", fs::copy_options::recursive);
 

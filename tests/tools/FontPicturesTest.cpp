@@ -34,7 +34,8 @@ TEST(FontPictures, EveryFontCoversTheLettersOfItsLanguages) {
         // U+0020 to U+017F: Latin-1 and Latin Extended-A.
         EXPECT_EQ(bitmap->getSpriteBank()->getPositions().size(), 352u);
         EXPECT_GT(font->getDimension(L"\u0152").Width, font->getDimension(L" ").Width);  // the French OE
-        EXPECT_GT(font->getDimension(L"\u0141").Width, font->getDimension(L" ").Width);  // a letter from a fallback face
+        EXPECT_GT(
+            font->getDimension(L"\u0141").Width, font->getDimension(L" ").Width);  // a letter from a fallback face
         // The typographic punctuation sits in the C1 cells, where the text layout looks it up: the em dash.
         EXPECT_GT(font->getDimension(L"\u0097").Width, font->getDimension(L" ").Width);
         // Same advance for a letter and its accented forms; the line is one glyph cell high.

@@ -15,9 +15,9 @@
 #include "game/LkStory.h"
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
+#include "scene/GlyphLayout.h"
 #include "scene/LkAnimElement.h"
 #include "scene/LkElement.h"
-#include "scene/GlyphLayout.h"
 #include "scene/LkFontElement.h"
 #include "scene/LkImage.h"
 #include "scene/LkImageElement.h"
@@ -236,8 +236,9 @@ void DataChecker::CheckTextWidths() {
     for (const LanguageInfo& language : Languages()) {
         const int width = GetTextWidth(font->GetFont(), DecodeUtf8(language.name).c_str());
         if (width > kLanguageButtonRoom)
-            Problem(kLanguageListFile, "the name of \"" + language.code + "\" is " + std::to_string(width) +
-                                           " px wide in hobo14, its button holds " + std::to_string(kLanguageButtonRoom));
+            Problem(kLanguageListFile,
+                "the name of \"" + language.code + "\" is " + std::to_string(width) +
+                    " px wide in hobo14, its button holds " + std::to_string(kLanguageButtonRoom));
     }
 }
 
@@ -253,8 +254,9 @@ void DataChecker::CheckTextWidths(const std::string& file) {
             if (!font || font->GetKind() != kElementFont || !font->GetFont()) break;
             const int width = GetTextWidth(font->GetFont(), ShownText(t->text).c_str());
             if (width > room.width)
-                Problem(file, "\"" + code + "\" is " + std::to_string(width) + " px wide in " + room.font +
-                                  ", its place holds " + std::to_string(room.width));
+                Problem(file,
+                    "\"" + code + "\" is " + std::to_string(width) + " px wide in " + room.font + ", its place holds " +
+                        std::to_string(room.width));
             break;
         }
     }

@@ -42,18 +42,18 @@
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cctype>
 #include <chrono>
 #include <csignal>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
-#include <cctype>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 

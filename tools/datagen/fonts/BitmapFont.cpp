@@ -100,9 +100,9 @@ BitmapFont MakeBitmapFont(const FontStyle& style, int atlasWidth, const std::vec
         Cell cell;
         const bool control = code >= 127 && code < 160;
         // A control's cell shows the punctuation kept there, if any.
-        const char32_t shown = control                                      ? CellCharacter(static_cast<char32_t>(code))
-                               : IsBlankLetterCell(static_cast<char32_t>(code)) ? 0
-                                                                              : static_cast<char32_t>(code);
+        const char32_t shown = control                       ? CellCharacter(static_cast<char32_t>(code))
+            : IsBlankLetterCell(static_cast<char32_t>(code)) ? 0
+                                                             : static_cast<char32_t>(code);
         int advance = spaceAdvance;
         FT_Glyph glyph = nullptr;
         if (shown != 0) {

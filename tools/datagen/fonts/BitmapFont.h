@@ -32,7 +32,7 @@ struct BitmapFont {
     Picture picture{1, 1};
     int spacing = 0;       // the element's extra kerning: takes back the cells' padding
     int lineHeight = 0;
-    int missingGlyphs = 0; // characters of the cells the face has no glyph for
+    int missingGlyphs = 0;  // characters of the cells the face has no glyph for
     bool ok = false;
 };
 

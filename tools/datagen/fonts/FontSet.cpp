@@ -89,14 +89,15 @@ bool WriteFonts(DataTree& tree) {
     for (const FontEntry& f : Fonts()) {
         BitmapFont font = MakeBitmapFont(f.style, kAtlasSize, Fallbacks(f.style));
         if (!font.ok || font.missingGlyphs) {
-            std::fprintf(stderr, "datagen: font %s: %d glyphs missing from %s\n", f.name.c_str(),
-                         font.missingGlyphs, f.style.file.c_str());
+            std::fprintf(stderr, "datagen: font %s: %d glyphs missing from %s\n", f.name.c_str(), font.missingGlyphs,
+                f.style.file.c_str());
             ok = false;
             continue;
         }
         if (font.picture.Height() > kAtlasSize) {
-            std::fprintf(stderr, "datagen: font %s: its glyphs take %d rows of pixels, more than the %d of its texture\n",
-                         f.name.c_str(), font.picture.Height(), kAtlasSize);
+            std::fprintf(stderr,
+                "datagen: font %s: its glyphs take %d rows of pixels, more than the %d of its texture\n",
+                f.name.c_str(), font.picture.Height(), kAtlasSize);
             ok = false;
             continue;
         }

@@ -93,9 +93,9 @@ bool LanguageXml(const std::vector<Text>& texts, std::string& xml) {
         if (!CountShownCharacters(t.text, characters) || !IsPlainXmlText(t.text) || characters > 149 ||
             !IsPlainXmlText(t.code)) {
             std::fprintf(stderr,
-                         "datagen: %s: the text of %s is not one plain UTF-8 line of at most 149 characters the "
-                         "fonts hold\n",
-                         t.origin.c_str(), t.code.c_str());
+                "datagen: %s: the text of %s is not one plain UTF-8 line of at most 149 characters the "
+                "fonts hold\n",
+                t.origin.c_str(), t.code.c_str());
             ok = false;
             continue;
         }
@@ -137,7 +137,7 @@ std::vector<Language> ListLanguages(const std::string& folder, bool& ok) {
     }
     for (const std::string& code : found) {
         std::fprintf(stderr, "datagen: texts/*-%s.tsv: %s is not in texts/languages.tsv; named by its code\n",
-                     code.c_str(), code.c_str());
+            code.c_str(), code.c_str());
         languages.push_back({code, code});
     }
     return languages;
@@ -177,8 +177,8 @@ bool WriteLanguage(DataTree& tree, const std::string& sources) {
         if (!present) continue;
         size_t characters = 0;
         if (!IsPlainXmlText(language.code + language.name) || !CountShownCharacters(language.name, characters)) {
-            std::fprintf(stderr, "datagen: texts/languages.tsv: the line of %s cannot be shown\n",
-                         language.code.c_str());
+            std::fprintf(
+                stderr, "datagen: texts/languages.tsv: the line of %s cannot be shown\n", language.code.c_str());
             ok = false;
             continue;
         }
@@ -186,7 +186,7 @@ bool WriteLanguage(DataTree& tree, const std::string& sources) {
             for (const Text& t : texts)
                 if (!englishCodes.count(t.code))
                     std::fprintf(stderr, "datagen: %s: %s has no English text: the game never asks for it\n",
-                                 t.origin.c_str(), t.code.c_str());
+                        t.origin.c_str(), t.code.c_str());
             ok &= LanguageXml(texts, xml);
             ok &= tree.WriteText("data/lang-" + language.code + ".xml", xml);
         }
