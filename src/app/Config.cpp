@@ -35,10 +35,19 @@ UserFileRead ReadRecord(const std::string& path, ConfigRecord& record) {
     record.muted = record.muted ? 1 : 0;
     // A number that names no display (0 would start an invisible game that never ends) means the default.
     if (!IsDisplayDriver(record.driverType)) record.driverType = kDefaultDriverType;
+    // A code is only ever looked up, never trusted as a file name as it stands: the last byte ends it.
+    record.language[sizeof record.language - 1] = '\0';
     return UserFileRead::kRead;
 }
 
 }  // namespace
+
+std::string ConfigRecord::Language() const { return std::string(language, strnlen(language, sizeof language)); }
+
+void ConfigRecord::SetLanguage(const std::string& code) {
+    std::memset(language, 0, sizeof language);
+    if (code.size() < sizeof language) std::memcpy(language, code.data(), code.size());
+}
 
 bool ReadConfigFile(const std::string& path, ConfigRecord& record) {
     return ReadRecord(path, record) == UserFileRead::kRead;

@@ -2,8 +2,8 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
-// config.dat: exactly this 28-byte little-endian record, no header (files of 24 bytes, from before the
-// accessibility options, still read).
+// config.dat: exactly this 36-byte little-endian record, no header. Files of older versions are shorter
+// (24 bytes before the accessibility options, 28 before the language): the fields they lack keep their defaults.
 
 #include <cstddef>
 #include <cstdint>
@@ -26,6 +26,7 @@ struct ConfigRecord {
     uint8_t reduceFlashes = 0;  // the storm's white flashes come as a soft glow
     uint8_t muted = 0;          // every sound silent (the M key)
     uint8_t pad2[2] = {0, 0};
+    char language[8] = {};  // the language's code ("de", "pt_BR"), zero-padded; empty: follow the desktop
 
     // The fields in file order (app/RecordBytes.h): a field added to the record is listed here too.
     template <class Self, class Io>
@@ -45,9 +46,13 @@ struct ConfigRecord {
         io(r.reduceFlashes);
         io(r.muted);
         io(r.pad2);
+        io(r.language);
     }
+    std::string Language() const;
+    // Keeps a code that fits (at most 7 bytes); any other leaves the field empty.
+    void SetLanguage(const std::string& code);
 };
-static_assert(sizeof(ConfigRecord) == 28, "config.dat is a 28-byte record (24 before the accessibility options)");
+static_assert(sizeof(ConfigRecord) == 36, "config.dat is a 36-byte record");
 static_assert(offsetof(ConfigRecord, driverType) == 2);
 static_assert(offsetof(ConfigRecord, musicOn) == 4);
 static_assert(offsetof(ConfigRecord, effectsVolume) == 8);
@@ -56,13 +61,14 @@ static_assert(offsetof(ConfigRecord, reserved1) == 16);
 static_assert(offsetof(ConfigRecord, reserved4) == 22);
 static_assert(offsetof(ConfigRecord, reduceFlashes) == 24);
 static_assert(offsetof(ConfigRecord, muted) == 25);
+static_assert(offsetof(ConfigRecord, language) == 28);
 
 // The driver numbers that name a display (1, 2 software; 3, 4, 5 the hardware drivers, all OpenGL here).
 // 0, the null driver, is the headless runner's own and never comes from the file.
 constexpr int16_t kDefaultDriverType = 4;
 inline bool IsDisplayDriver(int driverType) { return driverType >= 1 && driverType <= 5; }
 
-// Reads config.dat from the configuration folder: up to 24 bytes over the defaults; volumes clamped to
+// Reads config.dat from the configuration folder: up to 32 bytes over the defaults; volumes clamped to
 // 0..100, a driver number that names no display read as kDefaultDriverType. A file that is there but
 // cannot be read (or is no regular file) is told once and kept: WriteConfig then writes nothing.
 ConfigRecord ReadConfig();

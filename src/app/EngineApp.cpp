@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkScene.h"
+#include "scene/LocaleLanguage.h"
 
 #include <irrlicht.h>
 
@@ -63,5 +64,16 @@ void EngineApp::Init() {
         QuitWithError("Failed loading global scene data (global.xml)");
         return;
     }
-    if (!LoadLanguage("data/lang.xml")) QuitWithError("Failed loading language file (data/lang.xml)");
+    LoadLanguageList(kLanguageListFile);
+    if (!UseLanguage(StartLanguage())) QuitWithError("Failed loading language file (data/lang.xml)");
+}
+
+std::string EngineApp::StartLanguage() {
+    // The player's choice when there is one the game still speaks; until then the desktop's.
+    std::vector<std::string> codes;
+    for (const LanguageInfo& info : Languages()) codes.push_back(info.code);
+    const std::string chosen = gPlatformContext ? gPlatformContext->config.Language() : std::string();
+    for (const std::string& code : codes)
+        if (code == chosen) return chosen;
+    return LanguageForEnvironment(codes);
 }

@@ -8,6 +8,8 @@
 #include "app/AppBase.h"
 #include "app/DialogMode.h"
 
+#include <string>
+
 class EngineApp : public AppBase {
 public:
     explicit EngineApp(GameHost* host);
@@ -18,6 +20,8 @@ public:
     void DrawFrame() override;
     void UpdateFrame() override;
     void Init() override;
+    // The language the run starts in.
+    static std::string StartLanguage();
     virtual void UpdateInput();
     void DescribeScreen(int& screen, int& dialogMode) const override;
 

@@ -7,8 +7,10 @@
 #include "dialogs/PlayersDialog.h"
 #include "game/GameApp.h"
 #include "game/ProfileStore.h"
+#include "scene/FontCharacters.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkButtonBehavior.h"
+#include "scene/LkLang.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
@@ -16,6 +18,7 @@
 #include "screens/EventCodes.h"
 
 #include <cctype>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -44,6 +47,7 @@ bool NewPlayerDialog::IsNameCharacter(wchar_t character, bool first) {
 void NewPlayerDialog::Enter(intptr_t argument) {
     name[0] = '\0';
     nameLength = 0;
+    nameCharacters = 0;
     nameTextId = -1;
     cursorId = -1;
     cancelId = -1;
@@ -144,14 +148,29 @@ int NewPlayerDialog::PlayerToReturnTo(const ProfileStore& profiles) const {
 
 void NewPlayerDialog::TypeKey(int key, wchar_t character) {
     if (key == kKeyBackspace) {
-        if (nameLength > 0) name[--nameLength] = '\0';
-    } else if (nameLength < kMaxNameLength && IsNameCharacter(character, nameLength == 0)) {
+        // The whole last letter goes, however many bytes it takes.
+        if (nameLength > 0) {
+            nameLength = static_cast<int>(
+                Utf8PrefixLength(name, static_cast<size_t>(nameLength), static_cast<size_t>(nameLength - 1)));
+            name[nameLength] = '\0';
+            nameCharacters -= 1;
+        }
+    } else if (nameCharacters < kMaxNameLength &&
+               (IsNameCharacter(character, nameLength == 0) || IsAccentedLetter(static_cast<char32_t>(character)))) {
         // Kept as typed: names are written as their owners write them ("Zoë", "Anne-Marie", "O'Neil").
-        name[nameLength] = static_cast<char>(static_cast<unsigned char>(character));
-        nameLength += 1;
-        name[nameLength] = '\0';
+        AppendToName(character);
     }
     ShowName();
+}
+
+void NewPlayerDialog::AppendToName(wchar_t character) {
+    // Kept as UTF-8, as the profile stores it; a letter that would not fit whole is not taken.
+    const std::string bytes = EncodeUtf8(std::wstring(1, character));
+    if (static_cast<size_t>(nameLength) + bytes.size() > kMaxNameBytes) return;
+    std::memcpy(name + nameLength, bytes.data(), bytes.size());
+    nameLength += static_cast<int>(bytes.size());
+    name[nameLength] = '\0';
+    nameCharacters += 1;
 }
 
 void NewPlayerDialog::ShowName() {

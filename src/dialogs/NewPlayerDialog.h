@@ -15,7 +15,9 @@ class ProfileStore;
 
 class NewPlayerDialog : public GuiDialog {
 public:
-    static constexpr int kMaxNameLength = 15;
+    static constexpr int kMaxNameLength = 15;  // letters
+    // Bytes of UTF-8 the profile's name field holds (game/PlayerRecord.h), its end zero aside.
+    static constexpr size_t kMaxNameBytes = 24;
 
     explicit NewPlayerDialog(GameApp* game) : GuiDialog(game) {}
     void Enter(intptr_t argument) override;
@@ -34,12 +36,14 @@ public:
 private:
     void TypeKey(int key, wchar_t character);
     void ShowName();
+    void AppendToName(wchar_t character);
     void Choose(bool timed);
     // The player from before the new one (named), or -1 when there is none to return to.
     int PlayerToReturnTo(const ProfileStore& profiles) const;
 
-    char name[kMaxNameLength + 1] = {};
-    int nameLength = 0;
+    char name[kMaxNameBytes + 1] = {};
+    int nameLength = 0;      // bytes
+    int nameCharacters = 0;  // letters
     int nameTextId = -1;  // looked up by id: the level deletes its elements as they fade out
     int cursorId = -1;
     int cancelId = -1;

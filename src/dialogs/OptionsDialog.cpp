@@ -11,14 +11,19 @@
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
+#include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
 #include "screens/EventCodes.h"
 
 #include <algorithm>
 
 namespace {
+
 constexpr int kVolumeKeyStep = 10;  // percent per press of Left or Right
-}
+constexpr int kAlignLeft = 1;
+
+}  // namespace
 
 void OptionsDialog::Enter(intptr_t argument) {
     LkScene* world = DialogWorld();
@@ -34,13 +39,15 @@ void OptionsDialog::Enter(intptr_t argument) {
     timedBox.Build(world, "timemode", "timemode", 20.0f, -2.0f);
     reduceFlashesBox.Build(world, "reduceflashes", "reduceflashes", 20.0f, -2.0f);
     HangLantern(world);
+    BuildLanguageRow(world);
     focus.AddControl(music.BarName(), DialogFocus::Kind::kSlider);
     focus.AddControl(sound.BarName(), DialogFocus::Kind::kSlider);
     for (const DialogCheckBox* box : {&fullScreenBox, &tutorialBox, &timedBox, &reduceFlashesBox})
         focus.AddControl(box->BoxName(), DialogFocus::Kind::kCheckBox);
     focus.SetDefault("btnok");
-    AttachToPanelKeepingPlace(world, {"frame", "btnok", "feuil1", "feuil2", "feuil3", "feuil4", "feuil5", "feuil6",
-                                      "lenterne", "clou"});
+    AttachToPanelKeepingPlace(world,
+        {"frame", "btnok", "btnlanguage", "feuil1", "feuil2", "feuil3", "feuil4", "feuil5", "feuil6", "lenterne",
+            "clou"});
 
     GuiDialog::Enter(argument);
 
@@ -62,6 +69,7 @@ void OptionsDialog::Update(float dtMs) {
         ToggleOptions();
         ShowMarks();
         if (ConsumeClick("btnok", true)) Answer();
+        if (ConsumeClick("btnlanguage", true)) NextLanguage();
     }
     CloseWhenGone();
 }
@@ -109,6 +117,47 @@ void OptionsDialog::ShowMarks() {
     const PlayerRecord* player = game->CurrentPlayer();
     tutorialBox.ShowMark(!player || player->showTutorials);
     timedBox.ShowMark(!player || player->timedMode);
+}
+
+void OptionsDialog::BuildLanguageRow(LkScene* world) {
+    languageNameId = -1;
+    LkLevelElement* button = world->FindLevelElement("btnlanguage");
+    if (!button) return;
+    if (LkLevelElement* label = CreateTextElement(world, {-255.0f, -3.0f}, GetText("language"), "hobo14", true)) {
+        label->textAlign = kAlignLeft;
+        label->layer = 2;
+        label->SetParent(button, false);
+    }
+    if (LkLevelElement* name = CreateTextElement(world, {0.0f, -3.0f}, L"", "hobo14", true)) {
+        name->layer = 2;
+        name->SetParent(button, false);
+        languageNameId = name->GetId();
+    }
+    // One line under the row: the voices are recorded in English only.
+    if (LkLevelElement* note = CreateTextElement(world, {-80.0f, -40.0f}, GetText("voicesnote"), "tutofont", true)) {
+        note->layer = 2;
+        note->SetParent(button, false);
+    }
+    ShowLanguageName();
+}
+
+void OptionsDialog::ShowLanguageName() {
+    LkLevel* level = DialogWorld() ? DialogWorld()->GetCurrentLevel() : nullptr;
+    auto* name = level && languageNameId >= 0 ? static_cast<LkLevelElement*>(level->FindById(languageNameId)) : nullptr;
+    if (!name) return;
+    for (const LanguageInfo& info : Languages())
+        if (info.code == CurrentLanguage()) name->SetTextNarrow(info.name.c_str());
+}
+
+void OptionsDialog::NextLanguage() {
+    const std::vector<LanguageInfo>& languages = Languages();
+    size_t next = 0;
+    for (size_t i = 0; i < languages.size(); ++i)
+        if (languages[i].code == CurrentLanguage()) next = (i + 1) % languages.size();
+    // The texts looked up from now on are the new language's: the next screen and dialog speak it.
+    UseLanguage(languages[next].code);
+    if (gPlatformContext) gPlatformContext->config.SetLanguage(CurrentLanguage());
+    ShowLanguageName();
 }
 
 void OptionsDialog::Answer() {

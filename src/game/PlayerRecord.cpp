@@ -3,6 +3,8 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "game/PlayerRecord.h"
 
+#include "scene/LkLang.h"
+
 #include "board/LayoutTable.h"
 #include "game/StoryTable.h"
 
@@ -20,8 +22,9 @@ void PlayerRecord::Reset() {
 
 void PlayerRecord::SetName(const char* text) {
     // Copied first: text may be this very field.
+    // The name is UTF-8: cut where a whole letter ends.
     char copy[kNameSize] = {};
-    if (text) std::strncpy(copy, text, kNameSize - 1);
+    if (text) std::memcpy(copy, text, Utf8PrefixLength(text, std::strlen(text), kNameSize - 1));
     std::memcpy(name, copy, sizeof name);
 }
 

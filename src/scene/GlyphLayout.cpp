@@ -4,10 +4,22 @@
 #include "scene/GlyphLayout.h"
 
 #include "scene/DrawLayer.h"
+#include "scene/FontCharacters.h"
 
 #include <cmath>
+#include <string>
 
 using namespace irr;
+
+namespace {
+
+// A character the fonts have no glyph for shows as the space, as the engine draws it.
+wchar_t FontCellOf(wchar_t c) {
+    const char32_t cell = FontCell(static_cast<char32_t>(c));
+    return cell ? static_cast<wchar_t>(cell) : L' ';
+}
+
+}  // namespace
 
 bool GlyphLayout::Build(gui::IGUIFont* font, const wchar_t* text, core::vector2df anchor, int alignment) {
     count = 0;
@@ -29,11 +41,12 @@ bool GlyphLayout::Build(gui::IGUIFont* font, const wchar_t* text, core::vector2d
     float x = startX;
     for (const wchar_t* p = text; *p && count < kMaxGlyphs; ++p) {
         if (*p == L'\r' || *p == L'\n') continue;
-        const int withOverhang = bitmapFont->getKerningWidth(p);
+        const wchar_t cell = FontCellOf(*p);
+        const int withOverhang = bitmapFont->getKerningWidth(&cell);
         const int overhang = withOverhang - kerning;
-        const int underhang = bitmapFont->getKerningWidth(p, p) - withOverhang;
+        const int underhang = bitmapFont->getKerningWidth(&cell, &cell) - withOverhang;
 
-        const u32 spriteNo = bitmapFont->getSpriteNoFromChar(p);
+        const u32 spriteNo = bitmapFont->getSpriteNoFromChar(&cell);
         GlyphPlacement& glyph = glyphs[count];
         glyph.source = core::recti();
         glyph.texture = nullptr;
@@ -53,7 +66,16 @@ bool GlyphLayout::Build(gui::IGUIFont* font, const wchar_t* text, core::vector2d
 
 int GetTextWidth(gui::IGUIFont* font, const wchar_t* text) {
     if (!font || !text) return 0;
-    return static_cast<int>(font->getDimension(text).Width);
+    const wchar_t* p = text;
+    while (*p && static_cast<char32_t>(*p) <= kFontLastCell && (*p < 0x7F || *p > 0x9F)) ++p;
+    if (!*p) return static_cast<int>(font->getDimension(text).Width);
+    // Punctuation drawn from the fonts' spare cells is measured in those cells. The buffer keeps its
+    // room from one call to the next.
+    static std::wstring cells;
+    cells.assign(text);
+    for (wchar_t& c : cells)
+        if (c != L'\r' && c != L'\n') c = FontCellOf(c);
+    return static_cast<int>(font->getDimension(cells.c_str()).Width);
 }
 
 void DrawTextGlyphs(gui::IGUIFont* font, core::vector2df anchor, float rotation, core::vector2df scale, u32 colour,

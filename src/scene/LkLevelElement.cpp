@@ -3,6 +3,8 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "scene/LkLevelElement.h"
 
+#include "scene/LkLang.h"
+
 #include "platform/Platform.h"
 #include "scene/GlyphLayout.h"
 #include "scene/LevelElementFactory.h"
@@ -258,8 +260,7 @@ void LkLevelElement::SetTextNarrow(const char* newText) {
     if (!text) text = std::make_unique<std::wstring>();
     text->clear();
     if (!newText) return;
-    for (size_t i = 0; i < kMaxTextLength && newText[i]; ++i)
-        text->push_back(static_cast<wchar_t>(static_cast<unsigned char>(newText[i])));
+    *text = DecodeUtf8(newText, kMaxTextLength);
 }
 
 int LkLevelElement::GetTextWidth() const {

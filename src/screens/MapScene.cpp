@@ -17,6 +17,7 @@
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkImage.h"
 #include "scene/LkImageElement.h"
+#include "scene/LkLang.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
@@ -72,10 +73,11 @@ const char* const kTitleLetters = "seravin2";
 
 std::string SlotName(const char* stem, int slot) { return stem + std::to_string(slot); }
 
-// The player's name put into a language format at its "%s" (the name is Latin-1, widened byte by byte).
+// The player's name (UTF-8) put into a language format at its "%s".
 std::wstring FormatWithName(const wchar_t* format, const char* name, size_t nameSize) {
-    std::wstring wideName;
-    for (size_t i = 0; i < nameSize && name[i]; ++i) wideName += static_cast<wchar_t>(static_cast<unsigned char>(name[i]));
+    size_t length = 0;
+    while (length < nameSize && name[length]) ++length;
+    const std::wstring wideName = DecodeUtf8(std::string(name, length));
     std::wstring result;
     bool used = false;
     for (const wchar_t* c = format; *c; ++c) {

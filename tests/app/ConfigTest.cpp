@@ -38,7 +38,7 @@ TEST(Config, FirstRunWritesTheDefaultRecord) {
     ConfigRecord record = ReadConfig();  // no file yet: defaults
     ASSERT_TRUE(WriteConfig(record));
     std::vector<unsigned char> bytes = ReadBytes(folder.ConfigFile("config.dat"));
-    ASSERT_EQ(bytes.size(), 28u);
+    ASSERT_EQ(bytes.size(), sizeof(ConfigRecord));
     EXPECT_EQ(bytes[0], 0x01);
     const unsigned char settings[] = {0x04, 0x00, 0x01, 0x01};
     const unsigned char volumes[] = {0x64, 0, 0, 0, 0x64, 0, 0, 0};
@@ -46,6 +46,8 @@ TEST(Config, FirstRunWritesTheDefaultRecord) {
     EXPECT_TRUE(std::equal(std::begin(settings), std::end(settings), bytes.begin() + 2));
     EXPECT_TRUE(std::equal(std::begin(volumes), std::end(volumes), bytes.begin() + 8));
     EXPECT_TRUE(std::equal(std::begin(reserved), std::end(reserved), bytes.begin() + 16));
+    // No language chosen yet: the desktop's is followed.
+    EXPECT_TRUE(std::all_of(bytes.begin() + 24, bytes.end(), [](unsigned char b) { return b == 0; }));
 }
 
 TEST(Config, WindowedRunIsRememberedAndVolumesClamped) {

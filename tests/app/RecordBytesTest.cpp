@@ -162,7 +162,7 @@ TEST(RecordFiles, ConfigFieldsAreReadLittleEndian) {
     TempFolder folder;
     ASSERT_FALSE(folder.path.empty());
     const Bytes file = {0x00, 0x00, 0x03, 0x00, 0x01, 0x00, 0x00, 0x00, 0x2A, 0x00, 0x00, 0x00, 0x07, 0x00, 0x00, 0x00,
-        0x34, 0x12, 0xFE, 0xFF, 0x00, 0x80, 0x01, 0x00, 0x01, 0x01, 0x00, 0x00};
+        0x34, 0x12, 0xFE, 0xFF, 0x00, 0x80, 0x01, 0x00, 0x01, 0x01, 0x00, 0x00, 'p', 't', '_', 'B', 'R', 0x00, 0x00, 0x00};
     std::ofstream(folder.File("config.dat"), std::ios::binary)
         .write(reinterpret_cast<const char*>(file.data()), static_cast<std::streamsize>(file.size()));
     ConfigRecord record;
@@ -179,6 +179,7 @@ TEST(RecordFiles, ConfigFieldsAreReadLittleEndian) {
     EXPECT_EQ(record.reserved4, 1);
     EXPECT_EQ(record.reduceFlashes, 1);
     EXPECT_EQ(record.muted, 1);
+    EXPECT_EQ(record.Language(), "pt_BR");
 
     // Fields appended later keep their defaults; the bytes the file had come back as they were.
     Bytes written(sizeof(ConfigRecord));

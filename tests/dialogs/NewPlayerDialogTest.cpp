@@ -29,7 +29,7 @@ protected:
     }
 };
 
-TEST_P(NewPlayerDialogTest, TypedNamesKeepTheirCaseAndTheirLatin1Letters) {
+TEST_P(NewPlayerDialogTest, TypedNamesKeepTheirCaseAndTheirAccentedLetters) {
     Open();
     EXPECT_NE(ElementWithText(GetText("entername")), nullptr);
     TypeText("anna");
@@ -47,10 +47,13 @@ TEST_P(NewPlayerDialogTest, TypedNamesKeepTheirCaseAndTheirLatin1Letters) {
     Type(' ', ' ');
     Type('2', '2');
     Type(0x70, 0);        // F1 carries no character
-    Type(0xDE, L'\xe9');  // é
+    Type(0xDE, L'\xe9');  // é: kept in UTF-8
     Type(0xBF, L'/');     // not a letter
     Type(0xDE, L'\xd7');  // ×
-    EXPECT_STREQ(Dialog().Name(), "ann 2\xe9");
+    Type(0, L'\x141');    // Ł
+    EXPECT_STREQ(Dialog().Name(), "ann 2\xC3\xA9\xC5\x81");
+    Type(kKeyBackspace, 8);  // the whole letter goes
+    EXPECT_STREQ(Dialog().Name(), "ann 2\xC3\xA9");
     for (int i = 0; i < 8; ++i) Type(kKeyBackspace, 8);
     EXPECT_STREQ(Dialog().Name(), "");
     Type(' ', ' ');
@@ -61,7 +64,7 @@ TEST_P(NewPlayerDialogTest, TypedNamesKeepTheirCaseAndTheirLatin1Letters) {
         const wchar_t* typed;
         const char* name;
     } names[] = {
-        {L"Zo\xeb", "Zo\xeb"}, {L"Anne-Marie", "Anne-Marie"}, {L"O'Neil", "O'Neil"}, {L"\xc9lodie", "\xc9lodie"}};
+        {L"Zo\xeb", "Zo\xC3\xAB"}, {L"Anne-Marie", "Anne-Marie"}, {L"O'Neil", "O'Neil"}, {L"\xc9lodie", "\xC3\x89lodie"}};
     for (const Case& c : names) {
         for (int i = 0; i < 16; ++i) Type(kKeyBackspace, 8);
         for (const wchar_t* p = c.typed; *p; ++p) Type(0x41, *p);

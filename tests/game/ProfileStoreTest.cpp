@@ -196,6 +196,28 @@ TEST(ProfileStore, SelectAndResetPlayers) {
     EXPECT_FALSE(store.IsCurrentValid());
 }
 
+TEST(ProfileStore, UnicodeNamesRoundTripAndAreCutOnALetterBoundary) {
+    ScratchFolder folder;
+    ProfileStore store;
+    store.SelectPlayer(0,
+        "Zo\xC3\xAB \xC5\x81\xC3\xB3"
+        "d\xC5\xBA");  // Zoë Łódź
+    // Thirteen two-byte letters are 26 bytes: the field keeps twelve whole ones.
+    std::string thirteen;
+    for (int i = 0; i < 13; ++i) thirteen += "\xC3\xA9";
+    store.SelectPlayer(1, thirteen.c_str());
+    EXPECT_EQ(std::string(store.players[1].name), thirteen.substr(0, 24));
+    store.SelectPlayer(2, ("a" + thirteen).c_str());  // one byte more: the thirteenth letter would be split
+    EXPECT_EQ(std::string(store.players[2].name), "a" + thirteen.substr(0, 22));
+    ASSERT_TRUE(store.SaveTo(folder.File("save.sav")));
+    ProfileStore loaded;
+    ASSERT_TRUE(loaded.LoadFrom(folder.File("save.sav")));
+    EXPECT_STREQ(loaded.players[0].name,
+        "Zo\xC3\xAB \xC5\x81\xC3\xB3"
+        "d\xC5\xBA");
+    EXPECT_EQ(std::string(loaded.players[2].name), "a" + thirteen.substr(0, 22));
+}
+
 TEST(ProfileStore, DeletePlayerMovesLaterSlotsUp) {
     ProfileStore store;
     store.players[0].SetName("Ann");

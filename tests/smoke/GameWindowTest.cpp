@@ -156,7 +156,7 @@ TEST_F(GameWindowTest, OpensItsWindowAndWritesTheConfigurationWhenClosed) {
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << Log();
     std::string config = user.ConfigFile("config.dat");
     ASSERT_TRUE(fs::exists(config)) << Log();
-    EXPECT_EQ(fs::file_size(config), 28u);
+    EXPECT_EQ(fs::file_size(config), sizeof(ConfigRecord));
     EXPECT_EQ(Log().find("Alert"), std::string::npos) << Log();
 }
 
@@ -176,7 +176,7 @@ TEST_F(GameWindowTest, AltEnterSwitchesBetweenWindowAndFullScreen) {
     ASSERT_TRUE(game.exited || game.Wait(120, status)) << Log();
     std::ifstream in(user.ConfigFile("config.dat"), std::ios::binary);
     std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    ASSERT_EQ(bytes.size(), 28u) << "an old 24-byte file is written back whole";
+    ASSERT_EQ(bytes.size(), sizeof(ConfigRecord)) << "an old 24-byte file is written back whole";
     EXPECT_EQ(bytes[0], 0) << "the run ended windowed";
 }
 

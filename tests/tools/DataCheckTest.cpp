@@ -132,6 +132,35 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
     for (const std::string& line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
+TEST_F(DataCheckTest, MeasuresTheTextsOfEveryLanguage) {
+    const fs::path stage = temporary / "stage", game = temporary / "game";
+    fs::copy(kStage, stage, fs::copy_options::recursive);
+    WriteAll(stage / "data/languages.xml",
+        "<languages>\n  <language code=\"en\" name=\"English\"/>\n"
+        "  <language code=\"de\" name=\"Deutsch \xe2\x80\x93 die Sprache der Dichter und Denker\"/>\n"
+        "  <language code=\"fr\" name=\"Fran\xc3\xa7"
+        "ais\"/>\n</languages>\n");
+    // A button label too long for its plate, in UTF-8 with letters past Latin-1; one that fits.
+    WriteAll(stage / "data/lang-de.xml",
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<texts>\n"
+        "  <text code=\"ok\">\xc3\x9c"
+        "bernehmen \xe2\x80\x9eja\xe2\x80\x9c</text>\n"
+        "  <text code=\"yes\">Ja</text>\n</texts>\n");
+    ASSERT_EQ(Execute(kDatagen + " pack " + stage.string() + " " + game.string()).status, 0);
+    fs::copy(kBuild + "/game/data/sounds", game / "data/sounds", fs::copy_options::recursive);
+
+    const ProcessResult run = Execute(kDatacheck + " " + game.string());
+    EXPECT_EQ(run.status, 1);
+    for (const char* line : {
+             "data/lang-de.xml: \"ok\" is ",  // ... px wide in hobo14, its place holds 105
+             "data/languages.xml: \"fr\" has no data/lang-fr.xml",
+             "data/languages.xml: the name of \"de\" is ",  // ... px wide, its button holds 205
+         })
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    EXPECT_EQ(run.output.find("\"yes\" is "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("data/lang.xml"), std::string::npos) << "English stays as it was\n" << run.output;
+}
+
 TEST_F(DataCheckTest, ReportsHiddenObjectsAPlayerCouldNotFind) {
     // The first five objects of the first picture on layer 1: one moves behind the armchair, one under
     // the panel, one loses its body, one its name on the list and one shrinks to a speck; a decoration

@@ -16,7 +16,7 @@ const std::string kGame = SERAVIN_BINARY_DIR "/game";
 
 }  // namespace
 
-TEST(FontPictures, EveryFontCoversLatin1) {
+TEST(FontPictures, EveryFontCoversTheLettersOfItsLanguages) {
     if (!std::filesystem::exists(kGame + "/data/data.pk")) GTEST_SKIP() << "no generated data set";
     irr::SIrrlichtCreationParameters params;
     params.DriverType = irr::video::EDT_NULL;
@@ -31,7 +31,13 @@ TEST(FontPictures, EveryFontCoversLatin1) {
         ASSERT_NE(font, nullptr);
         ASSERT_EQ(font->getType(), irr::gui::EGFT_BITMAP);
         auto* bitmap = static_cast<irr::gui::IGUIFontBitmap*>(font);
-        EXPECT_EQ(bitmap->getSpriteBank()->getPositions().size(), 224u);
+        // U+0020 to U+017F: Latin-1 and Latin Extended-A.
+        EXPECT_EQ(bitmap->getSpriteBank()->getPositions().size(), 352u);
+        EXPECT_GT(font->getDimension(L"\u0152").Width, font->getDimension(L" ").Width);  // the French OE
+        EXPECT_GT(
+            font->getDimension(L"\u0141").Width, font->getDimension(L" ").Width);  // a letter from a fallback face
+        // The typographic punctuation sits in the C1 cells, where the text layout looks it up: the em dash.
+        EXPECT_GT(font->getDimension(L"\u0097").Width, font->getDimension(L" ").Width);
         // Same advance for a letter and its accented forms; the line is one glyph cell high.
         const auto e = font->getDimension(L"e"), eAcute = font->getDimension(L"\u00e9");
         EXPECT_EQ(e.Width, eAcute.Width);

@@ -15,11 +15,13 @@
 #include "game/LkStory.h"
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
+#include "scene/GlyphLayout.h"
 #include "scene/LkAnimElement.h"
 #include "scene/LkElement.h"
 #include "scene/LkFontElement.h"
 #include "scene/LkImage.h"
 #include "scene/LkImageElement.h"
+#include "scene/LkLang.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
@@ -203,9 +205,7 @@ std::wstring ShownText(const std::string& text) {
         }
         shown += text[i];
     }
-    std::wstring wide;
-    for (unsigned char c : shown) wide += static_cast<wchar_t>(c);
-    return wide;
+    return DecodeUtf8(shown);
 }
 
 bool CodeMatches(const std::string& pattern, const std::string& code) {
@@ -218,19 +218,45 @@ bool CodeMatches(const std::string& pattern, const std::string& code) {
 
 void DataChecker::CheckTextWidths() {
     if (!gGlobal) return;
+    // English, then every other language in its own file: each text is measured where it stands.
+    CheckTextWidths(kEnglishLanguageFile);
+    LoadLanguageList(kLanguageListFile);
+    for (const LanguageInfo& language : Languages()) {
+        if (language.code == kEnglish) continue;
+        const std::string file = LanguageFileOf(language.code);
+        if (!FileExists(file)) {
+            Problem(kLanguageListFile, "\"" + language.code + "\" has no " + file);
+            continue;
+        }
+        CheckTextWidths(file);
+    }
+    // The language names on the options' language button.
+    auto* font = static_cast<LkFontElement*>(gGlobal->FindElement("hobo14"));
+    if (!font || font->GetKind() != kElementFont || !font->GetFont()) return;
+    for (const LanguageInfo& language : Languages()) {
+        const int width = GetTextWidth(font->GetFont(), DecodeUtf8(language.name).c_str());
+        if (width > kLanguageButtonRoom)
+            Problem(kLanguageListFile,
+                "the name of \"" + language.code + "\" is " + std::to_string(width) +
+                    " px wide in hobo14, its button holds " + std::to_string(kLanguageButtonRoom));
+    }
+}
+
+void DataChecker::CheckTextWidths(const std::string& file) {
     // Every code of the language file, matched against the table of rooms.
     XmlDocument document;
-    document.LoadFile("data/lang.xml");
+    document.LoadFile(file.c_str());
     for (const XmlNode* t = document.FirstChild(); t; t = t->NextSibling()) {
         const std::string code = t->GetAttribute("code");
         for (const TextRoom& room : TextRoomTable()) {
             if (!CodeMatches(room.code, code)) continue;
             auto* font = static_cast<LkFontElement*>(gGlobal->FindElement(room.font));
             if (!font || font->GetKind() != kElementFont || !font->GetFont()) break;
-            const int width = static_cast<int>(font->GetFont()->getDimension(ShownText(t->text).c_str()).Width);
+            const int width = GetTextWidth(font->GetFont(), ShownText(t->text).c_str());
             if (width > room.width)
-                Problem("data/lang.xml", "\"" + code + "\" is " + std::to_string(width) + " px wide in " + room.font +
-                                             ", its place holds " + std::to_string(room.width));
+                Problem(file,
+                    "\"" + code + "\" is " + std::to_string(width) + " px wide in " + room.font + ", its place holds " +
+                        std::to_string(room.width));
             break;
         }
     }

@@ -70,6 +70,8 @@ struct TextRoom {
 };
 
 const std::vector<TextRoom>& TextRoomTable();
+// What the options' language button (a wide plate) holds of a language's name, in hobo14.
+inline constexpr int kLanguageButtonRoom = 205;
 
 // A voice of the intro or the ending and the time its subtitle shows: it must have ended by then.
 struct VoiceWindow {

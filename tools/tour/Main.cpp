@@ -5,8 +5,11 @@
 // under a private X server, over a plain screen of its own, and saves a picture of every dialog that
 // exists. Message boxes are written to stderr ("Alert: ..."), never shown.
 //
-//   dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs | --cutscenes | --swap]
+//   dialogtour [--game FOLDER] [--out FOLDER] [--lang CODE] [--map | --pictures | --dialogs | --cutscenes | --swap]
 //
+// --lang CODE (en, de, pt_BR, ...) runs every game of the tour in that language, as a desktop in that
+// locale would start it (English without it, whatever the tour's own locale); the pictures then go to
+// the tour folder with "-CODE" appended, unless --out names one.
 // FOLDER defaults: the build's game/ folder and the build's tour/ folder. Each dialog is visited by a
 // game of its own in a child process, so that a dialog that hangs or crashes is reported and the tour
 // goes on. Exit status 0 when every dialog that exists finished opening, was photographed and closed,
@@ -40,17 +43,18 @@
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cctype>
 #include <chrono>
 #include <csignal>
-#include <functional>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace {
 
@@ -218,9 +222,12 @@ int main(int argc, char** argv) {
     bool cutScenesOnly = false;
     bool swapOnly = false;
     std::string thumbnailFolder;
+    std::string language = "en";
+    bool outChosen = false;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--game") == 0 && i + 1 < argc) gameFolder = argv[++i];
-        else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i];
+        else if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) outFolder = argv[++i], outChosen = true;
+        else if (std::strcmp(argv[i], "--lang") == 0 && i + 1 < argc) language = argv[++i];
         else if (std::strcmp(argv[i], "--map") == 0) mapOnly = true;
         else if (std::strcmp(argv[i], "--pictures") == 0) picturesOnly = true;
         else if (std::strcmp(argv[i], "--dialogs") == 0) dialogsOnly = true;
@@ -229,13 +236,23 @@ int main(int argc, char** argv) {
         else if (std::strcmp(argv[i], "--thumbnails") == 0 && i + 1 < argc) thumbnailFolder = argv[++i];
         else {
             std::fprintf(stderr,
-                "usage: dialogtour [--game FOLDER] [--out FOLDER] [--map | --pictures | --dialogs | --cutscenes | "
-                "--swap]\n"
+                "usage: dialogtour [--game FOLDER] [--out FOLDER] [--lang CODE] [--map | --pictures | --dialogs | "
+                "--cutscenes | --swap]\n"
                 "       dialogtour [--out FOLDER] --thumbnails FOLDER\n");
             return 2;
         }
     }
+    // A code names files: letters and an underscore only.
+    bool plainCode = !language.empty() && language.size() < 8;
+    for (const char c : language) plainCode &= std::isalpha(static_cast<unsigned char>(c)) || c == '_';
+    if (!plainCode) {
+        std::fprintf(stderr, "dialogtour: \"%s\" is no language code\n", language.c_str());
+        return 2;
+    }
+    if (language != "en" && !outChosen) outFolder += "-" + language;
     if (!thumbnailFolder.empty()) return WriteThumbnails(outFolder, thumbnailFolder) ? 0 : 1;
+    // Every game of the tour starts in the language the locale asks for (the tour's players pick none).
+    setenv("LC_ALL", language == "en" ? "C" : language.c_str(), 1);
     // The tour makes no sound and a box must never wait for an answer.
     setenv("ALSOFT_DRIVERS", "null", 0);
     setenv("SERAVIN_MESSAGES", "stderr", 1);

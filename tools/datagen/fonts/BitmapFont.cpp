@@ -4,6 +4,7 @@
 #include "fonts/BitmapFont.h"
 
 #include "common/Effects.h"
+#include "scene/FontCharacters.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -55,7 +56,7 @@ int FontCellPadding(const FontStyle& style) {
     return static_cast<int>(std::ceil(style.outlineWidth + style.shadowOffset)) + blur + 1;
 }
 
-BitmapFont MakeBitmapFont(const FontStyle& style, int atlasWidth) {
+BitmapFont MakeBitmapFont(const FontStyle& style, int atlasWidth, const std::vector<std::string>& fallbacks) {
     BitmapFont result;
     FT_Library library;
     if (FT_Init_FreeType(&library) != 0) return result;
@@ -66,6 +67,17 @@ BitmapFont MakeBitmapFont(const FontStyle& style, int atlasWidth) {
         return result;
     }
     FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(style.pixelSize));
+    // Letters the face lacks (most display faces stop at Latin-1) come from the fallback faces, in order.
+    std::vector<FT_Face> faces{face};
+    for (const std::string& file : fallbacks) {
+        FT_Face fallback;
+        if (FT_New_Face(library, file.c_str(), 0, &fallback) != 0) {
+            std::fprintf(stderr, "datagen: cannot open the font %s\n", file.c_str());
+            continue;
+        }
+        FT_Set_Pixel_Sizes(fallback, 0, static_cast<FT_UInt>(style.pixelSize));
+        faces.push_back(fallback);
+    }
     FT_Stroker stroker = nullptr;
     FT_Stroker_New(library, &stroker);
     if (style.outlineWidth > 0)
@@ -79,22 +91,33 @@ BitmapFont MakeBitmapFont(const FontStyle& style, int atlasWidth) {
     const int cellHeight = ascender + descender + 2 * pad + std::max(0, style.raise);
     result.lineHeight = cellHeight;
 
-    // Blank cells for DEL and the C1 controls, the width of a space.
+    // Blank cells for DEL and the C1 controls without punctuation, the width of a space.
     FT_Load_Char(face, ' ', FT_LOAD_DEFAULT);
     const int spaceAdvance = std::max(3, static_cast<int>(std::lround(face->glyph->advance.x / 64.0)));
 
     std::vector<Cell> cells;
-    for (int code = 32; code <= 255; ++code) {
+    for (int code = kFontFirstCell; code <= static_cast<int>(kFontLastCell); ++code) {
         Cell cell;
         const bool control = code >= 127 && code < 160;
+        // A control's cell shows the punctuation kept there, if any.
+        const char32_t shown = control                       ? CellCharacter(static_cast<char32_t>(code))
+            : IsBlankLetterCell(static_cast<char32_t>(code)) ? 0
+                                                             : static_cast<char32_t>(code);
         int advance = spaceAdvance;
         FT_Glyph glyph = nullptr;
-        if (!control) {
-            const FT_UInt index = FT_Get_Char_Index(face, static_cast<FT_ULong>(code));
+        if (shown != 0) {
+            FT_Face from = face;
+            FT_UInt index = 0;
+            for (FT_Face candidate : faces) {
+                index = FT_Get_Char_Index(candidate, static_cast<FT_ULong>(shown));
+                from = candidate;
+                if (index != 0) break;
+            }
+            if (index == 0) from = face;
             if (index == 0 && code != 32) ++result.missingGlyphs;
-            if (FT_Load_Glyph(face, index, FT_LOAD_NO_BITMAP) == 0) {
-                advance = static_cast<int>(std::lround(face->glyph->advance.x / 64.0));
-                FT_Get_Glyph(face->glyph, &glyph);
+            if (FT_Load_Glyph(from, index, FT_LOAD_NO_BITMAP) == 0) {
+                advance = static_cast<int>(std::lround(from->glyph->advance.x / 64.0));
+                FT_Get_Glyph(from->glyph, &glyph);
             }
         }
         cell.width = std::max(advance, 1) + 2 * pad;
@@ -186,7 +209,7 @@ BitmapFont MakeBitmapFont(const FontStyle& style, int atlasWidth) {
     result.ok = true;
 
     FT_Stroker_Done(stroker);
-    FT_Done_Face(face);
+    for (FT_Face f : faces) FT_Done_Face(f);
     FT_Done_FreeType(library);
     return result;
 }

@@ -3,7 +3,7 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Bitmap fonts in the engine's picture format: one row-major strip of glyph cells for the characters
-// 32 to 255, each cell opened by a marker pixel at its upper-left corner and closed by another one
+// the game's fonts hold (scene/FontCharacters.h: U+0020 to U+017F, punctuation in the C1 cells), each cell opened by a marker pixel at its upper-left corner and closed by another one
 // pixel past its lower-right corner. Glyphs are drawn white-to-cream so that the game can tint them,
 // with a dark outline and a soft shadow so that they read on any picture.
 
@@ -32,10 +32,11 @@ struct BitmapFont {
     Picture picture{1, 1};
     int spacing = 0;       // the element's extra kerning: takes back the cells' padding
     int lineHeight = 0;
-    int missingGlyphs = 0; // printable Latin-1 characters the face has no glyph for
+    int missingGlyphs = 0;  // characters of the cells the face has no glyph for
     bool ok = false;
 };
 
 // Free pixels around each glyph for its outline, shadow or glow; the same for every glyph.
 int FontCellPadding(const FontStyle& style);
-BitmapFont MakeBitmapFont(const FontStyle& style, int atlasWidth);
+// `fallbacks`: faces for the characters the style's face lacks, tried in order.
+BitmapFont MakeBitmapFont(const FontStyle& style, int atlasWidth, const std::vector<std::string>& fallbacks = {});

@@ -17,10 +17,19 @@ const char* const kDisplayFace = "/usr/share/fonts/truetype/leckerli-one/Leckerl
 const char* const kBodyFace = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 const char* const kSubtitleFace = "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf";
 
+// Width and greatest height of a font's glyph texture: a size every display takes.
+constexpr int kAtlasSize = 1024;
+
 struct FontEntry {
     std::string name;
     FontStyle style;
 };
+
+// The display face has few letters past Latin-1: the rounded body face lends its own.
+std::vector<std::string> Fallbacks(const FontStyle& style) {
+    if (style.file == kBodyFace) return {};
+    return {kBodyFace};
+}
 
 std::vector<FontEntry> Fonts() {
     std::vector<FontEntry> fonts;
@@ -78,10 +87,17 @@ const std::vector<std::string>& FontNames() {
 bool WriteFonts(DataTree& tree) {
     bool ok = true;
     for (const FontEntry& f : Fonts()) {
-        BitmapFont font = MakeBitmapFont(f.style, 512);
+        BitmapFont font = MakeBitmapFont(f.style, kAtlasSize, Fallbacks(f.style));
         if (!font.ok || font.missingGlyphs) {
-            std::fprintf(stderr, "datagen: font %s: %d Latin-1 glyphs missing from %s\n", f.name.c_str(),
-                         font.missingGlyphs, f.style.file.c_str());
+            std::fprintf(stderr, "datagen: font %s: %d glyphs missing from %s\n", f.name.c_str(), font.missingGlyphs,
+                f.style.file.c_str());
+            ok = false;
+            continue;
+        }
+        if (font.picture.Height() > kAtlasSize) {
+            std::fprintf(stderr,
+                "datagen: font %s: its glyphs take %d rows of pixels, more than the %d of its texture\n",
+                f.name.c_str(), font.picture.Height(), kAtlasSize);
             ok = false;
             continue;
         }

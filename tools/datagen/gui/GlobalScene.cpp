@@ -233,7 +233,10 @@ void OptionsDialog(SceneFile& scene) {
     level.Add("showhint", "checkbox").At(-160, -8).Layer(1).Parent("interfaceback");
     level.Add("timemode", "checkbox").At(-160, -44).Layer(1).Parent("interfaceback");
     level.Add("reduceflashes", "checkbox").At(-160, -80).Layer(1).Parent("interfaceback");
-    FileButton(level, "btnok", "btnwide", 0, -168, "ok");
+    // The language row under the frame: its name on the button, which turns to the next language; the
+    // dialog writes the label beside it and the note about the voices under it.
+    FileButton(level, "btnlanguage", "btnwide", 80, -134, "");
+    FileButton(level, "btnok", "btnwide", 0, -212, "ok");
     Lantern(level, 176, 178);
     Leaves(level, 6, 470, 500);
 }

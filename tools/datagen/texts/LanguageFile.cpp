@@ -1,36 +1,45 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-// data/lang.xml: every text of the game, gathered from the text tables beside this file.
+// data/lang.xml: every text of the game in English, gathered from the text tables beside this file;
+// data/lang-<code>.xml: the same codes in each other language of languages.tsv whose tables are there
+// (the game lays it over the English file, so a code a language lacks is shown in English);
+// data/languages.xml: the languages, by code and by their own name. All written in UTF-8.
 // The intro and ending subtitles come from narration.tsv, the table the voices are made from, so
-// what the player reads is what the magician says.
+// what the player reads in English is what the magician says.
 #include "Modules.h"
 #include "common/DataTree.h"
 #include "common/SceneFile.h"
+#include "scene/FontCharacters.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace {
 
-// UTF-8 to ISO 8859-1; false when a character has no Latin-1 form.
-bool ToLatin1(const std::string& utf8, std::string& latin1) {
-    latin1.clear();
-    for (size_t i = 0; i < utf8.size(); ++i) {
+const char* const kTables[] = {"lang", "story", "shop", "hidden"};
+
+// The number of characters of a UTF-8 text; false when it is no well-formed UTF-8 or holds a character
+// the game's fonts cannot show.
+bool CountShownCharacters(const std::string& utf8, size_t& count) {
+    count = 0;
+    for (size_t i = 0; i < utf8.size(); ++count) {
         const unsigned char c = static_cast<unsigned char>(utf8[i]);
-        if (c < 0x80) {
-            latin1 += static_cast<char>(c);
-        } else if ((c & 0xE0) == 0xC0 && i + 1 < utf8.size()) {
-            const unsigned code = ((c & 0x1F) << 6) | (static_cast<unsigned char>(utf8[i + 1]) & 0x3F);
-            if (code > 0xFF) return false;
-            latin1 += static_cast<char>(code);
-            ++i;
-        } else {
-            return false;
+        size_t length = c < 0x80 ? 1 : (c & 0xE0) == 0xC0 ? 2 : (c & 0xF0) == 0xE0 ? 3 : (c & 0xF8) == 0xF0 ? 4 : 0;
+        if (length == 0 || i + length > utf8.size()) return false;
+        char32_t value = length == 1 ? c : c & (0x7F >> length);
+        for (size_t k = 1; k < length; ++k) {
+            const unsigned char next = static_cast<unsigned char>(utf8[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            value = (value << 6) | (next & 0x3F);
         }
+        if (!IsFontCharacter(value)) return false;
+        i += length;
     }
     return true;
 }
@@ -48,6 +57,7 @@ bool ReadTable(const std::string& path, std::vector<Text>& texts, bool& ok) {
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (number == 1 && line.rfind("\xEF\xBB\xBF", 0) == 0) line.erase(0, 3);  // a byte-order mark
         if (line.empty() || line[0] == '#') continue;
         const size_t tab = line.find('\t');
         if (tab == std::string::npos || tab == 0) {
@@ -64,27 +74,12 @@ bool IsSubtitle(const std::string& code) {
     return code.rfind("introtxt", 0) == 0 || code.rfind("endingtxt", 0) == 0;
 }
 
-}  // namespace
-
-bool WriteLanguage(DataTree& tree, const std::string& sources) {
+// The texts as one XML file; false (reported) for a code given twice or a text the game cannot show.
+bool LanguageXml(const std::vector<Text>& texts, std::string& xml) {
     bool ok = true;
-    std::vector<Text> texts;
-    for (const char* table : {"lang-en.tsv", "story-en.tsv", "shop-en.tsv", "hidden-en.tsv"}) {
-        if (!ReadTable(sources + "/texts/" + table, texts, ok)) {
-            std::fprintf(stderr, "datagen: missing text table texts/%s\n", table);
-            ok = false;
-        }
-    }
-    std::vector<Text> narration;
-    if (!ReadTable(sources + "/texts/narration.tsv", narration, ok))
-        ReadTable(sources + "/texts/narration-fallback.tsv", narration, ok);
-    for (const Text& t : narration)
-        if (IsSubtitle(t.code)) texts.push_back(t);
-
     std::map<std::string, std::string> seen;
-    std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<texts>\n";
+    xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<texts>\n";
     for (const Text& t : texts) {
-        std::string latin1;
         if (seen.count(t.code)) {
             std::fprintf(stderr, "datagen: %s: %s is also defined at %s\n", t.origin.c_str(), t.code.c_str(),
                          seen[t.code].c_str());
@@ -94,15 +89,109 @@ bool WriteLanguage(DataTree& tree, const std::string& sources) {
         seen[t.code] = t.origin;
         // One line of at most 149 characters is all a text element shows; the game's XML reader
         // mangles entities, so the characters that would need them are refused.
-        if (!ToLatin1(t.text, latin1) || !IsPlainXmlText(latin1) || latin1.size() > 149 ||
+        size_t characters = 0;
+        if (!CountShownCharacters(t.text, characters) || !IsPlainXmlText(t.text) || characters > 149 ||
             !IsPlainXmlText(t.code)) {
-            std::fprintf(stderr, "datagen: %s: the text of %s is not one plain Latin-1 line of 149 characters\n",
-                         t.origin.c_str(), t.code.c_str());
+            std::fprintf(stderr,
+                "datagen: %s: the text of %s is not one plain UTF-8 line of at most 149 characters the "
+                "fonts hold\n",
+                t.origin.c_str(), t.code.c_str());
             ok = false;
             continue;
         }
-        xml += "  <text code=\"" + t.code + "\">" + latin1 + "</text>\n";
+        xml += "  <text code=\"" + t.code + "\">" + t.text + "</text>\n";
     }
     xml += "</texts>\n";
-    return tree.WriteText("data/lang.xml", xml) && ok;
+    return ok;
+}
+
+struct Language {
+    std::string code, name;
+};
+
+// languages.tsv, and every other code with a table set beside it (named by its code until it is listed).
+std::vector<Language> ListLanguages(const std::string& folder, bool& ok) {
+    std::vector<Text> lines;
+    if (!ReadTable(folder + "/languages.tsv", lines, ok)) {
+        std::fprintf(stderr, "datagen: missing the language list texts/languages.tsv\n");
+        ok = false;
+    }
+    std::vector<Language> languages;
+    std::set<std::string> listed;
+    for (const Text& line : lines) {
+        if (!listed.insert(line.code).second) continue;
+        languages.push_back({line.code, line.text});
+    }
+    if (languages.empty() || languages[0].code != "en") languages.insert(languages.begin(), {"en", "English"});
+    std::error_code error;
+    std::set<std::string> found;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const std::string file = entry.path().filename().string();
+        for (const char* table : kTables) {
+            const std::string stem = std::string(table) + "-";
+            if (file.rfind(stem, 0) != 0 || file.size() <= stem.size() + 4 || file.substr(file.size() - 4) != ".tsv")
+                continue;
+            const std::string code = file.substr(stem.size(), file.size() - stem.size() - 4);
+            if (!listed.count(code)) found.insert(code);
+        }
+    }
+    for (const std::string& code : found) {
+        std::fprintf(stderr, "datagen: texts/*-%s.tsv: %s is not in texts/languages.tsv; named by its code\n",
+            code.c_str(), code.c_str());
+        languages.push_back({code, code});
+    }
+    return languages;
+}
+
+}  // namespace
+
+bool WriteLanguage(DataTree& tree, const std::string& sources) {
+    bool ok = true;
+    const std::string folder = sources + "/texts";
+    std::vector<Text> english;
+    for (const char* table : kTables) {
+        if (!ReadTable(folder + "/" + table + "-en.tsv", english, ok)) {
+            std::fprintf(stderr, "datagen: missing text table texts/%s-en.tsv\n", table);
+            ok = false;
+        }
+    }
+    std::vector<Text> narration;
+    if (!ReadTable(folder + "/narration.tsv", narration, ok))
+        ReadTable(folder + "/narration-fallback.tsv", narration, ok);
+    for (const Text& t : narration)
+        if (IsSubtitle(t.code)) english.push_back(t);
+    std::string xml;
+    ok &= LanguageXml(english, xml);
+    ok &= tree.WriteText("data/lang.xml", xml);
+    std::set<std::string> englishCodes;
+    for (const Text& t : english) englishCodes.insert(t.code);
+
+    std::string list = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<languages>\n";
+    for (const Language& language : ListLanguages(folder, ok)) {
+        const bool isEnglish = language.code == "en";
+        std::vector<Text> texts;
+        bool present = isEnglish;
+        for (const char* table : kTables)
+            if (!isEnglish) present |= ReadTable(folder + "/" + table + "-" + language.code + ".tsv", texts, ok);
+        // A listed language none of whose tables is there yet is left out of the game.
+        if (!present) continue;
+        size_t characters = 0;
+        if (!IsPlainXmlText(language.code + language.name) || !CountShownCharacters(language.name, characters)) {
+            std::fprintf(
+                stderr, "datagen: texts/languages.tsv: the line of %s cannot be shown\n", language.code.c_str());
+            ok = false;
+            continue;
+        }
+        if (!isEnglish) {
+            for (const Text& t : texts)
+                if (!englishCodes.count(t.code))
+                    std::fprintf(stderr, "datagen: %s: %s has no English text: the game never asks for it\n",
+                        t.origin.c_str(), t.code.c_str());
+            ok &= LanguageXml(texts, xml);
+            ok &= tree.WriteText("data/lang-" + language.code + ".xml", xml);
+        }
+        list += "  <language code=\"" + language.code + "\" name=\"" + language.name + "\"/>\n";
+    }
+    list += "</languages>\n";
+    return tree.WriteText("data/languages.xml", list) && ok;
 }
