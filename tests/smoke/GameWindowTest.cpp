@@ -4,6 +4,7 @@
 // The real game binary, on the generated data, under a private X server: it opens its window, Alt+Enter
 // switches between full screen and a window, closing the window ends the game, and config.dat is written.
 
+#include "app/ConfigRecord.h"
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
 

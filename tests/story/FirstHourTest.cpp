@@ -8,6 +8,7 @@
 // level in play asks before giving it up, after which the map greets the player and only reminds them
 // of the story.
 
+#include "app/InputInjector.h"
 #include "app/KeyCodes.h"
 #include "dialogs/ConfirmPanel.h"
 #include "dialogs/RecapDialog.h"
@@ -111,8 +112,8 @@ protected:
     // Points at the element of the dialog world, waits a little, then clicks it.
     void ClickDialog(LkLevelElement* element) {
         ASSERT_NE(element, nullptr);
-        int x = 0, y = 0;
-        StoryPlayer::WorldToWindow(*App().dialogWorld, element->GetWorldPosition(), x, y);
+        const WindowPixel at = InputInjector::WorldToWindow(*App().dialogWorld, element->GetWorldPosition());
+        const int x = at.x, y = at.y;
         Runner()->MouseMove(x, y);
         for (int i = 0; i < 5; ++i) Frame();
         Runner()->MouseButton(true, true, x, y);

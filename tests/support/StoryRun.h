@@ -60,9 +60,6 @@ protected:
     // The headless runner driving the game (null in the window), for input of the test's own.
     HeadlessRunner* Runner() { return runner.get(); }
 
-    // The headless runner of the game (null in the window).
-    HeadlessRunner* Runner() { return runner.get(); }
-
     bool inWindow = false;  // set before SetUp: the real window under Xvfb
     std::unique_ptr<StoryPlayer> player;
     std::unique_ptr<GameHost> host;
