@@ -3,8 +3,11 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "support/GameWindow.h"
 
+#include "app/AppBase.h"
 #include "app/EngineGlobals.h"
 #include "app/PlatformContext.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
 
 #include <irrlicht.h>
 
@@ -65,4 +68,14 @@ void GameWindow::Mouse(float worldX, float worldY, bool down) {
     context->InjectEvent(e);
     e.MouseInput.Event = down ? irr::EMIE_LMOUSE_PRESSED_DOWN : irr::EMIE_LMOUSE_LEFT_UP;
     context->InjectEvent(e);
+}
+
+bool GameWindow::ClickDialogElement(AppBase& app, const std::string& name) {
+    LkLevelElement* element = app.dialogWorld ? app.dialogWorld->FindLevelElement(name) : nullptr;
+    if (!element) return false;
+    const Vec2 at = element->GetWorldPosition();
+    Mouse(at.x, at.y, true);
+    app.RunPass();
+    Mouse(at.x, at.y, false);
+    return true;
 }
