@@ -270,7 +270,11 @@ struct FrondSet {
 void Fronds(cairo_t* cr, Rng& rng, const FrondSet& f) {
     for (int k = 0; k < f.count; ++k) {
         const double a = -M_PI / 2 + rng.Range(-f.spread, f.spread);
-        LeafPath(cr, f.x, f.y, a, rng.Range(f.shortest, f.longest), rng.Range(f.narrowest, f.widest));
+        // The width is drawn before the length, as the ferns always have been: a call gives its
+        // arguments no set order, so they are drawn one by one.
+        const double width = rng.Range(f.narrowest, f.widest);
+        const double length = rng.Range(f.shortest, f.longest);
+        LeafPath(cr, f.x, f.y, a, length, width);
         FillOutlined(cr, Mix(f.dark, f.light, rng.Range(0, 0.7)), 2);
     }
 }
