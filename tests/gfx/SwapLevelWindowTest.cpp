@@ -13,8 +13,6 @@
 #include "game/GameApp.h"
 #include "game/GameHost.h"
 #include "game/PlayerRecord.h"
-#include "scene/LkLevelElement.h"
-#include "scene/LkScene.h"
 #include "screens/EventCodes.h"
 #include "screens/SwapScene.h"
 #include "storydriver/LayoutPicker.h"
@@ -127,12 +125,7 @@ TEST(SwapLevelWindow, AFreshPlayerWinsALevelOfEveryModeToItsRecapAndTheMap) {
             app->captureNextFrame = atRecap;
             app->RunPass();
             // The recap's continue, clicked.
-            LkLevelElement* ok = app->dialogWorld->FindLevelElement("btnok");
-            ASSERT_NE(ok, nullptr);
-            const Vec2 at = ok->GetWorldPosition();
-            window.Mouse(at.x, at.y, true);
-            app->RunPass();
-            window.Mouse(at.x, at.y, false);
+            ASSERT_TRUE(window.ClickDialogElement(*app, "btnok"));
             app->RunPass();
             ASSERT_TRUE(runUntil([&] { return app->currentScene == kSceneMap; }, 400));
             EXPECT_EQ(anna.storyLevel, storyBefore + 1);

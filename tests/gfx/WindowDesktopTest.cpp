@@ -10,8 +10,6 @@
 #include "game/GameApp.h"
 #include "game/GameHost.h"
 #include "platform/Platform.h"
-#include "scene/LkLevelElement.h"
-#include "scene/LkScene.h"
 #include "screens/EventCodes.h"
 #include "support/GameWindow.h"
 #include "support/XvfbServer.h"
@@ -230,12 +228,7 @@ TEST(WindowGameClicks, TheOptionsOkIsHitInADraggedWindowAndInFullScreen) {
             app->ShowDialog(kDialogOptions, kDialogOverLive, 0);
             for (int i = 0; i < 60 && app->PassAllowed(); ++i) app->RunPass();
             ASSERT_EQ(app->dialogIndex, kDialogOptions);
-            LkLevelElement* ok = app->dialogWorld->FindLevelElement("btnok");
-            ASSERT_NE(ok, nullptr);
-            const Vec2 at = ok->GetWorldPosition();
-            window.Mouse(at.x, at.y, true);
-            app->RunPass();
-            window.Mouse(at.x, at.y, false);
+            ASSERT_TRUE(window.ClickDialogElement(*app, "btnok"));
             EXPECT_TRUE(xtest::WaitUntil(
                 [&] {
                     app->RunPass();

@@ -3,9 +3,12 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "support/GameWindow.h"
 
+#include "app/AppBase.h"
 #include "app/EngineGlobals.h"
 #include "app/InputInjector.h"
 #include "app/PlatformContext.h"
+#include "scene/LkLevelElement.h"
+#include "scene/LkScene.h"
 
 #include <unistd.h>
 #include <filesystem>
@@ -55,4 +58,14 @@ bool GameWindow::Open() {
 
 void GameWindow::Mouse(float worldX, float worldY, bool down) {
     InputInjector(context.get()).LeftButtonAt(InputInjector::DesignToWindow({worldX, worldY}), down);
+}
+
+bool GameWindow::ClickDialogElement(AppBase& app, const std::string& name) {
+    LkLevelElement* element = app.dialogWorld ? app.dialogWorld->FindLevelElement(name) : nullptr;
+    if (!element) return false;
+    const Vec2 at = element->GetWorldPosition();
+    Mouse(at.x, at.y, true);
+    app.RunPass();
+    Mouse(at.x, at.y, false);
+    return true;
 }

@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 
+class AppBase;
 class PlatformContext;
 
 class GameWindow {
@@ -36,6 +37,9 @@ public:
     // The mouse over a point of the 1024 x 768 world (origin in the middle, y up), its left button
     // pressed or released there: the window's own input path.
     void Mouse(float worldX, float worldY, bool down);
+    // The left button pressed and released over an element of the open dialog, `app` running one pass
+    // between; false when the dialog has no element of that name.
+    bool ClickDialogElement(AppBase& app, const std::string& name);
     FixedFrameClock& Clock() { return clock; }
     const MessageLog& Messages() const { return messages; }
 

@@ -54,14 +54,7 @@ Picture HintArrow(bool left) {
         cairo_translate(cr, w, 0);
         cairo_scale(cr, -1, 1);
     }
-    cairo_move_to(cr, 2, 9);
-    cairo_line_to(cr, 14, 9);
-    cairo_line_to(cr, 14, 2.5);
-    cairo_line_to(cr, 28, 13);
-    cairo_line_to(cr, 14, 23.5);
-    cairo_line_to(cr, 14, 17);
-    cairo_line_to(cr, 2, 17);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{2, 9}, {14, 9}, {14, 2.5}, {28, 13}, {14, 23.5}, {14, 17}, {2, 17}});
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     VerticalGradient(cr, 2, 24, Hex("#e8ffb0"), Hex("#3aa020"));
     cairo_fill_preserve(cr);

@@ -26,6 +26,16 @@ void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int
     cairo_close_path(cr);
 }
 
+void PolygonPath(cairo_t* cr, std::initializer_list<std::array<double, 2>> corners) {
+    bool first = true;
+    for (const auto& [x, y] : corners) {
+        if (first) cairo_move_to(cr, x, y);
+        else cairo_line_to(cr, x, y);
+        first = false;
+    }
+    cairo_close_path(cr);
+}
+
 void LeafPath(cairo_t* cr, double x, double y, double angle, double length, double width) {
     cairo_save(cr);
     cairo_translate(cr, x, y);

@@ -8,10 +8,15 @@
 
 #include <cairo.h>
 
+#include <array>
+#include <initializer_list>
+
 void RoundedRectPath(cairo_t* cr, double x, double y, double w, double h, double radius);
 void StarPath(cairo_t* cr, double cx, double cy, double outer, double inner, int points, double turn = 0);
 // A leaf from its stem at (x, y), pointing along `angle` (radians), `length` long, `width` wide.
 void LeafPath(cairo_t* cr, double x, double y, double angle, double length, double width);
+// A closed polygon through `corners`, as a path of its own.
+void PolygonPath(cairo_t* cr, std::initializer_list<std::array<double, 2>> corners);
 void CirclePath(cairo_t* cr, double cx, double cy, double radius);
 void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A vertical two-stop gradient from y0 to y1, set as the source.

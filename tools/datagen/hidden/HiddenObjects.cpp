@@ -85,17 +85,9 @@ void Candle(cairo_t* cr, const Rgba& c) {
     cairo_fill(cr);
 }
 void Book(cairo_t* cr, const Rgba& c) {
-    cairo_move_to(cr, 14, 30);
-    cairo_line_to(cr, 72, 18);
-    cairo_line_to(cr, 88, 64);
-    cairo_line_to(cr, 30, 80);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{14, 30}, {72, 18}, {88, 64}, {30, 80}});
     Paint(cr, c);
-    cairo_move_to(cr, 30, 80);
-    cairo_line_to(cr, 88, 64);
-    cairo_line_to(cr, 88, 72);
-    cairo_line_to(cr, 31, 88);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{30, 80}, {88, 64}, {88, 72}, {31, 88}});
     Paint(cr, Hex("#f4e8c8"));
     cairo_move_to(cr, 34, 36);
     cairo_line_to(cr, 66, 29);
@@ -235,11 +227,7 @@ void Feather(cairo_t* cr, const Rgba& c) {
     Line(cr, Darker(c, 0.5), 2.5);
 }
 void CrystalBall(cairo_t* cr, const Rgba& c) {
-    cairo_move_to(cr, 24, 90);
-    cairo_line_to(cr, 32, 72);
-    cairo_line_to(cr, 68, 72);
-    cairo_line_to(cr, 76, 90);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{24, 90}, {32, 72}, {68, 72}, {76, 90}});
     Paint(cr, Hex("#8a5a2a"));
     CirclePath(cr, 50, 42, 34);
     Paint(cr, c, 50, 42, 34);
@@ -267,11 +255,7 @@ void Hourglass(cairo_t* cr, const Rgba& c) {
     }
 }
 void Spoon(cairo_t* cr, const Rgba& c) {
-    cairo_move_to(cr, 52, 44);
-    cairo_line_to(cr, 56, 94);
-    cairo_line_to(cr, 44, 94);
-    cairo_line_to(cr, 48, 44);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{52, 44}, {56, 94}, {44, 94}, {48, 44}});
     Paint(cr, c);
     Ellipse(cr, 50, 26, 16, 22);
     Paint(cr, c);
@@ -296,11 +280,7 @@ void Ring(cairo_t* cr, const Rgba& c) {
     cairo_new_sub_path(cr);
     cairo_arc_negative(cr, 50, 62, 20, 0, -2 * M_PI);
     Paint(cr, Hex("#f0c040"), 50, 62, 28);
-    cairo_move_to(cr, 50, 16);
-    cairo_line_to(cr, 64, 28);
-    cairo_line_to(cr, 50, 42);
-    cairo_line_to(cr, 36, 28);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{50, 16}, {64, 28}, {50, 42}, {36, 28}});
     Paint(cr, c, 50, 28, 14, 2);
 }
 void Star(cairo_t* cr, const Rgba& c) {
@@ -308,10 +288,7 @@ void Star(cairo_t* cr, const Rgba& c) {
     Paint(cr, c);
 }
 void Fish(cairo_t* cr, const Rgba& c) {
-    cairo_move_to(cr, 70, 50);
-    cairo_line_to(cr, 94, 30);
-    cairo_line_to(cr, 94, 70);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{70, 50}, {94, 30}, {94, 70}});
     Paint(cr, Darker(c, 0.15));
     Ellipse(cr, 44, 50, 36, 20);
     Paint(cr, c);
@@ -323,16 +300,9 @@ void Fish(cairo_t* cr, const Rgba& c) {
     Line(cr, Darker(c, 0.4), 2.5);
 }
 void Cheese(cairo_t* cr, const Rgba& c) {
-    cairo_move_to(cr, 10, 70);
-    cairo_line_to(cr, 84, 30);
-    cairo_line_to(cr, 90, 70);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{10, 70}, {84, 30}, {90, 70}});
     Paint(cr, c);
-    cairo_move_to(cr, 10, 70);
-    cairo_line_to(cr, 90, 70);
-    cairo_line_to(cr, 90, 84);
-    cairo_line_to(cr, 10, 84);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{10, 70}, {90, 70}, {90, 84}, {10, 84}});
     Paint(cr, Darker(c, 0.1));
     for (auto [x, y, r] : {std::array<double, 3>{60, 58, 6}, {76, 48, 4}, {40, 76, 4}, {70, 77, 3}}) {
         CirclePath(cr, x, y, r);
@@ -600,11 +570,7 @@ void Cherries(cairo_t* cr, const Rgba& c) {
     }
 }
 void WateringCan(cairo_t* cr, const Rgba& c) {
-    cairo_move_to(cr, 70, 60);
-    cairo_line_to(cr, 96, 26);
-    cairo_line_to(cr, 98, 34);
-    cairo_line_to(cr, 74, 76);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{70, 60}, {96, 26}, {98, 34}, {74, 76}});
     Paint(cr, c);
     cairo_new_sub_path(cr);
     cairo_arc(cr, 40, 40, 20, M_PI, 0);
@@ -618,11 +584,7 @@ void Bucket(cairo_t* cr, const Rgba& c) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, 50, 34, 32, M_PI, 0);
     Line(cr, kInk, 4);
-    cairo_move_to(cr, 16, 30);
-    cairo_line_to(cr, 84, 30);
-    cairo_line_to(cr, 74, 92);
-    cairo_line_to(cr, 26, 92);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{16, 30}, {84, 30}, {74, 92}, {26, 92}});
     Paint(cr, c);
     for (double y : {44.0, 78.0}) {
         cairo_move_to(cr, 20, y);
@@ -662,11 +624,7 @@ void Broom(cairo_t* cr, const Rgba& c) {
     cairo_move_to(cr, 82, 6);
     cairo_line_to(cr, 44, 62);
     Line(cr, Hex("#b07a40"), 5);
-    cairo_move_to(cr, 40, 54);
-    cairo_line_to(cr, 54, 64);
-    cairo_line_to(cr, 30, 96);
-    cairo_line_to(cr, 6, 78);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{40, 54}, {54, 64}, {30, 96}, {6, 78}});
     Paint(cr, c);
 }
 void Magnifier(cairo_t* cr, const Rgba& c) {
@@ -868,11 +826,7 @@ void FlowerPot(cairo_t* cr, const Rgba& c) {
         LeafPath(cr, 50, 40, -M_PI / 2 + a, 30, 12);
         Paint(cr, Hex("#4a8a2a"), 50, 20, 14, 2);
     }
-    cairo_move_to(cr, 24, 40);
-    cairo_line_to(cr, 76, 40);
-    cairo_line_to(cr, 68, 92);
-    cairo_line_to(cr, 32, 92);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{24, 40}, {76, 40}, {68, 92}, {32, 92}});
     Paint(cr, c);
     cairo_rectangle(cr, 20, 36, 60, 12);
     Paint(cr, Lighter(c, 0.1));
@@ -896,11 +850,7 @@ void Basket(cairo_t* cr, const Rgba& c) {
     Line(cr, kInk, 7);
     cairo_arc(cr, 50, 50, 32, M_PI, 2 * M_PI);
     Line(cr, c, 4);
-    cairo_move_to(cr, 12, 50);
-    cairo_line_to(cr, 88, 50);
-    cairo_line_to(cr, 78, 92);
-    cairo_line_to(cr, 22, 92);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{12, 50}, {88, 50}, {78, 92}, {22, 92}});
     Paint(cr, c);
     for (double y : {60.0, 70.0, 80.0}) {
         cairo_move_to(cr, 16 + (y - 50) * 0.2, y);

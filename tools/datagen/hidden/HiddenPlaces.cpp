@@ -216,10 +216,7 @@ void AddLine(PlaceArt& art, SurfaceKind kind, double x0, double x1, double y, do
 // A board on two brackets; things stand on its top.
 void ShelfBoard(cairo_t* cr, PlaceArt& art, double x0, double x1, double y, const Rgba& wood, double scale) {
     for (double bx : {x0 + 18, x1 - 30}) {
-        cairo_move_to(cr, bx, y + 10);
-        cairo_line_to(cr, bx + 12, y + 10);
-        cairo_line_to(cr, bx + 12, y + 34);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{bx, y + 10}, {bx + 12, y + 10}, {bx + 12, y + 34}});
         FillInked(cr, Darker(wood, 0.2), 2);
     }
     ShadedBox(cr, x0, y, x1 - x0, 11, wood, 2.5);
@@ -229,11 +226,7 @@ void ShelfBoard(cairo_t* cr, PlaceArt& art, double x0, double x1, double y, cons
 void TableTop(cairo_t* cr, PlaceArt& art, double x0, double x1, double y, double depth, double legs, const Rgba& wood,
     const Rgba* cloth, double scale) {
     for (double lx : {x0 + 16, x1 - 34}) ShadedBox(cr, lx, y + 14, 18, legs, Darker(wood, 0.15));
-    cairo_move_to(cr, x0 + 24, y - depth);
-    cairo_line_to(cr, x1 - 24, y - depth);
-    cairo_line_to(cr, x1, y);
-    cairo_line_to(cr, x0, y);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{x0 + 24, y - depth}, {x1 - 24, y - depth}, {x1, y}, {x0, y}});
     FillInked(cr, cloth ? *cloth : Lighter(wood, 0.08));
     if (cloth) {
         cairo_move_to(cr, x0, y);
@@ -410,11 +403,7 @@ void Rug(cairo_t* cr, double cx, double cy, double rx, double ry, const Rgba& c,
 void Beam(cairo_t* cr, double x0, double y0, double x1, double y1, double width, const Rgba& wood) {
     const double dx = x1 - x0, dy = y1 - y0, len = std::hypot(dx, dy);
     const double nx = -dy / len * width / 2, ny = dx / len * width / 2;
-    cairo_move_to(cr, x0 + nx, y0 + ny);
-    cairo_line_to(cr, x1 + nx, y1 + ny);
-    cairo_line_to(cr, x1 - nx, y1 - ny);
-    cairo_line_to(cr, x0 - nx, y0 - ny);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{x0 + nx, y0 + ny}, {x1 + nx, y1 + ny}, {x1 - nx, y1 - ny}, {x0 - nx, y0 - ny}});
     FillInked(cr, wood, 2.5);
 }
 
@@ -460,11 +449,7 @@ void Study(cairo_t* cr, Rng& rng, PlaceArt& art) {
     TableTop(cr, art, 650, 1000, 470, 46, 140, Hex("#6a3a1e"), nullptr, 0.95);
     // The green lamp on the desk.
     ShadedBox(cr, 930, 380, 8, 48, Hex("#c8982a"), 2);
-    cairo_move_to(cr, 900, 390);
-    cairo_line_to(cr, 968, 390);
-    cairo_line_to(cr, 952, 360);
-    cairo_line_to(cr, 916, 360);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{900, 390}, {968, 390}, {952, 360}, {916, 360}});
     FillInked(cr, Hex("#2a7a4a"));
     EllipsePath(cr, 934, 428, 22, 6);
     FillInked(cr, Hex("#c8982a"), 2);
@@ -519,11 +504,7 @@ void Library(cairo_t* cr, Rng& rng, PlaceArt& art) {
     cairo_rectangle(cr, 0, 0, kW, 480);
     Fill(cr, Hex("#3a1e1e"));
     BoardFloor(cr, 470, Hex("#4a2a18"), rng);
-    cairo_move_to(cr, 380, 470);
-    cairo_line_to(cr, 640, 470);
-    cairo_line_to(cr, 760, kH);
-    cairo_line_to(cr, 260, kH);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{380, 470}, {640, 470}, {760, kH}, {260, kH}});
     Fill(cr, Hex("#6a2a2a"));
     Bookcase(cr, art, 0, 20, 340, 460, 5, 0.7, rng);
     Bookcase(cr, art, 352, 20, 320, 300, 3, 0.7, rng);
@@ -541,11 +522,7 @@ void Library(cairo_t* cr, Rng& rng, PlaceArt& art) {
     }
     TableTop(cr, art, 250, 560, 540, 50, 90, Hex("#5a3018"), nullptr, 1.0);
     ShadedBox(cr, 300, 452, 8, 42, Hex("#c8982a"), 2);
-    cairo_move_to(cr, 276, 462);
-    cairo_line_to(cr, 334, 462);
-    cairo_line_to(cr, 322, 436);
-    cairo_line_to(cr, 288, 436);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{276, 462}, {334, 462}, {322, 436}, {288, 436}});
     FillInked(cr, Hex("#2a6a3a"));
     Glow(cr, 304, 470, 140, Hex("#fff0b0"), 0.3);
     Floor(art, 40, 1000, 520, 645, 1.0);
@@ -563,10 +540,7 @@ void Market(cairo_t* cr, Rng& rng, PlaceArt& art) {
     for (int k = 0; k < 5; ++k) {
         const double x = -30 + k * 220, top = 110 + rng.Range(-30, 30);
         Box(cr, x, top, 210, 420 - top, walls[k % 4], 3);
-        cairo_move_to(cr, x - 12, top);
-        cairo_line_to(cr, x + 105, top - 80);
-        cairo_line_to(cr, x + 222, top);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{x - 12, top}, {x + 105, top - 80}, {x + 222, top}});
         FillInked(cr, Hex("#9a4a2a"), 3);
         for (double bx : {x + 20.0, x + 190.0}) Box(cr, bx, top, 10, 420 - top, Hex("#5a3418"), 1.5);
         for (int w = 0; w < 2; ++w) {
@@ -702,13 +676,7 @@ void Laboratory(cairo_t* cr, Rng& rng, PlaceArt& art) {
     // The bench of glassware: flasks, tubes and a coiled pipe.
     TableTop(cr, art, 20, 420, 440, 40, 160, Hex("#5a3a24"), nullptr, 0.9);
     for (double x : {60.0, 200.0, 330.0}) {
-        cairo_move_to(cr, x - 6, 402);
-        cairo_line_to(cr, x - 6, 370);
-        cairo_line_to(cr, x - 26, 420);
-        cairo_line_to(cr, x + 26, 420);
-        cairo_line_to(cr, x + 6, 370);
-        cairo_line_to(cr, x + 6, 402);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{x - 6, 402}, {x - 6, 370}, {x - 26, 420}, {x + 26, 420}, {x + 6, 370}, {x + 6, 402}});
         cairo_set_source_rgba(cr, 0.7, 0.9, 0.9, 0.55);
         cairo_fill_preserve(cr);
         SetSource(cr, kInk);
@@ -786,11 +754,7 @@ void Garden(cairo_t* cr, Rng& rng, PlaceArt& art) {
     }
     art.depicts.push_back("hidflower");
     // The path to the gate.
-    cairo_move_to(cr, 430, 460);
-    cairo_line_to(cr, 580, 460);
-    cairo_line_to(cr, 700, kH);
-    cairo_line_to(cr, 320, kH);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{430, 460}, {580, 460}, {700, kH}, {320, kH}});
     Fill(cr, Hex("#d8c098"));
     // The bench on the left.
     Box(cr, 70, 500, 14, 80, Hex("#6a4424"));
@@ -799,11 +763,7 @@ void Garden(cairo_t* cr, Rng& rng, PlaceArt& art) {
     ShadedBox(cr, 50, 490, 284, 16, Hex("#a86a3a"));
     AddLine(art, SurfaceKind::Table, 60, 324, 491, 0.95);
     // The wheelbarrow on the right: things lie inside it.
-    cairo_move_to(cr, 660, 520);
-    cairo_line_to(cr, 860, 520);
-    cairo_line_to(cr, 830, 590);
-    cairo_line_to(cr, 690, 590);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{660, 520}, {860, 520}, {830, 590}, {690, 590}});
     FillInked(cr, Hex("#5a8a9a"), 3);
     CirclePath(cr, 700, 605, 26);
     FillInked(cr, Hex("#5a3418"), 3);
@@ -826,11 +786,7 @@ void Workshop(cairo_t* cr, Rng& rng, PlaceArt& art) {
     }
     Window(cr, art, 60, 80, 200, 180, Hex("#a8d0f0"), Hex("#f0f0d8"), false, 0.85);
     // Shafts of light from the window.
-    cairo_move_to(cr, 60, 80);
-    cairo_line_to(cr, 260, 80);
-    cairo_line_to(cr, 620, 640);
-    cairo_line_to(cr, 300, 640);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{60, 80}, {260, 80}, {620, 640}, {300, 640}});
     cairo_set_source_rgba(cr, 1, 0.95, 0.75, 0.12);
     cairo_fill(cr);
     // The pegboard.
@@ -958,11 +914,7 @@ void Greenhouse(cairo_t* cr, Rng& rng, PlaceArt& art) {
             cairo_set_line_width(cr, 1.5);
             cairo_stroke(cr);
         }
-        cairo_move_to(cr, x - 22, 244);
-        cairo_line_to(cr, x + 22, 244);
-        cairo_line_to(cr, x + 16, 280);
-        cairo_line_to(cr, x - 16, 280);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{x - 22, 244}, {x + 22, 244}, {x + 16, 280}, {x - 16, 280}});
         FillInked(cr, Hex("#c06a3a"), 2);
     }
     art.depicts.push_back("hidleaf");
@@ -1003,10 +955,7 @@ void Greenhouse(cairo_t* cr, Rng& rng, PlaceArt& art) {
 void Attic(cairo_t* cr, Rng& rng, PlaceArt& art) {
     cairo_rectangle(cr, 0, 0, kW, 500);
     Fill(cr, Hex("#3a2a24"));
-    cairo_move_to(cr, 512, -40);
-    cairo_line_to(cr, 1100, 500);
-    cairo_line_to(cr, -76, 500);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{512, -40}, {1100, 500}, {-76, 500}});
     Fill(cr, Hex("#7a5a42"));
     Planks(cr, 300, 300, 424, 200, Hex("#8a6a4a"), 40, true, rng);
     for (double t : {0.25, 0.5, 0.75}) {
@@ -1026,11 +975,7 @@ void Attic(cairo_t* cr, Rng& rng, PlaceArt& art) {
     Stroke(cr, Hex("#4a2a14"), 6);
     BoardFloor(cr, 490, Hex("#7a5a3a"), rng);
     // The beam of evening light.
-    cairo_move_to(cr, 460, 180);
-    cairo_line_to(cr, 560, 150);
-    cairo_line_to(cr, 760, 660);
-    cairo_line_to(cr, 520, 660);
-    cairo_close_path(cr);
+    PolygonPath(cr, {{460, 180}, {560, 150}, {760, 660}, {520, 660}});
     cairo_set_source_rgba(cr, 1, 0.8, 0.6, 0.13);
     cairo_fill(cr);
     // The washing line between the rafters, with pegs: things hang on it.

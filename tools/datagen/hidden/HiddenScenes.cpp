@@ -261,23 +261,31 @@ Picture Armchair() {
     return p;
 }
 
+// A fern's fronds: `count` inked leaves from one stem, leaning up to `spread` radians either side of
+// upright, each of a length and width between the bounds and of a green between the two.
+struct FrondSet {
+    int count;
+    double x, y, spread;
+    double shortest, longest, narrowest, widest;
+    Rgba dark, light;
+};
+void Fronds(cairo_t* cr, Rng& rng, const FrondSet& f) {
+    for (int k = 0; k < f.count; ++k) {
+        const double a = -M_PI / 2 + rng.Range(-f.spread, f.spread);
+        // The width is drawn before the length, as the ferns always have been: a call gives its
+        // arguments no set order, so they are drawn one by one.
+        const double width = rng.Range(f.narrowest, f.widest);
+        const double length = rng.Range(f.shortest, f.longest);
+        LeafPath(cr, f.x, f.y, a, length, width);
+        FillOutlined(cr, Mix(f.dark, f.light, rng.Range(0, 0.7)), 2);
+    }
+}
+
 Picture FernPot(Rng& rng) {
     Picture p(260, 280);
     cairo_t* cr = p.Cr();
-    for (int k = 0; k < 13; ++k) {
-        const double a = -M_PI / 2 + rng.Range(-1.3, 1.3);
-        LeafPath(cr, 130, 200, a, rng.Range(110, 160), rng.Range(24, 34));
-        SetSource(cr, Mix(Hex("#2a6a2a"), Hex("#7ab84a"), rng.Range(0, 0.7)));
-        cairo_fill_preserve(cr);
-        SetSource(cr, kInk);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    }
-    cairo_move_to(cr, 72, 196);
-    cairo_line_to(cr, 188, 196);
-    cairo_line_to(cr, 172, 276);
-    cairo_line_to(cr, 88, 276);
-    cairo_close_path(cr);
+    Fronds(cr, rng, {13, 130, 200, 1.3, 110, 160, 24, 34, Hex("#2a6a2a"), Hex("#7ab84a")});
+    PolygonPath(cr, {{72, 196}, {188, 196}, {172, 276}, {88, 276}});
     FillOutlined(cr, Hex("#b8602a"), 3);
     return p;
 }
@@ -285,15 +293,7 @@ Picture FernPot(Rng& rng) {
 Picture FernClump(Rng& rng) {
     Picture p(300, 200);
     cairo_t* cr = p.Cr();
-    for (int k = 0; k < 12; ++k) {
-        const double a = -M_PI / 2 + rng.Range(-1.4, 1.4);
-        LeafPath(cr, 150, 196, a, rng.Range(120, 180), rng.Range(20, 30));
-        SetSource(cr, Mix(Hex("#1e4a1e"), Hex("#4a8a3a"), rng.Range(0, 0.7)));
-        cairo_fill_preserve(cr);
-        SetSource(cr, kInk);
-        cairo_set_line_width(cr, 2);
-        cairo_stroke(cr);
-    }
+    Fronds(cr, rng, {12, 150, 196, 1.4, 120, 180, 20, 30, Hex("#1e4a1e"), Hex("#4a8a3a")});
     return p;
 }
 
@@ -962,11 +962,7 @@ Picture HaloPicture() {
         cairo_save(cr);
         cairo_translate(cr, 75, 75);
         cairo_rotate(cr, k * M_PI / 6);
-        cairo_move_to(cr, 0, -12);
-        cairo_line_to(cr, 72, -4);
-        cairo_line_to(cr, 72, 4);
-        cairo_line_to(cr, 0, 12);
-        cairo_close_path(cr);
+        PolygonPath(cr, {{0, -12}, {72, -4}, {72, 4}, {0, 12}});
         cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 72, 0);
         cairo_pattern_add_color_stop_rgba(g, 0, 1, 0.9, 0.5, 0.9);
         cairo_pattern_add_color_stop_rgba(g, 1, 1, 0.7, 0.2, 0);
