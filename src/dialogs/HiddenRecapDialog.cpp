@@ -80,7 +80,7 @@ void HiddenRecapDialog::ShowLine(int index) {
         const int score = player ? player->score : 0;
         std::swprintf(text, std::size(text), L"%d", score);
         ShowValue(line.row, text, kValueColour, false, false);
-        scoreAfter = score + timeBonus + hintBonus;
+        scoreAfter = SaturatedSum(score, static_cast<int64_t>(timeBonus) + hintBonus);
         if (player) player->score = scoreAfter;
         break;
     }

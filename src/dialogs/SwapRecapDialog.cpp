@@ -59,13 +59,15 @@ void SwapRecapDialog::Credit() {
     ReadStats();
     PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
     scoreBefore = player ? player->score : 0;
-    const int points = IsChallenge() ? kChallengeBonus : stats.matches * kPointsPerMatch + stats.tiles * kPointsPerTile;
-    scoreAfter = scoreBefore + points;
+    const int64_t points = IsChallenge() ? kChallengeBonus
+                                         : static_cast<int64_t>(stats.matches) * kPointsPerMatch +
+                                               static_cast<int64_t>(stats.tiles) * kPointsPerTile;
+    scoreAfter = SaturatedSum(scoreBefore, points);
     money = MoneyFor(stats.timeLeftMs);
     if (!player) return;
     player->score = scoreAfter;
-    if (IsChallenge()) player->challenges += 1;
-    player->money += money;
+    if (IsChallenge()) player->challenges = SaturatedSum(player->challenges, 1);
+    player->money = SaturatedSum(player->money, money, 0);
 }
 
 void SwapRecapDialog::Update(float dtMs) {

@@ -140,6 +140,9 @@ void GameApp::Init() {
         if (gOptions.world >= 0) player->world = gOptions.world;
         if (gOptions.level >= 0) player->storyLevel = gOptions.level;
     }
+    // A save of a longer story, a damaged one or a level past the story on the command line goes on
+    // from the after-story entry.
+    if (ProfileStore* profiles = Profiles()) profiles->FitToStory(story);
 
     RegisterGameSounds();
 

@@ -129,6 +129,10 @@ bool ProfileStore::SaveTo(const std::string& path) {
     return WriteFileReplacing(path, this, sizeof *this);
 }
 
+void ProfileStore::FitToStory(const StoryTable& story) {
+    for (PlayerRecord& player : players) player.FitToStory(story);
+}
+
 bool ProfileStore::Load() { return LoadFrom(platform::UserFilePath(kSaveFileName)); }
 
 bool ProfileStore::Save() {

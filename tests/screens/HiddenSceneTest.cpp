@@ -11,6 +11,7 @@
 #include "screens/EventCodes.h"
 #include "screens/FoundObjectFlight.h"
 
+#include <limits>
 #include <set>
 
 namespace {
@@ -46,6 +47,13 @@ TEST_F(HiddenTest, ListsWhatAPictureHasAndPlaysItToTheRecapAndTheMap) {
     // Event 16, the fade to black, then the map.
     ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 600), 0);
     EXPECT_EQ(Screen().exitCode, kExitContinue);
+}
+
+TEST_F(HiddenTest, APurseAtItsLimitStaysThereThroughTheFinds) {
+    StartOn(kSixObjects, std::numeric_limits<int32_t>::max());
+    RunToSearch();
+    FindAll();
+    EXPECT_EQ(Anna().money, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(HiddenTest, DrawsFifteenDifferentObjectsIntoFiveColumnsOfThreeRows) {
