@@ -44,6 +44,11 @@ void TellAlreadyRunning() {
 
 PlatformContext* gContextForEmergency = nullptr;
 
+const char kNeedsOpenGl[] =
+    "Seravin II needs OpenGL, and this display offers none (an X server without GLX, or no OpenGL driver). "
+    "Please install the Mesa OpenGL drivers (Debian: libgl1-mesa-dri and libglx-mesa0) or start the game on a "
+    "display with OpenGL.";
+
 // The X connection is gone: nothing can be shown any more, but the settings and the save are written
 // as a close writes them.
 void WriteFilesBeforeTheEnd() {
@@ -89,8 +94,9 @@ int main(int argc, char** argv) {
     gSoundManager->SetMuted(context->config.muted != 0);
 
     if (!context->CreateDisplay(context->config.fullScreen != 0, context->config.driverType)) {
-        platform::ShowMessage(
-            "Failed to initialize display mode, please make sure a display and an OpenGL driver are available.",
+        platform::ShowMessage(context->openGlMissing ? kNeedsOpenGl
+                                                     : "Failed to initialize display mode, please make sure a display "
+                                                       "and an OpenGL driver are available.",
             "Error", true);
         gExitStatus = 1;
     } else if ((gCounterFrequency = platform::CounterFrequency()) == 0) {

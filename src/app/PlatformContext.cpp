@@ -43,13 +43,11 @@ public:
 };
 PerformanceClock gPerformanceClock;
 
+// Every display driver number is OpenGL: it stands in for Direct3D, which Linux lacks, and for the
+// software drivers (1, 2), whose rasteriser crashes on the game's quads. A config.dat naming one keeps
+// its number.
 irr::video::E_DRIVER_TYPE EngineDriver(int driverType) {
-    switch (driverType) {
-    case 0: return irr::video::EDT_NULL;
-    case 1:
-    case 2: return irr::video::EDT_BURNINGSVIDEO;
-    default: return irr::video::EDT_OPENGL;  // also stands in for Direct3D, which Linux lacks
-    }
+    return driverType == 0 ? irr::video::EDT_NULL : irr::video::EDT_OPENGL;
 }
 
 // Program resources (the window icon, the arrow cursor) ship in the game folder, the working folder of
@@ -149,13 +147,13 @@ bool PlatformContext::CreateDisplay(bool fullScreenFlag, int driverType) {
         w = place.width;
         h = place.height;
     }
-    // 4. The device, in 32 then 16 bits; Burning's Video only where OpenGL cannot start at all.
+    // 4. The device, in 32 then 16 bits. A display that has no OpenGL gets no software stand-in: the
+    // player is told what to install instead.
     if (!headless) platform::InstallXErrorHandler();
-    int used = driverType;
-    if (!CreateDevice(used, w, h, 32) && !CreateDevice(used, w, h, 16)) {
-        if (EngineDriver(used) != irr::video::EDT_OPENGL) return false;
-        used = 2;
-        if (!CreateDevice(used, w, h, 32) && !CreateDevice(used, w, h, 16)) return false;
+    openGlMissing = false;
+    if (!CreateDevice(driverType, w, h, 32) && !CreateDevice(driverType, w, h, 16)) {
+        openGlMissing = !headless;
+        return false;
     }
     static uint64_t displaysMade = 0;
     displayGeneration = ++displaysMade;

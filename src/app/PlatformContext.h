@@ -108,8 +108,11 @@ public:
     // The number of this display among those the process made: a new display has a new window and
     // connection even where the ids and addresses of the old ones come back.
     uint64_t displayGeneration = 0;
-    // Which engine driver the display really runs on (OpenGL, or Burning's when OpenGL cannot start).
+    // Which engine driver the display really runs on (OpenGL, or the null driver headless).
     int driverUsed = 0;
+    // The last CreateDisplay failed on a display that is there but offers no OpenGL (an X server
+    // without GLX, a remote desktop without its OpenGL drivers).
+    bool openGlMissing = false;
     // Tests and tools: -1 follows the window, 0 / 1 force the window inactive / active.
     int activeOverride = -1;
     // Tests and tools install a fixed clock; null means the performance counter.

@@ -939,13 +939,13 @@ void LkLayout::CountUp(int32_t counter, int32_t amount) {
     PlayerRecord* player = host ? host->Player() : nullptr;
     if (!player) return;
     switch (counter) {
-    case BoardCounter::kCombos: player->combos += amount; break;
-    case BoardCounter::kMatchCount: player->matchCount += amount; break;
-    case BoardCounter::kSpellsUsed: player->spellsUsed += amount; break;
-    case BoardCounter::kRockets: player->rockets += amount; break;
-    case BoardCounter::kChains: player->chains += amount; break;
-    case BoardCounter::kStatues: player->statues += amount; break;
-    case BoardCounter::kCages: player->cages += amount; break;
+    case BoardCounter::kCombos: player->combos = SaturatedSum(player->combos, amount); break;
+    case BoardCounter::kMatchCount: player->matchCount = SaturatedSum(player->matchCount, amount); break;
+    case BoardCounter::kSpellsUsed: player->spellsUsed = SaturatedSum(player->spellsUsed, amount); break;
+    case BoardCounter::kRockets: player->rockets = SaturatedSum(player->rockets, amount); break;
+    case BoardCounter::kChains: player->chains = SaturatedSum(player->chains, amount); break;
+    case BoardCounter::kStatues: player->statues = SaturatedSum(player->statues, amount); break;
+    case BoardCounter::kCages: player->cages = SaturatedSum(player->cages, amount); break;
     default: break;
     }
 }

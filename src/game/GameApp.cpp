@@ -37,6 +37,8 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -137,19 +139,37 @@ void GameApp::Init() {
     EngineApp::Init();
     if (!running) return;  // the global scene data or the texts are missing: the program ends
 
-    story.LoadStory("data/story.xml");
-    shop.LoadShop("data/shop.xml");
+    const bool storyRead = story.LoadStory(StoryTable::kFile);
+    const bool shopRead = shop.LoadShop(ShopTable::kFile);
 
     if (PlayerRecord* player = CurrentPlayer()) {
         if (gOptions.world >= 0) player->world = gOptions.world;
         if (gOptions.level >= 0) player->storyLevel = gOptions.level;
     }
+    // A save of a longer story, a damaged one or a level past the story on the command line goes on
+    // from the after-story entry.
+    if (ProfileStore* profiles = Profiles()) profiles->FitToStory(story);
 
     RegisterGameSounds();
 
     if (!layouts.LoadBinary("data/layouts.bin")) {
         // Missing, or shorter than the whole table.
         QuitWithError("Failed loading the board layouts (data/layouts.bin)");
+        if (gDevice) gDevice->closeDevice();
+        return;
+    }
+    // The tables are checked once, here: a level or an item the game cannot play or sell would
+    // otherwise strand the player on the map.
+    std::vector<std::string> problems;
+    if (!storyRead) problems.push_back(std::string("Failed loading the story (") + StoryTable::kFile + ")");
+    else problems = story.Problems();
+    if (!shopRead) problems.push_back(std::string("Failed loading the shop (") + ShopTable::kFile + ")");
+    else
+        for (const std::string& problem : shop.Problems()) problems.push_back(problem);
+    if (!problems.empty()) {
+        std::string text = "The game data cannot be played: " + problems.front();
+        if (problems.size() > 1) text += " (and " + std::to_string(problems.size() - 1) + " more)";
+        QuitWithError(text);
         if (gDevice) gDevice->closeDevice();
         return;
     }

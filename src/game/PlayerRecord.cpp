@@ -104,3 +104,7 @@ void PlayerRecord::Sanitize() {
     deferredCount = kept;
     if (deferredCursor < 0 || deferredCursor >= deferredCount) deferredCursor = 0;
 }
+
+void PlayerRecord::FitToStory(const StoryTable& story) {
+    if (story.Count() > 0 && storyLevel >= story.Count()) storyLevel = story.Count() - 1;
+}

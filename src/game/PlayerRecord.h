@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 
 class StoryTable;
 
@@ -74,6 +75,9 @@ struct PlayerRecord {
     // Brings every field that counts, indexes or terminates something into its valid range; values
     // that are valid already stay as they are. Used on records read from disk.
     void Sanitize();
+    // A story level past the story (a save of a longer story, or a damaged one) becomes the
+    // after-story entry, the last of the table.
+    void FitToStory(const StoryTable& story);
 
     // The fields in file order (app/RecordBytes.h): a field added to the record is listed here too.
     template <class Self, class Io>
@@ -109,6 +113,15 @@ struct PlayerRecord {
         io(r.shopPage);
     }
 };
+
+// A count, score or amount of money of the record after a change, held at the ends of the 32-bit range
+// (and at least `floor`) instead of wrapping: a long-kept or edited save may hold values at the limits.
+inline int32_t SaturatedSum(int32_t value, int64_t change, int32_t floor = std::numeric_limits<int32_t>::min()) {
+    const int64_t sum = static_cast<int64_t>(value) + change;
+    if (sum < floor) return floor;
+    if (sum > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(sum);
+}
 
 static_assert(sizeof(PlayerRecord) == 412);
 static_assert(offsetof(PlayerRecord, score) == 4);

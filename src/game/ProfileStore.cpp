@@ -142,6 +142,10 @@ bool ProfileStore::SaveTo(const std::string& path) {
     return WriteStore(*this, path);
 }
 
+void ProfileStore::FitToStory(const StoryTable& story) {
+    for (PlayerRecord& player : players) player.FitToStory(story);
+}
+
 bool ProfileStore::Load() { return LoadFrom(SaveFilePath()); }
 
 bool ProfileStore::Save() {

@@ -51,6 +51,8 @@ public:
     // brought into a state the game can run on. False only when the file cannot be opened.
     bool LoadFrom(const std::string& path);
     bool SaveTo(const std::string& path);
+    // Every player's story level within the story the game has loaded (see PlayerRecord::FitToStory).
+    void FitToStory(const StoryTable& story);
 
     int16_t currentPlayer;
     uint8_t reserved[2];

@@ -42,3 +42,15 @@ const LkShopItem* ShopTable::Item(int index) const {
     if (index < 0 || index >= Count()) return nullptr;
     return items[static_cast<size_t>(index)].get();
 }
+
+std::vector<std::string> ShopTable::Problems() const {
+    std::vector<std::string> problems;
+    if (items.empty()) problems.push_back(std::string(kFile) + ": has no items");
+    for (int i = 0; i < Count(); ++i) {
+        const int32_t price = items[static_cast<size_t>(i)]->price;
+        if (price < 0 || price > kMaxPrice)
+            problems.push_back(std::string(kFile) + " item " + std::to_string(i) + ": price " + std::to_string(price) +
+                " is outside 0.." + std::to_string(kMaxPrice));
+    }
+    return problems;
+}

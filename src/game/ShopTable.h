@@ -6,11 +6,17 @@
 
 #include "game/LkShopItem.h"
 
+#include <cstdint>
 #include <memory>
+#include <string>
 #include <vector>
 
 class ShopTable {
 public:
+    static constexpr const char* kFile = "data/shop.xml";
+    // The dearest an item may be: far above what a story pays, far below what money sums overflow at.
+    static constexpr int32_t kMaxPrice = 1000000;
+
     // Fills the table from the file. False (table unchanged) when the file is missing or its root has
     // no child.
     bool LoadShop(const char* path);
@@ -19,6 +25,9 @@ public:
     // Null for an index outside the table.
     const LkShopItem* Item(int index) const;
     int Count() const { return static_cast<int>(items.size()); }
+    // What keeps the shop from working: no item, or a price outside 0..kMaxPrice (a negative price would
+    // pay the player). One line per fault, naming the item.
+    std::vector<std::string> Problems() const;
 
 private:
     std::vector<std::unique_ptr<LkShopItem>> items;

@@ -21,6 +21,15 @@ bool IsSoftwareFallback(video::IVideoDriver* driver) {
 // Burning's cannot fade by vertex alpha; below this a quad is left out instead.
 constexpr u32 kSoftwareAlphaCutoff = 128;
 
+// A quad's corner in whole pixels for the changed-region bounds. A huge zoom or a far position gives
+// corners beyond any window, and beyond an int: they are held far outside instead.
+s32 PixelBound(f32 value) {
+    constexpr f32 kFar = 1.0e8f;
+    if (!(value > -kFar)) return static_cast<s32>(-kFar);  // NaN too
+    if (value > kFar) return static_cast<s32>(kFar);
+    return static_cast<s32>(value);
+}
+
 }  // namespace
 
 DrawLayer& DrawLayer::Get() {
@@ -400,8 +409,8 @@ void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners
         if (static_cast<size_t>(quadIndex) >= frameQuads.size()) frameQuads.resize(frameQuads.size() + kMaxQuads);
         // Every pixel the quad may touch, with a pixel to spare for filtering and rounding.
         frameQuads[quadIndex] = {quadKey,
-            core::recti(static_cast<s32>(std::floor(minX)) - 1, static_cast<s32>(std::floor(minY)) - 1,
-                static_cast<s32>(std::ceil(maxX)) + 1, static_cast<s32>(std::ceil(maxY)) + 1)};
+            core::recti(PixelBound(std::floor(minX)) - 1, PixelBound(std::floor(minY)) - 1,
+                PixelBound(std::ceil(maxX)) + 1, PixelBound(std::ceil(maxY)) + 1)};
     }
     ++pendingQuads;
     ++stats.quads;

@@ -14,6 +14,7 @@
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkFontElement.h"
 #include "scene/LkImageElement.h"
+#include "scene/LkLevel.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkParticleElement.h"
 #include "scene/LkScene.h"
@@ -458,6 +459,8 @@ void LkLevelElement::EmitParticles(float dt) {
     emitTimer = 0.0f;
     LkElement* source = static_cast<LkParticleElement*>(element)->GetSource();
     if (!source || !scene || !scene->GetCurrentLevel()) return;
+    // Emitters showing emitters multiply: past this many elements in the level no particle is added.
+    if (scene->GetCurrentLevel()->Count() >= kMaxLevelElementsForParticles) return;
 
     Vec2 at = GetWorldPosition();
     const int bx = static_cast<int>(particles.emitterBox.x * 10.0f);

@@ -139,6 +139,8 @@ public:
     CornerOffsets cornerOffsets;
     float emitTimer = 0.0f;
     ParticleSettings particles;
+    // The most elements a level may hold for its emitters to add another particle.
+    static constexpr size_t kMaxLevelElementsForParticles = 6000;
     uint32_t color = 0xFFFFFFFFu;
     float currentFrame = 0.0f;
     int animType = 0;

@@ -7,6 +7,7 @@
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 
+#include <algorithm>
 #include <cmath>
 
 void LkSinusYBehavior::OnAttach() {
@@ -149,7 +150,13 @@ void LkPathBehavior::DoUpdate(float) {
         return;
     }
     const float g = speed * elapsed * 0.00001f;
-    const int i = static_cast<int>(g);
+    // Past the last point (or a step no int holds): the path is done.
+    if (!(g < static_cast<float>(n - 2))) {
+        owner->SetPosition(points.back());
+        End();
+        return;
+    }
+    const int i = static_cast<int>(std::max(g, -1.0e6f));
     const float u = g - static_cast<float>(i);
     if (i >= n - 2) {
         owner->SetPosition(points.back());

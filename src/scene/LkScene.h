@@ -76,6 +76,7 @@ private:
     void ReadImages(const XmlNode& section);
     void ReadSprites(const XmlNode& section);
     void ReadElements(const XmlNode& section);
+    void RefuseLoopingParticleSources();
     void ReadLevelElements(const XmlNode& section, LkLevel* level);
     void ReadLevelElement(const XmlNode& node, LkLevelElement* element);
     void ReadBehaviors(const XmlNode& section, LkLevelElement* element);
@@ -88,6 +89,8 @@ private:
     std::unique_ptr<PhysicsWorld> physics;
     bool inputBlocked = false;
     bool lazyImages = false;
+    // The scene file being read, named in what its reading reports.
+    std::string readingFile;
 };
 
 // The scene holding the shared images, elements and fonts (the dialog world). Tools and tests may set

@@ -20,12 +20,64 @@
 #include "scene/XmlTree.h"
 #include "platform/Platform.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 namespace {
 
 constexpr size_t kMaxShortName = 29;
+
+// The ranges the drawing and the behaviors compute in. Beyond them a number turned into pixels, into
+// integer steps or into a random range would overflow; a scene file asking more is mistaken.
+constexpr float kMaxCoordinate = 1.0e6f;       // positions, offsets, emitter boxes, gravity: pixels
+constexpr float kMaxFactor = 1000.0f;          // scales and zoom factors
+constexpr float kMaxDegrees = 36000.0f;        // angles and their spreads
+constexpr float kMaxRate = 1.0e6f;             // speeds, delays, lifetimes
+constexpr int kMaxSourceCoordinate = 1 << 16;  // sprite rectangles: pixels of a picture
+
+// Where the file being read is, for the reports of its numbers: each load tells the first number out
+// of range, naming the element, and keeps the nearest end of the range for every one of them.
+struct NumberCheck {
+    const std::string* file = nullptr;
+    const std::string* element = nullptr;
+    int reported = 0;
+};
+NumberCheck gCheck;
+
+void ReportOutOfRange(const char* what, const std::string& value) {
+    if (gCheck.reported++ > 0) return;
+    platform::ShowMessage(std::string("Number out of range in ") + (gCheck.file ? *gCheck.file : std::string("?")) +
+            " : " + what + " of " + (gCheck.element ? *gCheck.element : std::string("?")) + " is " + value,
+        "Alert", false);
+}
+
+float Bounded(float value, float low, float high, const char* what) {
+    if (value >= low && value <= high) return value;
+    ReportOutOfRange(what, std::to_string(value));
+    return std::isnan(value) ? std::clamp(0.0f, low, high) : std::clamp(value, low, high);
+}
+
+int Bounded(int value, int low, int high, const char* what) {
+    if (value >= low && value <= high) return value;
+    ReportOutOfRange(what, std::to_string(value));
+    return std::clamp(value, low, high);
+}
+
+Vec2 Bounded(Vec2 value, float limit, const char* what) {
+    return {Bounded(value.x, -limit, limit, what), Bounded(value.y, -limit, limit, what)};
+}
+
+// Names the element whose numbers are read for as long as it lives.
+class ReadingElement {
+public:
+    explicit ReadingElement(const std::string& name) : previous(gCheck.element) { gCheck.element = &name; }
+    ~ReadingElement() { gCheck.element = previous; }
+
+private:
+    const std::string* previous;
+};
 
 Vec2 ReadVector(const XmlNode& node) { return {node.AttributeFloat("x"), node.AttributeFloat("y")}; }
 
@@ -53,15 +105,21 @@ void ReadShape(const XmlNode& shape, LkElement& element) {
 }
 
 bool ReadParticleSetting(const XmlNode& child, ParticleSettings& settings) {
-    if (child.NameIs("direction")) settings.direction = ReadVector(child);
-    else if (child.NameIs("lifetime")) settings.lifetime = child.TextFloat();
-    else if (child.NameIs("emitterdelay")) settings.emitterDelay = child.TextFloat();
-    else if (child.NameIs("particlesize")) settings.particleSize = child.TextFloat();
-    else if (child.NameIs("emitterangle")) settings.emitterAngle = child.TextFloat();
-    else if (child.NameIs("emitterbox")) settings.emitterBox = ReadVector(child);
-    else if (child.NameIs("emittergravity")) settings.emitterGravity = ReadVector(child);
-    else if (child.NameIs("particlesizevariation")) settings.sizeVariation = child.TextFloat();
-    else if (child.NameIs("particlerotationvariation")) settings.rotationVariation = child.TextFloat();
+    if (child.NameIs("direction")) settings.direction = Bounded(ReadVector(child), kMaxCoordinate, "direction");
+    else if (child.NameIs("lifetime")) settings.lifetime = Bounded(child.TextFloat(), 0.001f, kMaxRate, "lifetime");
+    else if (child.NameIs("emitterdelay"))
+        settings.emitterDelay = Bounded(child.TextFloat(), 0.0f, kMaxRate, "emitterdelay");
+    else if (child.NameIs("particlesize"))
+        settings.particleSize = Bounded(child.TextFloat(), -kMaxFactor, kMaxFactor, "particlesize");
+    else if (child.NameIs("emitterangle"))
+        settings.emitterAngle = Bounded(child.TextFloat(), -kMaxDegrees, kMaxDegrees, "emitterangle");
+    else if (child.NameIs("emitterbox")) settings.emitterBox = Bounded(ReadVector(child), kMaxCoordinate, "emitterbox");
+    else if (child.NameIs("emittergravity"))
+        settings.emitterGravity = Bounded(ReadVector(child), kMaxCoordinate, "emittergravity");
+    else if (child.NameIs("particlesizevariation"))
+        settings.sizeVariation = Bounded(child.TextFloat(), -kMaxCoordinate, kMaxCoordinate, "particlesizevariation");
+    else if (child.NameIs("particlerotationvariation"))
+        settings.rotationVariation = Bounded(child.TextFloat(), -kMaxRate, kMaxRate, "particlerotationvariation");
     else return false;
     return true;
 }
@@ -73,6 +131,10 @@ struct BehaviorParameters {
     float Float(const char* name, float fallback) const {
         const XmlNode* child = Find(name);
         return child ? child->TextFloat() : fallback;
+    }
+    // A number that must lie within [-limit, limit].
+    float Float(const char* name, float fallback, float limit) const {
+        return Bounded(Float(name, fallback), -limit, limit, name);
     }
     int Int(const char* name, int fallback) const {
         const XmlNode* child = Find(name);
@@ -91,31 +153,37 @@ struct BehaviorParameters {
 LkBehavior* MakeBehavior(const XmlNode& node) {
     const std::string& type = node.GetAttribute("type");
     BehaviorParameters p{node};
-    if (type == "sinusy") return new LkSinusYBehavior(p.Float("range", 20), p.Float("speed", 500), p.Float("phase", 0));
+    if (type == "sinusy")
+        return new LkSinusYBehavior(
+            p.Float("range", 20, kMaxCoordinate), p.Float("speed", 500, kMaxRate), p.Float("phase", 0, kMaxRate));
     if (type == "cosinusx")
-        return new LkCosinusXBehavior(p.Float("range", 20), p.Float("speed", 500), p.Float("phase", 0));
+        return new LkCosinusXBehavior(
+            p.Float("range", 20, kMaxCoordinate), p.Float("speed", 500, kMaxRate), p.Float("phase", 0, kMaxRate));
     if (type == "mousemove") return new LkMouseMoveBehavior(p.Bool("followx", true), p.Bool("followy", true));
     if (type == "notransform") return new LkNoTransformBehavior();
     if (type == "mouseoverelement")
         return new LkMouseOverElementBehavior(ShortName(p.Text("switchelement")), p.Int("animspeed", -1),
                                               ShortName(p.Text("soundover")));
     if (type == "mouseovergrow")
-        return new LkMouseOverGrowBehavior(p.Float("growfactor", 1.5f), p.Float("growspeed", 20),
-                                           ShortName(p.Text("soundover")));
-    if (type == "zoomto") return new LkZoomToBehavior(p.Float("targetfactor", 1), p.Float("speed", 20), p.Int("effect", 0));
-    if (type == "fadein") return new LkFadeInBehavior(p.Float("speed", 20), p.Float("delay", 0));
-    if (type == "fadeout") return new LkFadeOutBehavior(p.Float("speed", 20), p.Float("delay", 0), true, false);
-    if (type == "rotate") return new LkRotateBehavior(p.Float("speed", 20));
+        return new LkMouseOverGrowBehavior(p.Float("growfactor", 1.5f, kMaxFactor), p.Float("growspeed", 20, kMaxRate),
+            ShortName(p.Text("soundover")));
+    if (type == "zoomto")
+        return new LkZoomToBehavior(
+            p.Float("targetfactor", 1, kMaxFactor), p.Float("speed", 20, kMaxRate), p.Int("effect", 0));
+    if (type == "fadein") return new LkFadeInBehavior(p.Float("speed", 20, kMaxRate), p.Float("delay", 0, kMaxRate));
+    if (type == "fadeout")
+        return new LkFadeOutBehavior(p.Float("speed", 20, kMaxRate), p.Float("delay", 0, kMaxRate), true, false);
+    if (type == "rotate") return new LkRotateBehavior(p.Float("speed", 20, kMaxRate));
     if (type == "button") {
         std::string hoverSound = p.Text("soundhover");
         if (hoverSound.empty()) hoverSound = "guimouseover";
         return new LkButtonBehavior(p.Text("hoverelement"), p.Text("clickedelement"), p.Text("labelcode"),
-                                    p.Text("fontname"), p.Bool("isglobalfont", false), p.Float("offsety", 0),
-                                    p.Float("fadespeed", 20), hoverSound, "guiclick");
+            p.Text("fontname"), p.Bool("isglobalfont", false), p.Float("offsety", 0, kMaxCoordinate),
+            p.Float("fadespeed", 20, kMaxRate), hoverSound, "guiclick");
     }
     if (type == "pendule")
-        return new LkPenduleBehavior(p.Float("anglemax", 20), p.Float("speed", 10),
-                                     {p.Float("offsetx", 0), p.Float("offsety", 0)});
+        return new LkPenduleBehavior(p.Float("anglemax", 20, kMaxDegrees), p.Float("speed", 10, kMaxRate),
+            {p.Float("offsetx", 0, kMaxCoordinate), p.Float("offsety", 0, kMaxCoordinate)});
     return nullptr;
 }
 
@@ -124,6 +192,8 @@ LkBehavior* MakeBehavior(const XmlNode& node) {
 bool LkScene::LoadScene(const char* path) {
     if (!path) return false;
     ClearScene();
+    readingFile = path;
+    gCheck = NumberCheck{&readingFile};
     XmlDocument document;
     document.LoadFile(path);
     if (document.ChildCount() == 0) {
@@ -135,6 +205,8 @@ bool LkScene::LoadScene(const char* path) {
         else if (section->NameIs("sprites")) ReadSprites(*section);
         else if (section->NameIs("elements")) ReadElements(*section);
     }
+    RefuseLoopingParticleSources();
+    gCheck = NumberCheck{};
     ReloadImages();
     return true;
 }
@@ -142,6 +214,8 @@ bool LkScene::LoadScene(const char* path) {
 bool LkScene::LoadLevel(int index, const char* path, bool addBorders) {
     if (!path) return false;
     ClearLevels();
+    readingFile = path;
+    gCheck = NumberCheck{&readingFile};
     XmlDocument document;
     document.LoadFile(path);
     if (document.ChildCount() == 0) {
@@ -182,15 +256,19 @@ void LkScene::ReadImages(const XmlNode& section) {
 void LkScene::ReadSprites(const XmlNode& section) {
     for (const XmlNode* node = section.FindChild("sprite"); node; node = section.FindChild("sprite", node)) {
         auto* sprite = new LkSprite(node->GetAttribute("name").c_str());
+        const ReadingElement reading(node->GetAttribute("name"));
         for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
             if (child->NameIs("sourceimage")) {
                 if (auto* image = static_cast<LkImage*>(images.FindByName(child->text))) sprite->SetImage(image);
             } else if (child->NameIs("sourcerect")) {
+                auto coordinate = [&](const char* name) {
+                    return Bounded(child->AttributeInt(name), -kMaxSourceCoordinate, kMaxSourceCoordinate, name);
+                };
                 SpriteRect rect;
-                rect.left = child->AttributeInt("x");
-                rect.top = child->AttributeInt("y");
-                rect.right = rect.left + child->AttributeInt("width");
-                rect.bottom = rect.top + child->AttributeInt("height");
+                rect.left = coordinate("x");
+                rect.top = coordinate("y");
+                rect.right = rect.left + coordinate("width");
+                rect.bottom = rect.top + coordinate("height");
                 sprite->SetRect(rect);
             }
         }
@@ -202,6 +280,7 @@ void LkScene::ReadElements(const XmlNode& section) {
     for (const XmlNode* node = section.FindChild("element"); node; node = section.FindChild("element", node)) {
         const std::string& type = node->GetAttribute("type");
         const char* name = node->GetAttribute("name").c_str();
+        const ReadingElement reading(node->GetAttribute("name"));
         LkElement* element = nullptr;
         if (type == "image") {
             auto* image = new LkImageElement(name);
@@ -224,7 +303,7 @@ void LkScene::ReadElements(const XmlNode& section) {
                 } else if (child->NameIs("blitmode")) {
                     anim->SetBlitMode(child->TextInt());
                 } else if (child->NameIs("animspeed")) {
-                    anim->SetAnimSpeed(child->TextFloat());
+                    anim->SetAnimSpeed(Bounded(child->TextFloat(), -kMaxRate, kMaxRate, "animspeed"));
                 } else if (child->NameIs("animtype")) {
                     anim->SetAnimType(child->TextInt());
                 } else if (child->NameIs("shape")) {
@@ -245,7 +324,8 @@ void LkScene::ReadElements(const XmlNode& section) {
                 if (child->NameIs("sourceimage")) {
                     if (auto* image = static_cast<LkImage*>(images.FindByName(child->text))) font->SetSourceImage(image);
                 } else if (child->NameIs("spacing")) {
-                    font->SetSpacing(static_cast<int>(child->TextFloat()));
+                    font->SetSpacing(
+                        static_cast<int>(Bounded(child->TextFloat(), -kMaxCoordinate, kMaxCoordinate, "spacing")));
                 }
             }
             element = font;
@@ -266,9 +346,32 @@ void LkScene::ReadElements(const XmlNode& section) {
     }
 }
 
+// A particle shows its source; a source that is a particle element emits in turn. A chain of sources
+// that comes back to where it started would emit without end: it is cut where it loops.
+void LkScene::RefuseLoopingParticleSources() {
+    const size_t count = elements.Count();
+    for (const auto& entry : elements) {
+        auto* element = static_cast<LkElement*>(entry.second);
+        if (element->GetKind() != kElementParticle) continue;
+        auto* particle = static_cast<LkParticleElement*>(element);
+        const LkElement* source = particle->GetSource();
+        for (size_t step = 0; source && source->GetKind() == kElementParticle && step <= count; ++step) {
+            if (source == particle) {
+                platform::ShowMessage("Particle source leads back to the particle element itself in " + readingFile +
+                        " : " + particle->GetName() + " (source " + particle->GetSourceName() + ")",
+                    "Alert", false);
+                particle->SetSource(nullptr);
+                break;
+            }
+            source = static_cast<const LkParticleElement*>(source)->GetSource();
+        }
+    }
+}
+
 void LkScene::ReadLevelElements(const XmlNode& section, LkLevel* level) {
     for (const XmlNode* node = section.FindChild("lvlelement"); node; node = section.FindChild("lvlelement", node)) {
         auto* element = new LkLevelElement(this, node->GetAttribute("name").c_str());
+        const ReadingElement reading(node->GetAttribute("name"));
         ReadLevelElement(*node, element);
         level->AddElement(element);
     }
@@ -285,9 +388,10 @@ void LkScene::ReadLevelElements(const XmlNode& section, LkLevel* level) {
 void LkScene::ReadLevelElement(const XmlNode& node, LkLevelElement* element) {
     for (const XmlNode* child = node.FirstChild(); child; child = child->NextSibling()) {
         if (child->NameIs("behaviors")) ReadBehaviors(*child, element);
-        else if (child->NameIs("pos")) element->SetPosition(ReadVector(*child));
-        else if (child->NameIs("scale")) element->SetScale(ReadVector(*child));
-        else if (child->NameIs("rotation")) element->SetRotation(child->TextFloat() * kPi / 180.0f);
+        else if (child->NameIs("pos")) element->SetPosition(Bounded(ReadVector(*child), kMaxCoordinate, "pos"));
+        else if (child->NameIs("scale")) element->SetScale(Bounded(ReadVector(*child), kMaxFactor, "scale"));
+        else if (child->NameIs("rotation"))
+            element->SetRotation(Bounded(child->TextFloat(), -kMaxDegrees, kMaxDegrees, "rotation") * kPi / 180.0f);
         else if (child->NameIs("layer")) element->layer = child->TextInt();
         else if (child->NameIs("blitmode")) element->blitMode = child->TextInt();
         else if (child->NameIs("color")) element->color = ReadColour(*child);
@@ -296,7 +400,8 @@ void LkScene::ReadLevelElement(const XmlNode& node, LkLevelElement* element) {
             element->flipX = child->AttributeInt("x") != 0;
             element->flipY = child->AttributeInt("y") != 0;
         } else if (child->NameIs("parent")) element->SetParentName(child->text);
-        else if (child->NameIs("animspeed")) element->animSpeed = child->TextFloat();
+        else if (child->NameIs("animspeed"))
+            element->animSpeed = Bounded(child->TextFloat(), -kMaxRate, kMaxRate, "animspeed");
         else if (child->NameIs("animtype")) {
             element->animType = child->TextInt();
             element->currentFrame = 0.0f;

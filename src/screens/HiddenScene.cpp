@@ -158,8 +158,8 @@ void HiddenScene::Enter(intptr_t /*argument*/) {
 
 void HiddenScene::AddMoney(int n) {
     PlayerRecord* player = game ? game->CurrentPlayer() : nullptr;
-    if (player) player->money += n;
-    stats.moneyFound += n;
+    if (player) player->money = SaturatedSum(player->money, n, 0);
+    stats.moneyFound = SaturatedSum(stats.moneyFound, n);
     if (LkLevelElement* money = ById(moneyTextId)) {
         wchar_t text[24];
         std::swprintf(text, 24, L"%d", player ? player->money : 0);

@@ -246,7 +246,7 @@ void MapScene::BuildHeadsUp() {
     makeText(topRight, {60.0f, 17.0f}, GetText("score"), "hobo14", 0, 0.8f);
     makeText(topRight, {-55.0f, 17.0f}, GetText("level"), "hobo14", 0, 0.8f);
     scoreText = makeText(topRight, {95.0f, -4.0f}, std::to_wstring(player ? player->score : 0).c_str(), "hobo14", 2, 1.0f);
-    levelText = makeText(topRight, {-38.0f, -4.0f}, std::to_wstring(LevelIndex() + 1).c_str(), "hobo14", 2, 1.0f);
+    levelText = makeText(topRight, {-38.0f, -4.0f}, std::to_wstring(static_cast<int64_t>(LevelIndex()) + 1).c_str(), "hobo14", 2, 1.0f);
     if (topCentre) {
         for (const char* name : {"btnachieve", "satisfygauge", "satisfygaugeglass"})
             if (LkLevelElement* child = world->FindLevelElement(name)) child->SetParent(topCentre, true);

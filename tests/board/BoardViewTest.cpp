@@ -2,6 +2,7 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "BoardViewTestEnv.h"
+#include "game/PlayerRecord.h"
 
 #include "board/BoardDecor.h"
 
@@ -9,6 +10,7 @@
 #include "scene/LkLevelElement.h"
 
 #include <cmath>
+#include <limits>
 #include <string>
 
 namespace {
@@ -198,6 +200,26 @@ TEST_F(BoardViewTest, PressesOnPicturesSelectAndSwap) {
     EXPECT_LT(distance(second->GetPosition(), from), distance(from, to));
     ASSERT_GT(RunUntil([&] { return !board.Rules().Swapping() && board.Stable(); }, 3000), 0);
     EXPECT_GT(static_cast<BoardScreen*>(App().Scene(kSceneDistributorFirst + 1))->score, 0);
+}
+
+// A player whose counters stand at their limit keeps them there while the board counts on.
+TEST_F(BoardViewTest, CountersAtTheirLimitStayThere) {
+    BoardScreen::Settings settings;
+    settings.layout = LayoutOfMode(0) < 0 ? 0 : LayoutOfMode(0);
+    settings.gameMode = 0;
+    settings.seeded = true;
+    settings.autoplay = true;
+    Play(settings);
+    PlayerRecord* player = App().CurrentPlayer();
+    ASSERT_NE(player, nullptr);
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    for (int32_t* counter : {&player->combos, &player->matchCount, &player->spellsUsed, &player->rockets,
+             &player->chains, &player->statues, &player->cages})
+        *counter = kMax;
+    auto* screen = static_cast<BoardScreen*>(App().Scene(kSceneDistributorFirst + 1));
+    ASSERT_GT(RunUntil([&] { return screen->stats.matches >= 3; }, 20000), 0);
+    EXPECT_EQ(player->matchCount, kMax);
+    EXPECT_EQ(player->combos, kMax);
 }
 
 // A challenge board asks for its mode's tutorial: the popup opens over the board 1.8 s after set-up

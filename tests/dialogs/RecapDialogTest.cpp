@@ -10,6 +10,7 @@
 #include "dialogs/SwapRecapDialog.h"
 
 #include <algorithm>
+#include <limits>
 #include <map>
 
 namespace {
@@ -305,6 +306,32 @@ TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
         EXPECT_EQ(Anna().money, 40) << "the gold found was paid as it was found";
         Stop();
     }
+}
+
+TEST_P(RecapDialogTest, RecapsHoldScoreAndMoneyAtTheirLimits) {
+    // A long-kept or edited save at the limits: the recaps' sums stay there instead of wrapping.
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+    StartOnLevel([](ProfileStore& profiles) {
+        profiles.players[0].score = kMax;
+        profiles.players[0].money = kMax;
+    });
+    level->stats.matches = kMax;
+    level->stats.tiles = kMax;
+    level->stats.timeLeftMs = 600000;
+    ASSERT_TRUE(App().ShowDialog(4, 2, ScreenArgument(level)));
+    runner->Step(static_cast<int>(5000.0f / FrameMs()));
+    EXPECT_EQ(Anna().score, kMax);
+    EXPECT_EQ(Anna().money, kMax);
+    ClickDialogElement("btnok");
+    ASSERT_GT(FramesUntilEvent(15, 300), 0);
+    runner->Step(1);
+
+    level->stats.playSeconds = 1;
+    level->stats.hintsUsed = 0;
+    ASSERT_TRUE(App().ShowDialog(5, 2, ScreenArgument(level)));
+    runner->Step(static_cast<int>(5000.0f / FrameMs()));
+    EXPECT_EQ(Anna().score, kMax);
+    EXPECT_EQ(Anna().money, kMax);
 }
 
 DIALOG_TESTS_ON_BOTH_DATA_SETS(RecapDialogTest);

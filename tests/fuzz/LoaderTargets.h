@@ -115,6 +115,11 @@ inline void Texts(const uint8_t* data, size_t size) {
     story.LoadStory(path.c_str());
     ShopTable shop;
     shop.LoadShop(path.c_str());
+    // The start-up check names every fault it finds; a table it passes is one the game can play.
+    const bool storyPlayable = story.Problems().empty(), shopPlayable = shop.Problems().empty();
+    for (int i = 0; storyPlayable && i + 1 < story.Count(); ++i)
+        Check(StoryTable::IsSwapType(story.Entry(i)->levelType) || StoryTable::IsHiddenType(story.Entry(i)->levelType));
+    for (int i = 0; shopPlayable && i < shop.Count(); ++i) Check(shop.Item(i)->price >= 0);
 }
 
 // data/data.pk: the headers are checked as at mounting; a pack found sound is mounted and every entry

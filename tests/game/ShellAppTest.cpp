@@ -12,6 +12,7 @@
 
 #include <cstring>
 #include <ctime>
+#include <fstream>
 
 namespace {
 
@@ -60,7 +61,8 @@ TEST_F(ShellAppTest, StartUpFailuresEndTheGame) {
         {"splashdistri.xml", false, "Scene not loaded !", 13},
         {"global.xml", false, "Failed loading global scene data (global.xml)", 0},
         {"data/lang.xml", false, "Failed loading language file (data/lang.xml)", 0},
-        {"data/story.xml", false, nullptr, 13},  // not needed to start: the table stays with its after-story entry
+        {"data/story.xml", false, "The game data cannot be played: Failed loading the story (data/story.xml)", 0},
+        {"data/shop.xml", false, "The game data cannot be played: Failed loading the shop (data/shop.xml)", 0},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -79,6 +81,43 @@ TEST_F(ShellAppTest, StartUpFailuresEndTheGame) {
             EXPECT_TRUE(runner->Step(1)) << c.damaged;
             EXPECT_EQ(gExitStatus, 0) << c.damaged;
         }
+        Stop();
+    }
+}
+
+// The story and the shop are checked once, at start-up: an entry the game could not play or sell
+// stops the start with a message naming it, instead of a map that never lets the player on.
+TEST_F(ShellAppTest, TablesThatCannotBePlayedStopTheStartNamingTheEntry) {
+    const std::string swap = "<level><leveltype>swap1</leveltype><layout>3</layout></level>";
+    const std::string item = "<item><desc>options</desc><price>100</price></item>";
+    struct Case {
+        const char* file;
+        std::string text;
+        const char* message;
+    } cases[] = {
+        {"data/story.xml", "<story>" + swap + "<level><leveltype>swap2</leveltype><layout>9999</layout></level></story>",
+         "data/story.xml entry 1: board layout 9999 does not exist"},
+        {"data/story.xml", "<story><level><leveltype>hidden1</leveltype><layout>7</layout></level></story>",
+         "data/story.xml entry 0: picture 7 does not exist"},
+        {"data/story.xml", "<story>" + swap + "<level><leveltype>Swap3</leveltype></level></story>",
+         "data/story.xml entry 1: level type \"Swap3\" names no screen"},
+        {"data/story.xml", "<story><other/></story>", "data/story.xml: has no levels"},
+        {"data/shop.xml", "<shop><nothing/></shop>", "data/shop.xml: has no items"},
+        {"data/shop.xml", "<shop>" + item + "<item><price>-2147483648</price></item></shop>",
+         "data/shop.xml item 1: price -2147483648 is outside 0..1000000"},
+        {"data/shop.xml", "<shop><item><price>-5</price></item>" + item + "</shop>",
+         "data/shop.xml item 0: price -5 is outside 0..1000000"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        TearDown();
+        SetUp();
+        PrepareFolder();
+        std::ofstream(folder().File(c.file)) << c.text;
+        Start();
+        EXPECT_TRUE(messages.Contains(std::string("The game data cannot be played: ") + c.message)) << messages.Text();
+        EXPECT_FALSE(runner->Step(1));
+        EXPECT_EQ(gExitStatus, 1);
         Stop();
     }
 }
@@ -130,17 +169,17 @@ TEST_F(ShellAppTest, OneDialogAtATimeAndEmptySlotsSaySo) {
     EXPECT_TRUE(App().ShowDialog(9, 2, 0)) << "the next dialog opens";
 }
 
-TEST_F(ShellAppTest, AStoryTypeThatNamesNoScreenIsReportedOnceAndTheMapComesBack) {
-    StartWithProbes({12}, [](ProfileStore& profiles) {
-        profiles.SelectPlayer(0, "Anna");
-        profiles.players[0].storyLevel = 2;  // "Swap3": no screen has that name
-    });
+TEST_F(ShellAppTest, AStoryLevelThatNamesNoScreenIsReportedOnceAndTheMapComesBack) {
+    StartWithProbes({12}, [](ProfileStore& profiles) { profiles.SelectPlayer(0, "Anna"); });
+    // The story and the save are checked at start-up; a level set past the story from elsewhere is
+    // still told and leads back to the map.
+    host->profiles.players[0].storyLevel = 9;
     App().SetScene(12);
     Probe(12)->exitCode = 0;
     Probe(12)->finished = true;
     runner->Step(5);
     EXPECT_EQ(messages.Messages().size(), 1u);
-    EXPECT_TRUE(messages.Contains("Could not indentify scene type for level 2"));
+    EXPECT_TRUE(messages.Contains("Could not indentify scene type for level 9"));
     EXPECT_EQ(App().currentScene, 12);
     EXPECT_FALSE(Probe(12)->finished) << "the map was entered again";
 }
@@ -228,9 +267,9 @@ TEST_F(ShellAppTest, ExitCodesAndScreensChooseTheSuccessor) {
     } cases[] = {
         {8, 2, 0, 12, nullptr},   {8, 3, 0, 2, nullptr},    {12, 0, 0, 3, nullptr},  // swap1
         {12, 0, 1, 9, nullptr},                                                         // hidden2
-        {12, 0, 2, 12, "Could not indentify scene type for level 2"},                   // "Swap3": case matters
-        {12, 0, 9, 12, "Could not indentify scene type for level 9"},                   // no such entry
-        {3, 4, 3, 7, nullptr},    {5, 4, 2, 12, "Could not indentify scene type for level 2"},
+        {12, 0, 2, 5, nullptr},                                                         // swap3
+        {12, 0, 9, 7, nullptr},  // past the story: the after-story entry, on swap screen 5
+        {3, 4, 3, 7, nullptr},    {5, 4, 2, 5, nullptr},
         {9, 0, 0, 12, nullptr},   {9, 4, 0, 9, nullptr},    {2, 0, 0, 12, nullptr},
         {2, 4, 0, 2, nullptr},    {17, 0, 0, 12, nullptr},  {12, 4, 0, 12, nullptr},
         {13, 2, 0, 12, nullptr},
@@ -322,7 +361,7 @@ TEST_F(ShellAppTest, SceneForLevelReadsTheStoryEntryType) {
     StartWithProbes({});
     EXPECT_EQ(App().SceneForLevel(0), 3);
     EXPECT_EQ(App().SceneForLevel(1), 9);
-    EXPECT_EQ(App().SceneForLevel(2), -1) << "Swap3";
+    EXPECT_EQ(App().SceneForLevel(2), 5);
     EXPECT_EQ(App().SceneForLevel(3), 7);
     EXPECT_EQ(App().SceneForLevel(4), 7) << "after the story the skipped levels come back on swap screen 5";
     EXPECT_EQ(App().SceneForLevel(-1), -1);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Three story levels (indexes 0..2) and the after-story entry at index 3.
@@ -100,4 +102,30 @@ TEST_F(StoryProgressTest, NewGameStartsTheStoryAgain) {
     player.storyLevel = 2147483647;
     player.AdvanceStoryLevel(story);
     EXPECT_EQ(player.storyLevel, 2147483647);
+}
+
+TEST_F(StoryProgressTest, ALevelPastTheStoryBecomesTheAfterStory) {
+    for (int32_t level : {4, 49, 9999, std::numeric_limits<int32_t>::max()}) {
+        player.storyLevel = level;
+        player.FitToStory(story);
+        EXPECT_EQ(player.storyLevel, kAfterStory) << level;
+    }
+    for (int32_t level : {0, 2, kAfterStory}) {
+        player.storyLevel = level;
+        player.FitToStory(story);
+        EXPECT_EQ(player.storyLevel, level) << "a level of the story stays";
+    }
+}
+
+TEST(SaturatedSum, HoldsAtTheLimitsInsteadOfWrapping) {
+    constexpr int32_t kMax = std::numeric_limits<int32_t>::max(), kMin = std::numeric_limits<int32_t>::min();
+    struct Case {
+        int32_t value;
+        int64_t change;
+        int32_t floor;
+        int32_t sum;
+    };
+    const Case cases[] = {{kMax, 1, kMin, kMax}, {kMax, 100000, 0, kMax}, {kMin, -1, kMin, kMin}, {5, -10, 0, 0},
+        {10, -5, 0, 5}, {0, int64_t{kMax} * 3, 0, kMax}, {kMax - 1, 1, 0, kMax}};
+    for (const Case& c : cases) EXPECT_EQ(SaturatedSum(c.value, c.change, c.floor), c.sum) << c.value << " " << c.change;
 }

@@ -247,6 +247,49 @@ TEST_F(SceneTest, ParentsThatWouldLoopAreRefused) {
     EXPECT_EQ(top->GetParent(), nullptr);
 }
 
+TEST_F(SceneTest, ParticleSourcesThatLeadBackToThemselvesAreRefusedWithTheFileNamed) {
+    LkScene scene(true);
+    ASSERT_TRUE(scene.LoadScene("particleloop.xml"));
+    EXPECT_TRUE(messages.ContainsPart("particleloop.xml : self"));
+    EXPECT_TRUE(messages.ContainsPart("particleloop.xml : ping") || messages.ContainsPart("particleloop.xml : pong"));
+    EXPECT_EQ(scene.Elements().Find<LkParticleElement>("self")->GetSource(), nullptr);
+    const bool pingCut = scene.Elements().Find<LkParticleElement>("ping")->GetSource() == nullptr;
+    const bool pongCut = scene.Elements().Find<LkParticleElement>("pong")->GetSource() == nullptr;
+    EXPECT_TRUE(pingCut || pongCut);
+    EXPECT_NE(scene.Elements().Find<LkParticleElement>("showers")->GetSource(), nullptr) << "a chain is no loop";
+
+    // Every frame emits: the refused loops add at most one particle a frame instead of doubling.
+    ASSERT_TRUE(scene.LoadLevel(0, "particleloop.xml", false));
+    for (int frame = 0; frame < 16; ++frame) scene.UpdateAndDraw(16.0f, false, false);
+    EXPECT_LE(scene.GetCurrentLevel()->Count(), 2u + 16u);
+
+    // Emitters of emitters multiply; the level stops taking particles at its cap.
+    ASSERT_TRUE(scene.LoadLevel(1, "particleloop.xml", false));
+    for (int frame = 0; frame < 200; ++frame) scene.UpdateAndDraw(16.0f, false, false);
+    EXPECT_LE(scene.GetCurrentLevel()->Count(), LkLevelElement::kMaxLevelElementsForParticles + 200u);
+}
+
+TEST_F(SceneTest, NumbersPastWhatTheDrawingComputesWithAreHeldAndTheElementNamed) {
+    LkScene scene(true);
+    ASSERT_TRUE(scene.LoadScene("limits.xml"));
+    EXPECT_TRUE(messages.ContainsPart("Number out of range in limits.xml : x of far")) << messages.Text();
+    const SpriteRect& rect = scene.Sprites().Find<LkSprite>("far")->GetRect();
+    EXPECT_GT(rect.right, rect.left) << "no overflow in the rectangle";
+    const ParticleSettings& wide = scene.Elements().Find<LkParticleElement>("wide")->Settings();
+    EXPECT_LE(wide.emitterBox.x, 1.0e6f);
+    EXPECT_LE(wide.emitterAngle, 36000.0f);
+
+    messages.Clear();
+    ASSERT_TRUE(scene.LoadLevel(0, "limits.xml", false));
+    EXPECT_TRUE(messages.ContainsPart("of zoomed is")) << messages.Text();
+    LkLevelElement* scaled = scene.GetCurrentLevel()->FindElement("scaled");
+    ASSERT_NE(scaled, nullptr);
+    EXPECT_LE(scaled->GetScale().x, 1000.0f);
+    EXPECT_GE(scaled->GetScale().y, -1000.0f);
+    // Drawn with the changed regions kept: every corner turned into pixels stays an int.
+    for (int frame = 0; frame < 30; ++frame) scene.UpdateAndDraw(16.0f, false, false);
+}
+
 TEST_F(SceneTest, SceneWithoutImagesLoadsAndShapesKeepTwentyVertices) {
     LkScene scene(true);
     ASSERT_TRUE(scene.LoadScene("noimages.xml"));

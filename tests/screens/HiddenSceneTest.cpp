@@ -18,14 +18,15 @@
 #include "screens/EventCodes.h"
 #include "screens/FoundObjectFlight.h"
 
+#include <fstream>
+#include <limits>
 #include <set>
 
 namespace {
 
-// Story entries of the fixture: six objects paying 7 each, seventeen objects, a bad picture number.
+// Story entries of the fixture: six objects paying 7 each, seventeen objects.
 constexpr int kSixObjects = 0;
 constexpr int kSeventeenObjects = 1;
-constexpr int kBadPicture = 2;
 
 TEST_F(HiddenTest, ListsWhatAPictureHasAndPlaysItToTheRecapAndTheMap) {
     StartOn(kSixObjects, 40);
@@ -95,6 +96,13 @@ TEST_F(HiddenTest, TheKeysPointerAcceleratesWhileAnArrowIsHeld) {
     EXPECT_GT(lateStep, firstStep) << "faster the longer it is held";
     EXPECT_LE(lateStep, KeyPointer::kTopSpeed * frameMs / 1000.0f + 1.0f);
     EXPECT_EQ(runner->Context().mouseY, 400) << "straight along";
+}
+
+TEST_F(HiddenTest, APurseAtItsLimitStaysThereThroughTheFinds) {
+    StartOn(kSixObjects, std::numeric_limits<int32_t>::max());
+    RunToSearch();
+    FindAll();
+    EXPECT_EQ(Anna().money, std::numeric_limits<int32_t>::max());
 }
 
 TEST_F(HiddenTest, DrawsFifteenDifferentObjectsIntoFiveColumnsOfThreeRows) {
@@ -327,8 +335,14 @@ TEST_F(HiddenTest, AFinishedSearchPaysAsTheStoryMovesOnAndTheRecapShowsIt) {
     }
 }
 
-TEST_F(HiddenTest, ABadPictureNumberIsReportedAndEndsTheGame) {
-    StartOn(kBadPicture, 40);
+TEST_F(HiddenTest, ABadPictureNumberStillReachingTheScreenIsReportedAndEndsTheGame) {
+    // The story is checked at start-up; a picture number set from elsewhere is still refused here.
+    Start([&](ProfileStore& profiles) { profiles.SelectPlayer(0, "Anna"); });
+    App().story.Clear();
+    std::ofstream(folder().File("bad-story.xml"))
+        << "<story><level><leveltype>hidden1</leveltype><layout>3</layout></level></story>";
+    ASSERT_TRUE(App().story.LoadStory(folder().File("bad-story.xml").c_str()));
+    App().SetScene(kScreen);
     EXPECT_TRUE(messages.Contains("Bad Level number for Hidden2 : 3"));
     EXPECT_TRUE(messages.Contains("Scene not loaded !"));
     EXPECT_TRUE(Screen().finished);

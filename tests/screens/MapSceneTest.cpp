@@ -18,6 +18,7 @@
 #include "screens/MapScene.h"
 
 #include <cmath>
+#include <limits>
 #include <cstring>
 
 namespace {
@@ -108,6 +109,31 @@ TEST_F(MapSceneTest, InstantClicksOnPlayCount) {
     ListenToTheStory();
     instantClick("btnplay");
     EXPECT_EQ(Map().GetStep(), MapScene::kStepFadeOut);
+}
+
+TEST_F(MapSceneTest, ASaveReachingPastTheStoryPlaysOnFromTheAfterStory) {
+    for (int level : {49, 9999, std::numeric_limits<int32_t>::max()}) {
+        SCOPED_TRACE(level);
+        StartOnMap(level, std::numeric_limits<int32_t>::max(), [](PlayerRecord& anna) {
+            anna.bought[0] = 1;
+            anna.score = std::numeric_limits<int32_t>::max();
+        });
+        const int afterStory = App().Story().Count() - 1;
+        EXPECT_EQ(Anna().storyLevel, afterStory);
+        ASSERT_TRUE(RunToStep(MapScene::kStepWelcomeButtons));
+        ClickElement("btnplay");
+        RunUntil([&] { return Map().GetStep() == MapScene::kStepStoryTelling || Map().GetStep() == MapScene::kStepShop; },
+            2000);
+        if (Map().GetStep() == MapScene::kStepStoryTelling) ListenToTheStory();
+        ASSERT_TRUE(RunToStep(MapScene::kStepShop));
+        ClickElement("btnplay");
+        RunUntil([&] { return App().currentScene != kSceneMap; }, 3000);
+        EXPECT_EQ(App().currentScene, App().SceneForLevel(afterStory)) << "no soft-lock on the map";
+        EXPECT_FALSE(messages.Contains("identify"));
+        EXPECT_EQ(Anna().money, std::numeric_limits<int32_t>::max());
+        Stop();
+        messages.Clear();
+    }
 }
 
 TEST_F(MapSceneTest, TheStoryComesInPagesOfThreeWithNextAndDone) {

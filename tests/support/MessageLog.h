@@ -4,6 +4,7 @@
 #pragma once
 // Records every message box while it lives (nothing is shown in a window).
 
+#include <string>
 #include <vector>
 #include "platform/Platform.h"
 
@@ -19,6 +20,18 @@ public:
         for (const auto& m : messages)
             if (m.text == text && m.caption == caption) return true;
         return false;
+    }
+    // A message holding this text anywhere.
+    bool ContainsPart(const std::string& part, const std::string& caption = "Alert") const {
+        for (const auto& m : messages)
+            if (m.text.find(part) != std::string::npos && m.caption == caption) return true;
+        return false;
+    }
+    // Every message, one a line, for a failure's report.
+    std::string Text() const {
+        std::string all;
+        for (const auto& m : messages) all += m.caption + ": " + m.text + "\n";
+        return all;
     }
     void Clear() { messages.clear(); }
 

@@ -48,7 +48,7 @@ void Stop(pid_t& pid) {
 
 }  // namespace
 
-XvfbServer::XvfbServer(int width, int height, bool withWindowManager) {
+XvfbServer::XvfbServer(int width, int height, bool withWindowManager, bool withOpenGl) {
     const char* previous = getenv("DISPLAY");
     hadDisplay = previous != nullptr;
     if (previous) previousDisplay = previous;
@@ -58,7 +58,8 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager) {
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     std::string fdText = std::to_string(fds[1]);
     const char* argv[] = {"Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", screen.c_str(),
-                          "-nolisten", "tcp", "-noreset", "+extension", "GLX", "+extension", "RANDR", nullptr};
+                          "-nolisten", "tcp", "-noreset", withOpenGl ? "+extension" : "-extension", "GLX", "+extension",
+                          "RANDR", nullptr};
     serverPid = Spawn(argv, fds[1]);
     close(fds[1]);
 

@@ -10,8 +10,9 @@
 
 class XvfbServer {
 public:
-    // width x height x 24 screen; withWindowManager starts openbox on it.
-    explicit XvfbServer(int width = 1280, int height = 1024, bool withWindowManager = false);
+    // width x height x 24 screen; withWindowManager starts openbox on it; without OpenGL the server
+    // offers no GLX, as some remote desktops do.
+    explicit XvfbServer(int width = 1280, int height = 1024, bool withWindowManager = false, bool withOpenGl = true);
     ~XvfbServer();
     XvfbServer(const XvfbServer&) = delete;
     XvfbServer& operator=(const XvfbServer&) = delete;

@@ -108,6 +108,15 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
     ASSERT_NE(subtitle, std::string::npos);
     lang.insert(lang.find("</text>", subtitle), " and over the hills and far away, beyond the seven rivers of the east");
     WriteAll(stage / "data/lang.xml", lang);
+    // The table faults the game refuses to start on: the checker shares the game's check.
+    std::string story = ReadAll(stage / "data/story.xml");
+    ASSERT_TRUE(Replace(story, "<leveltype>swap1</leveltype><layout>1</layout>", "<leveltype>swap1</leveltype><layout>9999</layout>"));
+    WriteAll(stage / "data/story.xml", story);
+    std::string shop = ReadAll(stage / "data/shop.xml");
+    const size_t price = shop.find("<price>");
+    ASSERT_NE(price, std::string::npos);
+    shop.replace(price, shop.find("</price>", price) - price, "<price>-2147483648");
+    WriteAll(stage / "data/shop.xml", shop);
     ASSERT_EQ(Execute(kDatagen + " pack " + stage.string() + " " + game.string()).status, 0);
     // The sounds, with a voice longer than its subtitle shows (the fourth subtitle shows 5 s).
     fs::copy(kBuild + "/game/data/sounds", game / "data/sounds", fs::copy_options::recursive);
@@ -128,6 +137,8 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
         "data/lang.xml: \"yes\" is ",  // ... px wide in hobo14, its place holds 105
         "data/lang.xml: \"introtxt2_1\" is ",  // ... px wide in cooper20
         "data/sounds/speak-intro3.ogg: voice \"speakintro3\" lasts ",  // ... s, its subtitle shows 5.00 s
+        "data/story.xml entry 1: board layout 9999 does not exist",
+        "data/shop.xml item 0: price -2147483648 is outside 0..1000000",
     };
     for (const std::string& line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }

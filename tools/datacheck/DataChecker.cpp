@@ -579,20 +579,14 @@ void DataChecker::CheckStory() {
     table.LoadStory(file);
     loading.clear();
     const int entries = table.Count() - 1;  // without the after-story entry
-    if (entries < 1) Problem(file, "has no levels");
+    // What the game itself refuses to start on, then what this data set's story must have besides.
+    for (const std::string& problem : table.Problems()) problems.push_back(problem);
     std::vector<std::string> pictures;
     for (int i = 0; i < entries; ++i) {
         const LkStory* s = table.Entry(i);
-        const std::string where = std::string(file) + " entry " + std::to_string(i);
         const std::string& type = s->levelType;
-        const bool swap = type.size() == 5 && type.rfind("swap", 0) == 0 && type[4] >= '1' && type[4] <= '5';
         const bool hidden = type.size() == 7 && type.rfind("hidden", 0) == 0 && type[6] >= '1' && type[6] <= '4';
-        if (!swap && !hidden) Problem(where, "unknown level type \"" + type + "\"");
-        if (swap && (s->layout < 0 || s->layout >= LayoutTable::kRecordCount))
-            Problem(where, "board layout " + std::to_string(s->layout) + " does not exist");
-        if (hidden && (s->layout < 0 || s->layout > 2))
-            Problem(where, "picture " + std::to_string(s->layout) + " does not exist");
-        if (hidden) pictures.push_back(type + ".xml level " + std::to_string(s->layout));
+        if (hidden && s->layout >= 0 && s->layout <= 2) pictures.push_back(type + ".xml level " + std::to_string(s->layout));
     }
     CheckPictureOrder(pictures);
     if (entries >= 1 && table.Entry(entries - 1)->levelType.rfind("swap", 0) != 0)
@@ -611,6 +605,7 @@ void DataChecker::CheckShop() {
         Problem(file, "cannot be read");
         return;
     }
+    for (const std::string& problem : table.Problems()) problems.push_back(problem);
     if (table.Count() != 28) Problem(file, "has " + std::to_string(table.Count()) + " items instead of 28");
     // Icons and decorations live on the map: checked once the map is in the data.
     LkScene* map = nullptr;
