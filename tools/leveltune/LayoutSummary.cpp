@@ -117,6 +117,16 @@ void Judge(LayoutSummary& summary, const Criteria& criteria) {
         } else if (!summary.proofWinsTimed) {
             failures.push_back("the solution does not fit in the time allowance");
         }
+        if (summary.proof.solved && summary.proof.backtracks == 0)
+            failures.push_back("the search never takes a move back: the puzzle solves itself");
+        if (summary.proof.solved && summary.challenge.fewestMoves > 0 &&
+            summary.challenge.fewestMoves < criteria.puzzleMinMoves)
+            failures.push_back(Format("solved in %.0f moves, fewer than %.0f", summary.challenge.fewestMoves,
+                criteria.puzzleMinMoves));
+        if (summary.challenge.randomRuns > 0 &&
+            summary.challenge.RandomWinRate() >= criteria.puzzleMaxRandomWinRate)
+            failures.push_back(Format("random moves solve it in %.0f %% of the runs (%.0f %% allowed)",
+                100 * summary.challenge.RandomWinRate(), 100 * criteria.puzzleMaxRandomWinRate));
         return;
     }
     if (summary.timed.wins == 0 && summary.relaxed.wins == 0) {

@@ -46,6 +46,7 @@ struct LayoutSummary {
     // Puzzles: the proof, and its moves played at the player's pace in timed play.
     bool puzzle = false;
     PuzzleProof proof;
+    PuzzleChallenge challenge;  // fewest moves and random play
     bool proofWinsTimed = false;
     double proofSeconds = 0;
     std::vector<std::string> failures;  // the criteria it misses; empty: it passes
@@ -56,6 +57,11 @@ struct LayoutSummary {
 struct Criteria {
     double minTimedWinRate = 0.6;
     double minWinSeconds = 10.0;  // a median win faster than this is a level won in its first seconds
+    // A puzzle wants thought: this many moves at least, in an order the exact search has to look for,
+    // and random legal moves solving it in fewer of the runs than this share.
+    int32_t puzzleMinMoves = 4;
+    int32_t puzzleRandomRuns = 400;
+    double puzzleMaxRandomWinRate = 0.10;
 };
 
 // Fills summary.failures.

@@ -70,6 +70,9 @@ std::vector<LayoutSummary> RunLayouts(
         const LayoutRecord& record = *layouts.Record(summary.index);
         if (task.seed < 0) {
             summary.proof = SolvePuzzle(record, summary.index, 1, settings.puzzleLimits);
+            FindFewestMoves(record, summary.index, settings.puzzleLimits, summary.challenge);
+            PlayRandomly(record, summary.index, settings.criteria.puzzleRandomRuns, 1, settings.puzzleLimits, -1,
+                summary.challenge);
             if (summary.proof.solved) {
                 const PlayResult replay =
                     PlayLevel(record, summary.index, true, 1, settings.pace, &summary.proof.moves);

@@ -8,6 +8,7 @@
 #include "LevelData.h"
 #include "LevelReport.h"
 #include "LevelRunner.h"
+#include "PuzzleMaker.h"
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -46,6 +48,8 @@ int main(int argc, char** argv) {
     bool all = false;
     bool sample = false;
     std::vector<int32_t> listed;
+    int32_t makePuzzles = 0;
+    std::string puzzleFile;
     std::string gameFolder = LEVELTUNE_GAME_DIR;
     std::string outFolder = LEVELTUNE_OUT_DIR;
     for (int i = 1; i < argc; ++i) {
@@ -70,6 +74,10 @@ int main(int argc, char** argv) {
             settings.puzzleLimits.positions = std::atoi(argv[++i]);
         } else if (std::strcmp(arg, "--min-win-rate") == 0 && hasValue) {
             settings.criteria.minTimedWinRate = std::atof(argv[++i]);
+        } else if (std::strcmp(arg, "--make-puzzles") == 0 && i + 2 < argc) {
+            makePuzzles = std::atoi(argv[++i]);
+            puzzleFile = argv[++i];
+            if (makePuzzles < 1) return Usage();
         } else if (std::strcmp(arg, "--out") == 0 && hasValue) {
             outFolder = argv[++i];
         } else if (arg[0] == '-') {
@@ -79,6 +87,18 @@ int main(int argc, char** argv) {
         }
     }
     if (settings.seeds < 1 || settings.puzzleLimits.positions < 1) return Usage();
+    if (settings.threads <= 0)
+        settings.threads = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    if (makePuzzles > 0) {
+        // Writes the data generator's puzzle table; plays nothing else.
+        // A pool ten times as large, so that the ramp has hard ones and every figure to pick from.
+        const std::vector<MadePuzzle> puzzles =
+            PickRamp(MakePuzzles(makePuzzles * 10, 400000, 1, settings.threads, PuzzleDemands{}), makePuzzles);
+        std::ofstream file(puzzleFile, std::ios::binary);
+        file << PuzzleTableSource(puzzles);
+        std::printf("leveltune: %zu puzzles written to %s\n", puzzles.size(), puzzleFile.c_str());
+        return file && static_cast<int32_t>(puzzles.size()) == makePuzzles ? 0 : 1;
+    }
 
     // Loading enters the game folder: the output folder is made absolute first.
     std::error_code error;
@@ -101,8 +121,6 @@ int main(int argc, char** argv) {
         indices.clear();
         for (int32_t i = 0; i < LayoutTable::kRecordCount; ++i) indices.push_back(i);
     }
-    if (settings.threads <= 0)
-        settings.threads = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 
     const auto start = std::chrono::steady_clock::now();
     const std::vector<LayoutSummary> summaries = RunLayouts(data.Layouts(), indices, settings);

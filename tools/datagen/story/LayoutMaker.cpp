@@ -166,7 +166,7 @@ struct Plan {
     int earthRows = 0;  // earth over the lowest rows (earth tutorial and dig boards)
     int statuettes = 0;
     int cages = 0;
-    int puzzleGroups = 0, puzzleBlocks = 0;
+    int puzzle = -1;  // the puzzle board (kPuzzleBoards)
     // Time and moves: the story's boards have theirs from play-testing (tools/leveltune), the others
     // follow the work their board asks for.
     int seconds = 0;
@@ -254,35 +254,44 @@ void Statuettes(BoardLayout& layout, Rng& rng, int count) {
     }
 }
 
-// A puzzle: stacks of blocks that one swap each clears; nothing new falls. A lying block is two rows
-// "A A B / B B A" (or mirrored), a standing one two columns "A B / A B / B A" (or upside down); the
-// two blocks of a stack that touch share no colour, and stacks stand a column apart, so no block ever
-// falls into another's line.
-void Puzzle(BoardLayout& layout, Rng& rng, int groups, int blocks) {
-    std::vector<bool> standing(static_cast<size_t>(groups));
-    int width = -1;
-    for (int g = 0; g < groups; ++g) {
-        standing[static_cast<size_t>(g)] = rng.Chance(0.4);
-        width += (standing[static_cast<size_t>(g)] ? 2 : 3) + 1;
-    }
-    int c0 = 8 - width / 2;
-    for (int g = 0; g < groups; ++g) {
-        const bool upright = standing[static_cast<size_t>(g)];
-        const int n = std::max(1, blocks - (g % 2 == 1 ? rng.Int(0, 1) : 0));
-        for (int b = 0; b < n; ++b) {
-            const int a = 1 + (g + b * 2) % 5, other = 1 + (g + b * 2 + 1) % 5;
-            const bool flipped = (g + b) % 2 == 1;  // the odd piece at the other end
-            const int top = LastRow(GameMode::kPuzzle) + 1 - (upright ? 3 : 2) * (b + 1);
-            for (int i = 0; i < 2; ++i)
-                for (int j = 0; j < 3; ++j) {
-                    // Two lines of three: i picks the line (top row, or left column), j runs along it.
-                    const bool odd = flipped ? j == 0 : j == 2;
-                    const int c = upright ? c0 + i : c0 + j, r = upright ? top + j : top + i;
-                    layout.At(c, r).back = BackCode::kClear;
-                    layout.At(c, r).middle = (i == 0) != odd ? a : other;
-                }
+// The puzzle boards that the level tool found and proved (see PuzzleBoards.inc).
+struct PuzzleBoard {
+    const char* family;
+    int firstColumn;
+    int fewestMoves, positions, randomWins;  // as the tool measured them, for the reader
+    const char* rows[10];                    // top to bottom, the last on row 11; null after the last
+};
+
+const PuzzleBoard kPuzzleBoards[] = {
+#include "story/PuzzleBoards.inc"
+};
+constexpr int kPuzzleBoardCount = static_cast<int>(sizeof kPuzzleBoards / sizeof kPuzzleBoards[0]);
+
+// A puzzle: a figure of fixed pieces, nothing new falls.
+void Puzzle(BoardLayout& layout, int board) {
+    const PuzzleBoard& puzzle = kPuzzleBoards[board % kPuzzleBoardCount];
+    int rows = 0;
+    while (puzzle.rows[rows]) ++rows;
+    for (int k = 0; k < rows; ++k) {
+        const int r = LastRow(GameMode::kPuzzle) + 1 - rows + k;
+        const std::string row = puzzle.rows[k];
+        for (size_t i = 0; 2 * i < row.size(); ++i) {
+            const int c = puzzle.firstColumn + static_cast<int>(i);
+            const char piece = row[2 * i], front = 2 * i + 1 < row.size() ? row[2 * i + 1] : ' ';
+            if (piece == '.' || c < 1 || c > 15 || r < 1) continue;
+            BoardCell& cell = layout.At(c, r);
+            cell.back = BackCode::kClear;
+            switch (piece) {
+            case 'b': cell.middle = MiddleCode::kSmallBomb; break;
+            case 'B': cell.middle = MiddleCode::kLargeBomb; break;
+            case 'u': cell.middle = MiddleCode::kRocketUp; break;
+            case 'd': cell.middle = MiddleCode::kRocketDown; break;
+            case 'r': cell.middle = MiddleCode::kRocketRight; break;
+            case 'l': cell.middle = MiddleCode::kRocketLeft; break;
+            default: cell.middle = piece >= '1' && piece <= '5' ? piece - '0' : MiddleCode::kEmpty; break;
+            }
+            cell.front = front == 'c' ? FrontCode::kChain : front == 'C' ? FrontCode::kDoubleChain : FrontCode::kNone;
         }
-        c0 += (upright ? 2 : 3) + 1;
     }
 }
 
@@ -326,7 +335,7 @@ Plan StoryPlan(int index) {
     case 2: p.shape = kDiamond; p.seconds = 360; break;  // coins
     case 3: p.shape = kWide; p.specials = 5; p.seconds = 240; break;  // special pieces
     case 4: p.shape = kHexagon; p.blockers = 0.25; p.seconds = 390; break;  // floor that takes two hits
-    case 6: p.mode = GameMode::kPuzzle; p.puzzleGroups = 2; p.puzzleBlocks = 2; break;
+    case 6: p.mode = GameMode::kPuzzle; p.puzzle = 1; break;
     case 7: p.shape = kCircle; p.earthRows = 2; p.seconds = 390; break;  // earth
     case 8: p.mode = GameMode::kDig; p.shape = kWide; p.earthRows = 3; p.statuettes = 3; p.seconds = 180; break;
     case 10: p.shape = kCross; p.obstacles = kGlass; p.obstacleShare = 0.15; p.seconds = 330; break;
@@ -336,7 +345,7 @@ Plan StoryPlan(int index) {
     case 15: p.shape = kRing; p.obstacles = kPlanks; p.obstacleShare = 0.10; p.seconds = 240; break;
     case 16: p.shape = kHourglass; p.blockers = 0.15; p.obstacles = kChains | kDoubleChains; p.obstacleShare = 0.10; p.seconds = 390; break;
     case 18: p.shape = kDiagonal; p.seconds = 270; break;  // breather
-    case 19: p.mode = GameMode::kPuzzle; p.puzzleGroups = 3; p.puzzleBlocks = 2; break;
+    case 19: p.mode = GameMode::kPuzzle; p.puzzle = 6; break;
     case 20: p.mode = GameMode::kMoveCount; p.shape = kPyramid; p.obstacles = kGlass; p.obstacleShare = 0.1; p.seconds = 360; p.moves = 55; break;
     case 22: p.shape = kArrow; p.blockers = 0.2; p.obstacles = kChains | kGlass; p.obstacleShare = 0.14; p.seconds = 360; break;
     case 23: p.shape = kHeart; p.seconds = 330; break;  // breather
@@ -345,13 +354,13 @@ Plan StoryPlan(int index) {
     case 27: p.shape = kSmallBox; p.specials = 3; p.seconds = 180; break;  // breather
     case 28: p.shape = kFourIslands; p.earthRows = 2; p.obstacles = kPlanks; p.obstacleShare = 0.08; p.seconds = 390; break;
     case 30: p.mode = GameMode::kMoveCount; p.shape = kRing; p.blockers = 0.1; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 240; p.moves = 40; break;
-    case 31: p.mode = GameMode::kPuzzle; p.puzzleGroups = 3; p.puzzleBlocks = 1; break;  // breather
+    case 31: p.mode = GameMode::kPuzzle; p.puzzle = 3; break;  // breather
     case 32: p.shape = kPyramid; p.blockers = 0.2; p.obstacles = kGlass | kPlanks | kChains; p.obstacleShare = 0.14; p.seconds = 330; break;
     case 34: p.mode = GameMode::kDig; p.shape = kCircle; p.earthRows = 4; p.statuettes = 5; p.obstacles = kGlass; p.obstacleShare = 0.06; p.seconds = 120; break;
     case 35: p.shape = kCup; p.seconds = 240; break;  // breather
     case 36: p.mode = GameMode::kCage; p.shape = kTall; p.cages = 3; p.obstacles = kGlass; p.obstacleShare = 0.08; p.seconds = 480; break;
     case 38: p.shape = kLetterH; p.blockers = 0.25; p.obstacles = kChains | kDoubleChains | kPlanks; p.obstacleShare = 0.15; p.seconds = 300; break;
-    case 39: p.mode = GameMode::kPuzzle; p.puzzleGroups = 4; p.puzzleBlocks = 3; break;  // breather
+    case 39: p.mode = GameMode::kPuzzle; p.puzzle = 14; break;
     case 40: p.mode = GameMode::kMoveCount; p.shape = kArrow; p.blockers = 0.15; p.obstacles = kGlass | kChains; p.obstacleShare = 0.08; p.seconds = 240; p.moves = 50; break;
     case 42: p.shape = kStairs; p.specials = 2; p.seconds = 300; break;  // breather
     case 43: p.shape = kTwoWindows; p.blockers = 0.25; p.obstacles = kGlass | kDoubleChains | kEarthPatches; p.obstacleShare = 0.15; p.seconds = 330; break;
@@ -364,12 +373,30 @@ Plan StoryPlan(int index) {
     return p;
 }
 
+int FreeMode(int index) {
+    static const int kModes[] = {0, 0, 3, 0, 2, 0, 4, 0, 1, 0};
+    return kModes[index % 10];
+}
+
+// The story's puzzles take these boards; the others go to the boards after the story in turn, from
+// the easiest on.
+constexpr int kStoryPuzzleBoards[] = {1, 3, 6, 14};
+
+int FreePuzzleBoard(int index) {
+    int ordinal = 0;
+    for (int i = 0; i < index; ++i) ordinal += StoryPlan(i).mode < 0 && FreeMode(i) == GameMode::kPuzzle ? 1 : 0;
+    std::vector<int> boards;
+    for (int b = 0; b < kPuzzleBoardCount; ++b)
+        if (std::find(std::begin(kStoryPuzzleBoards), std::end(kStoryPuzzleBoards), b) == std::end(kStoryPuzzleBoards))
+            boards.push_back(b);
+    return boards[static_cast<size_t>(ordinal) % boards.size()];
+}
+
 // Boards outside the story, for replays with -layout: modes in a steady mix, every shape in turn, the
 // obstacles drawn from the board's own seed.
 Plan FreePlan(int index, Rng& rng) {
-    static const int kModes[] = {0, 0, 3, 0, 2, 0, 4, 0, 1, 0};
     Plan p;
-    p.mode = kModes[index % 10];
+    p.mode = FreeMode(index);
     p.shape = (index * 7) % kShapeCount;
     p.blockers = rng.Chance(0.6) ? rng.Range(0.05, 0.25) : 0.0;
     static const unsigned kMixes[] = {
@@ -378,10 +405,7 @@ Plan FreePlan(int index, Rng& rng) {
     p.obstacleShare = p.obstacles ? rng.Range(0.05, 0.12) : 0.0;
     p.specials = rng.Chance(0.3) ? rng.Int(1, 4) : 0;
     switch (p.mode) {
-    case GameMode::kPuzzle:
-        p.puzzleGroups = rng.Int(2, 4);
-        p.puzzleBlocks = rng.Int(1, 3);
-        break;
+    case GameMode::kPuzzle: p.puzzle = FreePuzzleBoard(index); break;
     case GameMode::kDig:
         p.earthRows = rng.Int(2, 4);
         p.statuettes = rng.Int(2, 4);
@@ -406,7 +430,7 @@ BoardLayout Build(const Plan& p, Rng& rng) {
     BoardLayout layout;
     layout.gamemode = p.mode;
     switch (p.mode) {
-    case GameMode::kPuzzle: Puzzle(layout, rng, p.puzzleGroups, p.puzzleBlocks); break;
+    case GameMode::kPuzzle: Puzzle(layout, p.puzzle); break;
     case GameMode::kDig:
         // A shallow board: the matches are never far from the earth.
         Fill(layout, p.shape, BackCode::kClear, LastRow(p.mode));
