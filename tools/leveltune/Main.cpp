@@ -1,8 +1,10 @@
 // leveltune [--all | --sample | --layouts N,N,...] [--seeds N] [--threads N] [--think MIN,MAX] [--positions N]
-//           [--min-win-rate R] [--out DIR] [game folder]
+//           [--min-win-rate R] [--write-allowances FILE] [--out DIR] [game folder]
+// leveltune [--threads N] --make-puzzles COUNT FILE
 // Plays the layouts the story reaches (all 300 with --all, one of each game mode with --sample, or the
 // ones listed) with the board's rules and the auto-player's move choice, proves the puzzles, and writes
-// the level report into the output folder.
+// the level report into the output folder. --write-allowances also writes the time and move allowances
+// the plays suggest as the data generator's table; --make-puzzles writes its puzzle boards instead.
 // Exit status 0 when every level played meets its criteria, 1 when one does not, 2 when the data or the
 // arguments are wrong.
 #include "LevelData.h"
@@ -25,7 +27,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
         "usage: leveltune [--all | --sample | --layouts N,N,...] [--seeds N] [--threads N] [--think MIN,MAX]\n"
-        "                 [--positions N] [--min-win-rate R] [--out DIR] [game folder]\n");
+        "                 [--positions N] [--min-win-rate R] [--write-allowances FILE] [--out DIR] [game folder]\n"
+        "       leveltune [--threads N] --make-puzzles COUNT FILE\n");
     return 2;
 }
 
@@ -49,7 +52,7 @@ int main(int argc, char** argv) {
     bool sample = false;
     std::vector<int32_t> listed;
     int32_t makePuzzles = 0;
-    std::string puzzleFile;
+    std::string puzzleFile, allowanceFile;
     std::string gameFolder = LEVELTUNE_GAME_DIR;
     std::string outFolder = LEVELTUNE_OUT_DIR;
     for (int i = 1; i < argc; ++i) {
@@ -78,6 +81,8 @@ int main(int argc, char** argv) {
             makePuzzles = std::atoi(argv[++i]);
             puzzleFile = argv[++i];
             if (makePuzzles < 1) return Usage();
+        } else if (std::strcmp(arg, "--write-allowances") == 0 && hasValue) {
+            allowanceFile = argv[++i];
         } else if (std::strcmp(arg, "--out") == 0 && hasValue) {
             outFolder = argv[++i];
         } else if (arg[0] == '-') {
@@ -131,6 +136,15 @@ int main(int argc, char** argv) {
     facts.threads = settings.threads;
     facts.criteria = settings.criteria;
     facts.runSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    if (!allowanceFile.empty()) {
+        std::ofstream file(allowanceFile, std::ios::binary);
+        file << AllowanceTableSource(summaries, settings.criteria);
+        if (!file) {
+            std::fprintf(stderr, "leveltune: cannot write %s\n", allowanceFile.c_str());
+            return 2;
+        }
+    }
 
     const StoryEconomy story = BuildStory(data, summaries);
     if (!WriteReport(out.string(), data, story, summaries, facts)) {

@@ -165,6 +165,7 @@ struct Plan {
     int specials = 0;   // special pieces placed at the start
     int earthRows = 0;  // earth over the lowest rows (earth tutorial and dig boards)
     int statuettes = 0;
+    int statuetteDepth = 0;  // layers of earth over the statuettes, at least
     int cages = 0;
     int puzzle = -1;  // the puzzle board (kPuzzleBoards)
     // Time and moves: the story's boards have theirs from play-testing (tools/leveltune), the others
@@ -232,15 +233,26 @@ void Earth(BoardLayout& layout, Rng& rng, int rows) {
     }
 }
 
-// Statuettes in the earth's top layer, where a match next to the earth reaches them.
-void Statuettes(BoardLayout& layout, Rng& rng, int count) {
+// Statuettes buried `depth` layers of earth down or deeper (0: the top layer, where a match next to the
+// earth reaches them), so that a dig takes a skilled player its 15 to 30 moves.
+void Statuettes(BoardLayout& layout, Rng& rng, int count, int depth) {
+    auto earthAbove = [&](int c, int r) {
+        int n = 0;
+        while (r - 1 - n >= 1 && Playable(layout, c, r - 1 - n) && FrontCode::IsEarth(layout.At(c, r - 1 - n).front)) ++n;
+        return n;
+    };
     std::vector<std::pair<int, int>> spots;
-    for (int c = 2; c <= 14; ++c)
-        for (int r = 2; r <= 12; ++r) {
-            const BoardCell& cell = layout.At(c, r);
-            const bool topLayer = Playable(layout, c, r - 1) && !FrontCode::IsEarth(layout.At(c, r - 1).front);
-            if (Playable(layout, c, r) && FrontCode::IsEarth(cell.front) && topLayer) spots.emplace_back(c, r);
-        }
+    for (int wanted = depth; wanted >= 0 && spots.size() < static_cast<size_t>(2 * count); --wanted) {
+        spots.clear();
+        for (int c = 2; c <= 14; ++c)
+            for (int r = 2; r <= 12; ++r) {
+                const BoardCell& cell = layout.At(c, r);
+                const int above = earthAbove(c, r);
+                const bool underPieces = Playable(layout, c, r - 1 - above);
+                if (Playable(layout, c, r) && FrontCode::IsEarth(cell.front) && above >= wanted && underPieces)
+                    spots.emplace_back(c, r);
+            }
+    }
     for (int placed = 0; placed < count && !spots.empty();) {
         const size_t k = static_cast<size_t>(rng.Int(0, static_cast<int>(spots.size()) - 1));
         const auto [c, r] = spots[k];
@@ -337,7 +349,7 @@ Plan StoryPlan(int index) {
     case 4: p.shape = kHexagon; p.blockers = 0.25; p.seconds = 390; break;  // floor that takes two hits
     case 6: p.mode = GameMode::kPuzzle; p.puzzle = 1; break;
     case 7: p.shape = kCircle; p.earthRows = 2; p.seconds = 390; break;  // earth
-    case 8: p.mode = GameMode::kDig; p.shape = kWide; p.earthRows = 3; p.statuettes = 3; p.seconds = 180; break;
+    case 8: p.mode = GameMode::kDig; p.shape = kWide; p.earthRows = 4; p.statuettes = 3; p.statuetteDepth = 2; p.seconds = 180; break;
     case 10: p.shape = kCross; p.obstacles = kGlass; p.obstacleShare = 0.15; p.seconds = 330; break;
     case 11: p.mode = GameMode::kMoveCount; p.shape = kCup; p.seconds = 240; p.moves = 50; break;
     case 12: p.shape = kTwoIslands; p.obstacles = kChains; p.obstacleShare = 0.15; p.seconds = 330; break;
@@ -349,14 +361,14 @@ Plan StoryPlan(int index) {
     case 20: p.mode = GameMode::kMoveCount; p.shape = kPyramid; p.obstacles = kGlass; p.obstacleShare = 0.1; p.seconds = 360; p.moves = 55; break;
     case 22: p.shape = kArrow; p.blockers = 0.2; p.obstacles = kChains | kGlass; p.obstacleShare = 0.14; p.seconds = 360; break;
     case 23: p.shape = kHeart; p.seconds = 330; break;  // breather
-    case 24: p.mode = GameMode::kDig; p.shape = kHexagon; p.earthRows = 3; p.statuettes = 4; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 180; break;
+    case 24: p.mode = GameMode::kDig; p.shape = kHexagon; p.earthRows = 5; p.statuettes = 4; p.statuetteDepth = 3; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 180; break;
     case 26: p.mode = GameMode::kCage; p.shape = kHexagon; p.cages = 3; p.blockers = 0.15; p.seconds = 390; break;
     case 27: p.shape = kSmallBox; p.specials = 3; p.seconds = 180; break;  // breather
     case 28: p.shape = kFourIslands; p.earthRows = 2; p.obstacles = kPlanks; p.obstacleShare = 0.08; p.seconds = 390; break;
     case 30: p.mode = GameMode::kMoveCount; p.shape = kRing; p.blockers = 0.1; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 240; p.moves = 40; break;
     case 31: p.mode = GameMode::kPuzzle; p.puzzle = 3; break;  // breather
     case 32: p.shape = kPyramid; p.blockers = 0.2; p.obstacles = kGlass | kPlanks | kChains; p.obstacleShare = 0.14; p.seconds = 330; break;
-    case 34: p.mode = GameMode::kDig; p.shape = kCircle; p.earthRows = 4; p.statuettes = 5; p.obstacles = kGlass; p.obstacleShare = 0.06; p.seconds = 120; break;
+    case 34: p.mode = GameMode::kDig; p.shape = kCircle; p.earthRows = 5; p.statuettes = 5; p.statuetteDepth = 3; p.obstacles = kGlass; p.obstacleShare = 0.06; p.seconds = 120; break;
     case 35: p.shape = kCup; p.seconds = 240; break;  // breather
     case 36: p.mode = GameMode::kCage; p.shape = kTall; p.cages = 3; p.obstacles = kGlass; p.obstacleShare = 0.08; p.seconds = 480; break;
     case 38: p.shape = kLetterH; p.blockers = 0.25; p.obstacles = kChains | kDoubleChains | kPlanks; p.obstacleShare = 0.15; p.seconds = 300; break;
@@ -364,7 +376,7 @@ Plan StoryPlan(int index) {
     case 40: p.mode = GameMode::kMoveCount; p.shape = kArrow; p.blockers = 0.15; p.obstacles = kGlass | kChains; p.obstacleShare = 0.08; p.seconds = 240; p.moves = 50; break;
     case 42: p.shape = kStairs; p.specials = 2; p.seconds = 300; break;  // breather
     case 43: p.shape = kTwoWindows; p.blockers = 0.25; p.obstacles = kGlass | kDoubleChains | kEarthPatches; p.obstacleShare = 0.15; p.seconds = 330; break;
-    case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 3; p.statuettes = 4; p.seconds = 180; break;  // breather
+    case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 4; p.statuettes = 4; p.statuetteDepth = 2; p.seconds = 180; break;  // breather
     case 46: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 4; p.blockers = 0.2; p.obstacles = kChains; p.obstacleShare = 0.08; p.seconds = 360; break;
     case 47: p.shape = kHexagon; p.blockers = 0.3; p.obstacles = kChains | kDoubleChains | kGlass | kPlanks; p.obstacleShare = 0.14; p.specials = 4; p.seconds = 270; break;
     default: p.mode = -1; break;  // not a story board
@@ -407,8 +419,9 @@ Plan FreePlan(int index, Rng& rng) {
     switch (p.mode) {
     case GameMode::kPuzzle: p.puzzle = FreePuzzleBoard(index); break;
     case GameMode::kDig:
-        p.earthRows = rng.Int(2, 4);
+        p.earthRows = rng.Int(4, 6);
         p.statuettes = rng.Int(2, 4);
+        p.statuetteDepth = p.earthRows - 2;
         p.blockers = 0.0;
         break;
     case GameMode::kMoveCount: p.movesPerTile = rng.Range(1.0, 1.3); break;
@@ -441,7 +454,7 @@ BoardLayout Build(const Plan& p, Rng& rng) {
         }
         TrimUnmatchable(layout);
         Earth(layout, rng, p.earthRows);
-        Statuettes(layout, rng, p.statuettes);
+        Statuettes(layout, rng, p.statuettes, p.statuetteDepth);
         Obstacles(layout, rng, p.obstacles & ~unsigned(kEarthPatches), p.obstacleShare);
         break;
     default:
@@ -493,13 +506,29 @@ BoardLayout Build(const Plan& p, Rng& rng) {
     return layout;
 }
 
+// The allowances the level tool measured for each layout (see Allowances.inc).
+struct MeasuredAllowance {
+    int layout, seconds, moves;
+};
+
+const MeasuredAllowance kMeasuredAllowances[] = {
+#include "story/Allowances.inc"
+};
+
 }  // namespace
 
 BoardLayout MakeLayout(int index) {
     Rng rng = Rng::ForName("layout" + std::to_string(index));
     Plan plan = StoryPlan(index);
     if (plan.mode < 0) plan = FreePlan(index, rng);
-    return Build(plan, rng);
+    BoardLayout layout = Build(plan, rng);
+    // Played allowances replace the estimate from the board's work.
+    for (const MeasuredAllowance& measured : kMeasuredAllowances) {
+        if (measured.layout != index || layout.gamemode == GameMode::kPuzzle) continue;
+        if (measured.seconds > 0) layout.totaltime = measured.seconds;
+        if (layout.gamemode == GameMode::kMoveCount && measured.moves > 0) layout.count = measured.moves;
+    }
+    return layout;
 }
 
 std::string LayoutsXml() {
