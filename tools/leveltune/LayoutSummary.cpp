@@ -33,7 +33,7 @@ constexpr int kFirstPlayRow = BoardGeometry::kFirstRefillRow;
 
 PlaySummary PlaySummary::Of(const std::vector<PlayResult>& results) {
     PlaySummary s;
-    std::vector<double> moves, seconds, scores, money;
+    std::vector<double> moves, seconds, scores, money, boardMoney;
     double allMoves = 0, allCascades = 0;
     for (const PlayResult& r : results) {
         ++s.plays;
@@ -50,6 +50,7 @@ PlaySummary PlaySummary::Of(const std::vector<PlayResult>& results) {
         seconds.push_back(r.timeMs / 1000.0);
         scores.push_back(static_cast<double>(r.score));
         money.push_back(static_cast<double>(r.money));
+        boardMoney.push_back(static_cast<double>(r.boardMoney));
     }
     if (s.plays) {
         s.meanSpecials /= s.plays;
@@ -61,6 +62,7 @@ PlaySummary PlaySummary::Of(const std::vector<PlayResult>& results) {
     s.medianSeconds = Median(seconds);
     s.medianScore = Median(scores);
     s.medianMoney = Median(money);
+    s.medianBoardMoney = Median(boardMoney);
     s.fastestWinSeconds = seconds.empty() ? 0 : *std::min_element(seconds.begin(), seconds.end());
     return s;
 }

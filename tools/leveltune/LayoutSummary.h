@@ -15,6 +15,7 @@ struct PlaySummary {
     int32_t wins = 0;
     // Medians over the won plays (0 without a win): what a win takes and pays.
     double medianMoves = 0, medianSeconds = 0, medianScore = 0, medianMoney = 0;
+    double medianBoardMoney = 0;  // coins and gold earth only
     double fastestWinSeconds = 0;
     double meanSpecials = 0, meanCascades = 0, meanReshuffles = 0;
     double cascadesPerMove = 0;  // over all plays: free matches for each move made
@@ -83,7 +84,7 @@ struct Criteria {
     // A move count allows this much more than the auto-player needs at its median.
     double movesMargin = 1.15, movesMarginLow = 1.05, movesMarginHigh = 1.30;
     // Free cascades (matches the falls make by themselves) for each move the player makes.
-    double minCascadesPerMove = 0.15, maxCascadesPerMove = 0.60;
+    double minCascadesPerMove = 0.30, maxCascadesPerMove = 1.00;
     // The first-timer's first tries may fall this far below the layout's target.
     double firstTrySlack = 0.15;
 };

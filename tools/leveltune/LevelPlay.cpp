@@ -3,7 +3,7 @@
 #include "board/LkLayout.h"
 #include "board/rules/Board.h"
 #include "board/rules/BoardCodes.h"
-#include "dialogs/SwapRecapDialog.h"
+#include "screens/LevelPay.h"
 
 #include <algorithm>
 #include <memory>
@@ -175,9 +175,9 @@ PlayResult PlayLevel(const LayoutRecord& record, int32_t layoutIndex, bool timed
     result.boardMoney = board->Money();
     result.money = result.boardMoney;
     if (result.Won()) {
-        // What the level recap pays.
+        // What the won level pays beside the board's coins (the recap shows it).
         const float timeLeftMs = std::max(0.0f, allowance.totalTimeMs - clock.ElapsedMs());
-        result.money += SwapRecapDialog::MoneyFor(timeLeftMs);
+        result.money += LevelPay::MoneyFor(timeLeftMs);
     }
     return result;
 }

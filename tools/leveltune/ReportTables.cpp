@@ -248,6 +248,16 @@ std::vector<std::string> Findings(
         Number(story.priceSums.empty() ? 0 : story.priceSums.back()) + "; a saving player owns " + Number(owned) +
         " of them by the end.");
     lines.push_back(std::string("First item affordable at entry 1: ") + (story.firstItemAtEntry1 ? "yes" : "no") + ".");
+    std::string last = "Every item owned after entry (auto-player, 1.5x slower, 2x slower): ";
+    for (int k = 0; k < kEconomySpeeds; ++k)
+        last += (k ? ", " : "") + (story.lastItemEntry[k] < 0 ? std::string("never") : Number(story.lastItemEntry[k]));
+    const bool nearEnd = story.lastItemEntry[0] >= 44 && story.lastItemEntry[0] <= 47;
+    lines.push_back(last + "; earned " + Number(story.earnedAt[0]) + ", " + Number(story.earnedAt[1]) + ", " +
+        Number(story.earnedAt[2]) + (nearEnd ? " (the last item near the end: ok)." : " (FLAG: the last item is wanted at entries 44 to 47)."));
+    int flagged = 0;
+    for (const LayoutSummary& s : layouts) flagged += s.flags.empty() ? 0 : 1;
+    lines.push_back("Layouts flagged (tension and reward rules, not failing): " + Number(flagged) + " of " +
+        Number(static_cast<double>(layouts.size())) + ".");
     lines.push_back(Number(facts.seeds) + " seeds per layout in timed and in relaxed play, think time " +
         Number(facts.thinkMinSeconds, 1) + " to " + Number(facts.thinkMaxSeconds, 1) + " s per move at " +
         Number(1000 / kFrameMs) + " frames per second; " + Number(facts.threads) + " threads, " +

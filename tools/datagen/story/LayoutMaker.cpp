@@ -42,6 +42,28 @@ enum ShapeName {
     kFourIslands,
     kArrow,
     kWaves,
+    kOctagon,
+    kBowtie,
+    kFunnel,
+    kLetterT,
+    kLetterL,
+    kLetterU,
+    kLetterZ,
+    kThreeIslands,
+    kFrame,
+    kTwinDiamonds,
+    kStar,
+    kCrescent,
+    kTrapezoid,
+    kChevron,
+    kGrid,
+    kTower,
+    kBridge,
+    kKey,
+    kPlus,
+    kSteps,
+    kEllipse,
+    kAnchor,
     kShapeCount
 };
 
@@ -78,6 +100,28 @@ bool InShape(int shape, int c, int r) {
         return ((c >= 2 && c <= 6) || (c >= 10 && c <= 14)) && ((r >= 1 && r <= 5) || (r >= 8 && r <= 12));
     case kArrow: return (r >= 1 && r <= 6 && std::abs(x) <= r + 0.5) || (r >= 7 && r <= 12 && std::abs(x) <= 2.5);
     case kWaves: return c >= 1 && c <= 15 && std::abs(y - 2.5 * std::sin(c * 0.7)) <= 3.2;
+    case kOctagon: return c >= 2 && c <= 14 && r >= 1 && std::abs(x) + std::abs(y) <= 9.5;
+    case kBowtie: return c >= 1 && c <= 15 && r >= 2 && r <= 11 && std::abs(y) <= 1.5 + std::abs(x) * 0.55;
+    case kFunnel: return r >= 1 && r <= 12 && std::abs(x) <= 7.5 - (r - 1) * 0.5;  // wide at the top
+    case kLetterT: return (r >= 1 && r <= 4 && c >= 1 && c <= 15) || (c >= 6 && c <= 10 && r >= 1);
+    case kLetterL: return (c >= 2 && c <= 6 && r >= 1) || (r >= 8 && c >= 2 && c <= 14);
+    case kLetterU: return r >= 1 && c >= 2 && c <= 14 && (c <= 5 || c >= 11 || r >= 9);
+    case kLetterZ: return c >= 1 && c <= 15 && ((r >= 1 && r <= 3) || (r >= 10) || std::abs(x + y * 1.2) <= 2.6);
+    case kThreeIslands: return r >= 3 && r <= 10 && (c <= 4 || (c >= 7 && c <= 9) || c >= 12) && c >= 1 && c <= 15 && !(c >= 7 && c <= 9 && r <= 4);
+    case kFrame: return c >= 1 && c <= 15 && r >= 1 && !(c >= 5 && c <= 11 && r >= 4 && r <= 9);
+    case kTwinDiamonds: return std::abs(std::abs(x) - 4.0) + std::abs(y) <= 5.5;
+    case kStar: return std::abs(x) <= 2.5 || std::abs(y) <= 1.5 || std::abs(std::abs(x) - std::abs(y) * 1.1) <= 1.6;
+    case kCrescent: return x * x + y * y * 1.25 <= 45.0 && !((x - 3.0) * (x - 3.0) + y * y * 1.25 <= 20.0);
+    case kTrapezoid: return r >= 2 && r <= 12 && std::abs(x) <= 3.5 + (r - 2) * 0.4;
+    case kChevron: return c >= 1 && c <= 15 && r >= 1 && std::abs(y + 2.0 - std::abs(x) * 0.7) <= 2.6;
+    case kGrid: return c >= 1 && c <= 15 && r >= 1 && ((c - 1) % 5 <= 2 || (r - 1) % 4 <= 1);
+    case kTower: return c >= 5 && c <= 11 && r >= 1 && (r >= 4 || c % 2 == 1);  // battlements on top
+    case kBridge: return c >= 1 && c <= 15 && r >= 3 && (r <= 6 || c <= 4 || c >= 12);
+    case kKey: return (x + 4.0) * (x + 4.0) + y * y <= 14.0 || (c >= 5 && c <= 15 && r >= 5 && r <= 8) || (c >= 11 && c <= 15 && r >= 5 && r <= 11);
+    case kPlus: return (c >= 6 && c <= 10 && r >= 1) || (r >= 5 && r <= 8 && c >= 2 && c <= 14);
+    case kSteps: return c >= 1 && c <= 15 && r >= 1 && r >= 12 - ((c - 1) / 3 + 1) * 2;  // rising to the right
+    case kEllipse: return x * x / 56.0 + y * y / 16.0 <= 1.0;
+    case kAnchor: return (c >= 7 && c <= 9 && r >= 1) || (r >= 1 && r <= 3 && c >= 4 && c <= 12) || (r >= 9 && std::abs(x) <= 2.0 + (r - 9) * 1.8);
     default: return false;
     }
 }
@@ -242,14 +286,19 @@ void Statuettes(BoardLayout& layout, Rng& rng, int count, int depth) {
         return n;
     };
     std::vector<std::pair<int, int>> spots;
-    for (int wanted = depth; wanted >= 0 && spots.size() < static_cast<size_t>(2 * count); --wanted) {
+    // As deep as wanted where the board has room for it, shallower where it has not; under pieces (the
+    // earth's column goes on up into the board) where it can be.
+    for (int pass = 0; pass < 2 * (depth + 1) && spots.size() < static_cast<size_t>(2 * count); ++pass) {
+        const int wanted = depth - pass / 2;
+        const bool needPieces = pass % 2 == 0;
         spots.clear();
         for (int c = 2; c <= 14; ++c)
             for (int r = 2; r <= 12; ++r) {
                 const BoardCell& cell = layout.At(c, r);
                 const int above = earthAbove(c, r);
                 const bool underPieces = Playable(layout, c, r - 1 - above);
-                if (Playable(layout, c, r) && FrontCode::IsEarth(cell.front) && above >= wanted && underPieces)
+                if (Playable(layout, c, r) && FrontCode::IsEarth(cell.front) && above >= wanted &&
+                    (underPieces || !needPieces))
                     spots.emplace_back(c, r);
             }
     }
@@ -385,9 +434,24 @@ Plan StoryPlan(int index) {
     return p;
 }
 
+// After the story the boards come in chapters of twelve, each leaning on one challenge (it comes three
+// times, the others once, a puzzle in every chapter), with normal boards between them. Before the end of
+// the story (the numbers of its picture levels) a free board is a normal one.
+constexpr int kStoryBoards = 48;
+
 int FreeMode(int index) {
-    static const int kModes[] = {0, 0, 3, 0, 2, 0, 4, 0, 1, 0};
-    return kModes[index % 10];
+    if (index < kStoryBoards) return GameMode::kNormal;
+    static const char* const kChapters[] = {"NTNMNPNDNTNC", "NDNTNCNPNTNM", "NCNTNMNDNPNT"};
+    static const int kThemes[] = {GameMode::kDig, GameMode::kMoveCount, GameMode::kCage};
+    const int chapter = (index - kStoryBoards) / 12, place = (index - kStoryBoards) % 12;
+    switch (kChapters[chapter % 3][place]) {
+    case 'T': return kThemes[(chapter / 3 + chapter) % 3];
+    case 'M': return GameMode::kMoveCount;
+    case 'P': return GameMode::kPuzzle;
+    case 'D': return GameMode::kDig;
+    case 'C': return GameMode::kCage;
+    default: return GameMode::kNormal;
+    }
 }
 
 // The story's puzzles take these boards; the others go to the boards after the story in turn, from
@@ -409,27 +473,35 @@ int FreePuzzleBoard(int index) {
 Plan FreePlan(int index, Rng& rng) {
     Plan p;
     p.mode = FreeMode(index);
+    // 0 at the end of the story, 1 at the last board: the boards after the story get harder as they go.
+    const double t = std::clamp((index - kStoryBoards) / double(kLayoutCount - 1 - kStoryBoards), 0.0, 1.0);
     p.shape = (index * 7) % kShapeCount;
-    p.blockers = rng.Chance(0.6) ? rng.Range(0.05, 0.25) : 0.0;
-    static const unsigned kMixes[] = {
-        0, kChains, kGlass, kPlanks, kChains | kGlass, kDoubleChains | kPlanks, kGlass | kEarthPatches};
-    p.obstacles = kMixes[rng.Int(0, 6)];
-    p.obstacleShare = p.obstacles ? rng.Range(0.05, 0.12) : 0.0;
-    p.specials = rng.Chance(0.3) ? rng.Int(1, 4) : 0;
+    p.blockers = rng.Chance(0.4 + 0.5 * t) ? rng.Range(0.05, 0.12) + 0.15 * t : 0.0;
+    static const unsigned kMixes[] = {0, kChains, kGlass, kPlanks, kChains | kGlass, kDoubleChains | kPlanks,
+        kGlass | kEarthPatches, kChains | kDoubleChains | kGlass, kGlass | kPlanks | kChains};
+    p.obstacles = kMixes[rng.Int(0, 4 + static_cast<int>(std::lround(4 * t)))];
+    p.obstacleShare = p.obstacles ? rng.Range(0.04, 0.08) + 0.06 * t : 0.0;
+    p.specials = rng.Chance(0.4 - 0.25 * t) ? rng.Int(1, 4) : 0;
     switch (p.mode) {
     case GameMode::kPuzzle: p.puzzle = FreePuzzleBoard(index); break;
     case GameMode::kDig:
-        p.earthRows = rng.Int(4, 6);
-        p.statuettes = rng.Int(2, 4);
-        p.statuetteDepth = p.earthRows - 2;
+        p.earthRows = 4 + static_cast<int>(std::lround(t));
+        p.statuettes = rng.Int(2, 3) + static_cast<int>(std::lround(t));
+        p.statuetteDepth = 2 + static_cast<int>(std::lround(t));
         p.blockers = 0.0;
+        {
+            // A dig keeps only the lowest rows of its figure: the broad figures leave enough of a board.
+            static const int kBroad[] = {kWide, kHexagon, kCircle, kOctagon, kEllipse, kTrapezoid, kCup, kRing, kWaves,
+                kBowtie, kFrame, kPyramid};
+            p.shape = kBroad[(index / 3) % 12];
+        }
         break;
     case GameMode::kMoveCount: p.movesPerTile = rng.Range(1.0, 1.3); break;
     case GameMode::kCage: {
         // Cages need room around their locks: the broad figures only.
-        static const int kRoomy[] = {kWide, kHexagon, kCircle, kSmallBox};
-        p.shape = kRoomy[(index / 10) % 4];
-        p.cages = rng.Int(2, 4);
+        static const int kRoomy[] = {kWide, kHexagon, kCircle, kSmallBox, kOctagon, kEllipse, kTrapezoid};
+        p.shape = kRoomy[(index / 3) % 7];
+        p.cages = 2 + static_cast<int>(std::lround(2 * t)) + rng.Int(0, 1);
         break;
     }
     default: break;
