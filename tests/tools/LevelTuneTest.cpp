@@ -168,7 +168,7 @@ TEST(LevelTunePlay, TheNewPlayerThinksLongerOnBiggerBoardsAndTheAllowanceCoversI
         plays[i].timeMs = 1000 * seconds[i];
     }
     LayoutSummary summary;
-    summary.humanSecondsAll = HumanSeconds(plays);
+    summary.humanSecondsAll = PlaySeconds(plays);
     EXPECT_DOUBLE_EQ(summary.SuggestedSeconds(0.75), 50);
     EXPECT_DOUBLE_EQ(summary.SuggestedSeconds(0.5), 40);
     EXPECT_TRUE(std::isinf(summary.SuggestedSeconds(1.0)));

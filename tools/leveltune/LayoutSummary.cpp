@@ -67,7 +67,7 @@ PlaySummary PlaySummary::Of(const std::vector<PlayResult>& results) {
     return s;
 }
 
-std::vector<double> HumanSeconds(const std::vector<PlayResult>& relaxedPlays) {
+std::vector<double> PlaySeconds(const std::vector<PlayResult>& relaxedPlays) {
     std::vector<double> seconds;
     for (const PlayResult& r : relaxedPlays)
         seconds.push_back(r.Won() ? r.timeMs / 1000.0 : std::numeric_limits<double>::infinity());
@@ -75,16 +75,31 @@ std::vector<double> HumanSeconds(const std::vector<PlayResult>& relaxedPlays) {
     return seconds;
 }
 
-double LayoutSummary::SuggestedSeconds(double share) const {
-    if (humanSecondsAll.empty()) return 0;
-    const size_t k = std::min(humanSecondsAll.size() - 1,
-        static_cast<size_t>(std::ceil(share * static_cast<double>(humanSecondsAll.size()))) - (share > 0 ? 1 : 0));
-    return humanSecondsAll[k];
+std::vector<double> PlayMoves(const std::vector<PlayResult>& relaxedPlays) {
+    std::vector<double> moves;
+    for (const PlayResult& r : relaxedPlays)
+        moves.push_back(r.Won() ? r.moves : std::numeric_limits<double>::infinity());
+    std::sort(moves.begin(), moves.end());
+    return moves;
 }
+
+double Quantile(const std::vector<double>& sorted, double share) {
+    if (sorted.empty()) return 0;
+    const size_t k = std::min(sorted.size() - 1,
+        static_cast<size_t>(std::ceil(share * static_cast<double>(sorted.size()))) - (share > 0 ? 1 : 0));
+    return sorted[k];
+}
+
+double LayoutSummary::SuggestedSeconds(double share) const { return Quantile(humanSecondsAll, share); }
+
+// The auto-player wins three quarters of its plays within the allowance it is given, so that the level
+// keeps the pass mark of timed wins.
+constexpr double kAutoShare = 0.75;
 
 int32_t LayoutSummary::SuggestedMoves(double margin) const {
     if (allowance.gameMode != GameMode::kMoveCount || relaxed.wins == 0) return 0;
-    return static_cast<int32_t>(std::ceil(relaxed.medianMoves * margin));
+    const double needed = std::ceil(relaxed.medianMoves * margin), autoMoves = Quantile(autoMovesAll, kAutoShare);
+    return static_cast<int32_t>(std::isfinite(autoMoves) ? std::max(needed, autoMoves) : needed);
 }
 
 double FirstTryTarget(int32_t layout) {
@@ -123,7 +138,8 @@ void Flag(LayoutSummary& summary, const Criteria& criteria) {
     const int32_t mode = summary.allowance.gameMode;
     if (mode == GameMode::kDig && summary.timed.wins > 0 &&
         (summary.timed.medianMoves < criteria.digMinMoves || summary.timed.medianMoves > criteria.digMaxMoves))
-        flags.push_back(Format("dig takes %.0f moves (%.0f to 30 wanted)", summary.timed.medianMoves, criteria.digMinMoves));
+        flags.push_back(
+            Format("dig takes %.0f moves (%.0f to 30 wanted)", summary.timed.medianMoves, criteria.digMinMoves));
     if (mode == GameMode::kMoveCount && summary.relaxed.wins > 0) {
         const double margin = summary.allowance.moves / summary.relaxed.medianMoves;
         if (margin < criteria.movesMarginLow || margin > criteria.movesMarginHigh)
@@ -134,7 +150,8 @@ void Flag(LayoutSummary& summary, const Criteria& criteria) {
         flags.push_back(Format("%.2f free cascades a move", cascades));
     const double target = FirstTryTarget(summary.index), firstTry = summary.humanTimed.WinRate();
     if (summary.humanTimed.plays > 0 && firstTry < target - criteria.firstTrySlack)
-        flags.push_back(Format("a new player wins %.0f %% of first tries (%.0f %% wanted)", 100 * firstTry, 100 * target));
+        flags.push_back(
+            Format("a new player wins %.0f %% of first tries (%.0f %% wanted)", 100 * firstTry, 100 * target));
 }
 
 }  // namespace
@@ -179,10 +196,9 @@ void Judge(LayoutSummary& summary, const Criteria& criteria) {
             failures.push_back("the search never takes a move back: the puzzle solves itself");
         if (summary.proof.solved && summary.challenge.fewestMoves > 0 &&
             summary.challenge.fewestMoves < criteria.puzzleMinMoves)
-            failures.push_back(Format("solved in %.0f moves, fewer than %.0f", summary.challenge.fewestMoves,
-                criteria.puzzleMinMoves));
-        if (summary.challenge.randomRuns > 0 &&
-            summary.challenge.RandomWinRate() >= criteria.puzzleMaxRandomWinRate)
+            failures.push_back(Format(
+                "solved in %.0f moves, fewer than %.0f", summary.challenge.fewestMoves, criteria.puzzleMinMoves));
+        if (summary.challenge.randomRuns > 0 && summary.challenge.RandomWinRate() >= criteria.puzzleMaxRandomWinRate)
             failures.push_back(Format("random moves solve it in %.0f %% of the runs (%.0f %% allowed)",
                 100 * summary.challenge.RandomWinRate(), 100 * criteria.puzzleMaxRandomWinRate));
         return;
@@ -212,7 +228,9 @@ std::string AllowanceTableSource(const std::vector<LayoutSummary>& summaries, co
         double seconds = s->SuggestedSeconds(FirstTryTarget(s->index));
         if (!std::isfinite(seconds)) seconds = 600;
         // The auto-player, faster than a person, still wants room for its slower seeds.
-        seconds = std::max(seconds, 1.5 * s->relaxed.medianSeconds);
+        const double autoSeconds = Quantile(s->autoSecondsAll, kAutoShare);
+        seconds =
+            std::max({seconds, 1.5 * s->relaxed.medianSeconds, std::isfinite(autoSeconds) ? 1.15 * autoSeconds : 0.0});
         const int rounded = std::clamp(static_cast<int>(std::ceil(seconds / 10.0)) * 10, 60, 600);
         char line[64];
         std::snprintf(line, sizeof line, "{%d, %d, %d},\n", s->index, rounded, s->SuggestedMoves(criteria.movesMargin));

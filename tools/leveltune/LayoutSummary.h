@@ -49,6 +49,8 @@ struct LayoutSummary {
     // each relaxed play, sorted, those it did not win as infinity.
     PlaySummary humanTimed, humanRelaxed;
     std::vector<double> humanSecondsAll;
+    // The auto-player's relaxed plays the same way: seconds and moves.
+    std::vector<double> autoSecondsAll, autoMovesAll;
     std::vector<std::string> flags;  // rules of tension and reward it misses (reported, not failing)
     // Puzzles: the proof, and its moves played at the player's pace in timed play.
     bool puzzle = false;
@@ -65,7 +67,11 @@ struct LayoutSummary {
     int32_t SuggestedMoves(double margin) const;
 };
 
-std::vector<double> HumanSeconds(const std::vector<PlayResult>& relaxedPlays);
+// The seconds (or moves) of each play, sorted, those not won as infinity.
+std::vector<double> PlaySeconds(const std::vector<PlayResult>& relaxedPlays);
+std::vector<double> PlayMoves(const std::vector<PlayResult>& relaxedPlays);
+// The value under which `share` of the sorted values lie (the last for a share of 1).
+double Quantile(const std::vector<double>& sorted, double share);
 
 // The share of first tries a new player should win on this layout: most early in the story, less by
 // its end, and a slowly falling share after it, where the boards keep getting harder.

@@ -99,8 +99,8 @@ std::vector<LayoutSummary> RunLayouts(
         pace.relaxedGiveUp = settings.pace.relaxedGiveUp;
         // The first tries are other boards than the relaxed plays the allowances are drawn from.
         const uint32_t seed = static_cast<uint32_t>(task.seed) + (task.play == Play::HumanTimed ? 1000u : 0u);
-        results[static_cast<size_t>(t)] = PlayLevel(
-            task.Timed() ? record : unbounded[static_cast<size_t>(task.layout)], summary.index, task.Timed(), seed, pace);
+        results[static_cast<size_t>(t)] = PlayLevel(task.Timed() ? record : unbounded[static_cast<size_t>(task.layout)],
+            summary.index, task.Timed(), seed, pace);
     });
 
     std::vector<std::vector<PlayResult>> byPlay[4];
@@ -114,7 +114,9 @@ std::vector<LayoutSummary> RunLayouts(
         summaries[i].relaxed = PlaySummary::Of(byPlay[1][i]);
         summaries[i].humanTimed = PlaySummary::Of(byPlay[2][i]);
         summaries[i].humanRelaxed = PlaySummary::Of(byPlay[3][i]);
-        summaries[i].humanSecondsAll = HumanSeconds(byPlay[3][i]);
+        summaries[i].humanSecondsAll = PlaySeconds(byPlay[3][i]);
+        summaries[i].autoSecondsAll = PlaySeconds(byPlay[1][i]);
+        summaries[i].autoMovesAll = PlayMoves(byPlay[1][i]);
         Judge(summaries[i], settings.criteria);
     }
     return summaries;

@@ -139,7 +139,8 @@ std::unique_ptr<Board> SetUpPuzzle(const LayoutRecord& record, int32_t layoutInd
 
 }  // namespace
 
-void FindFewestMoves(const LayoutRecord& record, int32_t layoutIndex, const PuzzleLimits& limits, PuzzleChallenge& out) {
+void FindFewestMoves(
+    const LayoutRecord& record, int32_t layoutIndex, const PuzzleLimits& limits, PuzzleChallenge& out) {
     out.fewestMoves = 0;
     out.positions = 0;
     std::unique_ptr<Board> start = SetUpPuzzle(record, layoutIndex, 1, limits.frameMs);

@@ -183,8 +183,10 @@ bool WriteEconomyPlot(const std::string& path, const StoryEconomy& story) {
             cairo_move_to(cr, x, chart.LeftY(total) - 14 - 12 * k);
             cairo_line_to(cr, x, chart.LeftY(total));
             cairo_stroke(cr);
-            chart.Text(k == 0 ? "all owned (auto-player)" : k == 1 ? "1.5x slower" : "2x slower", x + 3,
-                chart.LeftY(total) - 16 - 12 * k, 9, Hex("#2c4f8a"));
+            chart.Text(k == 0 ? "all owned (auto-player)"
+                    : k == 1  ? "1.5x slower"
+                              : "2x slower",
+                x + 3, chart.LeftY(total) - 16 - 12 * k, 9, Hex("#2c4f8a"));
         }
     }
     for (const StoryLevel& level : story.levels) {
@@ -193,7 +195,8 @@ bool WriteEconomyPlot(const std::string& path, const StoryEconomy& story) {
     }
 
     chart.DrawAxes(5, step, "money", 0, "", "story entry (shaded: hidden-object levels)");
-    chart.LegendEntry(Hex("#4a80d1"), "money earned after the level (timed wins, medians; dashed: 1.5x and 2x slower)", true);
+    chart.LegendEntry(
+        Hex("#4a80d1"), "money earned after the level (timed wins, medians; dashed: 1.5x and 2x slower)", true);
     chart.LegendEntry(Hex("#3aa35a"), "price of the items a saving player owns by then (count above)", true);
     chart.LegendEntry(Hex("#4d4d4d"), "price of every item", true);
     return chart.WritePng(path);

@@ -135,7 +135,8 @@ Table ModeRows(const std::vector<const LayoutSummary*>& layouts) {
         "median time / allowance", "cascades a move", "puzzle fewest moves", "puzzle search positions",
         "puzzle back-tracks", "puzzle random play wins", "failing", "flagged"};
     for (int32_t mode = GameMode::kNormal; mode <= GameMode::kCage; ++mode) {
-        std::vector<double> win, firstTry, moves, moveMargin, timeShare, cascades, fewest, positions, backtracks, random;
+        std::vector<double> win, firstTry, moves, moveMargin, timeShare, cascades, fewest, positions, backtracks,
+            random;
         int failing = 0, flagged = 0;
         for (const LayoutSummary* s : layouts) {
             if (s->allowance.gameMode != mode) continue;
@@ -153,16 +154,20 @@ Table ModeRows(const std::vector<const LayoutSummary*>& layouts) {
             moves.push_back(s->timed.medianMoves);
             if (mode == GameMode::kMoveCount && s->relaxed.medianMoves > 0)
                 moveMargin.push_back(s->allowance.moves / s->relaxed.medianMoves);
-            if (s->allowance.totalTimeMs > 0) timeShare.push_back(s->timed.medianSeconds * 1000 / s->allowance.totalTimeMs);
+            if (s->allowance.totalTimeMs > 0)
+                timeShare.push_back(s->timed.medianSeconds * 1000 / s->allowance.totalTimeMs);
             cascades.push_back(s->timed.cascadesPerMove);
         }
         const size_t count = mode == GameMode::kPuzzle ? fewest.size() : win.size();
         if (count == 0) continue;
-        auto median = [](const std::vector<double>& v, int decimals) { return v.empty() ? std::string() : Number(Median(v), decimals); };
+        auto median = [](const std::vector<double>& v, int decimals) {
+            return v.empty() ? std::string() : Number(Median(v), decimals);
+        };
         auto percent = [](const std::vector<double>& v) { return v.empty() ? std::string() : Percent(Median(v)); };
-        table.rows.push_back(Row{GameModeName(mode), Number(static_cast<double>(count)), percent(win), percent(firstTry),
-            median(moves, 0), median(moveMargin, 2), median(timeShare, 2), median(cascades, 2), median(fewest, 0),
-            median(positions, 0), median(backtracks, 0), percent(random), Number(failing), Number(flagged)});
+        table.rows.push_back(
+            Row{GameModeName(mode), Number(static_cast<double>(count)), percent(win), percent(firstTry),
+                median(moves, 0), median(moveMargin, 2), median(timeShare, 2), median(cascades, 2), median(fewest, 0),
+                median(positions, 0), median(backtracks, 0), percent(random), Number(failing), Number(flagged)});
     }
     return table;
 }
@@ -253,7 +258,8 @@ std::vector<std::string> Findings(
         last += (k ? ", " : "") + (story.lastItemEntry[k] < 0 ? std::string("never") : Number(story.lastItemEntry[k]));
     const bool nearEnd = story.lastItemEntry[0] >= 44 && story.lastItemEntry[0] <= 47;
     lines.push_back(last + "; earned " + Number(story.earnedAt[0]) + ", " + Number(story.earnedAt[1]) + ", " +
-        Number(story.earnedAt[2]) + (nearEnd ? " (the last item near the end: ok)." : " (FLAG: the last item is wanted at entries 44 to 47)."));
+        Number(story.earnedAt[2]) +
+        (nearEnd ? " (the last item near the end: ok)." : " (FLAG: the last item is wanted at entries 44 to 47)."));
     int flagged = 0;
     for (const LayoutSummary& s : layouts) flagged += s.flags.empty() ? 0 : 1;
     lines.push_back("Layouts flagged (tension and reward rules, not failing): " + Number(flagged) + " of " +
@@ -272,14 +278,19 @@ std::string Legend(const Criteria& criteria) {
         Percent(criteria.minTimedWinRate) + ", when a median win takes less than " + Number(criteria.minWinSeconds) +
         " s, when the layout leaves nothing to do in its mode, or when a puzzle has no proven solution that fits in "
         "its time, can be solved in fewer than " +
-        Number(criteria.puzzleMinMoves) + " moves, is solved by the exact search without taking a move back, or is "
-        "solved by random legal moves in " + Percent(criteria.puzzleMaxRandomWinRate) + " or more of " +
-        Number(criteria.puzzleRandomRuns) + " runs. Flags do not fail a level; they mark a dig that takes the auto-player "
-        "fewer than " + Number(criteria.digMinMoves) + " or more than " + Number(criteria.digMaxMoves) +
+        Number(criteria.puzzleMinMoves) +
+        " moves, is solved by the exact search without taking a move back, or is "
+        "solved by random legal moves in " +
+        Percent(criteria.puzzleMaxRandomWinRate) + " or more of " + Number(criteria.puzzleRandomRuns) +
+        " runs. Flags do not fail a level; they mark a dig that takes the auto-player "
+        "fewer than " +
+        Number(criteria.digMinMoves) + " or more than " + Number(criteria.digMaxMoves) +
         " moves, a move count more than " + Percent(criteria.movesMarginHigh - 1) + " or less than " +
-        Percent(criteria.movesMarginLow - 1) + " over what the auto-player needs at its median (relaxed play, moves "
-        "unbounded), free cascades outside " + Number(criteria.minCascadesPerMove, 2) + " to " +
-        Number(criteria.maxCascadesPerMove, 2) + " a move, and a new player (think time 1.5 to 4 s growing with the "
+        Percent(criteria.movesMarginLow - 1) +
+        " over what the auto-player needs at its median (relaxed play, moves "
+        "unbounded), free cascades outside " +
+        Number(criteria.minCascadesPerMove, 2) + " to " + Number(criteria.maxCascadesPerMove, 2) +
+        " a move, and a new player (think time 1.5 to 4 s growing with the "
         "board, one move in five not the best) winning fewer first tries than the layout's target less " +
         Percent(criteria.firstTrySlack) + ".";
 }
@@ -318,9 +329,7 @@ bool WriteTables(const std::string& folder, const StoryEconomy& story, const std
 
     md << "# Level report\n\n";
     for (const std::string& line : findings) md << "- " << line << "\n";
-    md << "\n"
-       << Legend(facts.criteria)
-       << "\n\n## Per game mode: the story's layouts (medians)\n\n";
+    md << "\n" << Legend(facts.criteria) << "\n\n## Per game mode: the story's layouts (medians)\n\n";
     WriteMarkdown(md, storyModes);
     md << "\n## Per game mode: every layout played (medians)\n\n";
     WriteMarkdown(md, allModes);

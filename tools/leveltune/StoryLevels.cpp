@@ -99,7 +99,8 @@ StoryEconomy BuildStory(const LevelData& data, const std::vector<LayoutSummary>&
                     const double seconds = (s.puzzle ? s.proofSeconds : s.timed.medianSeconds) * kEconomySlowdown[k];
                     const double left = std::max(0.0, s.allowance.totalTimeMs - 1000.0 * seconds);
                     const bool won = s.puzzle ? s.proofWinsTimed : s.timed.wins > 0;
-                    level.moneyAt[k] = won ? s.timed.medianBoardMoney + LevelPay::MoneyFor(static_cast<float>(left)) : 0;
+                    level.moneyAt[k] =
+                        won ? s.timed.medianBoardMoney + LevelPay::MoneyFor(static_cast<float>(left)) : 0;
                 }
                 if (s.allowance.gameMode != 0) ++economy.challenges;
             }

@@ -32,9 +32,9 @@ struct StoryLevel {
 
 struct StoryEconomy {
     std::vector<StoryLevel> levels;
-    std::vector<int32_t> buyOrder;   // shop items in the order a saving player can buy them
-    std::vector<double> priceSums;   // cumulated prices along buyOrder (priceSums[k]: the first k items)
-    double earned = 0;               // by the end of the story
+    std::vector<int32_t> buyOrder;  // shop items in the order a saving player can buy them
+    std::vector<double> priceSums;  // cumulated prices along buyOrder (priceSums[k]: the first k items)
+    double earned = 0;              // by the end of the story
     double earnedAt[kEconomySpeeds] = {};
     // The entry after which a saving player at each speed owns every item (-1: never in the story).
     int32_t lastItemEntry[kEconomySpeeds] = {-1, -1, -1};

@@ -107,7 +107,9 @@ bool InShape(int shape, int c, int r) {
     case kLetterL: return (c >= 2 && c <= 6 && r >= 1) || (r >= 8 && c >= 2 && c <= 14);
     case kLetterU: return r >= 1 && c >= 2 && c <= 14 && (c <= 5 || c >= 11 || r >= 9);
     case kLetterZ: return c >= 1 && c <= 15 && ((r >= 1 && r <= 3) || (r >= 10) || std::abs(x + y * 1.2) <= 2.6);
-    case kThreeIslands: return r >= 3 && r <= 10 && (c <= 4 || (c >= 7 && c <= 9) || c >= 12) && c >= 1 && c <= 15 && !(c >= 7 && c <= 9 && r <= 4);
+    case kThreeIslands:
+        return r >= 3 && r <= 10 && (c <= 4 || (c >= 7 && c <= 9) || c >= 12) && c >= 1 && c <= 15 &&
+            !(c >= 7 && c <= 9 && r <= 4);
     case kFrame: return c >= 1 && c <= 15 && r >= 1 && !(c >= 5 && c <= 11 && r >= 4 && r <= 9);
     case kTwinDiamonds: return std::abs(std::abs(x) - 4.0) + std::abs(y) <= 5.5;
     case kStar: return std::abs(x) <= 2.5 || std::abs(y) <= 1.5 || std::abs(std::abs(x) - std::abs(y) * 1.1) <= 1.6;
@@ -117,11 +119,15 @@ bool InShape(int shape, int c, int r) {
     case kGrid: return c >= 1 && c <= 15 && r >= 1 && ((c - 1) % 5 <= 2 || (r - 1) % 4 <= 1);
     case kTower: return c >= 5 && c <= 11 && r >= 1 && (r >= 4 || c % 2 == 1);  // battlements on top
     case kBridge: return c >= 1 && c <= 15 && r >= 3 && (r <= 6 || c <= 4 || c >= 12);
-    case kKey: return (x + 4.0) * (x + 4.0) + y * y <= 14.0 || (c >= 5 && c <= 15 && r >= 5 && r <= 8) || (c >= 11 && c <= 15 && r >= 5 && r <= 11);
+    case kKey:
+        return (x + 4.0) * (x + 4.0) + y * y <= 14.0 || (c >= 5 && c <= 15 && r >= 5 && r <= 8) ||
+            (c >= 11 && c <= 15 && r >= 5 && r <= 11);
     case kPlus: return (c >= 6 && c <= 10 && r >= 1) || (r >= 5 && r <= 8 && c >= 2 && c <= 14);
     case kSteps: return c >= 1 && c <= 15 && r >= 1 && r >= 12 - ((c - 1) / 3 + 1) * 2;  // rising to the right
     case kEllipse: return x * x / 56.0 + y * y / 16.0 <= 1.0;
-    case kAnchor: return (c >= 7 && c <= 9 && r >= 1) || (r >= 1 && r <= 3 && c >= 4 && c <= 12) || (r >= 9 && std::abs(x) <= 2.0 + (r - 9) * 1.8);
+    case kAnchor:
+        return (c >= 7 && c <= 9 && r >= 1) || (r >= 1 && r <= 3 && c >= 4 && c <= 12) ||
+            (r >= 9 && std::abs(x) <= 2.0 + (r - 9) * 1.8);
     default: return false;
     }
 }
@@ -282,7 +288,8 @@ void Earth(BoardLayout& layout, Rng& rng, int rows) {
 void Statuettes(BoardLayout& layout, Rng& rng, int count, int depth) {
     auto earthAbove = [&](int c, int r) {
         int n = 0;
-        while (r - 1 - n >= 1 && Playable(layout, c, r - 1 - n) && FrontCode::IsEarth(layout.At(c, r - 1 - n).front)) ++n;
+        while (r - 1 - n >= 1 && Playable(layout, c, r - 1 - n) && FrontCode::IsEarth(layout.At(c, r - 1 - n).front))
+            ++n;
         return n;
     };
     std::vector<std::pair<int, int>> spots;
