@@ -492,14 +492,15 @@ Plan FreePlan(int index, Rng& rng) {
     switch (p.mode) {
     case GameMode::kPuzzle: p.puzzle = FreePuzzleBoard(index); break;
     case GameMode::kDig:
-        p.earthRows = 4 + static_cast<int>(std::lround(t));
-        p.statuettes = rng.Int(2, 3) + static_cast<int>(std::lround(t));
-        p.statuetteDepth = 2 + static_cast<int>(std::lround(t));
+        // Deeper or more statuettes than this leave boards the auto-player cannot always finish.
+        p.earthRows = 4 + (t > 0.5 ? 1 : 0);
+        p.statuettes = rng.Int(2, 3);
+        p.statuetteDepth = 2;
         p.blockers = 0.0;
         {
             // A dig keeps only the lowest rows of its figure: the broad figures leave enough of a board.
-            static const int kBroad[] = {kWide, kHexagon, kCircle, kOctagon, kEllipse, kTrapezoid, kCup, kRing, kWaves,
-                kBowtie, kFrame, kPyramid};
+            static const int kBroad[] = {kWide, kHexagon, kCircle, kOctagon, kEllipse, kTrapezoid, kCup, kRing,
+                kLetterU, kBowtie, kFrame, kPyramid};
             p.shape = kBroad[(index / 3) % 12];
         }
         break;
@@ -508,7 +509,8 @@ Plan FreePlan(int index, Rng& rng) {
         // Cages need room around their locks: the broad figures only.
         static const int kRoomy[] = {kWide, kHexagon, kCircle, kSmallBox, kOctagon, kEllipse, kTrapezoid};
         p.shape = kRoomy[(index / 3) % 7];
-        p.cages = 2 + static_cast<int>(std::lround(2 * t)) + rng.Int(0, 1);
+        p.cages = 2 + rng.Int(0, 1) + (t > 0.6 ? 1 : 0);
+        p.blockers *= t > 0.6 ? 0.0 : 0.5;  // the cages are the work of these boards
         break;
     }
     default: break;
