@@ -493,10 +493,11 @@ Plan FreePlan(int index, Rng& rng) {
     case GameMode::kPuzzle: p.puzzle = FreePuzzleBoard(index); break;
     case GameMode::kDig:
         // Deeper or more statuettes than this leave boards the auto-player cannot always finish.
-        p.earthRows = 4 + (t > 0.5 ? 1 : 0);
+        p.earthRows = 4;
         p.statuettes = rng.Int(2, 3);
         p.statuetteDepth = 2;
         p.blockers = 0.0;
+        p.obstacleShare *= 0.5;  // the earth is the work of these boards
         {
             // A dig keeps only the lowest rows of its figure: the broad figures leave enough of a board.
             static const int kBroad[] = {kWide, kHexagon, kCircle, kOctagon, kEllipse, kTrapezoid, kCup, kRing,
