@@ -45,6 +45,20 @@ void LiftAboveTheHud(LayoutRecord& record, int32_t mode) {
     }
 }
 
+// The game's puzzles want thought the auto-player has not (the level tool proves each by a search): the
+// puzzle level is played on a board of one swap instead, "1 2 1" under "2 1 2", whose middle swap clears both
+// rows at once.
+void OneSwapPuzzle(LayoutRecord& record) {
+    for (int c = 0; c < LayoutRecord::kColumns; ++c)
+        for (int r = 0; r < LayoutRecord::kRows; ++r)
+            record.Cell(c, r) = LayoutCell{BackCode::kNone, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
+    const int32_t lower[] = {1, 2, 1}, upper[] = {2, 1, 2};
+    for (int k = 0; k < 3; ++k) {
+        record.Cell(7 + k, 11) = LayoutCell{BackCode::kClear, lower[k], FrontCode::kNone, FrontCode::kNone};
+        record.Cell(7 + k, 10) = LayoutCell{BackCode::kClear, upper[k], FrontCode::kNone, FrontCode::kNone};
+    }
+}
+
 // A story entry played on the given swap screen, else the first one on any swap screen.
 int LevelOnScreen(GameApp& app, int scene) {
     int first = -1;
@@ -79,6 +93,7 @@ TEST(SwapLevelWindow, AFreshPlayerWinsALevelOfEveryModeToItsRecapAndTheMap) {
             gOptions.layout = PickLayout(app->Layouts(), mode, LayoutPick::Quickest);
             ASSERT_GE(gOptions.layout, 0);
             LiftAboveTheHud(*app->Layouts().Record(gOptions.layout), mode);
+            if (mode == GameMode::kPuzzle) OneSwapPuzzle(*app->Layouts().Record(gOptions.layout));
             anna.Reset();  // a fresh player, relaxed, without tutorials in the way
             anna.SetName("Anna");
             anna.timedMode = 0;

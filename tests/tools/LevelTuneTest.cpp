@@ -7,12 +7,15 @@
 // generated data finds every one of them still winnable.
 #include "LayoutSummary.h"
 #include "LevelPlay.h"
+#include "PuzzleMaker.h"
 #include "PuzzleSolver.h"
 #include "board/rules/BoardCodes.h"
 #include "support/CommandRun.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -111,6 +114,67 @@ TEST(LevelTunePuzzle, SearchProvesWhatTheGreedyPlayerLosesAndTellsNoSolutionFrom
             EXPECT_TRUE(summary.Passes()) << summary.failures[0];
         }
     }
+}
+
+TEST(LevelTunePuzzle, APuzzleSolvedInFewMovesOrByRandomPressesFailsAndAMadeOneHolds) {
+    // The three-move puzzle above: its fewest moves are its proof's, and it is too short to count.
+    const LayoutRecord small = Layout(GameMode::kPuzzle, 240000, {"123", "123", "332", "313"});
+    LayoutSummary summary;
+    summary.allowance = LevelAllowance::Of(small);
+    summary.puzzle = true;
+    summary.proof = SolvePuzzle(small, 4, 1, PuzzleLimits{});
+    summary.proofWinsTimed = true;
+    FindFewestMoves(small, 4, PuzzleLimits{}, summary.challenge);
+    EXPECT_EQ(summary.challenge.fewestMoves, 3);
+    PlayRandomly(small, 4, 400, 1, PuzzleLimits{}, -1, summary.challenge);
+    EXPECT_EQ(summary.challenge.randomRuns, 400);
+    Judge(summary, Criteria{});
+    EXPECT_NE(std::find(summary.failures.begin(), summary.failures.end(), "solved in 3 moves, fewer than 4"),
+        summary.failures.end());
+    // Random presses that win every run fail the puzzle, whatever else it does.
+    summary.challenge.randomWins = 400;
+    Judge(summary, Criteria{});
+    EXPECT_EQ(summary.failures.back(), "random moves solve it in 100 % of the runs (10 % allowed)");
+
+    // The maker's puzzle, rebuilt from its picture, meets every demand when measured again.
+    const std::vector<MadePuzzle> made = MakePuzzles(1, 4000, 7, 2, PuzzleDemands{});
+    ASSERT_EQ(made.size(), 1u);
+    const LayoutRecord record = PuzzleRecord(made[0].rows, made[0].firstColumn, 240000);
+    LayoutSummary again;
+    again.allowance = LevelAllowance::Of(record);
+    again.contents = LayoutContents::Of(record);
+    again.puzzle = true;
+    again.proof = SolvePuzzle(record, 0, 1, PuzzleLimits{});
+    ASSERT_TRUE(again.proof.solved);
+    again.proofWinsTimed = PlayLevel(record, 0, true, 1, QuickPace(), &again.proof.moves).Won();
+    FindFewestMoves(record, 0, PuzzleLimits{}, again.challenge);
+    PlayRandomly(record, 0, 400, 1, PuzzleLimits{}, -1, again.challenge);
+    Judge(again, Criteria{});
+    EXPECT_TRUE(again.Passes()) << again.failures[0];
+    EXPECT_GE(again.challenge.fewestMoves, 4);
+    EXPECT_GT(again.proof.backtracks, 0);
+}
+
+TEST(LevelTunePlay, TheNewPlayerThinksLongerOnBiggerBoardsAndTheAllowanceCoversItsShareOfTries) {
+    float smallMin = 0, smallMax = 0, bigMin = 0, bigMax = 0;
+    PlayerPace::HumanThinkMs(30, smallMin, smallMax);
+    PlayerPace::HumanThinkMs(165, bigMin, bigMax);
+    EXPECT_FLOAT_EQ(smallMin, 1500.0f);
+    EXPECT_FLOAT_EQ(bigMax, 4000.0f);
+    EXPECT_LT(smallMax, bigMin + 1.0f);
+
+    // Four relaxed plays, one lost: three quarters of first tries fit in the third-fastest time.
+    std::vector<PlayResult> plays(4);
+    const float seconds[] = {50, 20, 40, 0};
+    for (int i = 0; i < 4; ++i) {
+        plays[i].end = i < 3 ? PlayEnd::Won : PlayEnd::GaveUp;
+        plays[i].timeMs = 1000 * seconds[i];
+    }
+    LayoutSummary summary;
+    summary.humanSecondsAll = PlaySeconds(plays);
+    EXPECT_DOUBLE_EQ(summary.SuggestedSeconds(0.75), 50);
+    EXPECT_DOUBLE_EQ(summary.SuggestedSeconds(0.5), 40);
+    EXPECT_TRUE(std::isinf(summary.SuggestedSeconds(1.0)));
 }
 
 TEST(LevelTuneCriteria, LayoutsThatLeaveNothingToDoOrBreakTheBoardFail) {

@@ -5,7 +5,8 @@
 
 #include "board/LkLayout.h"
 #include "board/rules/Board.h"
-#include "dialogs/SwapRecapDialog.h"
+#include "board/rules/BoardCodes.h"
+#include "screens/LevelPay.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,6 +41,19 @@ LevelAllowance LevelAllowance::Of(const LayoutRecord& record) {
     allowance.moves = record.count > 0 ? record.count : LkLayout::kDefaultMoves;
     allowance.totalTimeMs = record.totaltime > 0 ? static_cast<float>(record.totaltime) : LkLayout::kDefaultTotalTimeMs;
     return allowance;
+}
+
+PlayerPace PlayerPace::Human() {
+    PlayerPace pace;
+    pace.human = true;
+    return pace;
+}
+
+void PlayerPace::HumanThinkMs(int32_t cells, float& minMs, float& maxMs) {
+    // The boards run from about 30 playable cells to 165.
+    const float size = std::clamp((static_cast<float>(cells) - 40.0f) / 110.0f, 0.0f, 1.0f);
+    minMs = 1500.0f + 1500.0f * size;
+    maxMs = std::min(4000.0f, minMs + 1000.0f);
 }
 
 const char* PlayEndName(PlayEnd end) {
@@ -100,7 +114,13 @@ PlayResult PlayLevel(const LayoutRecord& record, int32_t layoutIndex, bool timed
     board->ClearEvents();
 
     std::mt19937 thinking(seed * 2654435761u + 17u);
-    std::uniform_real_distribution<float> thinkTime(pace.thinkMinMs, std::max(pace.thinkMinMs, pace.thinkMaxMs));
+    float thinkMinMs = pace.thinkMinMs, thinkMaxMs = pace.thinkMaxMs;
+    if (pace.human) {
+        const int32_t cells = record.CountCells([](const LayoutCell& cell) { return cell.back != BackCode::kNone; });
+        PlayerPace::HumanThinkMs(cells, thinkMinMs, thinkMaxMs);
+    }
+    std::uniform_real_distribution<float> thinkTime(thinkMinMs, std::max(thinkMinMs, thinkMaxMs));
+    std::uniform_real_distribution<float> unit(0.0f, 1.0f);
     float thinkLeft = thinkTime(thinking);
     // Timed play ends with the gauge; the bound only matters while the gauge stands still (a reshuffle that
     // finds no move keeps the board in it).
@@ -119,6 +139,11 @@ PlayResult PlayLevel(const LayoutRecord& record, int32_t layoutIndex, bool timed
                 if (script) {
                     have = scripted < script->size() && MoveOffered(*board, (*script)[scripted]);
                     if (have) move = (*script)[scripted++];
+                } else if (pace.human && unit(thinking) < pace.humanMissShare) {
+                    BoardMove moves[kMaxBoardMoves];
+                    const int count = FindBoardMoves(*board, moves, kMaxBoardMoves);
+                    have = count > 0;
+                    if (have) move = moves[std::uniform_int_distribution<int>(0, count - 1)(thinking)];
                 } else {
                     have = ChooseGreedyMove(*board, move);
                 }
@@ -153,9 +178,9 @@ PlayResult PlayLevel(const LayoutRecord& record, int32_t layoutIndex, bool timed
     result.boardMoney = board->Money();
     result.money = result.boardMoney;
     if (result.Won()) {
-        // What the level recap pays.
+        // What the won level pays beside the board's coins (the recap shows it).
         const float timeLeftMs = std::max(0.0f, allowance.totalTimeMs - clock.ElapsedMs());
-        result.money += SwapRecapDialog::MoneyFor(timeLeftMs);
+        result.money += LevelPay::MoneyFor(timeLeftMs);
     }
     return result;
 }

@@ -34,6 +34,15 @@ struct PlayerPace {
     float thinkMaxMs = 2500.0f;
     // Relaxed play never runs out of time: the player gives up after this many allowances.
     float relaxedGiveUp = 4.0f;
+    // A person new to the game instead of the bounds above: the think time grows with the board, from
+    // 1.5 to 2.5 s on the smallest boards to 3 to 4 s on the largest, and a share of the moves is any
+    // legal move rather than the best one (the player has not seen it).
+    bool human = false;
+    float humanMissShare = 0.2f;
+
+    static PlayerPace Human();
+    // The human think-time bounds for a board of this many playable cells.
+    static void HumanThinkMs(int32_t cells, float& minMs, float& maxMs);
 };
 
 enum class PlayEnd : uint8_t { Won, TimeUp, MovesRanOut, PuzzleFailed, GaveUp };
@@ -46,7 +55,7 @@ struct PlayResult {
     int64_t boardMoney = 0;  // coins and gold earth, paid during play
     int64_t money = 0;       // what the level pays: the board's money, and the recap's when it is won
     int32_t specials = 0;    // special pieces made
-    int32_t cascades = 0;    // matches the falls made by themselves
+    int32_t cascades = 0;    // matches the falls made by themselves (after a move's own match)
     int32_t longestCascade = 0;
     int32_t reshuffles = 0;
     bool Won() const { return end == PlayEnd::Won; }

@@ -26,11 +26,21 @@ void ParallelFor(int count, int threads, const std::function<void(int)>& work) {
     for (std::thread& thread : pool) thread.join();
 }
 
+enum class Play : uint8_t { Timed, Relaxed, HumanTimed, HumanRelaxed };
+
 struct Task {
     int32_t layout;  // position in the summaries
     int32_t seed;    // -1: the puzzle search
-    bool timed;
+    Play play;
+    bool Timed() const { return play == Play::Timed || play == Play::HumanTimed; }
 };
+
+// Relaxed play runs out of neither time nor moves: what it uses is what the level needs.
+LayoutRecord Unbounded(const LayoutRecord& record) {
+    LayoutRecord copy = record;
+    if (copy.gamemode == GameMode::kMoveCount) copy.count = 100000;
+    return copy;
+}
 
 }  // namespace
 
@@ -46,21 +56,23 @@ std::vector<LayoutSummary> RunLayouts(
         summary.allowance = LevelAllowance::Of(record);
         summary.contents = LayoutContents::Of(record);
         summary.puzzle = summary.allowance.gameMode == GameMode::kPuzzle;
-        if (summary.puzzle) tasks.push_back(Task{i, -1, true});
+        if (summary.puzzle) tasks.push_back(Task{i, -1, Play::Timed});
     }
     for (int i = 0; i < n; ++i) {
         for (int32_t seed = 1; seed <= settings.seeds; ++seed) {
-            tasks.push_back(Task{i, seed, true});
-            tasks.push_back(Task{i, seed, false});
+            for (Play play : {Play::Timed, Play::Relaxed, Play::HumanTimed, Play::HumanRelaxed})
+                tasks.push_back(Task{i, seed, play});
         }
     }
+    std::vector<LayoutRecord> unbounded;
+    for (int i = 0; i < n; ++i) unbounded.push_back(Unbounded(*layouts.Record(indices[i])));
 
     // The longest plays first (relaxed play may go on past the allowance), so that no thread is left
     // with a long one at the end while the others wait.
     auto cost = [&](const Task& task) {
         if (task.seed < 0) return std::numeric_limits<double>::max();
         const double allowance = summaries[static_cast<size_t>(task.layout)].allowance.totalTimeMs;
-        return allowance * (task.timed ? 1.0 : settings.pace.relaxedGiveUp);
+        return allowance * (task.Timed() ? 1.0 : settings.pace.relaxedGiveUp);
     };
     std::stable_sort(tasks.begin(), tasks.end(), [&](const Task& a, const Task& b) { return cost(a) > cost(b); });
 
@@ -73,6 +85,9 @@ std::vector<LayoutSummary> RunLayouts(
         const LayoutRecord& record = *layouts.Record(summary.index);
         if (task.seed < 0) {
             summary.proof = SolvePuzzle(record, summary.index, 1, settings.puzzleLimits);
+            FindFewestMoves(record, summary.index, settings.puzzleLimits, summary.challenge);
+            PlayRandomly(record, summary.index, settings.criteria.puzzleRandomRuns, 1, settings.puzzleLimits, -1,
+                summary.challenge);
             if (summary.proof.solved) {
                 const PlayResult replay =
                     PlayLevel(record, summary.index, true, 1, settings.pace, &summary.proof.moves);
@@ -81,18 +96,30 @@ std::vector<LayoutSummary> RunLayouts(
             }
             return;
         }
-        results[static_cast<size_t>(t)] =
-            PlayLevel(record, summary.index, task.timed, static_cast<uint32_t>(task.seed), settings.pace);
+        const bool human = task.play == Play::HumanTimed || task.play == Play::HumanRelaxed;
+        PlayerPace pace = human ? PlayerPace::Human() : settings.pace;
+        pace.frameMs = settings.pace.frameMs;
+        pace.relaxedGiveUp = settings.pace.relaxedGiveUp;
+        // The first tries are other boards than the relaxed plays the allowances are drawn from.
+        const uint32_t seed = static_cast<uint32_t>(task.seed) + (task.play == Play::HumanTimed ? 1000u : 0u);
+        results[static_cast<size_t>(t)] = PlayLevel(task.Timed() ? record : unbounded[static_cast<size_t>(task.layout)],
+            summary.index, task.Timed(), seed, pace);
     });
 
-    std::vector<std::vector<PlayResult>> timed(static_cast<size_t>(n)), relaxed(static_cast<size_t>(n));
+    std::vector<std::vector<PlayResult>> byPlay[4];
+    for (auto& plays : byPlay) plays.resize(static_cast<size_t>(n));
     for (size_t t = 0; t < tasks.size(); ++t) {
         if (tasks[t].seed < 0) continue;
-        (tasks[t].timed ? timed : relaxed)[static_cast<size_t>(tasks[t].layout)].push_back(results[t]);
+        byPlay[static_cast<int>(tasks[t].play)][static_cast<size_t>(tasks[t].layout)].push_back(results[t]);
     }
     for (int i = 0; i < n; ++i) {
-        summaries[i].timed = PlaySummary::Of(timed[i]);
-        summaries[i].relaxed = PlaySummary::Of(relaxed[i]);
+        summaries[i].timed = PlaySummary::Of(byPlay[0][i]);
+        summaries[i].relaxed = PlaySummary::Of(byPlay[1][i]);
+        summaries[i].humanTimed = PlaySummary::Of(byPlay[2][i]);
+        summaries[i].humanRelaxed = PlaySummary::Of(byPlay[3][i]);
+        summaries[i].humanSecondsAll = PlaySeconds(byPlay[3][i]);
+        summaries[i].autoSecondsAll = PlaySeconds(byPlay[1][i]);
+        summaries[i].autoMovesAll = PlayMoves(byPlay[1][i]);
         Judge(summaries[i], settings.criteria);
     }
     return summaries;

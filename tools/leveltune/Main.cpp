@@ -2,15 +2,18 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // leveltune [--all | --sample | --layouts N,N,...] [--seeds N] [--threads N] [--think MIN,MAX] [--positions N]
-//           [--min-win-rate R] [--out DIR] [game folder]
+//           [--min-win-rate R] [--write-allowances FILE] [--out DIR] [game folder]
+// leveltune [--threads N] --make-puzzles COUNT FILE
 // Plays the layouts the story reaches (all 300 with --all, one of each game mode with --sample, or the
 // ones listed) with the board's rules and the auto-player's move choice, proves the puzzles, and writes
-// the level report into the output folder.
+// the level report into the output folder. --write-allowances also writes the time and move allowances
+// the plays suggest as the data generator's table; --make-puzzles writes its puzzle boards instead.
 // Exit status 0 when every level played meets its criteria, 1 when one does not, 2 when the data or the
 // arguments are wrong.
 #include "LevelData.h"
 #include "LevelReport.h"
 #include "LevelRunner.h"
+#include "PuzzleMaker.h"
 
 #include <algorithm>
 #include <chrono>
@@ -18,6 +21,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <thread>
 
@@ -26,7 +30,8 @@ namespace {
 int Usage() {
     std::fprintf(stderr,
         "usage: leveltune [--all | --sample | --layouts N,N,...] [--seeds N] [--threads N] [--think MIN,MAX]\n"
-        "                 [--positions N] [--min-win-rate R] [--out DIR] [game folder]\n");
+        "                 [--positions N] [--min-win-rate R] [--write-allowances FILE] [--out DIR] [game folder]\n"
+        "       leveltune [--threads N] --make-puzzles COUNT FILE\n");
     return 2;
 }
 
@@ -49,6 +54,8 @@ int main(int argc, char** argv) {
     bool all = false;
     bool sample = false;
     std::vector<int32_t> listed;
+    int32_t makePuzzles = 0;
+    std::string puzzleFile, allowanceFile;
     std::string gameFolder = LEVELTUNE_GAME_DIR;
     std::string outFolder = LEVELTUNE_OUT_DIR;
     for (int i = 1; i < argc; ++i) {
@@ -73,6 +80,12 @@ int main(int argc, char** argv) {
             settings.puzzleLimits.positions = std::atoi(argv[++i]);
         } else if (std::strcmp(arg, "--min-win-rate") == 0 && hasValue) {
             settings.criteria.minTimedWinRate = std::atof(argv[++i]);
+        } else if (std::strcmp(arg, "--make-puzzles") == 0 && i + 2 < argc) {
+            makePuzzles = std::atoi(argv[++i]);
+            puzzleFile = argv[++i];
+            if (makePuzzles < 1) return Usage();
+        } else if (std::strcmp(arg, "--write-allowances") == 0 && hasValue) {
+            allowanceFile = argv[++i];
         } else if (std::strcmp(arg, "--out") == 0 && hasValue) {
             outFolder = argv[++i];
         } else if (arg[0] == '-') {
@@ -82,6 +95,18 @@ int main(int argc, char** argv) {
         }
     }
     if (settings.seeds < 1 || settings.puzzleLimits.positions < 1) return Usage();
+    if (settings.threads <= 0)
+        settings.threads = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
+    if (makePuzzles > 0) {
+        // Writes the data generator's puzzle table; plays nothing else.
+        // A pool ten times as large, so that the ramp has hard ones and every figure to pick from.
+        const std::vector<MadePuzzle> puzzles =
+            PickRamp(MakePuzzles(makePuzzles * 10, 400000, 1, settings.threads, PuzzleDemands{}), makePuzzles);
+        std::ofstream file(puzzleFile, std::ios::binary);
+        file << PuzzleTableSource(puzzles);
+        std::printf("leveltune: %zu puzzles written to %s\n", puzzles.size(), puzzleFile.c_str());
+        return file && static_cast<int32_t>(puzzles.size()) == makePuzzles ? 0 : 1;
+    }
 
     // Loading enters the game folder: the output folder is made absolute first.
     std::error_code error;
@@ -104,8 +129,6 @@ int main(int argc, char** argv) {
         indices.clear();
         for (int32_t i = 0; i < LayoutTable::kRecordCount; ++i) indices.push_back(i);
     }
-    if (settings.threads <= 0)
-        settings.threads = static_cast<int32_t>(std::max(1u, std::thread::hardware_concurrency()));
 
     const auto start = std::chrono::steady_clock::now();
     const std::vector<LayoutSummary> summaries = RunLayouts(data.Layouts(), indices, settings);
@@ -116,6 +139,15 @@ int main(int argc, char** argv) {
     facts.threads = settings.threads;
     facts.criteria = settings.criteria;
     facts.runSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+    if (!allowanceFile.empty()) {
+        std::ofstream file(allowanceFile, std::ios::binary);
+        file << AllowanceTableSource(summaries, settings.criteria);
+        if (!file) {
+            std::fprintf(stderr, "leveltune: cannot write %s\n", allowanceFile.c_str());
+            return 2;
+        }
+    }
 
     const StoryEconomy story = BuildStory(data, summaries);
     if (!WriteReport(out.string(), data, story, summaries, facts)) {

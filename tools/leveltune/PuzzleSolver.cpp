@@ -5,7 +5,9 @@
 
 #include "board/rules/Board.h"
 
+#include <deque>
 #include <memory>
+#include <random>
 #include <unordered_set>
 
 namespace {
@@ -101,6 +103,7 @@ public:
             proof.moves.push_back(move);
             if (From(*next, depth + 1)) return true;
             proof.moves.pop_back();
+            ++proof.backtracks;
             if (proof.positions >= limits.positions) {
                 cutOff = true;
                 return false;
@@ -110,15 +113,14 @@ public:
     }
 
     bool CutOff() const { return cutOff; }
+    bool Pressable(const BoardMove& move) const {
+        return pressable[move.column][move.row] && (move.doubleClick || pressable[move.toColumn][move.toRow]);
+    }
 
 private:
     static bool SameMove(const BoardMove& a, const BoardMove& b) {
         return a.column == b.column && a.row == b.row && a.toColumn == b.toColumn && a.toRow == b.toRow &&
             a.doubleClick == b.doubleClick;
-    }
-
-    bool Pressable(const BoardMove& move) const {
-        return pressable[move.column][move.row] && (move.doubleClick || pressable[move.toColumn][move.toRow]);
     }
 
     const PuzzleLimits& limits;
@@ -128,7 +130,82 @@ private:
     bool cutOff = false;
 };
 
+std::unique_ptr<Board> SetUpPuzzle(const LayoutRecord& record, int32_t layoutIndex, uint32_t seed, float frameMs) {
+    const LevelAllowance allowance = LevelAllowance::Of(record);
+    auto board = std::make_unique<Board>();
+    board->Random().Seed(seed);
+    board->SetUp(&record, allowance.gameMode, layoutIndex, allowance.moves, allowance.totalTimeMs);
+    board->ClearEvents();
+    if (!Settle(*board, frameMs)) return nullptr;
+    return board;
+}
+
 }  // namespace
+
+void FindFewestMoves(
+    const LayoutRecord& record, int32_t layoutIndex, const PuzzleLimits& limits, PuzzleChallenge& out) {
+    out.fewestMoves = 0;
+    out.positions = 0;
+    std::unique_ptr<Board> start = SetUpPuzzle(record, layoutIndex, 1, limits.frameMs);
+    if (!start) return;
+    PuzzleProof unused;
+    const Search rules(limits, unused);  // for its pressable cells
+    // Boards are large: the queue keeps the positions of one depth only.
+    std::vector<std::unique_ptr<Board>> level;
+    level.push_back(std::move(start));
+    std::unordered_set<uint64_t> seen{PositionKey(*level.front())};
+    for (int depth = 0; !level.empty() && depth < limits.depth; ++depth) {
+        std::vector<std::unique_ptr<Board>> next;
+        for (const std::unique_ptr<Board>& board : level) {
+            if (board->LevelComplete()) {
+                out.fewestMoves = depth;
+                return;
+            }
+            if (board->Busy() || Hopeless(*board)) continue;
+            BoardMove moves[kMaxBoardMoves];
+            const int count = FindBoardMoves(*board, moves, kMaxBoardMoves);
+            for (int i = 0; i < count; ++i) {
+                if (!rules.Pressable(moves[i])) continue;
+                auto after = std::make_unique<Board>(*board);
+                MakeMove(*after, moves[i]);
+                after->ClearEvents();
+                if (!Settle(*after, limits.frameMs)) continue;
+                if (!seen.insert(PositionKey(*after)).second) continue;
+                if (++out.positions >= limits.positions) return;
+                next.push_back(std::move(after));
+            }
+        }
+        level = std::move(next);
+    }
+}
+
+void PlayRandomly(const LayoutRecord& record, int32_t layoutIndex, int32_t runs, uint32_t seed,
+    const PuzzleLimits& limits, int32_t stopAfterWins, PuzzleChallenge& out) {
+    out.randomRuns = out.randomWins = 0;
+    std::unique_ptr<Board> start = SetUpPuzzle(record, layoutIndex, 1, limits.frameMs);
+    if (!start) return;
+    PuzzleProof unused;
+    const Search rules(limits, unused);
+    for (int32_t run = 0; run < runs; ++run) {
+        std::mt19937 pick(seed + static_cast<uint32_t>(run) * 7919u);
+        auto board = std::make_unique<Board>(*start);
+        for (int move = 0; move < limits.depth && !board->Busy(); ++move) {
+            BoardMove moves[kMaxBoardMoves];
+            const int count = FindBoardMoves(*board, moves, kMaxBoardMoves);
+            int pressable = 0;
+            for (int i = 0; i < count; ++i) {
+                if (rules.Pressable(moves[i])) moves[pressable++] = moves[i];
+            }
+            if (pressable == 0) break;
+            MakeMove(*board, moves[std::uniform_int_distribution<int>(0, pressable - 1)(pick)]);
+            board->ClearEvents();
+            if (!Settle(*board, limits.frameMs)) break;
+        }
+        ++out.randomRuns;
+        if (board->LevelComplete()) ++out.randomWins;
+        if (stopAfterWins >= 0 && out.randomWins > stopAfterWins) return;
+    }
+}
 
 PuzzleProof SolvePuzzle(const LayoutRecord& record, int32_t layoutIndex, uint32_t seed, const PuzzleLimits& limits) {
     PuzzleProof proof;

@@ -163,23 +163,43 @@ bool WriteEconomyPlot(const std::string& path, const StoryEconomy& story) {
         started = true;
     }
     cairo_stroke(cr);
-    cairo_set_source_rgb(cr, 0.29, 0.5, 0.82);
-    cairo_set_line_width(cr, 2.5);
-    started = false;
-    for (const StoryLevel& level : story.levels) {
-        const double x = chart.X(level.entry), y = chart.LeftY(level.earnedBefore + level.money);
-        if (started) cairo_line_to(cr, x, y);
-        else cairo_move_to(cr, x, y);
-        started = true;
+    // The money earned at each speed: the auto-player's solid, the slower players' dashed and lighter.
+    static const double kSpeedShade[kEconomySpeeds] = {1.0, 0.7, 0.45};
+    for (int k = 0; k < kEconomySpeeds; ++k) {
+        const double shade = kSpeedShade[k];
+        cairo_set_source_rgb(cr, 0.29 + (1 - shade) * 0.5, 0.5 + (1 - shade) * 0.3, 0.82);
+        cairo_set_line_width(cr, k == 0 ? 2.5 : 2.0);
+        const double speedDashes[] = {6, 3 + 2.0 * k};
+        cairo_set_dash(cr, speedDashes, k == 0 ? 0 : 2, 0);
+        started = false;
+        for (const StoryLevel& level : story.levels) {
+            const double x = chart.X(level.entry), y = chart.LeftY(level.earnedBeforeAt[k] + level.moneyAt[k]);
+            if (started) cairo_line_to(cr, x, y);
+            else cairo_move_to(cr, x, y);
+            started = true;
+        }
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        // Where that player owns the last item.
+        if (story.lastItemEntry[k] >= 0) {
+            const double x = chart.X(story.lastItemEntry[k]);
+            cairo_move_to(cr, x, chart.LeftY(total) - 14 - 12 * k);
+            cairo_line_to(cr, x, chart.LeftY(total));
+            cairo_stroke(cr);
+            chart.Text(k == 0 ? "all owned (auto-player)"
+                    : k == 1  ? "1.5x slower"
+                              : "2x slower",
+                x + 3, chart.LeftY(total) - 16 - 12 * k, 9, Hex("#2c4f8a"));
+        }
     }
-    cairo_stroke(cr);
     for (const StoryLevel& level : story.levels) {
         const double y = chart.LeftY(story.priceSums[static_cast<size_t>(level.itemsAffordable)]);
         chart.Text(std::to_string(level.itemsAffordable), chart.X(level.entry), y - 5, 9, Hex("#2a7a40"), 0.5);
     }
 
     chart.DrawAxes(5, step, "money", 0, "", "story entry (shaded: hidden-object levels)");
-    chart.LegendEntry(Hex("#4a80d1"), "money earned after the level (timed wins, medians)", true);
+    chart.LegendEntry(
+        Hex("#4a80d1"), "money earned after the level (timed wins, medians; dashed: 1.5x and 2x slower)", true);
     chart.LegendEntry(Hex("#3aa35a"), "price of the items a saving player owns by then (count above)", true);
     chart.LegendEntry(Hex("#4d4d4d"), "price of every item", true);
     return chart.WritePng(path);

@@ -6,6 +6,7 @@
 #include "StoryReview.h"
 #include "board/rules/BoardCodes.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 
@@ -33,6 +34,23 @@ std::string Verdict(const LayoutSummary& summary) {
     return text;
 }
 
+std::string Flags(const LayoutSummary& summary) {
+    std::string text;
+    for (const std::string& flag : summary.flags) text += (text.empty() ? "" : "; ") + flag;
+    return text;
+}
+
+// Puzzles: fewest moves, the exact search's positions and back-tracks, random play's wins.
+std::string SearchText(const LayoutSummary& summary) {
+    if (!summary.puzzle) return "";
+    return Number(summary.proof.positions) + " / " + Number(summary.proof.backtracks);
+}
+
+std::string RandomText(const LayoutSummary& summary) {
+    if (!summary.puzzle || summary.challenge.randomRuns == 0) return "";
+    return Percent(summary.challenge.RandomWinRate());
+}
+
 std::string ProofText(const LayoutSummary& summary) {
     if (!summary.puzzle) return "";
     if (!summary.proof.solved) return summary.proof.exhausted ? "none" : "not found";
@@ -42,22 +60,25 @@ std::string ProofText(const LayoutSummary& summary) {
 Table StoryTableRows(const StoryEconomy& story) {
     Table table;
     table.header = {"#", "type", "layout", "mode", "moves", "time (s)", "timed win", "relaxed win", "median moves",
-        "median time (s)", "money", "specials", "cascades", "difficulty", "puzzle proof", "verdict"};
+        "median time (s)", "money", "specials", "cascades", "cascades a move", "new player first try", "difficulty",
+        "puzzle proof", "fewest moves", "search positions / back-tracks", "random play wins", "flags", "verdict"};
     for (const StoryLevel& level : story.levels) {
         Row row{Number(level.entry), level.levelType, Number(level.layout)};
         const LayoutSummary* s = level.summary;
         if (!level.swap || !s) {
             row.insert(row.end(),
-                {level.swap ? "?" : "hidden object", "", "", "", "", "", "", Number(level.money), "", "", "", "",
-                    level.swap ? "layout missing" : "ok"});
+                {level.swap ? "?" : "hidden object", "", "", "", "", "", "", Number(level.money), "", "", "", "", "",
+                    "", "", "", "", "", level.swap ? "layout missing" : "ok"});
         } else {
             const bool counted = s->allowance.gameMode == GameMode::kMoveCount;
             row.insert(row.end(),
                 {GameModeName(s->allowance.gameMode), counted ? Number(s->allowance.moves) : "",
                     Number(s->allowance.totalTimeMs / 1000), Percent(s->timed.WinRate()), Percent(s->relaxed.WinRate()),
                     Number(s->timed.medianMoves), Number(s->timed.medianSeconds), Number(level.money),
-                    Number(s->timed.meanSpecials, 1), Number(s->timed.meanCascades, 1), Number(Difficulty(*s), 2),
-                    ProofText(*s), Verdict(*s)});
+                    Number(s->timed.meanSpecials, 1), Number(s->timed.meanCascades, 1),
+                    Number(s->timed.cascadesPerMove, 2), s->puzzle ? "" : Percent(s->humanTimed.WinRate()),
+                    Number(Difficulty(*s), 2), ProofText(*s), s->puzzle ? Number(s->challenge.fewestMoves) : "",
+                    SearchText(*s), RandomText(*s), Flags(*s), Verdict(*s)});
         }
         table.rows.push_back(row);
     }
@@ -80,7 +101,9 @@ Table LayoutRows(const std::vector<LayoutSummary>& layouts) {
     table.header = {"layout", "mode", "moves", "time (s)", "cells", "floor", "statuettes", "random pieces", "timed win",
         "relaxed win", "median moves", "median time (s)", "fastest win (s)", "relaxed median time (s)", "median score",
         "median money", "specials", "cascades", "longest cascade", "reshuffles", "time up", "moves ran out",
-        "puzzle failed", "gave up", "proof moves", "proof positions", "verdict"};
+        "puzzle failed", "gave up", "proof moves", "proof positions", "proof back-tracks", "fewest moves",
+        "random play wins", "cascades a move", "new player first try", "new player relaxed median (s)",
+        "first-try target", "flags", "verdict"};
     for (const LayoutSummary& s : layouts) {
         const PlaySummary& t = s.timed;
         table.rows.push_back(Row{Number(s.index), GameModeName(s.allowance.gameMode), Number(s.allowance.moves),
@@ -93,7 +116,61 @@ Table LayoutRows(const std::vector<LayoutSummary>& layouts) {
             Number(t.ends[static_cast<int>(PlayEnd::MovesRanOut)]),
             Number(t.ends[static_cast<int>(PlayEnd::PuzzleFailed)]), Number(t.ends[static_cast<int>(PlayEnd::GaveUp)]),
             s.puzzle && s.proof.solved ? Number(static_cast<double>(s.proof.moves.size())) : "",
-            s.puzzle ? Number(s.proof.positions) : "", Verdict(s)});
+            s.puzzle ? Number(s.proof.positions) : "", s.puzzle ? Number(s.proof.backtracks) : "",
+            s.puzzle ? Number(s.challenge.fewestMoves) : "", RandomText(s), Number(t.cascadesPerMove, 2),
+            s.puzzle ? "" : Percent(s.humanTimed.WinRate()), s.puzzle ? "" : Number(s.humanRelaxed.medianSeconds, 1),
+            s.puzzle ? "" : Percent(FirstTryTarget(s.index)), Flags(s), Verdict(s)});
+    }
+    return table;
+}
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+// One row per game mode over the given layouts: the measures of tension, thought and reward side by side.
+Table ModeRows(const std::vector<const LayoutSummary*>& layouts) {
+    Table table;
+    table.header = {"mode", "layouts", "timed win", "new player first try", "median moves", "moves allowed / needed",
+        "median time / allowance", "cascades a move", "puzzle fewest moves", "puzzle search positions",
+        "puzzle back-tracks", "puzzle random play wins", "failing", "flagged"};
+    for (int32_t mode = GameMode::kNormal; mode <= GameMode::kCage; ++mode) {
+        std::vector<double> win, firstTry, moves, moveMargin, timeShare, cascades, fewest, positions, backtracks,
+            random;
+        int failing = 0, flagged = 0;
+        for (const LayoutSummary* s : layouts) {
+            if (s->allowance.gameMode != mode) continue;
+            failing += s->Passes() ? 0 : 1;
+            flagged += s->flags.empty() ? 0 : 1;
+            if (s->puzzle) {
+                fewest.push_back(s->challenge.fewestMoves);
+                positions.push_back(s->proof.positions);
+                backtracks.push_back(s->proof.backtracks);
+                random.push_back(s->challenge.RandomWinRate());
+                continue;
+            }
+            win.push_back(s->timed.WinRate());
+            firstTry.push_back(s->humanTimed.WinRate());
+            moves.push_back(s->timed.medianMoves);
+            if (mode == GameMode::kMoveCount && s->relaxed.medianMoves > 0)
+                moveMargin.push_back(s->allowance.moves / s->relaxed.medianMoves);
+            if (s->allowance.totalTimeMs > 0)
+                timeShare.push_back(s->timed.medianSeconds * 1000 / s->allowance.totalTimeMs);
+            cascades.push_back(s->timed.cascadesPerMove);
+        }
+        const size_t count = mode == GameMode::kPuzzle ? fewest.size() : win.size();
+        if (count == 0) continue;
+        auto median = [](const std::vector<double>& v, int decimals) {
+            return v.empty() ? std::string() : Number(Median(v), decimals);
+        };
+        auto percent = [](const std::vector<double>& v) { return v.empty() ? std::string() : Percent(Median(v)); };
+        table.rows.push_back(
+            Row{GameModeName(mode), Number(static_cast<double>(count)), percent(win), percent(firstTry),
+                median(moves, 0), median(moveMargin, 2), median(timeShare, 2), median(cascades, 2), median(fewest, 0),
+                median(positions, 0), median(backtracks, 0), percent(random), Number(failing), Number(flagged)});
     }
     return table;
 }
@@ -143,7 +220,7 @@ void WriteHtml(std::ostream& out, const Table& table) {
     for (const std::string& cell : table.header) out << "<th>" << HtmlText(cell) << "</th>";
     out << "</tr>\n";
     for (const Row& row : table.rows) {
-        const bool failing = row.back() != "ok";
+        const bool failing = table.header.back() == "verdict" && row.back() != "ok";
         out << (failing ? "<tr class=\"fail\">" : "<tr>");
         for (const std::string& cell : row) out << "<td>" << HtmlText(cell) << "</td>";
         out << "</tr>\n";
@@ -179,6 +256,17 @@ std::vector<std::string> Findings(
         Number(story.priceSums.empty() ? 0 : story.priceSums.back()) + "; a saving player owns " + Number(owned) +
         " of them by the end.");
     lines.push_back(std::string("First item affordable at entry 1: ") + (story.firstItemAtEntry1 ? "yes" : "no") + ".");
+    std::string last = "Every item owned after entry (auto-player, 1.5x slower, 2x slower): ";
+    for (int k = 0; k < kEconomySpeeds; ++k)
+        last += (k ? ", " : "") + (story.lastItemEntry[k] < 0 ? std::string("never") : Number(story.lastItemEntry[k]));
+    const bool nearEnd = story.lastItemEntry[0] >= 44 && story.lastItemEntry[0] <= 47;
+    lines.push_back(last + "; earned " + Number(story.earnedAt[0]) + ", " + Number(story.earnedAt[1]) + ", " +
+        Number(story.earnedAt[2]) +
+        (nearEnd ? " (the last item near the end: ok)." : " (FLAG: the last item is wanted at entries 44 to 47)."));
+    int flagged = 0;
+    for (const LayoutSummary& s : layouts) flagged += s.flags.empty() ? 0 : 1;
+    lines.push_back("Layouts flagged (tension and reward rules, not failing): " + Number(flagged) + " of " +
+        Number(static_cast<double>(layouts.size())) + ".");
     lines.push_back(Number(facts.seeds) + " seeds per layout in timed and in relaxed play, think time " +
         Number(facts.thinkMinSeconds, 1) + " to " + Number(facts.thinkMaxSeconds, 1) + " s per move at " +
         Number(1000 / kFrameMs) + " frames per second; " + Number(facts.threads) + " threads, " +
@@ -192,7 +280,22 @@ std::string Legend(const Criteria& criteria) {
            "wins it, when its timed win rate is below " +
         Percent(criteria.minTimedWinRate) + ", when a median win takes less than " + Number(criteria.minWinSeconds) +
         " s, when the layout leaves nothing to do in its mode, or when a puzzle has no proven solution that fits in "
-        "its time.";
+        "its time, can be solved in fewer than " +
+        Number(criteria.puzzleMinMoves) +
+        " moves, is solved by the exact search without taking a move back, or is "
+        "solved by random legal moves in " +
+        Percent(criteria.puzzleMaxRandomWinRate) + " or more of " + Number(criteria.puzzleRandomRuns) +
+        " runs. Flags do not fail a level; they mark a dig that takes the auto-player "
+        "fewer than " +
+        Number(criteria.digMinMoves) + " or more than " + Number(criteria.digMaxMoves) +
+        " moves, a move count more than " + Percent(criteria.movesMarginHigh - 1) + " or less than " +
+        Percent(criteria.movesMarginLow - 1) +
+        " over what the auto-player needs at its median (relaxed play, moves "
+        "unbounded), free cascades outside " +
+        Number(criteria.minCascadesPerMove, 2) + " to " + Number(criteria.maxCascadesPerMove, 2) +
+        " a move, and a new player (think time 1.5 to 4 s growing with the "
+        "board, one move in five not the best) winning fewer first tries than the layout's target less " +
+        Percent(criteria.firstTrySlack) + ".";
 }
 
 }  // namespace
@@ -212,6 +315,12 @@ bool WriteTables(const std::string& folder, const StoryEconomy& story, const std
     const ReportFacts& facts, const std::vector<std::string>& review) {
     const Table levels = StoryTableRows(story);
     const Table played = LayoutRows(layouts);
+    std::vector<const LayoutSummary*> storyLayouts, allLayouts;
+    for (const StoryLevel& level : story.levels)
+        if (level.summary && std::find(storyLayouts.begin(), storyLayouts.end(), level.summary) == storyLayouts.end())
+            storyLayouts.push_back(level.summary);
+    for (const LayoutSummary& s : layouts) allLayouts.push_back(&s);
+    const Table storyModes = ModeRows(storyLayouts), allModes = ModeRows(allLayouts);
     std::vector<std::string> findings = Findings(story, layouts, facts);
     findings.insert(findings.end(), review.begin(), review.end());
 
@@ -223,9 +332,11 @@ bool WriteTables(const std::string& folder, const StoryEconomy& story, const std
 
     md << "# Level report\n\n";
     for (const std::string& line : findings) md << "- " << line << "\n";
-    md << "\n"
-       << Legend(facts.criteria)
-       << "\n\n![difficulty](difficulty.png)\n\n![economy](economy.png)\n\n## Story levels\n\n";
+    md << "\n" << Legend(facts.criteria) << "\n\n## Per game mode: the story's layouts (medians)\n\n";
+    WriteMarkdown(md, storyModes);
+    md << "\n## Per game mode: every layout played (medians)\n\n";
+    WriteMarkdown(md, allModes);
+    md << "\n![difficulty](difficulty.png)\n\n![economy](economy.png)\n\n## Story levels\n\n";
     WriteMarkdown(md, levels);
     md << "\n## Layouts played\n\n";
     WriteMarkdown(md, played);
@@ -237,7 +348,11 @@ bool WriteTables(const std::string& folder, const StoryEconomy& story, const std
             "<h1>Level report</h1>\n<ul>\n";
     for (const std::string& line : findings) html << "<li>" << HtmlText(line) << "</li>\n";
     html << "</ul>\n<p>" << HtmlText(Legend(facts.criteria))
-         << "</p>\n<img src=\"difficulty.png\"><br>\n<img src=\"economy.png\">\n"
+         << "</p>\n<h2>Per game mode: the story's layouts (medians)</h2>\n";
+    WriteHtml(html, storyModes);
+    html << "<h2>Per game mode: every layout played (medians)</h2>\n";
+    WriteHtml(html, allModes);
+    html << "<img src=\"difficulty.png\"><br>\n<img src=\"economy.png\">\n"
          << "<h2>Story levels</h2>\n";
     WriteHtml(html, levels);
     html << "<h2>Layouts played</h2>\n";

@@ -6,6 +6,7 @@
 #include "LevelData.h"
 #include "board/rules/BoardCodes.h"
 #include "screens/HiddenScene.h"
+#include "screens/LevelPay.h"
 #include "screens/MapScene.h"
 
 #include <algorithm>
@@ -75,35 +76,52 @@ StoryEconomy BuildStory(const LevelData& data, const std::vector<LayoutSummary>&
     };
 
     const StoryTable& story = data.Story();
-    double earned = 0;
+    double earnedAt[kEconomySpeeds] = {};
     for (int i = 0; i < story.Count(); ++i) {
         const LkStory* entry = story.Entry(i);
         if (!entry || entry->afterStory) continue;
         if (i == MapScene::kFirstPurchaseLevel) {
-            if (earned < kTopUpBelow) earned = MapScene::kFirstPurchaseMoney;
-            economy.firstItemAtEntry1 = shop.Count() > 0 && shop.Item(0)->price <= earned;
+            for (double& earned : earnedAt)
+                if (earned < kTopUpBelow) earned = MapScene::kFirstPurchaseMoney;
+            economy.firstItemAtEntry1 = shop.Count() > 0 && shop.Item(0)->price <= earnedAt[0];
         }
         StoryLevel level;
         level.entry = i;
         level.levelType = entry->levelType;
         level.swap = IsSwap(entry->levelType);
         level.layout = entry->layout;
-        level.earnedBefore = earned;
         if (level.swap) {
             for (const LayoutSummary& summary : summaries) {
                 if (summary.index == entry->layout) level.summary = &summary;
             }
             if (level.summary) {
-                level.money = level.summary->timed.medianMoney;
-                if (level.summary->allowance.gameMode != 0) ++economy.challenges;
+                const LayoutSummary& s = *level.summary;
+                for (int k = 0; k < kEconomySpeeds; ++k) {
+                    // What the board pays during play, and the recap's money for the time a slower
+                    // player leaves (a puzzle pays its recap only).
+                    const double seconds = (s.puzzle ? s.proofSeconds : s.timed.medianSeconds) * kEconomySlowdown[k];
+                    const double left = std::max(0.0, s.allowance.totalTimeMs - 1000.0 * seconds);
+                    const bool won = s.puzzle ? s.proofWinsTimed : s.timed.wins > 0;
+                    level.moneyAt[k] =
+                        won ? s.timed.medianBoardMoney + LevelPay::MoneyFor(static_cast<float>(left)) : 0;
+                }
+                if (s.allowance.gameMode != 0) ++economy.challenges;
             }
         } else {
-            level.money = static_cast<double>(entry->money) * HiddenScene::kMaxObjects;
+            for (double& money : level.moneyAt) money = static_cast<double>(entry->money) * HiddenScene::kMaxObjects;
         }
-        earned += level.money;
-        level.itemsAffordable = affordable(earned);
+        for (int k = 0; k < kEconomySpeeds; ++k) {
+            level.earnedBeforeAt[k] = earnedAt[k];
+            earnedAt[k] += level.moneyAt[k];
+            level.itemsAt[k] = affordable(earnedAt[k]);
+            if (level.itemsAt[k] == shop.Count() && economy.lastItemEntry[k] < 0) economy.lastItemEntry[k] = i;
+        }
+        level.money = level.moneyAt[0];
+        level.earnedBefore = level.earnedBeforeAt[0];
+        level.itemsAffordable = level.itemsAt[0];
         economy.levels.push_back(level);
     }
-    economy.earned = earned;
+    for (int k = 0; k < kEconomySpeeds; ++k) economy.earnedAt[k] = earnedAt[k];
+    economy.earned = earnedAt[0];
     return economy;
 }

@@ -13,6 +13,11 @@
 
 class LevelData;
 
+// The player speeds the economy is told for: the auto-player's own pace, and players who take 1.5 and 2
+// times as long over every board (their recaps pay for less time left).
+constexpr int kEconomySpeeds = 3;
+constexpr double kEconomySlowdown[kEconomySpeeds] = {1.0, 1.5, 2.0};
+
 struct StoryLevel {
     int32_t entry = 0;
     std::string levelType;
@@ -22,13 +27,20 @@ struct StoryLevel {
     double money = 0;                        // what the level pays a player who wins it once (median)
     double earnedBefore = 0;                 // money earned before this level, the map's top-up included
     int32_t itemsAffordable = 0;             // items a saving player can own after this level
+    // The same at each economy speed ([0] is the auto-player: money, earnedBefore, itemsAffordable).
+    double moneyAt[kEconomySpeeds] = {};
+    double earnedBeforeAt[kEconomySpeeds] = {};
+    int32_t itemsAt[kEconomySpeeds] = {};
 };
 
 struct StoryEconomy {
     std::vector<StoryLevel> levels;
-    std::vector<int32_t> buyOrder;   // shop items in the order a saving player can buy them
-    std::vector<double> priceSums;   // cumulated prices along buyOrder (priceSums[k]: the first k items)
-    double earned = 0;               // by the end of the story
+    std::vector<int32_t> buyOrder;  // shop items in the order a saving player can buy them
+    std::vector<double> priceSums;  // cumulated prices along buyOrder (priceSums[k]: the first k items)
+    double earned = 0;              // by the end of the story
+    double earnedAt[kEconomySpeeds] = {};
+    // The entry after which a saving player at each speed owns every item (-1: never in the story).
+    int32_t lastItemEntry[kEconomySpeeds] = {-1, -1, -1};
     bool firstItemAtEntry1 = false;  // the first item is affordable when the map asks for it
     int32_t challenges = 0;          // levels the after-story replays when they are skipped
 };

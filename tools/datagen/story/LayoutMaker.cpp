@@ -45,6 +45,28 @@ enum ShapeName {
     kFourIslands,
     kArrow,
     kWaves,
+    kOctagon,
+    kBowtie,
+    kFunnel,
+    kLetterT,
+    kLetterL,
+    kLetterU,
+    kLetterZ,
+    kThreeIslands,
+    kFrame,
+    kTwinDiamonds,
+    kStar,
+    kCrescent,
+    kTrapezoid,
+    kChevron,
+    kGrid,
+    kTower,
+    kBridge,
+    kKey,
+    kPlus,
+    kSteps,
+    kEllipse,
+    kAnchor,
     kShapeCount
 };
 
@@ -81,6 +103,34 @@ bool InShape(int shape, int c, int r) {
         return ((c >= 2 && c <= 6) || (c >= 10 && c <= 14)) && ((r >= 1 && r <= 5) || (r >= 8 && r <= 12));
     case kArrow: return (r >= 1 && r <= 6 && std::abs(x) <= r + 0.5) || (r >= 7 && r <= 12 && std::abs(x) <= 2.5);
     case kWaves: return c >= 1 && c <= 15 && std::abs(y - 2.5 * std::sin(c * 0.7)) <= 3.2;
+    case kOctagon: return c >= 2 && c <= 14 && r >= 1 && std::abs(x) + std::abs(y) <= 9.5;
+    case kBowtie: return c >= 1 && c <= 15 && r >= 2 && r <= 11 && std::abs(y) <= 1.5 + std::abs(x) * 0.55;
+    case kFunnel: return r >= 1 && r <= 12 && std::abs(x) <= 7.5 - (r - 1) * 0.5;  // wide at the top
+    case kLetterT: return (r >= 1 && r <= 4 && c >= 1 && c <= 15) || (c >= 6 && c <= 10 && r >= 1);
+    case kLetterL: return (c >= 2 && c <= 6 && r >= 1) || (r >= 8 && c >= 2 && c <= 14);
+    case kLetterU: return r >= 1 && c >= 2 && c <= 14 && (c <= 5 || c >= 11 || r >= 9);
+    case kLetterZ: return c >= 1 && c <= 15 && ((r >= 1 && r <= 3) || (r >= 10) || std::abs(x + y * 1.2) <= 2.6);
+    case kThreeIslands:
+        return r >= 3 && r <= 10 && (c <= 4 || (c >= 7 && c <= 9) || c >= 12) && c >= 1 && c <= 15 &&
+            !(c >= 7 && c <= 9 && r <= 4);
+    case kFrame: return c >= 1 && c <= 15 && r >= 1 && !(c >= 5 && c <= 11 && r >= 4 && r <= 9);
+    case kTwinDiamonds: return std::abs(std::abs(x) - 4.0) + std::abs(y) <= 5.5;
+    case kStar: return std::abs(x) <= 2.5 || std::abs(y) <= 1.5 || std::abs(std::abs(x) - std::abs(y) * 1.1) <= 1.6;
+    case kCrescent: return x * x + y * y * 1.25 <= 45.0 && !((x - 3.0) * (x - 3.0) + y * y * 1.25 <= 20.0);
+    case kTrapezoid: return r >= 2 && r <= 12 && std::abs(x) <= 3.5 + (r - 2) * 0.4;
+    case kChevron: return c >= 1 && c <= 15 && r >= 1 && std::abs(y + 2.0 - std::abs(x) * 0.7) <= 2.6;
+    case kGrid: return c >= 1 && c <= 15 && r >= 1 && ((c - 1) % 5 <= 2 || (r - 1) % 4 <= 1);
+    case kTower: return c >= 5 && c <= 11 && r >= 1 && (r >= 4 || c % 2 == 1);  // battlements on top
+    case kBridge: return c >= 1 && c <= 15 && r >= 3 && (r <= 6 || c <= 4 || c >= 12);
+    case kKey:
+        return (x + 4.0) * (x + 4.0) + y * y <= 14.0 || (c >= 5 && c <= 15 && r >= 5 && r <= 8) ||
+            (c >= 11 && c <= 15 && r >= 5 && r <= 11);
+    case kPlus: return (c >= 6 && c <= 10 && r >= 1) || (r >= 5 && r <= 8 && c >= 2 && c <= 14);
+    case kSteps: return c >= 1 && c <= 15 && r >= 1 && r >= 12 - ((c - 1) / 3 + 1) * 2;  // rising to the right
+    case kEllipse: return x * x / 56.0 + y * y / 16.0 <= 1.0;
+    case kAnchor:
+        return (c >= 7 && c <= 9 && r >= 1) || (r >= 1 && r <= 3 && c >= 4 && c <= 12) ||
+            (r >= 9 && std::abs(x) <= 2.0 + (r - 9) * 1.8);
     default: return false;
     }
 }
@@ -168,8 +218,9 @@ struct Plan {
     int specials = 0;   // special pieces placed at the start
     int earthRows = 0;  // earth over the lowest rows (earth tutorial and dig boards)
     int statuettes = 0;
+    int statuetteDepth = 0;  // layers of earth over the statuettes, at least
     int cages = 0;
-    int puzzleGroups = 0, puzzleBlocks = 0;
+    int puzzle = -1;  // the puzzle board (kPuzzleBoards)
     // Time and moves: the story's boards have theirs from play-testing (tools/leveltune), the others
     // follow the work their board asks for.
     int seconds = 0;
@@ -235,15 +286,32 @@ void Earth(BoardLayout& layout, Rng& rng, int rows) {
     }
 }
 
-// Statuettes in the earth's top layer, where a match next to the earth reaches them.
-void Statuettes(BoardLayout& layout, Rng& rng, int count) {
+// Statuettes buried `depth` layers of earth down or deeper (0: the top layer, where a match next to the
+// earth reaches them), so that a dig takes a skilled player its 15 to 30 moves.
+void Statuettes(BoardLayout& layout, Rng& rng, int count, int depth) {
+    auto earthAbove = [&](int c, int r) {
+        int n = 0;
+        while (r - 1 - n >= 1 && Playable(layout, c, r - 1 - n) && FrontCode::IsEarth(layout.At(c, r - 1 - n).front))
+            ++n;
+        return n;
+    };
     std::vector<std::pair<int, int>> spots;
-    for (int c = 2; c <= 14; ++c)
-        for (int r = 2; r <= 12; ++r) {
-            const BoardCell& cell = layout.At(c, r);
-            const bool topLayer = Playable(layout, c, r - 1) && !FrontCode::IsEarth(layout.At(c, r - 1).front);
-            if (Playable(layout, c, r) && FrontCode::IsEarth(cell.front) && topLayer) spots.emplace_back(c, r);
-        }
+    // As deep as wanted where the board has room for it, shallower where it has not; under pieces (the
+    // earth's column goes on up into the board) where it can be.
+    for (int pass = 0; pass < 2 * (depth + 1) && spots.size() < static_cast<size_t>(2 * count); ++pass) {
+        const int wanted = depth - pass / 2;
+        const bool needPieces = pass % 2 == 0;
+        spots.clear();
+        for (int c = 2; c <= 14; ++c)
+            for (int r = 2; r <= 12; ++r) {
+                const BoardCell& cell = layout.At(c, r);
+                const int above = earthAbove(c, r);
+                const bool underPieces = Playable(layout, c, r - 1 - above);
+                if (Playable(layout, c, r) && FrontCode::IsEarth(cell.front) && above >= wanted &&
+                    (underPieces || !needPieces))
+                    spots.emplace_back(c, r);
+            }
+    }
     for (int placed = 0; placed < count && !spots.empty();) {
         const size_t k = static_cast<size_t>(rng.Int(0, static_cast<int>(spots.size()) - 1));
         const auto [c, r] = spots[k];
@@ -257,35 +325,44 @@ void Statuettes(BoardLayout& layout, Rng& rng, int count) {
     }
 }
 
-// A puzzle: stacks of blocks that one swap each clears; nothing new falls. A lying block is two rows
-// "A A B / B B A" (or mirrored), a standing one two columns "A B / A B / B A" (or upside down); the
-// two blocks of a stack that touch share no colour, and stacks stand a column apart, so no block ever
-// falls into another's line.
-void Puzzle(BoardLayout& layout, Rng& rng, int groups, int blocks) {
-    std::vector<bool> standing(static_cast<size_t>(groups));
-    int width = -1;
-    for (int g = 0; g < groups; ++g) {
-        standing[static_cast<size_t>(g)] = rng.Chance(0.4);
-        width += (standing[static_cast<size_t>(g)] ? 2 : 3) + 1;
-    }
-    int c0 = 8 - width / 2;
-    for (int g = 0; g < groups; ++g) {
-        const bool upright = standing[static_cast<size_t>(g)];
-        const int n = std::max(1, blocks - (g % 2 == 1 ? rng.Int(0, 1) : 0));
-        for (int b = 0; b < n; ++b) {
-            const int a = 1 + (g + b * 2) % 5, other = 1 + (g + b * 2 + 1) % 5;
-            const bool flipped = (g + b) % 2 == 1;  // the odd piece at the other end
-            const int top = LastRow(GameMode::kPuzzle) + 1 - (upright ? 3 : 2) * (b + 1);
-            for (int i = 0; i < 2; ++i)
-                for (int j = 0; j < 3; ++j) {
-                    // Two lines of three: i picks the line (top row, or left column), j runs along it.
-                    const bool odd = flipped ? j == 0 : j == 2;
-                    const int c = upright ? c0 + i : c0 + j, r = upright ? top + j : top + i;
-                    layout.At(c, r).back = BackCode::kClear;
-                    layout.At(c, r).middle = (i == 0) != odd ? a : other;
-                }
+// The puzzle boards that the level tool found and proved (see PuzzleBoards.inc).
+struct PuzzleBoard {
+    const char* family;
+    int firstColumn;
+    int fewestMoves, positions, randomWins;  // as the tool measured them, for the reader
+    const char* rows[10];                    // top to bottom, the last on row 11; null after the last
+};
+
+const PuzzleBoard kPuzzleBoards[] = {
+#include "story/PuzzleBoards.inc"
+};
+constexpr int kPuzzleBoardCount = static_cast<int>(sizeof kPuzzleBoards / sizeof kPuzzleBoards[0]);
+
+// A puzzle: a figure of fixed pieces, nothing new falls.
+void Puzzle(BoardLayout& layout, int board) {
+    const PuzzleBoard& puzzle = kPuzzleBoards[board % kPuzzleBoardCount];
+    int rows = 0;
+    while (puzzle.rows[rows]) ++rows;
+    for (int k = 0; k < rows; ++k) {
+        const int r = LastRow(GameMode::kPuzzle) + 1 - rows + k;
+        const std::string row = puzzle.rows[k];
+        for (size_t i = 0; 2 * i < row.size(); ++i) {
+            const int c = puzzle.firstColumn + static_cast<int>(i);
+            const char piece = row[2 * i], front = 2 * i + 1 < row.size() ? row[2 * i + 1] : ' ';
+            if (piece == '.' || c < 1 || c > 15 || r < 1) continue;
+            BoardCell& cell = layout.At(c, r);
+            cell.back = BackCode::kClear;
+            switch (piece) {
+            case 'b': cell.middle = MiddleCode::kSmallBomb; break;
+            case 'B': cell.middle = MiddleCode::kLargeBomb; break;
+            case 'u': cell.middle = MiddleCode::kRocketUp; break;
+            case 'd': cell.middle = MiddleCode::kRocketDown; break;
+            case 'r': cell.middle = MiddleCode::kRocketRight; break;
+            case 'l': cell.middle = MiddleCode::kRocketLeft; break;
+            default: cell.middle = piece >= '1' && piece <= '5' ? piece - '0' : MiddleCode::kEmpty; break;
+            }
+            cell.front = front == 'c' ? FrontCode::kChain : front == 'C' ? FrontCode::kDoubleChain : FrontCode::kNone;
         }
-        c0 += (upright ? 2 : 3) + 1;
     }
 }
 
@@ -329,9 +406,9 @@ Plan StoryPlan(int index) {
     case 2: p.shape = kDiamond; p.seconds = 360; break;  // coins
     case 3: p.shape = kWide; p.specials = 5; p.seconds = 240; break;  // special pieces
     case 4: p.shape = kHexagon; p.blockers = 0.25; p.seconds = 390; break;  // floor that takes two hits
-    case 6: p.mode = GameMode::kPuzzle; p.puzzleGroups = 2; p.puzzleBlocks = 2; break;
+    case 6: p.mode = GameMode::kPuzzle; p.puzzle = 1; break;
     case 7: p.shape = kCircle; p.earthRows = 2; p.seconds = 390; break;  // earth
-    case 8: p.mode = GameMode::kDig; p.shape = kWide; p.earthRows = 3; p.statuettes = 3; p.seconds = 180; break;
+    case 8: p.mode = GameMode::kDig; p.shape = kWide; p.earthRows = 4; p.statuettes = 3; p.statuetteDepth = 2; p.seconds = 180; break;
     case 10: p.shape = kCross; p.obstacles = kGlass; p.obstacleShare = 0.15; p.seconds = 330; break;
     case 11: p.mode = GameMode::kMoveCount; p.shape = kCup; p.seconds = 240; p.moves = 50; break;
     case 12: p.shape = kTwoIslands; p.obstacles = kChains; p.obstacleShare = 0.15; p.seconds = 330; break;
@@ -339,26 +416,26 @@ Plan StoryPlan(int index) {
     case 15: p.shape = kRing; p.obstacles = kPlanks; p.obstacleShare = 0.10; p.seconds = 240; break;
     case 16: p.shape = kHourglass; p.blockers = 0.15; p.obstacles = kChains | kDoubleChains; p.obstacleShare = 0.10; p.seconds = 390; break;
     case 18: p.shape = kDiagonal; p.seconds = 270; break;  // breather
-    case 19: p.mode = GameMode::kPuzzle; p.puzzleGroups = 3; p.puzzleBlocks = 2; break;
+    case 19: p.mode = GameMode::kPuzzle; p.puzzle = 6; break;
     case 20: p.mode = GameMode::kMoveCount; p.shape = kPyramid; p.obstacles = kGlass; p.obstacleShare = 0.1; p.seconds = 360; p.moves = 55; break;
     case 22: p.shape = kArrow; p.blockers = 0.2; p.obstacles = kChains | kGlass; p.obstacleShare = 0.14; p.seconds = 360; break;
     case 23: p.shape = kHeart; p.seconds = 330; break;  // breather
-    case 24: p.mode = GameMode::kDig; p.shape = kHexagon; p.earthRows = 3; p.statuettes = 4; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 180; break;
+    case 24: p.mode = GameMode::kDig; p.shape = kHexagon; p.earthRows = 5; p.statuettes = 4; p.statuetteDepth = 3; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 180; break;
     case 26: p.mode = GameMode::kCage; p.shape = kHexagon; p.cages = 3; p.blockers = 0.15; p.seconds = 390; break;
     case 27: p.shape = kSmallBox; p.specials = 3; p.seconds = 180; break;  // breather
     case 28: p.shape = kFourIslands; p.earthRows = 2; p.obstacles = kPlanks; p.obstacleShare = 0.08; p.seconds = 390; break;
     case 30: p.mode = GameMode::kMoveCount; p.shape = kRing; p.blockers = 0.1; p.obstacles = kChains; p.obstacleShare = 0.06; p.seconds = 240; p.moves = 40; break;
-    case 31: p.mode = GameMode::kPuzzle; p.puzzleGroups = 3; p.puzzleBlocks = 1; break;  // breather
+    case 31: p.mode = GameMode::kPuzzle; p.puzzle = 3; break;  // breather
     case 32: p.shape = kPyramid; p.blockers = 0.2; p.obstacles = kGlass | kPlanks | kChains; p.obstacleShare = 0.14; p.seconds = 330; break;
-    case 34: p.mode = GameMode::kDig; p.shape = kCircle; p.earthRows = 4; p.statuettes = 5; p.obstacles = kGlass; p.obstacleShare = 0.06; p.seconds = 120; break;
+    case 34: p.mode = GameMode::kDig; p.shape = kCircle; p.earthRows = 5; p.statuettes = 5; p.statuetteDepth = 3; p.obstacles = kGlass; p.obstacleShare = 0.06; p.seconds = 120; break;
     case 35: p.shape = kCup; p.seconds = 240; break;  // breather
     case 36: p.mode = GameMode::kCage; p.shape = kTall; p.cages = 3; p.obstacles = kGlass; p.obstacleShare = 0.08; p.seconds = 480; break;
     case 38: p.shape = kLetterH; p.blockers = 0.25; p.obstacles = kChains | kDoubleChains | kPlanks; p.obstacleShare = 0.15; p.seconds = 300; break;
-    case 39: p.mode = GameMode::kPuzzle; p.puzzleGroups = 4; p.puzzleBlocks = 3; break;  // breather
+    case 39: p.mode = GameMode::kPuzzle; p.puzzle = 14; break;
     case 40: p.mode = GameMode::kMoveCount; p.shape = kArrow; p.blockers = 0.15; p.obstacles = kGlass | kChains; p.obstacleShare = 0.08; p.seconds = 240; p.moves = 50; break;
     case 42: p.shape = kStairs; p.specials = 2; p.seconds = 300; break;  // breather
     case 43: p.shape = kTwoWindows; p.blockers = 0.25; p.obstacles = kGlass | kDoubleChains | kEarthPatches; p.obstacleShare = 0.15; p.seconds = 330; break;
-    case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 3; p.statuettes = 4; p.seconds = 180; break;  // breather
+    case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 4; p.statuettes = 4; p.statuetteDepth = 2; p.seconds = 180; break;  // breather
     case 46: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 4; p.blockers = 0.2; p.obstacles = kChains; p.obstacleShare = 0.08; p.seconds = 360; break;
     case 47: p.shape = kHexagon; p.blockers = 0.3; p.obstacles = kChains | kDoubleChains | kGlass | kPlanks; p.obstacleShare = 0.14; p.specials = 4; p.seconds = 270; break;
     default: p.mode = -1; break;  // not a story board
@@ -367,35 +444,77 @@ Plan StoryPlan(int index) {
     return p;
 }
 
+// After the story the boards come in chapters of twelve, each leaning on one challenge (it comes three
+// times, the others once, a puzzle in every chapter), with normal boards between them. Before the end of
+// the story (the numbers of its picture levels) a free board is a normal one.
+constexpr int kStoryBoards = 48;
+
+int FreeMode(int index) {
+    if (index < kStoryBoards) return GameMode::kNormal;
+    static const char* const kChapters[] = {"NTNMNPNDNTNC", "NDNTNCNPNTNM", "NCNTNMNDNPNT"};
+    static const int kThemes[] = {GameMode::kDig, GameMode::kMoveCount, GameMode::kCage};
+    const int chapter = (index - kStoryBoards) / 12, place = (index - kStoryBoards) % 12;
+    switch (kChapters[chapter % 3][place]) {
+    case 'T': return kThemes[(chapter / 3 + chapter) % 3];
+    case 'M': return GameMode::kMoveCount;
+    case 'P': return GameMode::kPuzzle;
+    case 'D': return GameMode::kDig;
+    case 'C': return GameMode::kCage;
+    default: return GameMode::kNormal;
+    }
+}
+
+// The story's puzzles take these boards; the others go to the boards after the story in turn, from
+// the easiest on.
+constexpr int kStoryPuzzleBoards[] = {1, 3, 6, 14};
+
+int FreePuzzleBoard(int index) {
+    int ordinal = 0;
+    for (int i = 0; i < index; ++i) ordinal += StoryPlan(i).mode < 0 && FreeMode(i) == GameMode::kPuzzle ? 1 : 0;
+    std::vector<int> boards;
+    for (int b = 0; b < kPuzzleBoardCount; ++b)
+        if (std::find(std::begin(kStoryPuzzleBoards), std::end(kStoryPuzzleBoards), b) == std::end(kStoryPuzzleBoards))
+            boards.push_back(b);
+    return boards[static_cast<size_t>(ordinal) % boards.size()];
+}
+
 // Boards outside the story, for replays with -layout: modes in a steady mix, every shape in turn, the
 // obstacles drawn from the board's own seed.
 Plan FreePlan(int index, Rng& rng) {
-    static const int kModes[] = {0, 0, 3, 0, 2, 0, 4, 0, 1, 0};
     Plan p;
-    p.mode = kModes[index % 10];
+    p.mode = FreeMode(index);
+    // 0 at the end of the story, 1 at the last board: the boards after the story get harder as they go.
+    const double t = std::clamp((index - kStoryBoards) / double(kLayoutCount - 1 - kStoryBoards), 0.0, 1.0);
     p.shape = (index * 7) % kShapeCount;
-    p.blockers = rng.Chance(0.6) ? rng.Range(0.05, 0.25) : 0.0;
-    static const unsigned kMixes[] = {
-        0, kChains, kGlass, kPlanks, kChains | kGlass, kDoubleChains | kPlanks, kGlass | kEarthPatches};
-    p.obstacles = kMixes[rng.Int(0, 6)];
-    p.obstacleShare = p.obstacles ? rng.Range(0.05, 0.12) : 0.0;
-    p.specials = rng.Chance(0.3) ? rng.Int(1, 4) : 0;
+    p.blockers = rng.Chance(0.4 + 0.5 * t) ? rng.Range(0.05, 0.12) + 0.15 * t : 0.0;
+    static const unsigned kMixes[] = {0, kChains, kGlass, kPlanks, kChains | kGlass, kDoubleChains | kPlanks,
+        kGlass | kEarthPatches, kChains | kDoubleChains | kGlass, kGlass | kPlanks | kChains};
+    p.obstacles = kMixes[rng.Int(0, 4 + static_cast<int>(std::lround(4 * t)))];
+    p.obstacleShare = p.obstacles ? rng.Range(0.04, 0.08) + 0.06 * t : 0.0;
+    p.specials = rng.Chance(0.4 - 0.25 * t) ? rng.Int(1, 4) : 0;
     switch (p.mode) {
-    case GameMode::kPuzzle:
-        p.puzzleGroups = rng.Int(2, 4);
-        p.puzzleBlocks = rng.Int(1, 3);
-        break;
+    case GameMode::kPuzzle: p.puzzle = FreePuzzleBoard(index); break;
     case GameMode::kDig:
-        p.earthRows = rng.Int(2, 4);
-        p.statuettes = rng.Int(2, 4);
+        // Deeper or more statuettes than this leave boards the auto-player cannot always finish.
+        p.earthRows = 4;
+        p.statuettes = rng.Int(2, 3);
+        p.statuetteDepth = 2;
         p.blockers = 0.0;
+        p.obstacleShare *= 0.5;  // the earth is the work of these boards
+        {
+            // A dig keeps only the lowest rows of its figure: the broad figures leave enough of a board.
+            static const int kBroad[] = {kWide, kHexagon, kCircle, kOctagon, kEllipse, kTrapezoid, kCup, kRing,
+                kLetterU, kBowtie, kFrame, kPyramid};
+            p.shape = kBroad[(index / 3) % 12];
+        }
         break;
     case GameMode::kMoveCount: p.movesPerTile = rng.Range(1.0, 1.3); break;
     case GameMode::kCage: {
         // Cages need room around their locks: the broad figures only.
-        static const int kRoomy[] = {kWide, kHexagon, kCircle, kSmallBox};
-        p.shape = kRoomy[(index / 10) % 4];
-        p.cages = rng.Int(2, 4);
+        static const int kRoomy[] = {kWide, kHexagon, kCircle, kSmallBox, kOctagon, kEllipse, kTrapezoid};
+        p.shape = kRoomy[(index / 3) % 7];
+        p.cages = 2 + rng.Int(0, 1) + (t > 0.6 ? 1 : 0);
+        p.blockers *= t > 0.6 ? 0.0 : 0.5;  // the cages are the work of these boards
         break;
     }
     default: break;
@@ -409,7 +528,7 @@ BoardLayout Build(const Plan& p, Rng& rng) {
     BoardLayout layout;
     layout.gamemode = p.mode;
     switch (p.mode) {
-    case GameMode::kPuzzle: Puzzle(layout, rng, p.puzzleGroups, p.puzzleBlocks); break;
+    case GameMode::kPuzzle: Puzzle(layout, p.puzzle); break;
     case GameMode::kDig:
         // A shallow board: the matches are never far from the earth.
         Fill(layout, p.shape, BackCode::kClear, LastRow(p.mode));
@@ -420,7 +539,7 @@ BoardLayout Build(const Plan& p, Rng& rng) {
         }
         TrimUnmatchable(layout);
         Earth(layout, rng, p.earthRows);
-        Statuettes(layout, rng, p.statuettes);
+        Statuettes(layout, rng, p.statuettes, p.statuetteDepth);
         Obstacles(layout, rng, p.obstacles & ~unsigned(kEarthPatches), p.obstacleShare);
         break;
     default:
@@ -472,13 +591,29 @@ BoardLayout Build(const Plan& p, Rng& rng) {
     return layout;
 }
 
+// The allowances the level tool measured for each layout (see Allowances.inc).
+struct MeasuredAllowance {
+    int layout, seconds, moves;
+};
+
+const MeasuredAllowance kMeasuredAllowances[] = {
+#include "story/Allowances.inc"
+};
+
 }  // namespace
 
 BoardLayout MakeLayout(int index) {
     Rng rng = Rng::ForName("layout" + std::to_string(index));
     Plan plan = StoryPlan(index);
     if (plan.mode < 0) plan = FreePlan(index, rng);
-    return Build(plan, rng);
+    BoardLayout layout = Build(plan, rng);
+    // Played allowances replace the estimate from the board's work.
+    for (const MeasuredAllowance& measured : kMeasuredAllowances) {
+        if (measured.layout != index || layout.gamemode == GameMode::kPuzzle) continue;
+        if (measured.seconds > 0) layout.totaltime = measured.seconds;
+        if (layout.gamemode == GameMode::kMoveCount && measured.moves > 0) layout.count = measured.moves;
+    }
+    return layout;
 }
 
 std::string LayoutsXml() {

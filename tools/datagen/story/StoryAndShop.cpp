@@ -7,7 +7,6 @@
 #include "Modules.h"
 #include "common/DataTree.h"
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -60,19 +59,19 @@ const StoryEntry kStory[] = {
     {"swap1", 30, 10, 2},
     {"swap3", 31, 10, 2},
     {"swap5", 32, 10, 2},
-    {"hidden2", 2, 26, 3},
+    {"hidden2", 2, 27, 3},
     {"swap2", 34, 10, 2},
     {"swap1", 35, 10, 2},
     {"swap4", 36, 10, 2},
-    {"hidden4", 1, 28, 2},
+    {"hidden4", 1, 30, 2},
     {"swap5", 38, 10, 2},
     {"swap3", 39, 10, 2},
     {"swap2", 40, 10, 2},
-    {"hidden3", 1, 30, 3},
+    {"hidden3", 1, 34, 3},
     {"swap4", 42, 10, 2},
     {"swap1", 43, 10, 2},
     {"swap5", 44, 10, 2},
-    {"hidden4", 2, 32, 3},
+    {"hidden4", 2, 104, 3},
     {"swap4", 46, 10, 2},
     {"swap5", 47, 10, 3},
 };
@@ -85,13 +84,16 @@ struct ShopItem {
 // Map elements: "shop<NN>" appears when item NN is bought; some items also clear a ruin away.
 std::vector<ShopItem> Items() {
     std::vector<ShopItem> items;
-    for (int i = 0; i < 28; ++i) {
+    // From 100 (within the 110 the game tops the purse up to at the first purchase), growing so that a
+    // player who wins each level once buys about one item every second level; the level tool's economy
+    // plot shows it (tools/leveltune). The last, the crystal, costs what the Heart's return pays (entry 45):
+    // it can only be bought then. 13900 in all, within what a player earns who wins each board with half
+    // its time left and no coin.
+    static const int kPrices[28] = {100, 110, 125, 145, 165, 190, 215, 240, 270, 300, 330, 360, 395, 425, 460,
+        495, 535, 570, 610, 645, 685, 725, 765, 805, 850, 890, 935, 1560};
+    for (int price : kPrices) {
         ShopItem item;
-        // From 100 (within the 110 the game tops the purse up to at the first purchase) up to 710, 11340
-        // in all: about four fifths of what the auto-player earns in one pass through the story, so the
-        // shop lasts until the last levels. A player who wins every board with half its time left and no
-        // coin earns more (100 and the time left on each recap, 15 times each picture's reward).
-        item.price = 100 + 5 * static_cast<int>(std::lround(4.5 * i));
+        item.price = price;
         items.push_back(item);
     }
     return items;
