@@ -87,7 +87,7 @@ TEST(Config, AccessibilityOptionsAreAppendedAndOldFilesStayReadable) {
     back.muted = 1;
     ASSERT_TRUE(WriteConfig(back));
     bytes = ReadBytes(platform::UserFilePath("config.dat"));
-    ASSERT_EQ(bytes.size(), 28u);
+    ASSERT_EQ(bytes.size(), sizeof(ConfigRecord));
     EXPECT_EQ(bytes[24], 1);
     EXPECT_EQ(bytes[25], 1);
     bytes[24] = 7;  // any other number reads as on

@@ -100,7 +100,7 @@ Family FamilyOf(const std::string& name) {
         for (const char* n : {"guiclick", "guimouseover", "guimove", "guicourt", "guilong", "guistartplay", "tuto"})
             t[n] = Family::Interface;
         for (const char* n :
-            {"clickfail", "wrongclick", "locked", "nomoremoves", "moneyloss", "hint", "fall", "warning"})
+            {"clickfail", "wrongclick", "locked", "nomoremoves", "moneyloss", "hint", "fall", "warning", "swapno"})
             t[n] = Family::Feedback;
         for (const char* n : {"match", "match4", "matchauto", "matchauto2", "matchauto3", "matchauto4", "combo",
                  "crack", "break1", "chaine", "exploplank", "exploterre", "exploglace"})

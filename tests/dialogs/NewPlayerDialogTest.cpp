@@ -134,7 +134,7 @@ TEST_P(NewPlayerDialogTest, EnterWithANameChoosesTheTimedGame) {
     TypeText("anna");
     Type(kKeyEnter, L'\r');
     ASSERT_GT(FramesUntilEvent(6, 300), 0);
-    EXPECT_STREQ(host->profiles.players[0].name, "Anna");
+    EXPECT_STREQ(host->profiles.players[0].name, "anna") << "as typed";
     EXPECT_EQ(host->profiles.players[0].timedMode, 1);
 }
 

@@ -146,6 +146,7 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
 TEST_F(DataCheckTest, MeasuresTheTextsOfEveryLanguage) {
     const fs::path stage = temporary / "stage", game = temporary / "game";
     fs::copy(kStage, stage, fs::copy_options::recursive);
+    fs::remove(stage / "data/lang-fr.xml");  // a listed language whose texts are missing
     WriteAll(stage / "data/languages.xml",
         "<languages>\n  <language code=\"en\" name=\"English\"/>\n"
         "  <language code=\"de\" name=\"Deutsch \xe2\x80\x93 die Sprache der Dichter und Denker\"/>\n"
