@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Where the game's 1024 x 768 picture sits in a window of any size: scaled to the largest 4:3
 // rectangle that fits and centred, with black bars on the sides that are left over. Drawing, clipping

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The windowed place of the game window, kept across runs in config.dat's last four int16 fields
 // (x, y, width, height of the window itself, screen pixels). Older versions wrote them as 2, 1, 2, 0

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The game's two per-user files: the settings (config.dat, in the configuration folder) and the save
 // game (savegame.sav, in the data folder). How they are read, where they came from in earlier versions,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The keyboard's (and the pad's) cell on the board: four corner marks like the selection's, in their own
 // colour and standing still. The arrows move it over the cells a player can play (never one under the

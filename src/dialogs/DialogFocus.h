@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The keyboard's (and the pad's) focus in a dialog: one of the dialog's buttons, player slots, check
 // boxes or sliders. Tab and the arrows move it in reading order (top to bottom, left to right), Shift+Tab,

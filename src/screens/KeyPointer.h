@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The mouse pointer moved by the keys and the pad, for the screens played by pointing (the hidden-object
 // pictures, the map): the arrows or the left stick move it smoothly, faster the longer they are held

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // What a won level pays: points into the score, money, and a won challenge. It is worked out and put
 // on the player's record in the frame the story moves on, so a player who leaves during "Level

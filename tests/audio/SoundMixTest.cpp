@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The game's mix as a player hears it: every sound of the data set is played the way the game plays it
 // (its file, its registration kind, the volume its caller passes) on OpenAL's loopback device in stereo,
 // and the loudness of what was rendered is measured as the loudness standard does (ITU-R BS.1770:

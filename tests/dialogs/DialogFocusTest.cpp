@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The keys' focus in the dialogs: hidden until a key is used, moved by Tab and the arrows, pressing
 // with Enter or Space, sliding with Left and Right; Escape answers each dialog's cancel. No mouse.
 

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The board's rules driven by bytes: a layout built from the first bytes, then presses, double-clicks,
 // hovers, cancels, greedy moves and frames read from the rest. The board must stay one the view can

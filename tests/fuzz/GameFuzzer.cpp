@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // libFuzzer target for the whole game, chosen at build time (SERAVIN_FUZZ_BODY names its body in
 // GameTargets.h): a save game played, or a screen file through its screen. The game runs on the data
 // of SERAVIN_FUZZ_GAME, or of this build's game folder.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Fuzz bodies that need the whole game: one game application, headless (null driver, fixed clock), on
 // the game's own data, kept for the whole process. A body hands it damaged bytes as the game would

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The seeds of the whole-game fuzz targets (tests/fuzz/GameTargets.h), every build: each save of
 // tests/fuzz/seeds/saveplayed played by the game for some frames, each screen file of
 // tests/fuzz/seeds/screens through its real screen. Seeds that once found a fault stay among them.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Typing a name in the real game window under a private X server: key events sent to the window all
 // at once, faster than the frames (the way a quick typist's keys arrive), go through the engine's
 // event translation, the platform's input queue and the name entry, and every key counts, in order.

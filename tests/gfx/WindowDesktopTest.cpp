@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The game window among the other windows of a desktop (openbox on a private X server): the names and
 // properties a dock reads, free resizing, the windowed place kept for the next run, and a minimised
 // game waiting like one in the background.

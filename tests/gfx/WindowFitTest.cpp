@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The game window on a desktop with a window manager: the 1024 x 768 picture letterboxed in full screen
 // at 5:4 and 16:9 and in a window the player resized, the mouse mapped back onto it, and no torn frame
 // after switching between full screen and a window either way.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Game controllers through SDL's virtual joystick, a pad as SDL's controller layer sees it: buttons and
 // the left stick become the game's pad buttons, the stick also as the D-pad, pads come and go.
 

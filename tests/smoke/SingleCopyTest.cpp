@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Two starts of the real game under a private X server with a window manager: the second finds the
 // first, brings its window to the front and ends without touching the player's files; the first, ended
 // by Ctrl+C in its terminal (SIGINT), writes the save on the way out.

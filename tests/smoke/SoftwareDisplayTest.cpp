@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The real game binary where OpenGL is not what config.dat or the display offers: a config.dat naming
 // a software driver (1 or 2) still plays on OpenGL and keeps its number, and an X server without GLX
 // gets a message saying what to install and a failing status instead of a crash.

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The game without a mouse, headless on the default data with the fixed clock: once with the keys
 // alone and once with a game controller alone (SDL's virtual pad; the name is still typed). A new player
 // is made, the intro skipped, the first hidden-object picture and the first board won, an item bought,

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Plays the match-3 board with the keys alone, as a keyboard player would: when the board is quiet it
 // asks the move finder for the best move among the cells the cursor can reach, walks the cursor there

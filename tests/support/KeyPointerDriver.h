@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Moves the keys' pointer to a window point as a keyboard player would: holds the arrows while far
 // (the pointer speeds up), taps them when near, and tells when it stands there with every arrow up.

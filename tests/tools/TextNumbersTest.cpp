@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Numbers in the game's texts read right for every value they take: a number that may be 1 and may be more
 // ("%ITEM%", "%MONEY%", a counter) is never followed by the word it counts, since "1 things" and "2 thing"
 // would both be wrong; an achievement's number is its thresholds, so its noun takes their plural.

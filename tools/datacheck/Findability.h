@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // How findable each object of a hidden-object picture is, measured on the pictures the way the game
 // draws them: the background, then every element on layers 1 to 3 in order.

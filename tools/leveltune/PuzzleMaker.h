@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // Looks for puzzles worth the name: small boards of fixed pieces drawn at random in many figures, kept
 // only when the board's own rules prove them solvable, their fewest moves are enough, the exact search

@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // A board as a text picture, one line per row with four groups: pieces, front, back and piece states.
 // The first three groups use the characters the rules tests draw boards with, so a picture from a log

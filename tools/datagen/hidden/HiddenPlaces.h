@@ -1,3 +1,6 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Copyright (C) 2026-2027 The Seravin II developers
+// Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The twelve places of the hidden-object pictures: how each is painted, where things can rest in it
 // (shelf lines, table tops, floors, hooks, window sills, baskets), how it is lit, what it lists and
