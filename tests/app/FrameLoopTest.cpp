@@ -443,7 +443,9 @@ TEST(Input, ChangesThatArriveBetweenTwoFramesAreEachSeenByAFrame) {
         EXPECT_EQ(runner.Context().mouseX, 30) << "what follows the release waits with it";
         runner.Step(1);
         EXPECT_FALSE(left ? app.LeftButtonDown() : app.RightButtonDown());
-        if (left) EXPECT_TRUE(app.LeftClicked());
+        if (left) {
+            EXPECT_TRUE(app.LeftClicked());
+        }
         EXPECT_EQ(runner.Context().mouseX, 70);
         EXPECT_EQ(runner.Context().QueuedInputCount(), 0);
     }

@@ -17,7 +17,7 @@ using AchievementNoticeTest = DialogTest;
 
 AchievementRecord Record(const char* key) {
     AchievementRecord record{};
-    std::strncpy(record.key, key, sizeof record.key);
+    std::strncpy(record.key, key, sizeof record.key - 1);
     std::wcsncpy(record.title, L"Score master", 39);
     std::wcsncpy(record.description, L"Reach 1000 points", 79);
     return record;

@@ -79,7 +79,9 @@ TEST_P(TutorialDialogTest, EachTutorialShowsItsLinesAndPicture) {
         for (LkBehavior* behavior : picture->GetBehaviors())
             moves |= behavior->GetKind() == kBehaviorCosinusX || behavior->GetKind() == kBehaviorSinusY;
         // The search and the coins are animated like the tile's arrows and the spells.
-        if (c.bit == 2 || c.bit == 8) EXPECT_TRUE(moves) << c.picture;
+        if (c.bit == 2 || c.bit == 8) {
+            EXPECT_TRUE(moves) << c.picture;
+        }
         // Posted while it opens, before the application tells the screen that a dialog is up.
         EXPECT_EQ(map->events, (std::vector<int>{5, 18}));
         if (c.bit != 1) continue;

@@ -51,7 +51,9 @@ protected:
     }
     void TearDown() override {
         if (display) XCloseDisplay(display);
-        if (!previousFolder.empty()) EXPECT_EQ(chdir(previousFolder.c_str()), 0);
+        if (!previousFolder.empty()) {
+            EXPECT_EQ(chdir(previousFolder.c_str()), 0);
+        }
     }
     bool Managed(Window window) {
         return xtest::WaitUntil([&] { return !xtest::LongProperty(display, window, "WM_STATE").empty(); });

@@ -358,7 +358,7 @@ TEST(WindowFitMapping, PictureRectanglesAndTheMappingBack) {
         EXPECT_FLOAT_EQ(fit.scale, c.scale);
         EXPECT_EQ(fit.picture, c.picture);
         if (c.w == 0) continue;
-        for (const irr::core::vector2df design : {irr::core::vector2df(0, 0), {1024, 768}, {300.5f, 17.25f}}) {
+        for (const irr::core::vector2df& design : {irr::core::vector2df(0, 0), {1024, 768}, {300.5f, 17.25f}}) {
             const irr::core::vector2df back = fit.WindowToDesign(fit.DesignToWindow(design));
             EXPECT_NEAR(back.X, design.X, 1e-3f);
             EXPECT_NEAR(back.Y, design.Y, 1e-3f);

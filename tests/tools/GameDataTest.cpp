@@ -173,9 +173,15 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
         EXPECT_LE(fresh.size(), 1u) << "a board that brings " << fresh[0] << " and " << fresh[1] << " at once";
         known.insert(features.begin(), features.end());
         // The board tutorials of entries 1 (matches), 2 (coins), 3 (special pieces) and 7 (earth).
-        if (i >= 1 && i <= 3) EXPECT_EQ(board.gamemode, GameMode::kNormal);
-        if (i == 3) EXPECT_TRUE(features.count("special pieces"));
-        if (i == 7) EXPECT_TRUE(features.count("earth"));
+        if (i >= 1 && i <= 3) {
+            EXPECT_EQ(board.gamemode, GameMode::kNormal);
+        }
+        if (i == 3) {
+            EXPECT_TRUE(features.count("special pieces"));
+        }
+        if (i == 7) {
+            EXPECT_TRUE(features.count("earth"));
+        }
     }
     EXPECT_EQ(story.Entry(levels - 1)->levelType.rfind("swap", 0), 0u) << "the story ends on a board";
     EXPECT_GE(levels - boards, levels / 5);
@@ -202,10 +208,12 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
             }
         EXPECT_GT(goals, 0) << "layout " << i << " is won before the first move";
         // A challenge board sits lower: the bottom panels' buttons cover its row 12.
-        if (board.gamemode != GameMode::kNormal)
-            for (int c = 0; c < LayoutRecord::kColumns; ++c)
+        if (board.gamemode != GameMode::kNormal) {
+            for (int c = 0; c < LayoutRecord::kColumns; ++c) {
                 EXPECT_EQ(board.Cell(c, 12).back, BackCode::kNone)
                     << "layout " << i << " column " << c << " under the buttons";
+            }
+        }
     }
 
     // A board's recap pays 100 and a second for each second left, a picture 15 times its reward: a
@@ -215,7 +223,9 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
     int prices = 0;
     for (int i = 0; i < shop.Count(); ++i) {
         prices += shop.Item(i)->price;
-        if (i > 0) EXPECT_GE(shop.Item(i)->price, shop.Item(i - 1)->price) << "the pages come in order of price";
+        if (i > 0) {
+            EXPECT_GE(shop.Item(i)->price, shop.Item(i - 1)->price) << "the pages come in order of price";
+        }
     }
     EXPECT_LE(shop.Item(0)->price, 110);
     EXPECT_LE(prices, boardMoney + pictureMoney);
