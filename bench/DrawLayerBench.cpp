@@ -5,9 +5,9 @@
 // On OpenGL under a private Xvfb (started here) when Xvfb and GL are available, and always under the null
 // driver, where only the CPU side (vertex building, batching decisions) is measured.
 
-#include "support/XvfbServer.h"
 #include "app/EngineGlobals.h"
 #include "scene/DrawLayer.h"
+#include "support/XvfbServer.h"
 
 #include <benchmark/benchmark.h>
 #include <irrlicht.h>
@@ -67,7 +67,7 @@ void DrawFrame(BenchDevice& bench, int quads, int run) {
         const float x = 16.0f + (i * 37) % 768, y = 16.0f + (i * 53) % 568;
         video::ITexture* texture = bench.textures[run > 0 ? (i / run) % 2 : 0];
         layer.DrawQuad(texture, core::rectf(x - 16, y - 16, x + 16, y + 16), core::recti(0, 0, 32, 32), {x, y},
-                       i * 0.01f, 0xFFFFFFFF - (i % 64), true, false, i % 2 == 0, false, i > 0);
+            i * 0.01f, 0xFFFFFFFF - (i % 64), true, false, i % 2 == 0, false, i > 0);
     }
     layer.EndFrame();
     driver->endScene();

@@ -160,8 +160,7 @@ bool AppBase::ToggleFullScreen() {
     pc->fullScreenToggleRequested = false;
     ReleaseResources();
     bool wanted = !pc->config.fullScreen;
-    if (!pc->RecreateDisplay(wanted, pc->config.driverType) &&
-        !pc->RecreateDisplay(!wanted, pc->config.driverType)) {
+    if (!pc->RecreateDisplay(wanted, pc->config.driverType) && !pc->RecreateDisplay(!wanted, pc->config.driverType)) {
         gQuit = true;
         return false;
     }
@@ -228,9 +227,11 @@ void AppBase::RunPass() {
         clock.Sleep(1);
         int64_t frequency = clock.Frequency();
         if (gTimerAvailable && frequency > 0)
-            clock.SleepUntil(frameStart + static_cast<int64_t>(framePeriodMs * static_cast<float>(frequency) / 1000.0f));
+            clock.SleepUntil(
+                frameStart + static_cast<int64_t>(framePeriodMs * static_cast<float>(frequency) / 1000.0f));
         if (frequency > 0)
-            lastFrameMs = static_cast<float>(static_cast<double>(clock.Now() - frameStart) * 1000.0 / static_cast<double>(frequency));
+            lastFrameMs = static_cast<float>(
+                static_cast<double>(clock.Now() - frameStart) * 1000.0 / static_cast<double>(frequency));
         if (lastFrameMs > 0.0f) {
             fpsRing[fpsRingIndex] = 1000.0f / lastFrameMs;
             fpsRingIndex = static_cast<int16_t>((fpsRingIndex + 1) % 20);
@@ -278,8 +279,8 @@ void AppBase::DrawBars(const Letterbox& fit) {
     const irr::core::recti& p = fit.picture;
     const int w = fit.windowWidth, h = fit.windowHeight;
     const irr::core::recti bars[4] = {{0, 0, w, p.UpperLeftCorner.Y}, {0, p.LowerRightCorner.Y, w, h},
-                                      {0, p.UpperLeftCorner.Y, p.UpperLeftCorner.X, p.LowerRightCorner.Y},
-                                      {p.LowerRightCorner.X, p.UpperLeftCorner.Y, w, p.LowerRightCorner.Y}};
+        {0, p.UpperLeftCorner.Y, p.UpperLeftCorner.X, p.LowerRightCorner.Y},
+        {p.LowerRightCorner.X, p.UpperLeftCorner.Y, w, p.LowerRightCorner.Y}};
     for (const irr::core::recti& bar : bars)
         if (bar.getWidth() > 0 && bar.getHeight() > 0) gDriver->draw2DRectangle(black, bar);
 }

@@ -110,12 +110,12 @@ private:
     void DrawPass(PlatformContext& pc);
     void DrawBars(const Letterbox& fit);
     uint64_t SceneKey(bool overlay) const;
-    uint64_t shownFrameKey = 0;     // key of the frame on screen
-    uint64_t shownSceneKey = 0;     // what besides its quads decided it
+    uint64_t shownFrameKey = 0;  // key of the frame on screen
+    uint64_t shownSceneKey = 0;  // what besides its quads decided it
     ChangedRegion changedRegion;
     bool passDrew = false, passFaded = false, passPartial = false;  // what the last pass did, for the frame log
     FrameLog frameLog;
     irr::core::dimension2du wholeFrameSize;  // the window's size when the last whole frame was drawn
-    int wholeFramesOwed = 0;        // frames still to be drawn whole before partial frames may follow
-    bool shownFrameKnown = false;   // false: what the window shows is not known, the next frame is drawn
+    int wholeFramesOwed = 0;                 // frames still to be drawn whole before partial frames may follow
+    bool shownFrameKnown = false;            // false: what the window shows is not known, the next frame is drawn
 };

@@ -23,8 +23,8 @@ video::IImage* ReadGlBackBuffer(video::IVideoDriver* driver) {
     std::vector<u8> pixels(static_cast<size_t>(pitch) * size.Height);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glReadBuffer(GL_BACK);
-    glReadPixels(0, 0, static_cast<GLsizei>(size.Width), static_cast<GLsizei>(size.Height), GL_BGRA,
-                 GL_UNSIGNED_BYTE, pixels.data());
+    glReadPixels(0, 0, static_cast<GLsizei>(size.Width), static_cast<GLsizei>(size.Height), GL_BGRA, GL_UNSIGNED_BYTE,
+        pixels.data());
     u8* target = static_cast<u8*>(image->lock());
     if (!target) {
         image->drop();
@@ -47,13 +47,10 @@ video::IImage* CaptureBackBuffer(video::IVideoDriver* driver) {
     if (!driver) return nullptr;
     DrawLayer::Get().Flush();
     switch (driver->getDriverType()) {
-        case video::EDT_OPENGL:
-            return ReadGlBackBuffer(driver);
-        case video::EDT_BURNINGSVIDEO:
-        case video::EDT_SOFTWARE:
-            return driver->createScreenShot();
-        default:
-            return nullptr;
+    case video::EDT_OPENGL: return ReadGlBackBuffer(driver);
+    case video::EDT_BURNINGSVIDEO:
+    case video::EDT_SOFTWARE: return driver->createScreenShot();
+    default: return nullptr;
     }
 }
 

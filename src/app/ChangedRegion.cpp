@@ -69,9 +69,7 @@ long long ChangedRegion::Area() const {
     return area;
 }
 
-bool ChangedRegion::CoversMuchOfWindow() const {
-    return Area() * 100 > AreaOf(bounds) * kMostOfWindowPercent;
-}
+bool ChangedRegion::CoversMuchOfWindow() const { return Area() * 100 > AreaOf(bounds) * kMostOfWindowPercent; }
 
 void ChangedRegion::Add(recti rect) {
     rect.clipAgainst(bounds);

@@ -10,15 +10,15 @@
 #include <string>
 
 struct ConfigRecord {
-    uint8_t fullScreen = 1;      // start in full screen
+    uint8_t fullScreen = 1;  // start in full screen
     uint8_t pad0 = 0;
-    int16_t driverType = 4;      // the engine driver number used to create the display (kDefaultDriverType)
+    int16_t driverType = 4;  // the engine driver number used to create the display (kDefaultDriverType)
     uint8_t musicOn = 1;
     uint8_t effectsOn = 1;
     uint8_t pad1[2] = {0, 0};
-    int32_t effectsVolume = 100; // percent
-    int32_t musicVolume = 100;   // percent
-    int16_t reserved1 = 2;       // written with these defaults; a windowed run keeps its window here (RememberedWindow.h)
+    int32_t effectsVolume = 100;  // percent
+    int32_t musicVolume = 100;    // percent
+    int16_t reserved1 = 2;  // written with these defaults; a windowed run keeps its window here (RememberedWindow.h)
     int16_t reserved2 = 1;
     int16_t reserved3 = 2;
     int16_t reserved4 = 0;

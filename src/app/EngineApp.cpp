@@ -38,7 +38,8 @@ void EngineApp::ApplyCursorVisibility() {
 
 void EngineApp::DrawFrame() {
     float dtMs = FrameStepMs();
-    screenWorld->UpdateAndDraw(dtMs, dialogMode == kDialogModal, dialogMode == kDialogModal || dialogMode == kDialogOverLive);
+    screenWorld->UpdateAndDraw(
+        dtMs, dialogMode == kDialogModal, dialogMode == kDialogModal || dialogMode == kDialogOverLive);
     if (dialogMode != kDialogNone) dialogWorld->UpdateAndDraw(dtMs, false, false);
 }
 

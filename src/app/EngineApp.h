@@ -27,7 +27,7 @@ public:
 
     float mouseDeltaX = 0.0f, mouseDeltaY = 0.0f;  // 10 x the mouse movement since the previous frame
     int32_t previousMouseX = 0, previousMouseY = 0;
-    int32_t dialogIndex = -1;  // the open dialog, -1 when none
+    int32_t dialogIndex = -1;          // the open dialog, -1 when none
     int32_t dialogMode = kDialogNone;  // a DialogMode
 };
 

@@ -7,9 +7,11 @@
 
 namespace irr {
 class IrrlichtDevice;
-namespace video { class IVideoDriver; }
+namespace video {
+class IVideoDriver;
 }
+}  // namespace irr
 
-extern irr::IrrlichtDevice* gDevice;          // null while no display exists
-extern irr::video::IVideoDriver* gDriver;     // null while no display exists
-extern bool gDebugDraw;                       // every scene world draws its physics shapes
+extern irr::IrrlichtDevice* gDevice;       // null while no display exists
+extern irr::video::IVideoDriver* gDriver;  // null while no display exists
+extern bool gDebugDraw;                    // every scene world draws its physics shapes

@@ -47,7 +47,7 @@ video::ITexture* MakeHeld(const io::path& name, const void* texels, core::dimens
     glGetIntegerv(GL_UNPACK_ALIGNMENT, &alignment);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);  // rows of 24-bit texels are not padded
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA, static_cast<GLsizei>(size.Width), static_cast<GLsizei>(size.Height), 0,
-                 format, GL_UNSIGNED_BYTE, texels);
+        format, GL_UNSIGNED_BYTE, texels);
     glPixelStorei(GL_UNPACK_ALIGNMENT, alignment);
     if (glGetError() != GL_NO_ERROR) {
         gDriver->removeTexture(texture);

@@ -43,8 +43,8 @@ bool FileIsOpaque(irr::io::IReadFile& read) {
     if (colourType != 0 && colourType != 2) return false;
     // A transparency chunk comes before the first picture data: look that far.
     for (irr::s32 at = 33; at + 8 <= got;) {
-        const uint32_t length = uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
-                                head[at + 3];
+        const uint32_t length =
+            uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 | head[at + 3];
         if (std::memcmp(head + at + 4, "tRNS", 4) == 0) return false;
         if (std::memcmp(head + at + 4, "IDAT", 4) == 0) return true;
         if (length > static_cast<uint32_t>(got)) return false;
@@ -100,8 +100,8 @@ void ImageManager::ReleaseTexture(irr::video::ITexture* texture) {
     ++generation;
 }
 
-void ImageManager::RegisterImage(const std::string& file, const std::string& name, int colourKey,
-    std::vector<std::string>* problems) {
+void ImageManager::RegisterImage(
+    const std::string& file, const std::string& name, int colourKey, std::vector<std::string>* problems) {
     if (!gDriver) return;
     auto found = entries.find(name);
     bool opaque = false;

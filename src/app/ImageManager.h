@@ -10,11 +10,13 @@
 #include <string>
 #include <vector>
 
-namespace irr::video { class ITexture; }
+namespace irr::video {
+class ITexture;
+}
 
 struct ImageEntry {
     irr::video::ITexture* texture = nullptr;
-    int width = 0;   // picture size in pixels at load time
+    int width = 0;  // picture size in pixels at load time
     int height = 0;
     bool opaque = false;  // the picture has no transparent texel (a file without alpha, no colour key)
     // A declared image is loaded when it is first selected.
@@ -33,8 +35,8 @@ public:
     // Registers or replaces an image. colourKey: ARGB whose texels become transparent; -1 or -2: none.
     // A picture that cannot be had on first registration is reported: into `problems` (one line each,
     // for the caller to show together) when given, else in a message box of its own.
-    void RegisterImage(const std::string& file, const std::string& name, int colourKey,
-        std::vector<std::string>* problems = nullptr);
+    void RegisterImage(
+        const std::string& file, const std::string& name, int colourKey, std::vector<std::string>* problems = nullptr);
     // Like RegisterImage, but the picture is loaded when it is first selected (a missing file is
     // reported then, and the name is dropped). For pictures a run may never show, such as the dialogs'.
     // A name whose picture is loaded already is registered at once.

@@ -8,8 +8,12 @@
 
 #include <cstddef>
 
-namespace irr::io { class IReadFile; }
-namespace irr::video { class IImage; }
+namespace irr::io {
+class IReadFile;
+}
+namespace irr::video {
+class IImage;
+}
 
 // The largest side a texture may have.
 constexpr int kMaxPictureSide = 8192;

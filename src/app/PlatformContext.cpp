@@ -14,9 +14,9 @@
 
 #include <irrlicht.h>
 
+#include <unistd.h>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 PlatformContext* gPlatformContext = nullptr;
@@ -32,7 +32,7 @@ namespace {
 
 const char* const kWindowTitle = "Seravin II";
 const char* const kWindowClass = "seravin2";  // the desktop entry's StartupWMClass
-constexpr int kEngineMenuKey = 0x12;  // the context-menu key arrives under Alt's number on X11
+constexpr int kEngineMenuKey = 0x12;          // the context-menu key arrives under Alt's number on X11
 
 class PerformanceClock : public FrameClock {
 public:
@@ -62,8 +62,7 @@ bool LoadPicture(const std::string& path, std::vector<uint32_t>& argb, int& widt
     height = static_cast<int>(image->getDimension().Height);
     argb.resize(static_cast<size_t>(width) * height);
     for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            argb[static_cast<size_t>(y) * width + x] = image->getPixel(x, y).color;
+        for (int x = 0; x < width; ++x) argb[static_cast<size_t>(y) * width + x] = image->getPixel(x, y).color;
     image->drop();
     return width > 0 && height > 0;
 }
@@ -99,7 +98,7 @@ bool PlatformContext::CreateDevice(int driverType, int w, int h, int bits) {
     params.Fullscreen = false;
     params.Stencilbuffer = false;
     params.ZBufferBits = 0;  // nothing tests depth: a visual without a depth buffer where the server has one
-    params.Vsync = false;  // requested below, only where the server supports it
+    params.Vsync = false;    // requested below, only where the server supports it
     params.EventReceiver = this;
     params.LoggingLevel = platform::DebugOutputEnabled() ? irr::ELL_INFORMATION : irr::ELL_NONE;
     gDevice = irr::createDeviceEx(params);
@@ -214,7 +213,8 @@ void PlatformContext::DecorateWindow(bool placed) {
     platform::SetMessageOwner(windowHandle);
     std::vector<uint32_t> pixels;
     int pw = 0, ph = 0;
-    if (LoadPicture(ResourcePath("icon.png"), pixels, pw, ph)) platform::SetWindowIcon(windowHandle, pixels.data(), pw, ph);
+    if (LoadPicture(ResourcePath("icon.png"), pixels, pw, ph))
+        platform::SetWindowIcon(windowHandle, pixels.data(), pw, ph);
     if (!cursorReady && LoadPicture(ResourcePath("cursor.png"), pixels, pw, ph))
         cursorReady = platform::CreateArrowCursor(pixels.data(), pw, ph, 0, 0);
     RestoreCursor();
@@ -240,8 +240,7 @@ void PlatformContext::ReleaseDisplay() {
 bool PlatformContext::RecreateDisplay(bool fullScreenFlag, int driverType) {
     ReleaseDisplay();
     if (!CreateDisplay(fullScreenFlag, driverType)) return false;
-    for (int i = 0; i < 100 && !gDevice->run(); ++i) {
-    }
+    for (int i = 0; i < 100 && !gDevice->run(); ++i) {}
     gQuit = false;
     return true;
 }
@@ -441,11 +440,22 @@ void PlatformContext::ApplyInput(const irr::SEvent& event) {
     case irr::EET_MOUSE_INPUT_EVENT: {
         const irr::SEvent::SMouseInput& m = event.MouseInput;
         switch (m.Event) {
-        case irr::EMIE_LMOUSE_PRESSED_DOWN: leftDown = true; mouseX = static_cast<int16_t>(m.X); mouseY = static_cast<int16_t>(m.Y); break;
-        case irr::EMIE_RMOUSE_PRESSED_DOWN: rightDown = true; mouseX = static_cast<int16_t>(m.X); mouseY = static_cast<int16_t>(m.Y); break;
+        case irr::EMIE_LMOUSE_PRESSED_DOWN:
+            leftDown = true;
+            mouseX = static_cast<int16_t>(m.X);
+            mouseY = static_cast<int16_t>(m.Y);
+            break;
+        case irr::EMIE_RMOUSE_PRESSED_DOWN:
+            rightDown = true;
+            mouseX = static_cast<int16_t>(m.X);
+            mouseY = static_cast<int16_t>(m.Y);
+            break;
         case irr::EMIE_LMOUSE_LEFT_UP: leftDown = false; break;
         case irr::EMIE_RMOUSE_LEFT_UP: rightDown = false; break;
-        case irr::EMIE_MOUSE_MOVED: mouseX = static_cast<int16_t>(m.X); mouseY = static_cast<int16_t>(m.Y); break;
+        case irr::EMIE_MOUSE_MOVED:
+            mouseX = static_cast<int16_t>(m.X);
+            mouseY = static_cast<int16_t>(m.Y);
+            break;
         case irr::EMIE_MOUSE_WHEEL: wheel = m.Wheel; break;
         default: break;
         }
@@ -478,7 +488,6 @@ void PlatformContext::ApplyInput(const irr::SEvent& event) {
         if (code == kKeyF11 && !pressed) fullScreenToggleRequested = true;
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }

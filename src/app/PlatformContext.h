@@ -11,7 +11,9 @@
 #include <IEventReceiver.h>
 #include <cstdint>
 
-namespace irr { class IrrlichtDevice; }
+namespace irr {
+class IrrlichtDevice;
+}
 class ImageManager;
 class SoundManager;
 

@@ -38,7 +38,10 @@ bool WriteFileReplacing(const std::string& path, const void* data, size_t size) 
     bool ok = true;
     while (done < size) {
         ssize_t n = write(fd, bytes + done, size - done);
-        if (n <= 0) { ok = false; break; }
+        if (n <= 0) {
+            ok = false;
+            break;
+        }
         done += static_cast<size_t>(n);
     }
     if (ok && fsync(fd) != 0) ok = false;

@@ -58,7 +58,7 @@ bool SoundEffect::Decode() {
     if (alGetError() != AL_NO_ERROR) return false;
     haveBuffer = true;
     alBufferData(buffer, info.alFormat, samples.data(),
-                 static_cast<ALsizei>(got * info.channels * static_cast<long long>(sizeof(short))), info.sampleRate);
+        static_cast<ALsizei>(got * info.channels * static_cast<long long>(sizeof(short))), info.sampleRate);
     if (alGetError() != AL_NO_ERROR) {
         Release();
         return false;

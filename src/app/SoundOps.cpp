@@ -38,5 +38,6 @@ void PlayMusic(std::string_view name, float volume, bool loop) {
 }
 
 void StopMusic() {
-    if (gSoundManager && gSoundManager->IsPlaying(gSoundManager->currentMusic)) gSoundManager->Stop(gSoundManager->currentMusic);
+    if (gSoundManager && gSoundManager->IsPlaying(gSoundManager->currentMusic))
+        gSoundManager->Stop(gSoundManager->currentMusic);
 }

@@ -56,8 +56,7 @@ long long SoundStream::Fill(ALuint buffer) {
     if (got < kFramesPerBuffer) fileAtEnd = true;
     if (got > 0)
         alBufferData(buffer, info.alFormat, scratch.data(),
-                     static_cast<ALsizei>(got * info.channels * static_cast<long long>(sizeof(short))),
-                     info.sampleRate);
+            static_cast<ALsizei>(got * info.channels * static_cast<long long>(sizeof(short))), info.sampleRate);
     return got;
 }
 

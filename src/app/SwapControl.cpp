@@ -27,17 +27,23 @@ bool EnableVsyncIfSupported(void* x11Display, unsigned long window) {
     const char* extensions = glXQueryExtensionsString(display, DefaultScreen(display));
     if (Advertised(extensions, "GLX_EXT_swap_control")) {
         using SwapEXT = void (*)(Display*, GLXDrawable, int);
-        auto swap = reinterpret_cast<SwapEXT>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")));
-        if (swap) { swap(display, window, 1); return true; }
+        auto swap =
+            reinterpret_cast<SwapEXT>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalEXT")));
+        if (swap) {
+            swap(display, window, 1);
+            return true;
+        }
     }
     if (Advertised(extensions, "GLX_MESA_swap_control")) {
         using SwapMESA = int (*)(unsigned);
-        auto swap = reinterpret_cast<SwapMESA>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalMESA")));
+        auto swap =
+            reinterpret_cast<SwapMESA>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalMESA")));
         if (swap) return swap(1) == 0;
     }
     if (Advertised(extensions, "GLX_SGI_swap_control")) {
         using SwapSGI = int (*)(int);
-        auto swap = reinterpret_cast<SwapSGI>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalSGI")));
+        auto swap =
+            reinterpret_cast<SwapSGI>(glXGetProcAddress(reinterpret_cast<const GLubyte*>("glXSwapIntervalSGI")));
         if (swap) return swap(1) == 0;
     }
     return false;

@@ -20,7 +20,7 @@ bool IsFloorAt(const CodeGrid& cells, int c, int r) {
 bool CastsShadow(const CellCodes& cell) {
     const int32_t b = cell.back;
     return b == BackCode::kNone || b == BackCode::kFill || b == BackCode::kBlocker || b == BackCode::kChainLockH ||
-           b == BackCode::kChainLockV || cell.front == FrontCode::kPlank || cell.front == FrontCode::kEarth;
+        b == BackCode::kChainLockV || cell.front == FrontCode::kPlank || cell.front == FrontCode::kEarth;
 }
 
 }  // namespace
@@ -68,7 +68,8 @@ const char* FloorShading(const CodeGrid& cells, int c, int r) {
 
 int EarthEdgeBits(const CodeGrid& cells, int c, int r) {
     auto counts = [&](int x, int y) {
-        return BoardGeometry::Inside(x, y) && cells[x][y].back != BackCode::kNone && cells[x][y].front < FrontCode::kEarth;
+        return BoardGeometry::Inside(x, y) && cells[x][y].back != BackCode::kNone &&
+            cells[x][y].front < FrontCode::kEarth;
     };
     int n = 0;
     if (counts(c, r - 1)) n |= 1;
@@ -88,7 +89,9 @@ void EarthEdgeName(int bits, bool grassyTop, char out[24]) {
 
 uint32_t DistanceTint(int c, int r, float factor) {
     const float o = static_cast<float>(((6 - r) * (6 - r) + 0.5 * (8 - c) * (8 - c)) * factor);
-    auto channel = [](float v) { return static_cast<uint32_t>(static_cast<int>(v) < 0 ? 0 : static_cast<int>(v)) & 0xFFu; };
+    auto channel = [](float v) {
+        return static_cast<uint32_t>(static_cast<int>(v) < 0 ? 0 : static_cast<int>(v)) & 0xFFu;
+    };
     const uint32_t red = channel(255.0f - 0.9f * o);
     const uint32_t blue = channel(255.0f - o);
     return 0xFF000000u | red << 16 | red << 8 | blue;

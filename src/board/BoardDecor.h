@@ -19,7 +19,14 @@ using CodeGrid = CellCodes[17][13];
 
 // Neighbour bits of the frame: which of the eight neighbours of a non-floor cell are floor.
 enum FrameBit : uint32_t {
-    kTopLeft = 1, kTop = 2, kTopRight = 4, kLeft = 8, kRight = 16, kBottomLeft = 32, kBottom = 64, kBottomRight = 128
+    kTopLeft = 1,
+    kTop = 2,
+    kTopRight = 4,
+    kLeft = 8,
+    kRight = 16,
+    kBottomLeft = 32,
+    kBottom = 64,
+    kBottomRight = 128
 };
 uint32_t FrameBits(const CodeGrid& cells, int column, int row);
 // The frame element names for a cell's bits, in drawing order; returns how many (at most 8).

@@ -14,9 +14,9 @@ struct LayoutRecord {
     static constexpr int kColumns = 17;
     static constexpr int kRows = 13;
 
-    int32_t gamemode;   // 0 normal, 1 puzzle, 2 dig, 3 move count, 4 cage
-    int32_t count;      // moves allowed in move-count mode; 0: none given
-    int32_t totaltime;  // milliseconds; 0: none given
+    int32_t gamemode;                   // 0 normal, 1 puzzle, 2 dig, 3 move count, 4 cage
+    int32_t count;                      // moves allowed in move-count mode; 0: none given
+    int32_t totaltime;                  // milliseconds; 0: none given
     LayoutCell cells[kColumns][kRows];  // column by column, row 0 (the top) first
 
     LayoutCell& Cell(int column, int row) { return cells[column][row]; }

@@ -10,7 +10,9 @@
 #include <cstddef>
 #include <memory>
 
-namespace irr::io { class IFileSystem; }
+namespace irr::io {
+class IFileSystem;
+}
 
 class LayoutTable {
 public:

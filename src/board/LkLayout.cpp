@@ -27,7 +27,6 @@
 
 namespace {
 
-
 constexpr float kEffectVolume = 0.5f;
 constexpr float kFadingLifeMs = 10000.0f;
 const Vec2 kMoneyDisplay{-430.0f, 350.0f};
@@ -93,7 +92,7 @@ bool LkLayout::SetUpLayout(LkScene* targetScene, const LayoutTable& table, int32
 }
 
 void LkLayout::SetUp(LkScene* targetScene, const LayoutRecord* record, int32_t gameMode, int32_t index, int32_t moves,
-                     float totalTimeMs) {
+    float totalTimeMs) {
     ForgetElements();
     scene = targetScene;
     layoutIndex = index;
@@ -261,8 +260,8 @@ void LkLayout::Handle(const BoardEvent& e) {
         }
         break;  // its sound comes as a sound event
     case BoardEventType::PieceExploded:
-        if (LkLevelElement* boom = CreateFadingElement(scene, at, e.flag ? "explo1" : "explo1png", -1.0f, -1.0f, 0.6f,
-                                                       kFadingLifeMs))
+        if (LkLevelElement* boom =
+                CreateFadingElement(scene, at, e.flag ? "explo1" : "explo1png", -1.0f, -1.0f, 0.6f, kFadingLifeMs))
             boom->layer = kLayerFront2;
         break;
     case BoardEventType::Fragment: {
@@ -291,8 +290,8 @@ void LkLayout::Handle(const BoardEvent& e) {
         break;
     case BoardEventType::Effect:
         if (e.name) {
-            LkLevelElement* effect = CreateFadingElement(scene, at, e.name, -1.0f, -1.0f, e.f > 0.0f ? e.f : 1.0f,
-                                                         kFadingLifeMs);
+            LkLevelElement* effect =
+                CreateFadingElement(scene, at, e.name, -1.0f, -1.0f, e.f > 0.0f ? e.f : 1.0f, kFadingLifeMs);
             if (effect) {
                 effect->layer = kLayerEffects;
                 if (e.b > 0) effect->delay = static_cast<float>(e.b);
@@ -304,8 +303,8 @@ void LkLayout::Handle(const BoardEvent& e) {
             const Vec2 to = CellPosition(e.column2, e.row2);
             const float dx = to.x - at.x, dy = to.y - at.y;
             const float distance = std::sqrt(dx * dx + dy * dy);
-            LkLevelElement* bolt = CreateFadingElement(scene, {(at.x + to.x) * 0.5f, (at.y + to.y) * 0.5f}, "storm",
-                                                       -1.0f, -1.0f, 1.0f, kFadingLifeMs);
+            LkLevelElement* bolt = CreateFadingElement(
+                scene, {(at.x + to.x) * 0.5f, (at.y + to.y) * 0.5f}, "storm", -1.0f, -1.0f, 1.0f, kFadingLifeMs);
             if (!bolt) break;
             bolt->SetScale({distance * 0.0078125f, 0.8f});
             bolt->SetRotation((dx != 0.0f ? std::atan(dy / dx) : kPi / 2.0f) + kPi);
@@ -335,17 +334,14 @@ void LkLayout::Handle(const BoardEvent& e) {
                 combo->AddBehavior(new LkZoomToBehavior(5.0f, 10.0f, 0));
                 combo->AddBehavior(new LkFadeOutBehavior(10.0f, 1000.0f, true, false));
             }
-        } else if (LkLevelElement* combo = CreateFadingElement(scene, {e.x, e.y}, e.name, 30.0f, -1.0f, e.f, kFadingLifeMs)) {
+        } else if (LkLevelElement* combo =
+                       CreateFadingElement(scene, {e.x, e.y}, e.name, 30.0f, -1.0f, e.f, kFadingLifeMs)) {
             combo->layer = kLayerEffects;
             combo->color = 0xFFFFFFFFu;
         }
         break;
-    case BoardEventType::BoardPulse:
-        BoardPulse();
-        break;
-    case BoardEventType::ShockWave:
-        ShockWave(e.a, {e.x, e.y});
-        break;
+    case BoardEventType::BoardPulse: BoardPulse(); break;
+    case BoardEventType::ShockWave: ShockWave(e.a, {e.x, e.y}); break;
     case BoardEventType::Points:
         if (piece) PointsPopup(*piece, e.a, e.flag);
         break;
@@ -399,8 +395,7 @@ void LkLayout::Handle(const BoardEvent& e) {
             Shards(at, kEarth);
             break;
         }
-        default:
-            break;
+        default: break;
         }
         ApplyFront(*piece, e.b);
         break;
@@ -411,45 +406,29 @@ void LkLayout::Handle(const BoardEvent& e) {
         if (LkLevelElement* cracks = Sprite(at, "animcracks", kLayerFront2))
             cracks->AddBehavior(new LkFadeOutBehavior(20.0f, 500.0f, true, false));
         break;
-    case BoardEventType::SpecialMade:
-        break;  // its picture comes with PictureCreated
+    case BoardEventType::SpecialMade: break;  // its picture comes with PictureCreated
     case BoardEventType::StatuetteFound:
         if (piece) StatuetteFound(*piece);
         break;
     case BoardEventType::CageFreed:
         if (piece) CageFreed(*piece);
         break;
-    case BoardEventType::SelectionShown:
-        ShowMarkers(e.column, e.row);
-        break;
-    case BoardEventType::SelectionHidden:
-        HideMarkers();
-        break;
-    case BoardEventType::HintShown:
-        ShowHint(e.column, e.row, e.a);
-        break;
-    case BoardEventType::HintHidden:
-        HideHint();
-        break;
+    case BoardEventType::SelectionShown: ShowMarkers(e.column, e.row); break;
+    case BoardEventType::SelectionHidden: HideMarkers(); break;
+    case BoardEventType::HintShown: ShowHint(e.column, e.row, e.a); break;
+    case BoardEventType::HintHidden: HideHint(); break;
     case BoardEventType::ButtonUsed:
         if (gPlatformContext) gPlatformContext->leftDown = false;
         break;
-    case BoardEventType::NoMoreMovesStarted:
-        NoMoreMovesFade(true);
-        break;
-    case BoardEventType::Reshuffled:
-        NoMoreMovesFade(false);
-        break;
-    case BoardEventType::NoMoreMovesEnded:
-        break;
+    case BoardEventType::NoMoreMovesStarted: NoMoreMovesFade(true); break;
+    case BoardEventType::Reshuffled: NoMoreMovesFade(false); break;
+    case BoardEventType::NoMoreMovesEnded: break;
     case BoardEventType::BoardStuck:
         // A fault of the rules: logged with the picture (pieces, front, back, states) to set it up again.
         std::fprintf(stderr, "board: layout %d stuck for %.0f s, its swaps ended:\n%s", layoutIndex,
             Board::kStuckBoardMs / 1000.0f, rules.StuckPicture().c_str());
         break;
-    case BoardEventType::Counter:
-        CountUp(e.a, e.b);
-        break;
+    case BoardEventType::Counter: CountUp(e.a, e.b); break;
     case BoardEventType::ChallengeChanged:
         if (host) host->ChallengeChanged();
         break;
@@ -709,7 +688,8 @@ void LkLayout::ShowMarkers(int column, int row) {
         LkLevelElement* marker = markers[i];
         if (!marker) continue;
         marker->DeleteBehaviors();
-        marker->SetPosition({centre.x - 14.0f + 30.0f * static_cast<float>(i % 2), centre.y + 15.0f - 30.0f * static_cast<float>(i / 2)});
+        marker->SetPosition({centre.x - 14.0f + 30.0f * static_cast<float>(i % 2),
+            centre.y + 15.0f - 30.0f * static_cast<float>(i / 2)});
         marker->color = 0xFFFFFFFFu;
         marker->AddBehavior(new LkSinusYBehavior(1.0f, 100.0f, kPi * static_cast<float>(i / 2)));
         marker->AddBehavior(new LkCosinusXBehavior(1.0f, 100.0f, kPi * static_cast<float>(i % 2) + kPi / 2.0f));
@@ -840,11 +820,28 @@ void LkLayout::ShowHint(int column, int row, int direction) {
     Vec2 right, left;
     float turn = 0.0f;
     switch (direction) {
-    case 1: right = {c.x - 10, c.y + 27}; left = {c.x + 10, c.y + 27}; turn = kPi / 2.0f; break;
-    case 2: right = {c.x - 10, c.y - 27}; left = {c.x + 10, c.y - 27}; turn = kPi / 2.0f; break;
-    case 3: right = {c.x - 27, c.y + 10}; left = {c.x - 27, c.y - 10}; break;
-    case 4: right = {c.x + 27, c.y + 10}; left = {c.x + 27, c.y - 10}; break;
-    default: right = {c.x, c.y + 55}; turn = -kPi / 2.0f; break;
+    case 1:
+        right = {c.x - 10, c.y + 27};
+        left = {c.x + 10, c.y + 27};
+        turn = kPi / 2.0f;
+        break;
+    case 2:
+        right = {c.x - 10, c.y - 27};
+        left = {c.x + 10, c.y - 27};
+        turn = kPi / 2.0f;
+        break;
+    case 3:
+        right = {c.x - 27, c.y + 10};
+        left = {c.x - 27, c.y - 10};
+        break;
+    case 4:
+        right = {c.x + 27, c.y + 10};
+        left = {c.x + 27, c.y - 10};
+        break;
+    default:
+        right = {c.x, c.y + 55};
+        turn = -kPi / 2.0f;
+        break;
     }
     const bool vertical = direction == 1 || direction == 2 || direction == 5;
     hintPulseMs = 0.0f;

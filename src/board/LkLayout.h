@@ -43,7 +43,7 @@ public:
     // defaults (see SetUpLayout). Level elements the board made for an earlier level are forgotten, not
     // deleted: they went with their level.
     void SetUp(LkScene* scene, const LayoutRecord* record, int32_t gameMode, int32_t layoutIndex, int32_t moves,
-               float totalTimeMs);
+        float totalTimeMs);
     // The same from the layout table, with the defaults: 80 moves and 600000 ms when the record gives
     // none, the record's own game mode when gameMode is negative. False (nothing built) for an index
     // outside the table.

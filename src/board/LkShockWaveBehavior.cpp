@@ -30,8 +30,7 @@ LkShockWaveBehavior::LkShockWaveBehavior(int mode, Vec2 centre, float maxTime) :
         distanceScale = 30.0f;
         weightY = 0.0f;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

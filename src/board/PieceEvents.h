@@ -6,10 +6,10 @@
 // pieces' level elements.
 
 namespace PieceEvent {
-constexpr int kPress = 1000;          // the left button is held down on this idle, non-empty piece
-constexpr int kSwapMoveDone = 1001;   // this piece has finished its swap move
-constexpr int kSwapBackDone = 1002;   // this piece has finished its swap-back move
-constexpr int kDoubleClick = 1003;    // this idle special piece was double-clicked
+constexpr int kPress = 1000;         // the left button is held down on this idle, non-empty piece
+constexpr int kSwapMoveDone = 1001;  // this piece has finished its swap move
+constexpr int kSwapBackDone = 1002;  // this piece has finished its swap-back move
+constexpr int kDoubleClick = 1003;   // this idle special piece was double-clicked
 }  // namespace PieceEvent
 
 // Behavior kinds of the board (the scene framework's own kinds stop below 1000).

@@ -98,8 +98,8 @@ void ConfirmPanel::Show(LkScene* world, const wchar_t* text, bool withCancel, in
     FadeInTree(panel);
 }
 
-LkLevelElement* ConfirmPanel::MakeButton(LkScene* world, LkLevelElement* panel, const char* picture, float x,
-                                         float y, const char* labelCode) {
+LkLevelElement* ConfirmPanel::MakeButton(
+    LkScene* world, LkLevelElement* panel, const char* picture, float x, float y, const char* labelCode) {
     // Made with a body, so that the button can be hit.
     const std::string prefix(picture);
     LkLevelElement* button = CreateLevelElement(world, {0.0f, 0.0f}, (prefix + "01").c_str(), -1.0f, true);
@@ -107,8 +107,8 @@ LkLevelElement* ConfirmPanel::MakeButton(LkScene* world, LkLevelElement* panel, 
     button->layer = kPanelLayer;
     button->SetParent(panel, false);
     button->SetPosition({x, y});
-    button->AddBehavior(new LkButtonBehavior(prefix + "02", prefix + "03", labelCode, "hobo14", true, -3.0f, 20.0f,
-                                             "guimouseover", "guiclick"));
+    button->AddBehavior(new LkButtonBehavior(
+        prefix + "02", prefix + "03", labelCode, "hobo14", true, -3.0f, 20.0f, "guimouseover", "guiclick"));
     return button;
 }
 

@@ -37,8 +37,8 @@ public:
 private:
     void Answer(LkScene* world, int value);
     // picture: the name before 01 (normal), 02 (hover) and 03 (pressed).
-    LkLevelElement* MakeButton(LkScene* world, LkLevelElement* panel, const char* picture, float x, float y,
-                               const char* labelCode);
+    LkLevelElement* MakeButton(
+        LkScene* world, LkLevelElement* panel, const char* picture, float x, float y, const char* labelCode);
 
     // Looked up by id: the level deletes its elements as they fade out.
     int panelId = -1;

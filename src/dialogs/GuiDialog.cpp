@@ -6,13 +6,13 @@
 #include "app/PlatformContext.h"
 #include "app/SoundOps.h"
 #include "game/GameApp.h"
-#include "screens/EventCodes.h"
 #include "scene/LkElement.h"
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 void GuiDialog::Enter(intptr_t /*argument*/) {
     if (gPlatformContext) gPlatformContext->RestoreCursor();
@@ -42,9 +42,7 @@ bool GuiDialog::IsMouseOver(const std::string& name) {
     return element && element->ContainsPoint({mouseX, mouseY});
 }
 
-bool GuiDialog::ConsumeClick(const std::string& name, bool /*playSound*/) {
-    return DialogWorld()->ConsumeClick(name);
-}
+bool GuiDialog::ConsumeClick(const std::string& name, bool /*playSound*/) { return DialogWorld()->ConsumeClick(name); }
 
 void GuiDialog::Close(int code) {
     Finish();

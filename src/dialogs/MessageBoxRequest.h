@@ -10,10 +10,10 @@ struct MessageBoxRequest {
     static constexpr int kOkButton = 1;
     static constexpr int kCancelButton = 2;
 
-    std::string text;                  // the message, already taken from the language table
-    int buttons = kOkButton;           // bit set of kOkButton and kCancelButton
-    std::string okLabel = "ok";        // language codes of the button labels
+    std::string text;            // the message, already taken from the language table
+    int buttons = kOkButton;     // bit set of kOkButton and kCancelButton
+    std::string okLabel = "ok";  // language codes of the button labels
     std::string cancelLabel = "cancel";
-    int okCode = 22;                   // event posted for OK
-    int cancelCode = 23;               // event posted for Cancel
+    int okCode = 22;      // event posted for OK
+    int cancelCode = 23;  // event posted for Cancel
 };

@@ -73,8 +73,7 @@ void NewPlayerDialog::Enter(intptr_t argument) {
             }
         }
         static const char* const kDecorations[] = {"interfacemiddle", "mag1", "mag2", "mag3", "mag4", "mag5", "mag6",
-                                                   "mag7", "interfacebackleft", "interfacebackright", "btnTimed",
-                                                   "btnRelaxe"};
+            "mag7", "interfacebackleft", "interfacebackright", "btnTimed", "btnRelaxe"};
         for (const char* decoration : kDecorations)
             if (LkLevelElement* element = world->FindLevelElement(decoration)) element->SetParent(panel, true);
         if (CanCancel()) {
@@ -156,7 +155,7 @@ void NewPlayerDialog::TypeKey(int key, wchar_t character) {
             nameCharacters -= 1;
         }
     } else if (nameCharacters < kMaxNameLength &&
-               (IsNameCharacter(character, nameLength == 0) || IsAccentedLetter(static_cast<char32_t>(character)))) {
+        (IsNameCharacter(character, nameLength == 0) || IsAccentedLetter(static_cast<char32_t>(character)))) {
         // Kept as typed: names are written as their owners write them ("Zoë", "Anne-Marie", "O'Neil").
         AppendToName(character);
     }

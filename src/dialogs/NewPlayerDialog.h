@@ -44,7 +44,7 @@ private:
     char name[kMaxNameBytes + 1] = {};
     int nameLength = 0;      // bytes
     int nameCharacters = 0;  // letters
-    int nameTextId = -1;  // looked up by id: the level deletes its elements as they fade out
+    int nameTextId = -1;     // looked up by id: the level deletes its elements as they fade out
     int cursorId = -1;
     int cancelId = -1;
 };

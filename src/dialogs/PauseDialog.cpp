@@ -26,8 +26,8 @@ void PauseDialog::Enter(intptr_t argument) {
         AttachToPanel(title);
     }
     HangLantern(world);
-    AttachToPanelKeepingPlace(world, {"btnresume", "btnoptions", "btnmainmenu", "btnquit", "feuil1", "feuil2",
-                                      "feuil3", "lenterne", "clou"});
+    AttachToPanelKeepingPlace(
+        world, {"btnresume", "btnoptions", "btnmainmenu", "btnquit", "feuil1", "feuil2", "feuil3", "lenterne", "clou"});
 
     focus.SetDefault("btnresume");
     confirm.Reset();

@@ -8,13 +8,13 @@
 
 #include "game/GameApp.h"
 #include "game/ProfileStore.h"
-#include "screens/EventCodes.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 #include <cstring>
 #include <string>
@@ -53,8 +53,8 @@ void PlayersDialog::Enter(intptr_t argument) {
             slotTextIds[slot] = label->GetId();
         }
     }
-    AttachToPanelKeepingPlace(world, {"btnok", "btncancel", "btndelete", "lenterne", "clou", "feuil1", "feuil2",
-                                      "feuil3", "feuil4"});
+    AttachToPanelKeepingPlace(
+        world, {"btnok", "btncancel", "btndelete", "lenterne", "clou", "feuil1", "feuil2", "feuil3", "feuil4"});
     HangLantern(world);
 
     const ProfileStore* profiles = game->Profiles();

@@ -31,8 +31,7 @@ float RowY(int row) { return RecapDialog::kFirstRowY - RecapDialog::kRowHeight *
 
 void FormatPlayTime(wchar_t* out, int outSize, int32_t seconds) {
     if (!out || outSize <= 0) return;
-    std::swprintf(out, static_cast<size_t>(outSize), L"%d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
-                  seconds % 60);
+    std::swprintf(out, static_cast<size_t>(outSize), L"%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
 void RecapDialog::TakeScreen(intptr_t argument) {
@@ -64,7 +63,8 @@ void RecapDialog::AddTitleAndLabels(const char* const* labelCodes, int rowCount)
     }
     for (int row = 0; row < rowCount; ++row) {
         if (!labelCodes[row]) continue;
-        if (LkLevelElement* label = CreateTextElement(world, {kLabelX, RowY(row)}, GetText(labelCodes[row]), kFont, true)) {
+        if (LkLevelElement* label =
+                CreateTextElement(world, {kLabelX, RowY(row)}, GetText(labelCodes[row]), kFont, true)) {
             label->textAlign = 1;
             label->layer = 1;
             AttachToPanel(label);

@@ -6,11 +6,11 @@
 #include "app/SoundOps.h"
 #include "game/GameApp.h"
 #include "game/PlayerRecord.h"
-#include "screens/EventCodes.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 #include <cwchar>
 #include <iterator>
@@ -75,8 +75,8 @@ void SwapRecapDialog::Update(float dtMs) {
         }
         clockMs += dtMs;
         const Line* lines = IsChallenge() ? kChallengeLines : kNormalLines;
-        const int count = IsChallenge() ? static_cast<int>(std::size(kChallengeLines))
-                                        : static_cast<int>(std::size(kNormalLines));
+        const int count =
+            IsChallenge() ? static_cast<int>(std::size(kChallengeLines)) : static_cast<int>(std::size(kNormalLines));
         while (step == kStepOpen && subStep <= count && clockMs >= lines[subStep - 1].atMs) {
             ShowLine(subStep - 1);
             ++subStep;

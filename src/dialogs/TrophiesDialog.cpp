@@ -7,11 +7,11 @@
 #include "game/Achievements.h"
 #include "game/GameApp.h"
 #include "game/ProfileStore.h"
-#include "screens/EventCodes.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 #include <cstring>
 #include <cwchar>
@@ -25,8 +25,16 @@ constexpr const char* kFont = "hobo14";
 }  // namespace
 
 const char* const TrophiesDialog::kCategoryElements[] = {
-    "elemscore",  "elemchain",  "elemspellused",  "elemchallenge", "elemstatue",
-    "elemmoney",  "elemrocket", "elemcompletion", "elemcage",      "elemcombo",
+    "elemscore",
+    "elemchain",
+    "elemspellused",
+    "elemchallenge",
+    "elemstatue",
+    "elemmoney",
+    "elemrocket",
+    "elemcompletion",
+    "elemcage",
+    "elemcombo",
 };
 static_assert(std::size(TrophiesDialog::kCategoryElements) == kAchievementCategoryCount);
 
@@ -104,8 +112,8 @@ void TrophiesDialog::ShowCategory(int category) {
     addText({20.0f, 22.0f}, record.title, kFont);
     for (int k = 0; k < kAchievementRankCount; ++k) {
         const char* star = k < reached ? "achievestar" : "achievestarback";
-        if (LkLevelElement* image = CreateSpriteElement(world, {-40.0f + 22.0f * static_cast<float>(k), -18.0f}, star,
-                                                        -1.0f, true)) {
+        if (LkLevelElement* image =
+                CreateSpriteElement(world, {-40.0f + 22.0f * static_cast<float>(k), -18.0f}, star, -1.0f, true)) {
             image->layer = 3;
             image->SetParent(row, false);
         }

@@ -8,13 +8,13 @@
 #include "app/SoundOps.h"
 #include "game/GameApp.h"
 #include "game/PlayerRecord.h"
-#include "screens/EventCodes.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 #include <string>
 

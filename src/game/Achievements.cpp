@@ -97,8 +97,7 @@ void CopyCut(wchar_t* out, int outSize, const wchar_t* text) {
 }  // namespace
 
 void BuildAchievement(int category, int rank, AchievementRecord& record) {
-    if (category < 0 || category >= kAchievementCategoryCount || rank < 0 || rank >= kAchievementRankCount)
-        return;
+    if (category < 0 || category >= kAchievementCategoryCount || rank < 0 || rank >= kAchievementRankCount) return;
     const AchievementCategory& entry = kAchievementCategories[category];
     const long long threshold = entry.thresholds[rank];
     const std::string stem = entry.key;

@@ -24,14 +24,14 @@
 #include "game/GameSoundTable.h"
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
+#include "scene/LkScene.h"
 #include "screens/DistributorSplashScene.h"
 #include "screens/EndingScene.h"
-#include "screens/IntroScene.h"
 #include "screens/HiddenScene.h"
+#include "screens/IntroScene.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
 #include "screens/TitleSplashScene.h"
-#include "scene/LkScene.h"
 
 #include <irrlicht.h>
 
@@ -66,7 +66,8 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner), board(std::make_unique<LkL
     scenes[kSceneEnding] = new EndingScene(this);
     scenes[kSceneMap] = new MapScene(this);
     static const char* const kSwapFiles[] = {"swap1.xml", "swap2.xml", "swap3.xml", "swap4.xml", "swap5.xml"};
-    for (int n = kSceneSwapFirst; n <= kSceneSwapLast; ++n) scenes[n] = new SwapScene(this, kSwapFiles[n - kSceneSwapFirst]);
+    for (int n = kSceneSwapFirst; n <= kSceneSwapLast; ++n)
+        scenes[n] = new SwapScene(this, kSwapFiles[n - kSceneSwapFirst]);
     scenes[13] = new DistributorSplashScene(this, "splashdistri.xml");
     scenes[14] = new DistributorSplashScene(this, "splashdistri2.xml");
     scenes[15] = new DistributorSplashScene(this, "splashdistri3.xml");
@@ -270,9 +271,19 @@ void GameApp::PostEvent(int code) {
 }
 
 int GameApp::SceneForLevel(int level) const {
-    static const struct { const char* type; int scene; } kTypes[] = {
-        {"swap1", 3},   {"swap2", 4},   {"swap3", 5},   {"swap4", 6},   {"swap5", 7},
-        {"hidden1", 8}, {"hidden2", 9}, {"hidden3", 10}, {"hidden4", 11},
+    static const struct {
+        const char* type;
+        int scene;
+    } kTypes[] = {
+        {"swap1", 3},
+        {"swap2", 4},
+        {"swap3", 5},
+        {"swap4", 6},
+        {"swap5", 7},
+        {"hidden1", 8},
+        {"hidden2", 9},
+        {"hidden3", 10},
+        {"hidden4", 11},
     };
     const LkStory* entry = story.Entry(level);
     if (!entry) return -1;

@@ -79,9 +79,9 @@ public:
     StoryTable story;
     ShopTable shop;
     LayoutTable layouts;
-    bool dialogNotified = false;  // event 18 was posted for the dialog now open
+    bool dialogNotified = false;                    // event 18 was posted for the dialog now open
     static constexpr int kDistributorSplashes = 3;  // extra distributor pictures at most
-    int32_t splashCounter = 0;    // extra distributor splashes shown; never reset
+    int32_t splashCounter = 0;                      // extra distributor splashes shown; never reset
 
 private:
     void ShowDistributorOrTitle();

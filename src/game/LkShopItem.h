@@ -17,7 +17,7 @@ public:
 
     std::string desc;  // language code of the description
     int32_t price = 100;
-    std::string icon;  // image name
+    std::string icon;                       // image name
     std::vector<std::string> showElements;  // map level elements that appear when bought
     std::vector<std::string> hideElements;  // map level elements that disappear when bought
 };

@@ -16,9 +16,9 @@ public:
     LkStory() = default;
     const char* GetTypeName() const override { return "LkStory"; }
 
-    std::string levelType;  // "swap1".."swap5" or "hidden1".."hidden4"
+    std::string levelType;    // "swap1".."swap5" or "hidden1".."hidden4"
     bool afterStory = false;  // the entry after the last level: the deferred levels are replayed
-    int32_t layout = 0;     // swap levels: board layout; hidden-object levels: picture variant 0..2
+    int32_t layout = 0;       // swap levels: board layout; hidden-object levels: picture variant 0..2
     int32_t money = 10;
     std::vector<std::string> storyTexts;  // already translated
 };

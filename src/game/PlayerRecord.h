@@ -26,7 +26,7 @@ struct PlayerRecord {
     int32_t spellsUsed;
     int32_t challenges;
     int32_t statues;
-    int32_t money;       // never below 0
+    int32_t money;  // never below 0
     int32_t moneySpent;
     int32_t rockets;
     float satisfaction;  // map gauge, percent 0..100
@@ -41,11 +41,11 @@ struct PlayerRecord {
     uint8_t reserved1;
     uint32_t creationTime;  // identifies the player in the hall of fame
     uint8_t showTutorials;
-    uint8_t timedMode;      // 1 timed, 0 relaxed
-    uint16_t storyTold;     // 1 + the story level whose story the magician has told; 0: none yet
-    int32_t tutorialsShown;  // bit mask of the tutorial popups already shown
-    int32_t deferredCount;   // 0..50
-    int32_t deferredCursor;  // the deferred level to play next
+    uint8_t timedMode;               // 1 timed, 0 relaxed
+    uint16_t storyTold;              // 1 + the story level whose story the magician has told; 0: none yet
+    int32_t tutorialsShown;          // bit mask of the tutorial popups already shown
+    int32_t deferredCount;           // 0..50
+    int32_t deferredCursor;          // the deferred level to play next
     int32_t deferred[kMaxDeferred];  // layout numbers; -1 past deferredCount
     uint8_t bought[kShopSlots];      // shop page * 4 + slot
     int32_t shopPage;                // 0..6

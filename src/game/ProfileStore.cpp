@@ -15,8 +15,7 @@
 
 namespace {
 
-const int32_t kDefaultScores[ProfileStore::kHallOfFameSize] = {10000, 5000, 3000, 2000, 1000,
-                                                               500,   400,  300,  200,  100};
+const int32_t kDefaultScores[ProfileStore::kHallOfFameSize] = {10000, 5000, 3000, 2000, 1000, 500, 400, 300, 200, 100};
 
 // The save file's form of the store.
 using SaveImage = unsigned char[sizeof(ProfileStore)];
@@ -98,7 +97,7 @@ void ProfileStore::InsertScore(int32_t score, const char* name, int32_t id) {
         }
     }
     if (place < 0) return;
-    if (held != -1 && held < place) return;  // a better place is already held
+    if (held != -1 && held < place) return;      // a better place is already held
     if (held == -1) held = kHallOfFameSize - 1;  // the last entry drops out
     // The name may be an entry's own field: copy it before the entries move.
     char nameCopy[HallOfFameEntry::kNameSize] = {};

@@ -22,8 +22,7 @@ int64_t CounterFrequency() {
 void SleepMs(unsigned milliseconds) {
     timespec left{static_cast<time_t>(milliseconds / 1000), static_cast<long>(milliseconds % 1000) * 1000000L};
     // A signal cuts the sleep short; sleep the rest.
-    while (nanosleep(&left, &left) != 0 && errno == EINTR) {
-    }
+    while (nanosleep(&left, &left) != 0 && errno == EINTR) {}
 }
 
 void SleepUntilCounter(int64_t deadline) {
@@ -31,8 +30,7 @@ void SleepUntilCounter(int64_t deadline) {
     // The counter counts nanoseconds of the monotonic clock: sleep to that absolute time, so the
     // time spent before the call does not add to the wait.
     const timespec until{static_cast<time_t>(deadline / 1000000000), static_cast<long>(deadline % 1000000000)};
-    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {
-    }
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &until, nullptr) == EINTR) {}
 }
 
 int64_t ProcessCpuNs() {

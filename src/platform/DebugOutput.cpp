@@ -8,9 +8,7 @@
 
 namespace platform {
 
-bool DebugOutputEnabled() {
-    return std::getenv("SERAVIN_DEBUG") != nullptr;
-}
+bool DebugOutputEnabled() { return std::getenv("SERAVIN_DEBUG") != nullptr; }
 
 void DebugOutput(const char* text) {
     if (!text || !DebugOutputEnabled()) return;

@@ -7,9 +7,9 @@
 #include <X11/Xatom.h>
 #include <X11/Xcursor/Xcursor.h>
 #include <X11/Xutil.h>
+#include <unistd.h>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 namespace platform {
@@ -71,8 +71,7 @@ void SendRootMessage(Display* display, Window window, Atom type, long a, long b,
     event.xclient.data.l[1] = b;
     event.xclient.data.l[2] = c;
     event.xclient.data.l[3] = d;
-    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask,
-               &event);
+    XSendEvent(display, DefaultRootWindow(display), False, SubstructureRedirectMask | SubstructureNotifyMask, &event);
 }
 
 // Writes the full-screen state straight into a window the manager does not handle yet.
@@ -92,7 +91,7 @@ void SetStateProperty(Display* display, Window window, Atom state, Atom fullScre
     }
     if (fullScreen) states.push_back(fullScreenAtom);
     XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
+        reinterpret_cast<const unsigned char*>(states.data()), static_cast<int>(states.size()));
 }
 
 }  // namespace
@@ -112,8 +111,8 @@ void SetWindowTitle(unsigned long window, const char* title) {
     x11::ErrorTrap trap(display);
     XStoreName(display, window, title);
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
-                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(title), static_cast<int>(std::strlen(title)));
+        XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace, reinterpret_cast<const unsigned char*>(title),
+        static_cast<int>(std::strlen(title)));
 }
 
 bool SetWindowIcon(unsigned long window, const uint32_t* argb, int width, int height) {
@@ -127,7 +126,7 @@ bool SetWindowIcon(unsigned long window, const uint32_t* argb, int width, int he
     for (int i = 0; i < width * height; ++i) data.push_back(static_cast<long>(argb[i]));
     x11::ErrorTrap trap(display);
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_ICON", False), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
+        reinterpret_cast<const unsigned char*>(data.data()), static_cast<int>(data.size()));
     return !trap.Failed();
 }
 
@@ -152,7 +151,7 @@ void SetWindowIdentity(unsigned long window, const char* className) {
     }
     const long pid = static_cast<long>(getpid());
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_PID", False), XA_CARDINAL, 32, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(&pid), 1);
+        reinterpret_cast<const unsigned char*>(&pid), 1);
 }
 
 void SetWindowSizeHints(unsigned long window, int minWidth, int minHeight, bool placed) {
@@ -180,8 +179,8 @@ bool QueryWindowPlacement(unsigned long window, WindowRect& rect) {
     unsigned long count = 0, after = 0;
     unsigned char* data = nullptr;
     bool fullScreen = false, maximisedWide = false, maximisedHigh = false;
-    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM,
-                           &type, &format, &count, &after, &data) == Success &&
+    if (XGetWindowProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), 0, 64, False, XA_ATOM, &type,
+            &format, &count, &after, &data) == Success &&
         data) {
         const Atom* states = reinterpret_cast<const Atom*>(data);
         const Atom full = XInternAtom(display, "_NET_WM_STATE_FULLSCREEN", False);
@@ -207,8 +206,8 @@ void PlaceWindow(unsigned long window, const WindowRect& rect) {
     Display* display = x11::SharedDisplay();
     if (!display || !window || rect.width <= 0 || rect.height <= 0) return;
     x11::ErrorTrap trap(display);
-    XMoveResizeWindow(display, window, rect.x, rect.y, static_cast<unsigned>(rect.width),
-                      static_cast<unsigned>(rect.height));
+    XMoveResizeWindow(
+        display, window, rect.x, rect.y, static_cast<unsigned>(rect.width), static_cast<unsigned>(rect.height));
 }
 
 bool CreateArrowCursor(const uint32_t* argb, int width, int height, int hotX, int hotY) {
@@ -258,8 +257,8 @@ bool SetFullScreen(unsigned long window, bool fullScreen, int width, int height)
         // then reads the property when it takes the window over.
         if (attributes.map_state == IsUnmapped) SetStateProperty(display, window, state, fullScreenAtom, fullScreen);
         const long add = 1, remove = 0, fromApplication = 1;
-        SendRootMessage(display, window, state, fullScreen ? add : remove, static_cast<long>(fullScreenAtom), 0,
-                        fromApplication);
+        SendRootMessage(
+            display, window, state, fullScreen ? add : remove, static_cast<long>(fullScreenAtom), 0, fromApplication);
         // The manager handles the state change before this request, so windowed ends at the asked size.
         if (!fullScreen && width > 0 && height > 0) XResizeWindow(display, window, width, height);
     } else if (fullScreen) {
@@ -286,8 +285,9 @@ void AwaitWindowManager(unsigned long window, bool fullScreen, int timeoutMs) {
         unsigned long count = 0, after = 0;
         unsigned char* data = nullptr;
         bool managed = false;
-        if (settled && XGetWindowProperty(display, window, wmState, 0, 2, False, AnyPropertyType, &type, &format,
-                                          &count, &after, &data) == Success) {
+        if (settled &&
+            XGetWindowProperty(display, window, wmState, 0, 2, False, AnyPropertyType, &type, &format, &count, &after,
+                &data) == Success) {
             managed = data && count > 0;
             if (data) XFree(data);
         }
@@ -348,8 +348,8 @@ void FocusWindow(unsigned long window) {
     if (!display || !window) return;
     x11::ErrorTrap trap(display);  // refused while the window is not viewable
     const long fromApplication = 1;
-    SendRootMessage(display, window, XInternAtom(display, "_NET_ACTIVE_WINDOW", False), fromApplication, CurrentTime,
-                    0, 0);
+    SendRootMessage(
+        display, window, XInternAtom(display, "_NET_ACTIVE_WINDOW", False), fromApplication, CurrentTime, 0, 0);
     XSetInputFocus(display, window, RevertToParent, CurrentTime);
 }
 

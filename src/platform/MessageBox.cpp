@@ -30,9 +30,7 @@ void SetMessageRecorder(MessageRecorder newRecorder, void* user) {
     recorderUser = newRecorder ? user : nullptr;
 }
 
-void SetMessageOwner(unsigned long xWindow) {
-    ownerWindow = xWindow;
-}
+void SetMessageOwner(unsigned long xWindow) { ownerWindow = xWindow; }
 
 void ShowMessage(const std::string& text, const std::string& caption, bool errorIcon) {
     std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());

@@ -67,8 +67,7 @@ int MessageFont::Measure(const std::u32string& text) const {
     return static_cast<int>((width + 63) >> 6);
 }
 
-void MessageFont::Draw(const std::u32string& text, uint8_t* mask, int width, int height, int x,
-                       int baseline) const {
+void MessageFont::Draw(const std::u32string& text, uint8_t* mask, int width, int height, int x, int baseline) const {
     if (!face) return;
     long pen = static_cast<long>(x) << 6;
     for (char32_t c : text) {
@@ -85,8 +84,8 @@ void MessageFont::Draw(const std::u32string& text, uint8_t* mask, int width, int
                 int px = left + static_cast<int>(column);
                 if (px < 0 || px >= width) continue;
                 unsigned value = bitmap.pixel_mode == FT_PIXEL_MODE_MONO
-                                     ? ((source[column >> 3] >> (7 - (column & 7))) & 1) * 255u
-                                     : source[column];
+                    ? ((source[column >> 3] >> (7 - (column & 7))) & 1) * 255u
+                    : source[column];
                 uint8_t& target = mask[y * width + px];
                 unsigned sum = target + value;
                 target = static_cast<uint8_t>(sum > 255 ? 255 : sum);

@@ -46,8 +46,8 @@ std::u32string DecodeMessageText(const std::string& bytes) {
     return decoded;
 }
 
-std::vector<std::u32string> WrapMessageText(const std::u32string& text, int maxWidth, int maxLines,
-                                            const std::function<int(const std::u32string&)>& measure) {
+std::vector<std::u32string> WrapMessageText(
+    const std::u32string& text, int maxWidth, int maxLines, const std::function<int(const std::u32string&)>& measure) {
     std::vector<std::u32string> lines;
     if (maxLines < 1) maxLines = 1;
     bool truncated = false;

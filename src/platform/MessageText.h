@@ -15,7 +15,7 @@ std::u32string DecodeMessageText(const std::string& bytes);
 
 // Splits at line breaks, then wraps at spaces so that no line is wider than maxWidth as measured;
 // a word wider than a line is cut. At most maxLines lines: the last one kept then ends in "...".
-std::vector<std::u32string> WrapMessageText(const std::u32string& text, int maxWidth, int maxLines,
-                                            const std::function<int(const std::u32string&)>& measure);
+std::vector<std::u32string> WrapMessageText(
+    const std::u32string& text, int maxWidth, int maxLines, const std::function<int(const std::u32string&)>& measure);
 
 }  // namespace platform

@@ -49,8 +49,7 @@ public:
     bool TrueColour() const { return trueColour; }
 
     unsigned long Pixel(uint32_t rgb) {
-        if (trueColour)
-            return Channel(rgb >> 16, red) | Channel((rgb >> 8) & 0xFF, green) | Channel(rgb & 0xFF, blue);
+        if (trueColour) return Channel(rgb >> 16, red) | Channel((rgb >> 8) & 0xFF, green) | Channel(rgb & 0xFF, blue);
         XColor colour{};
         colour.red = static_cast<unsigned short>(((rgb >> 16) & 0xFF) * 257);
         colour.green = static_cast<unsigned short>(((rgb >> 8) & 0xFF) * 257);
@@ -115,7 +114,7 @@ public:
     }
 
     void Paint(Window window, GC gc, Palette& palette, int left, int top, int width, int height,
-               const std::vector<TextLine>& lines, uint32_t background, uint32_t foreground) const {
+        const std::vector<TextLine>& lines, uint32_t background, uint32_t foreground) const {
         if (width <= 0 || height <= 0) return;
         if (font) PaintAntialiased(window, gc, palette, left, top, width, height, lines, background, foreground);
         else PaintCore(window, gc, palette, left, top, lines, foreground);
@@ -129,15 +128,15 @@ private:
     }
 
     void PaintAntialiased(Window window, GC gc, Palette& palette, int left, int top, int width, int height,
-                          const std::vector<TextLine>& lines, uint32_t background, uint32_t foreground) const {
+        const std::vector<TextLine>& lines, uint32_t background, uint32_t foreground) const {
         std::vector<uint8_t> mask(static_cast<size_t>(width) * height, 0);
         for (size_t i = 0; i < lines.size(); ++i)
             font->Draw(lines[i].text, mask.data(), width, height, lines[i].x,
-                       static_cast<int>(i) * font->LineHeight() + font->Ascent());
+                static_cast<int>(i) * font->LineHeight() + font->Ascent());
 
         int screen = DefaultScreen(display);
-        XImage* image = XCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen),
-                                     ZPixmap, 0, nullptr, width, height, 32, 0);
+        XImage* image = XCreateImage(display, DefaultVisual(display, screen), DefaultDepth(display, screen), ZPixmap, 0,
+            nullptr, width, height, 32, 0);
         if (!image) return;
         image->data = static_cast<char*>(std::calloc(static_cast<size_t>(image->bytes_per_line), height));
         if (!image->data) {
@@ -149,8 +148,8 @@ private:
         for (int level = 0; level <= 16; ++level) {
             unsigned coverage = level * 255 / 16;
             shades[level] = palette.TrueColour() || level == 0 || level == 16
-                                ? palette.Pixel(Blend(background, foreground, coverage))
-                                : palette.Pixel(level < 8 ? background : foreground);
+                ? palette.Pixel(Blend(background, foreground, coverage))
+                : palette.Pixel(level < 8 ? background : foreground);
         }
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x) XPutPixel(image, x, y, shades[(mask[y * width + x] * 16 + 127) / 255]);
@@ -159,14 +158,14 @@ private:
     }
 
     void PaintCore(Window window, GC gc, Palette& palette, int left, int top, const std::vector<TextLine>& lines,
-                   uint32_t foreground) const {
+        uint32_t foreground) const {
         XSetForeground(display, gc, palette.Pixel(foreground));
         if (coreFont) XSetFont(display, gc, coreFont->fid);
         int ascent = coreFont ? coreFont->ascent + 1 : 12;
         for (size_t i = 0; i < lines.size(); ++i) {
             std::string bytes = Latin1(lines[i].text);
             XDrawString(display, window, gc, left + lines[i].x, top + static_cast<int>(i) * LineHeight() + ascent,
-                        bytes.data(), static_cast<int>(bytes.size()));
+                bytes.data(), static_cast<int>(bytes.size()));
         }
     }
 
@@ -186,8 +185,8 @@ struct Layout {
     std::vector<TextLine> lines;
 };
 
-Layout LayOut(const TextPainter& painter, const std::string& text, bool errorIcon,
-              const x11::MonitorGeometry& monitor) {
+Layout LayOut(
+    const TextPainter& painter, const std::string& text, bool errorIcon, const x11::MonitorGeometry& monitor) {
     Layout layout;
     int iconArea = errorIcon ? kIconSize + kGap : 0;
     int maxTextWidth = std::clamp(monitor.width / 2, 160, 600);
@@ -207,13 +206,13 @@ Layout LayOut(const TextPainter& painter, const std::string& text, bool errorIco
     layout.height = kMargin + contentHeight + kGap + kButtonHeight + kMargin;
     if (errorIcon) layout.icon = {kMargin, kMargin + (contentHeight - kIconSize) / 2, kIconSize, kIconSize};
     layout.text = {kMargin + iconArea, kMargin + (contentHeight - textHeight) / 2, textWidth, textHeight};
-    layout.button = {(layout.width - kButtonWidth) / 2, layout.height - kMargin - kButtonHeight, kButtonWidth,
-                     kButtonHeight};
+    layout.button = {
+        (layout.width - kButtonWidth) / 2, layout.height - kMargin - kButtonHeight, kButtonWidth, kButtonHeight};
     return layout;
 }
 
-void Paint(Display* display, Window window, GC gc, Palette& palette, const TextPainter& painter,
-           const Layout& layout, bool pressed) {
+void Paint(Display* display, Window window, GC gc, Palette& palette, const TextPainter& painter, const Layout& layout,
+    bool pressed) {
     XSetForeground(display, gc, palette.Pixel(kBackground));
     XFillRectangle(display, window, gc, 0, 0, layout.width, layout.height);
 
@@ -230,7 +229,7 @@ void Paint(Display* display, Window window, GC gc, Palette& palette, const TextP
     }
 
     painter.Paint(window, gc, palette, layout.text.x, layout.text.y, layout.text.width, layout.text.height,
-                  layout.lines, kBackground, kTextColour);
+        layout.lines, kBackground, kTextColour);
 
     const Rect& b = layout.button;
     uint32_t face = pressed ? kButtonPressed : kButtonFace;
@@ -244,13 +243,12 @@ void Paint(Display* display, Window window, GC gc, Palette& palette, const TextP
     int lineHeight = painter.LineHeight();
     int inner = 3;
     painter.Paint(window, gc, palette, b.x + inner, b.y + (b.height - lineHeight) / 2, b.width - 2 * inner,
-                  std::min(lineHeight, b.height - 2 * inner), {{label, (b.width - 2 * inner - labelWidth) / 2}}, face,
-                  kTextColour);
+        std::min(lineHeight, b.height - 2 * inner), {{label, (b.width - 2 * inner - labelWidth) / 2}}, face,
+        kTextColour);
 }
 
 // Centre of the owner window, or of the monitor when there is no owner.
-void Place(Display* display, Window owner, const x11::MonitorGeometry& monitor, int width, int height, int& x,
-           int& y) {
+void Place(Display* display, Window owner, const x11::MonitorGeometry& monitor, int width, int height, int& x, int& y) {
     int centreX = monitor.x + monitor.width / 2, centreY = monitor.y + monitor.height / 2;
     if (owner) {
         x11::ErrorTrap trap(display);
@@ -276,12 +274,12 @@ bool OwnerExists(Display* display, Window owner) {
     return XGetWindowAttributes(display, owner, &attributes) && !trap.Failed();
 }
 
-void SetProperties(Display* display, Window window, Window owner, const std::string& caption, const Layout& layout,
-                   int x, int y) {
+void SetProperties(
+    Display* display, Window window, Window owner, const std::string& caption, const Layout& layout, int x, int y) {
     XStoreName(display, window, caption.c_str());
     XChangeProperty(display, window, XInternAtom(display, "_NET_WM_NAME", False),
-                    XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
-                    reinterpret_cast<const unsigned char*>(caption.data()), static_cast<int>(caption.size()));
+        XInternAtom(display, "UTF8_STRING", False), 8, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(caption.data()), static_cast<int>(caption.size()));
 
     char className[] = "Seravin2", instanceName[] = "seravin2";
     XClassHint classHint{instanceName, className};
@@ -302,13 +300,13 @@ void SetProperties(Display* display, Window window, Window owner, const std::str
     XSetWMHints(display, window, &hints);
 
     Atom dialogType = XInternAtom(display, "_NET_WM_WINDOW_TYPE_DIALOG", False);
-    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32,
-                    PropModeReplace, reinterpret_cast<const unsigned char*>(&dialogType), 1);
+    XChangeProperty(display, window, XInternAtom(display, "_NET_WM_WINDOW_TYPE", False), XA_ATOM, 32, PropModeReplace,
+        reinterpret_cast<const unsigned char*>(&dialogType), 1);
     if (owner) {
         XSetTransientForHint(display, window, owner);
         Atom modal = XInternAtom(display, "_NET_WM_STATE_MODAL", False);
         XChangeProperty(display, window, XInternAtom(display, "_NET_WM_STATE", False), XA_ATOM, 32, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(&modal), 1);
+            reinterpret_cast<const unsigned char*>(&modal), 1);
     }
     Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     XSetWMProtocols(display, window, &deleteWindow, 1);
@@ -317,11 +315,11 @@ void SetProperties(Display* display, Window window, Window owner, const std::str
 bool DismissKey(XKeyEvent& key) {
     KeySym symbol = XLookupKeysym(&key, 0);
     return symbol == XK_Return || symbol == XK_KP_Enter || symbol == XK_Escape || symbol == XK_space ||
-           symbol == XK_KP_Space;
+        symbol == XK_KP_Space;
 }
 
-void RunEventLoop(Display* display, Window window, GC gc, Palette& palette, const TextPainter& painter,
-                  const Layout& layout) {
+void RunEventLoop(
+    Display* display, Window window, GC gc, Palette& palette, const TextPainter& painter, const Layout& layout) {
     Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
     bool pressed = false;
@@ -355,23 +353,21 @@ void RunEventLoop(Display* display, Window window, GC gc, Palette& palette, cons
             }
             break;
         case ClientMessage:
-            if (event.xclient.message_type == protocols &&
-                static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow)
+            if (event.xclient.message_type == protocols && static_cast<Atom>(event.xclient.data.l[0]) == deleteWindow)
                 return;
             break;
         case DestroyNotify:
             if (event.xdestroywindow.window == window) return;
             break;
-        default:
-            break;
+        default: break;
         }
     }
 }
 
 }  // namespace
 
-bool RunMessageWindow(const std::string& text, const std::string& caption, bool errorIcon, unsigned long owner,
-                      const MessageFont* font) {
+bool RunMessageWindow(
+    const std::string& text, const std::string& caption, bool errorIcon, unsigned long owner, const MessageFont* font) {
     Display* display = x11::OpenPrivateDisplay();
     if (!display) return false;
     int screen = DefaultScreen(display);
@@ -389,13 +385,11 @@ bool RunMessageWindow(const std::string& text, const std::string& caption, bool 
         XSetWindowAttributes attributes{};
         attributes.background_pixel = palette.Pixel(kBackground);
         attributes.border_pixel = palette.Pixel(kButtonBorder);
-        attributes.event_mask =
-            ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask;
+        attributes.event_mask = ExposureMask | KeyPressMask | ButtonPressMask | ButtonReleaseMask | StructureNotifyMask;
         // A window the server refused would leave the loop below waiting for ever.
         std::optional<x11::ErrorTrap> trap(std::in_place, display);
         Window window = XCreateWindow(display, RootWindow(display, screen), x, y, layout.width, layout.height, 1,
-                                      CopyFromParent, InputOutput, CopyFromParent,
-                                      CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
+            CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWBorderPixel | CWEventMask, &attributes);
         GC gc = window ? XCreateGC(display, window, 0, nullptr) : nullptr;
         if (window && gc) {
             SetProperties(display, window, ownerWindow, caption, layout, x, y);

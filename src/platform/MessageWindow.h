@@ -17,7 +17,7 @@ constexpr int kMessageFontPixels = 15;
 // Shows the box and waits until the player dismisses it (OK, Enter, Escape, Space or closing the
 // window). font null, or not loaded, draws with the X server's "fixed" font. False when no window
 // could be made (no X server); the box then was not shown.
-bool RunMessageWindow(const std::string& text, const std::string& caption, bool errorIcon, unsigned long owner,
-                      const MessageFont* font);
+bool RunMessageWindow(
+    const std::string& text, const std::string& caption, bool errorIcon, unsigned long owner, const MessageFont* font);
 
 }  // namespace platform

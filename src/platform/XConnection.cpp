@@ -26,15 +26,13 @@ int LogAndIgnoreXError(Display* display, XErrorEvent* error) {
     char text[160] = "";
     XGetErrorText(display, error->error_code, text, sizeof text);
     std::fprintf(stderr, "X error ignored: %s (request %d.%d, resource 0x%lx)\n", text, error->request_code,
-                 error->minor_code, error->resourceid);
+        error->minor_code, error->resourceid);
     return 0;
 }
 
 }  // namespace
 
-void InstallXErrorHandler() {
-    XSetErrorHandler(&LogAndIgnoreXError);
-}
+void InstallXErrorHandler() { XSetErrorHandler(&LogAndIgnoreXError); }
 
 namespace x11 {
 
@@ -48,9 +46,7 @@ Display* SharedDisplay() {
     return shared;
 }
 
-bool SharedDisplayOpen() {
-    return shared != nullptr;
-}
+bool SharedDisplayOpen() { return shared != nullptr; }
 
 void CloseSharedDisplay() {
     if (shared) XCloseDisplay(shared);

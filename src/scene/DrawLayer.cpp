@@ -14,9 +14,7 @@ using namespace irr;
 
 namespace {
 
-bool IsSoftwareFallback(video::IVideoDriver* driver) {
-    return driver->getDriverType() == video::EDT_BURNINGSVIDEO;
-}
+bool IsSoftwareFallback(video::IVideoDriver* driver) { return driver->getDriverType() == video::EDT_BURNINGSVIDEO; }
 
 // Burning's cannot fade by vertex alpha; below this a quad is left out instead.
 constexpr u32 kSoftwareAlphaCutoff = 128;
@@ -95,8 +93,8 @@ void DrawLayer::ApplyProjection(video::IVideoDriver* driver) {
     if (size != projectionSize) {
         projectionSize = size;
         // Vertex positions become window pixels, y down, z = 0.
-        projection.buildProjectionMatrixOrthoLH(static_cast<f32>(size.Width), -static_cast<f32>(size.Height), -1.0f,
-                                                1.0f);
+        projection.buildProjectionMatrixOrthoLH(
+            static_cast<f32>(size.Width), -static_cast<f32>(size.Height), -1.0f, 1.0f);
         projection.setTranslation(core::vector3df(-1.0f, 1.0f, 0.0f));
     }
     driver->setTransform(video::ETS_PROJECTION, projection);
@@ -128,9 +126,8 @@ void DrawLayer::SetUpMaterial(video::IVideoDriver* driver, const BatchState& sta
     }
     const u32 alphaSource = video::EAS_VERTEX_COLOR | (state.useTextureAlpha ? video::EAS_TEXTURE : 0);
     material.MaterialType = video::EMT_ONETEXTURE_BLEND;
-    material.MaterialTypeParam = video::pack_textureBlendFunc(
-        video::EBF_SRC_ALPHA, state.additive ? video::EBF_ONE : video::EBF_ONE_MINUS_SRC_ALPHA,
-        video::EMFN_MODULATE_1X, alphaSource);
+    material.MaterialTypeParam = video::pack_textureBlendFunc(video::EBF_SRC_ALPHA,
+        state.additive ? video::EBF_ONE : video::EBF_ONE_MINUS_SRC_ALPHA, video::EMFN_MODULATE_1X, alphaSource);
 }
 
 void DrawLayer::StartBatch(const BatchState& state) {
@@ -139,8 +136,7 @@ void DrawLayer::StartBatch(const BatchState& state) {
     batchDriver = gDriver;
 }
 
-void DrawLayer::DrawBatch(video::IVideoDriver* driver, const BatchState& state, bool smooth, int firstQuad,
-                          int quads) {
+void DrawLayer::DrawBatch(video::IVideoDriver* driver, const BatchState& state, bool smooth, int firstQuad, int quads) {
     SetUpMaterial(driver, state, smooth);
     driver->setMaterial(material);
     ++stats.materialSets;
@@ -149,8 +145,7 @@ void DrawLayer::DrawBatch(video::IVideoDriver* driver, const BatchState& state, 
 
 void DrawLayer::DrawQuadRange(video::IVideoDriver* driver, int firstQuad, int quads) {
     driver->drawVertexPrimitiveList(&vertices[static_cast<size_t>(firstQuad) * 4], static_cast<u32>(quads * 4),
-                                    indices.data(), static_cast<u32>(quads * 2), video::EVT_STANDARD,
-                                    scene::EPT_TRIANGLES, video::EIT_16BIT);
+        indices.data(), static_cast<u32>(quads * 2), video::EVT_STANDARD, scene::EPT_TRIANGLES, video::EIT_16BIT);
     ++stats.drawCalls;
 }
 
@@ -310,8 +305,8 @@ void DrawLayer::Discard() {
 }
 
 void DrawLayer::DrawQuad(video::ITexture* texture, const core::rectf& dest, const core::recti& source,
-                         core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
-                         bool flipX, bool flipY, bool batch, bool opaqueTexture) {
+    core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive, bool flipX, bool flipY,
+    bool batch, bool opaqueTexture) {
     const core::vector2df corners[4] = {
         {dest.UpperLeftCorner.X, dest.UpperLeftCorner.Y},
         {dest.LowerRightCorner.X, dest.UpperLeftCorner.Y},
@@ -322,15 +317,14 @@ void DrawLayer::DrawQuad(video::ITexture* texture, const core::rectf& dest, cons
 }
 
 void DrawLayer::DrawQuad(video::ITexture* texture, const Corners& dest, const core::recti& source,
-                         core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
-                         bool flipX, bool flipY, bool batch, bool opaqueTexture) {
-    AddQuad(texture, dest.point, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY,
-            opaqueTexture);
+    core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive, bool flipX, bool flipY,
+    bool batch, bool opaqueTexture) {
+    AddQuad(texture, dest.point, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY, opaqueTexture);
 }
 
 void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners, const core::recti& source,
-                        core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive,
-                        bool flipX, bool flipY, bool opaqueTexture) {
+    core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive, bool flipX, bool flipY,
+    bool opaqueTexture) {
     video::IVideoDriver* driver = gDriver;
     if (!driver) {
         DropPending();
@@ -349,8 +343,7 @@ void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners
         const core::vector2df* c = corners;
         const bool upright = c[0].Y == c[1].Y && c[2].Y == c[3].Y && c[0].X == c[3].X && c[1].X == c[2].X;
         coversScreen = upright && c[0].X <= 0.0f && c[0].Y <= 0.0f &&
-                       c[1].X >= static_cast<f32>(projectionSize.Width) &&
-                       c[2].Y >= static_cast<f32>(projectionSize.Height);
+            c[1].X >= static_cast<f32>(projectionSize.Width) && c[2].Y >= static_cast<f32>(projectionSize.Height);
     }
     const BatchState state{texture, additive, useTextureAlpha, opaque};
     if (pendingQuads > 0 && (!(state == openBatch) || pendingQuads == kMaxQuads)) Flush();

@@ -51,9 +51,9 @@ public:
 
     // What one frame sent to the driver; reset by BeginFrame.
     struct FrameStats {
-        int quads = 0;          // quads handed in (and drawn)
-        int drawCalls = 0;      // driver draw calls
-        int materialSets = 0;   // setMaterial calls
+        int quads = 0;         // quads handed in (and drawn)
+        int drawCalls = 0;     // driver draw calls
+        int materialSets = 0;  // setMaterial calls
     };
 
     static DrawLayer& Get();
@@ -97,11 +97,11 @@ public:
     // opaqueTexture: every texel of the texture is opaque (the picture has no alpha channel); such a
     // quad with an opaque colour is drawn without blending, which gives the same pixels for less work.
     void DrawQuad(irr::video::ITexture* texture, const irr::core::rectf& dest, const irr::core::recti& source,
-                  irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
-                  bool flipX, bool flipY, bool batch, bool opaqueTexture = false);
+        irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive, bool flipX,
+        bool flipY, bool batch, bool opaqueTexture = false);
     void DrawQuad(irr::video::ITexture* texture, const Corners& dest, const irr::core::recti& source,
-                  irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
-                  bool flipX, bool flipY, bool batch, bool opaqueTexture = false);
+        irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive, bool flipX,
+        bool flipY, bool batch, bool opaqueTexture = false);
     // The frame's first quad is opaque and covers the whole window: clearing the window first would
     // change no pixel.
     bool FrameCoversScreen() const { return coversScreen; }
@@ -131,8 +131,8 @@ private:
         bool useTextureAlpha = true;
         bool opaque = false;  // drawn without blending
         bool operator==(const BatchState& other) const {
-            return texture == other.texture && additive == other.additive &&
-                   useTextureAlpha == other.useTextureAlpha && opaque == other.opaque;
+            return texture == other.texture && additive == other.additive && useTextureAlpha == other.useTextureAlpha &&
+                opaque == other.opaque;
         }
     };
     // A closed batch of a recorded frame (its texture grabbed until the frame is drawn or dropped).
@@ -152,8 +152,8 @@ private:
     static void MixInto(uint64_t& key, uint64_t value) { key = (key ^ value) * 0x100000001B3ull; }
 
     void AddQuad(irr::video::ITexture* texture, const irr::core::vector2df* corners, const irr::core::recti& source,
-                 irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive,
-                 bool flipX, bool flipY, bool opaqueTexture);
+        irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive, bool flipX,
+        bool flipY, bool opaqueTexture);
     void StartBatch(const BatchState& state);
     void DropPending();
     void DropRecorded();
@@ -168,15 +168,15 @@ private:
     std::vector<irr::video::S3DVertex> vertices;  // room for the open batch (and, recording, the whole frame)
     std::vector<irr::u16> indices;                // kMaxQuads * 6, the fixed quad pattern
     int pendingQuads = 0;
-    int pendingFirst = 0;                         // first quad of the open batch in `vertices`
+    int pendingFirst = 0;  // first quad of the open batch in `vertices`
     bool recording = false;
-    std::vector<RecordedBatch> recorded;          // capacity kept from frame to frame
+    std::vector<RecordedBatch> recorded;  // capacity kept from frame to frame
     uint64_t frameKey = 0;
     std::vector<QuadRecord> frameQuads;  // the recorded frame's quads, in order
     std::vector<QuadRecord> shownQuads;  // those of the last frame submitted
     bool shownKnown = false;
     bool coversScreen = false;
-    BatchState openBatch;                           // state of the pending quads (texture grabbed while pending)
+    BatchState openBatch;  // state of the pending quads (texture grabbed while pending)
     irr::video::IVideoDriver* batchDriver = nullptr;
     irr::video::SMaterial material;
     irr::core::dimension2du projectionSize;

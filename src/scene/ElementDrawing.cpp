@@ -36,17 +36,17 @@ ScreenRect SpriteDestination(const LkSprite& sprite, Vec2 centre, Vec2 scale) {
 }
 
 void DrawSprite(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale, uint32_t colour, bool flipX,
-                bool flipY, bool additive, bool useTextureAlpha) {
+    bool flipY, bool additive, bool useTextureAlpha) {
     const ImageEntry* image = SpriteImage(sprite);
     if (!image) return;
     const ScreenRect d = SpriteDestination(*sprite, centre, scale);
     const irr::core::vector2df middle((d.left + d.right) * 0.5f, (d.top + d.bottom) * 0.5f);
     DrawLayer::Get().DrawQuad(image->texture, irr::core::rectf(d.left, d.top, d.right, d.bottom), SourceRect(*sprite),
-                              middle, -rotation, colour, useTextureAlpha, additive, flipX, flipY, false, image->opaque);
+        middle, -rotation, colour, useTextureAlpha, additive, flipX, flipY, false, image->opaque);
 }
 
 void DrawSpriteQuad(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale, uint32_t colour, bool flipX,
-                    bool flipY, bool additive, bool useTextureAlpha, const CornerOffsets& offsets) {
+    bool flipY, bool additive, bool useTextureAlpha, const CornerOffsets& offsets) {
     const ImageEntry* image = SpriteImage(sprite);
     if (!image) return;
     const ScreenRect d = SpriteDestination(*sprite, centre, scale);
@@ -58,13 +58,13 @@ void DrawSpriteQuad(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 sc
         corners.point[i].Y = ys[i] - offsets.value[2 * i + 1] * scale.y;
     }
     const irr::core::vector2df middle((d.left + d.right) * 0.5f, (d.top + d.bottom) * 0.5f);
-    DrawLayer::Get().DrawQuad(image->texture, corners, SourceRect(*sprite), middle, -rotation, colour,
-                              useTextureAlpha, additive, flipX, flipY, false, image->opaque);
+    DrawLayer::Get().DrawQuad(image->texture, corners, SourceRect(*sprite), middle, -rotation, colour, useTextureAlpha,
+        additive, flipX, flipY, false, image->opaque);
 }
 
-void DrawText(const LkFontElement* font, Vec2 anchor, float rotation, Vec2 scale, uint32_t colour,
-              const wchar_t* text, int alignment, bool additive, bool useTextureAlpha) {
+void DrawText(const LkFontElement* font, Vec2 anchor, float rotation, Vec2 scale, uint32_t colour, const wchar_t* text,
+    int alignment, bool additive, bool useTextureAlpha) {
     if (!font || !font->GetFont() || !text) return;
     DrawTextGlyphs(font->GetFont(), irr::core::vector2df(anchor.x, anchor.y), rotation,
-                   irr::core::vector2df(scale.x, scale.y), colour, text, alignment, additive, useTextureAlpha);
+        irr::core::vector2df(scale.x, scale.y), colour, text, alignment, additive, useTextureAlpha);
 }

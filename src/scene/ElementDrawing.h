@@ -25,9 +25,9 @@ ScreenRect SpriteDestination(const LkSprite& sprite, Vec2 centre, Vec2 scale);
 
 // Nothing is drawn for a null sprite, a sprite without image or an image without texture.
 void DrawSprite(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale, uint32_t colour, bool flipX,
-                bool flipY, bool additive, bool useTextureAlpha);
+    bool flipY, bool additive, bool useTextureAlpha);
 void DrawSpriteQuad(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale, uint32_t colour, bool flipX,
-                    bool flipY, bool additive, bool useTextureAlpha, const CornerOffsets& offsets);
+    bool flipY, bool additive, bool useTextureAlpha, const CornerOffsets& offsets);
 // alignment: 0 centred, 1 left, 2 right. Nothing without font or text.
-void DrawText(const LkFontElement* font, Vec2 anchor, float rotation, Vec2 scale, uint32_t colour,
-              const wchar_t* text, int alignment, bool additive, bool useTextureAlpha);
+void DrawText(const LkFontElement* font, Vec2 anchor, float rotation, Vec2 scale, uint32_t colour, const wchar_t* text,
+    int alignment, bool additive, bool useTextureAlpha);

@@ -14,9 +14,9 @@
 #include <irrlicht.h>
 
 struct GlyphPlacement {
-    irr::core::vector2df position;                // glyph centre: laid-out x, anchor y
-    irr::core::recti source;                      // glyph rectangle in its texture
-    irr::video::ITexture* texture = nullptr;      // the font texture holding the glyph
+    irr::core::vector2df position;            // glyph centre: laid-out x, anchor y
+    irr::core::recti source;                  // glyph rectangle in its texture
+    irr::video::ITexture* texture = nullptr;  // the font texture holding the glyph
 };
 
 class GlyphLayout {
@@ -45,4 +45,4 @@ int GetTextWidth(irr::gui::IGUIFont* font, const wchar_t* text);
 // (radians, counter-clockwise with y up; drawn with the screen angle -rotation about the anchor) and
 // scaled by `scale`, each glyph tinted by `colour` (ARGB). Nothing is drawn without a bitmap font or text.
 void DrawTextGlyphs(irr::gui::IGUIFont* font, irr::core::vector2df anchor, float rotation, irr::core::vector2df scale,
-                    irr::u32 colour, const wchar_t* text, int alignment, bool additive, bool useTextureAlpha);
+    irr::u32 colour, const wchar_t* text, int alignment, bool additive, bool useTextureAlpha);

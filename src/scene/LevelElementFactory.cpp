@@ -8,8 +8,8 @@
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 
-LkLevelElement* CreateLevelElement(LkScene* scene, Vec2 position, const char* elementName, float delay,
-                                   bool fromGlobal) {
+LkLevelElement* CreateLevelElement(
+    LkScene* scene, Vec2 position, const char* elementName, float delay, bool fromGlobal) {
     if (!scene) return nullptr;
     LkLevel* level = scene->GetCurrentLevel();
     if (!level) return nullptr;
@@ -23,8 +23,8 @@ LkLevelElement* CreateLevelElement(LkScene* scene, Vec2 position, const char* el
     return element;
 }
 
-LkLevelElement* CreateSpriteElement(LkScene* scene, Vec2 position, const char* elementName, float delay,
-                                    bool fromGlobal) {
+LkLevelElement* CreateSpriteElement(
+    LkScene* scene, Vec2 position, const char* elementName, float delay, bool fromGlobal) {
     LkLevelElement* element = CreateLevelElement(scene, position, elementName, delay, fromGlobal);
     if (element) element->dynType = kNoBody;
     return element;
@@ -39,22 +39,22 @@ LkLevelElement* CreateBodyElement(LkScene* scene, Vec2 position, const char* ele
     return element;
 }
 
-LkLevelElement* CreateTextElement(LkScene* scene, Vec2 position, const wchar_t* text, const char* fontName,
-                                  bool fromGlobal) {
+LkLevelElement* CreateTextElement(
+    LkScene* scene, Vec2 position, const wchar_t* text, const char* fontName, bool fromGlobal) {
     LkLevelElement* element = CreateSpriteElement(scene, position, fontName, -1.0f, fromGlobal);
     if (element) element->SetText(text);
     return element;
 }
 
-LkLevelElement* CreateNarrowTextElement(LkScene* scene, Vec2 position, const char* text, const char* fontName,
-                                        bool fromGlobal) {
+LkLevelElement* CreateNarrowTextElement(
+    LkScene* scene, Vec2 position, const char* text, const char* fontName, bool fromGlobal) {
     LkLevelElement* element = CreateSpriteElement(scene, position, fontName, -1.0f, fromGlobal);
     if (element) element->SetTextNarrow(text);
     return element;
 }
 
 LkLevelElement* CreateFadingElement(LkScene* scene, Vec2 position, const char* elementName, float animSpeed,
-                                    float fadeSpeed, float scale, float lifeTime) {
+    float fadeSpeed, float scale, float lifeTime) {
     LkLevelElement* element = CreateSpriteElement(scene, position, elementName, -1.0f, false);
     if (!element) return nullptr;
     element->SetScale({scale, scale});
@@ -62,8 +62,8 @@ LkLevelElement* CreateFadingElement(LkScene* scene, Vec2 position, const char* e
     return element;
 }
 
-LkLevelElement* CreateEmitter(LkScene* scene, Vec2 position, const char* particleName, Vec2 direction,
-                              float lifetime, float emitterDelay) {
+LkLevelElement* CreateEmitter(
+    LkScene* scene, Vec2 position, const char* particleName, Vec2 direction, float lifetime, float emitterDelay) {
     LkLevelElement* element = CreateSpriteElement(scene, position, particleName, -1.0f, false);
     if (!element) return nullptr;
     if (direction.x >= 0.0f) element->particles.direction = direction;

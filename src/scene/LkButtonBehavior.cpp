@@ -15,8 +15,8 @@
 #include <algorithm>
 
 LkButtonBehavior::LkButtonBehavior(const std::string& hover, const std::string& clicked, const std::string& label,
-                                   const std::string& font, bool globalFont, float labelOffsetY, float speed,
-                                   const std::string& soundHover, const std::string& soundClick)
+    const std::string& font, bool globalFont, float labelOffsetY, float speed, const std::string& soundHover,
+    const std::string& soundClick)
     : hoverElement(hover),
       clickedElement(clicked),
       labelCode(label),
@@ -44,7 +44,8 @@ void LkButtonBehavior::OnAttach() {
     if (!owner || !owner->GetScene()) return;
     LkScene* scene = owner->GetScene();
     auto makePicture = [&](const std::string& elementName) -> int {
-        LkLevelElement* picture = CreateSpriteElement(scene, owner->GetPosition(), elementName.c_str(), -1.0f, fromGlobal);
+        LkLevelElement* picture =
+            CreateSpriteElement(scene, owner->GetPosition(), elementName.c_str(), -1.0f, fromGlobal);
         if (!picture) return -1;
         picture->SetScale(owner->GetScale());
         picture->layer = owner->layer;
@@ -55,8 +56,8 @@ void LkButtonBehavior::OnAttach() {
     hoverId = makePicture(hoverElement);
     if (!clickedElement.empty()) pressedId = makePicture(clickedElement);
     if (!labelCode.empty()) {
-        LkLevelElement* label = CreateNarrowTextElement(scene, owner->GetPosition(), GetTextNarrow(labelCode.c_str()),
-                                                        fontName.c_str(), isGlobalFont);
+        LkLevelElement* label = CreateNarrowTextElement(
+            scene, owner->GetPosition(), GetTextNarrow(labelCode.c_str()), fontName.c_str(), isGlobalFont);
         if (label) {
             label->layer = owner->layer;
             label->SetParent(owner, true);
@@ -74,7 +75,8 @@ void LkButtonBehavior::ShowPicture(LkLevelElement* picture, float alpha) {
         picture->SetPosition(owner->GetPosition());
         picture->SetScale(owner->GetScale());
         picture->layer = owner->layer;
-        if (owner->GetParent() && picture->GetParent() != owner->GetParent()) picture->SetParent(owner->GetParent(), false);
+        if (owner->GetParent() && picture->GetParent() != owner->GetParent())
+            picture->SetParent(owner->GetParent(), false);
     } else {
         picture->visible = false;
     }

@@ -15,8 +15,8 @@ class LkLevelElement;
 class LkButtonBehavior : public LkBehavior {
 public:
     LkButtonBehavior(const std::string& hoverElement, const std::string& clickedElement, const std::string& labelCode,
-                     const std::string& fontName, bool isGlobalFont, float offsetY, float fadeSpeed,
-                     const std::string& hoverSound, const std::string& clickSound);
+        const std::string& fontName, bool isGlobalFont, float offsetY, float fadeSpeed, const std::string& hoverSound,
+        const std::string& clickSound);
     int GetKind() const override { return kBehaviorButton; }
     void OnAttach() override;
     void DoUpdate(float dt) override;

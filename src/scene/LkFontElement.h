@@ -6,7 +6,9 @@
 
 #include "scene/LkElement.h"
 
-namespace irr::gui { class IGUIFont; }
+namespace irr::gui {
+class IGUIFont;
+}
 class LkImage;
 
 class LkFontElement : public LkElement {

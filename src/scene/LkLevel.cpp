@@ -28,10 +28,8 @@ void LkLevel::UpdateAndDraw(float dt, bool paused) {
     removals.clear();
     for (auto& list : layers) {
         for (LkLevelElement* element : list) {
-            if (element->pendingDestroy)
-                removals.push_back(element);
-            else if (!paused)
-                element->Update(dt);
+            if (element->pendingDestroy) removals.push_back(element);
+            else if (!paused) element->Update(dt);
             if (element->delay <= 0.0f) element->Draw();
         }
     }

@@ -27,6 +27,6 @@ public:
     void UpdateAndDraw(float dt, bool paused);
 
 private:
-    std::vector<LkLevelElement*> layers[8];   // reused every frame
+    std::vector<LkLevelElement*> layers[8];  // reused every frame
     std::vector<LkLevelElement*> removals;
 };

@@ -31,8 +31,7 @@ namespace {
 float Finite(float value) { return std::isfinite(value) ? value : 0.0f; }
 }  // namespace
 
-LkLevelElement::LkLevelElement(LkScene* owningScene, const char* name)
-    : CManagedObjectBase(name), scene(owningScene) {}
+LkLevelElement::LkLevelElement(LkScene* owningScene, const char* name) : CManagedObjectBase(name), scene(owningScene) {}
 
 LkLevelElement::~LkLevelElement() {
     text.reset();
@@ -187,9 +186,7 @@ void LkLevelElement::SetElement(LkElement* newElement) {
     element = newElement;
     if (!element) return;
     switch (element->GetKind()) {
-    case kElementImage:
-        blitMode = static_cast<LkImageElement*>(element)->GetBlitMode();
-        break;
+    case kElementImage: blitMode = static_cast<LkImageElement*>(element)->GetBlitMode(); break;
     case kElementAnim: {
         auto* anim = static_cast<LkAnimElement*>(element);
         blitMode = anim->GetBlitMode();
@@ -200,11 +197,8 @@ void LkLevelElement::SetElement(LkElement* newElement) {
         playing = true;
         break;
     }
-    case kElementParticle:
-        particles = static_cast<LkParticleElement*>(element)->Settings();
-        break;
-    default:
-        break;
+    case kElementParticle: particles = static_cast<LkParticleElement*>(element)->Settings(); break;
+    default: break;
     }
 }
 
@@ -347,9 +341,7 @@ void LkLevelElement::RebuildFixture() {
         shape = &edge;
         break;
     }
-    default:
-        polygon.SetAsBox(1.0f, 1.0f);
-        break;
+    default: polygon.SetAsBox(1.0f, 1.0f); break;
     }
     while (b2Fixture* old = body->GetFixtureList()) body->DestroyFixture(old);
     b2FixtureDef def;
@@ -361,7 +353,8 @@ void LkLevelElement::RebuildFixture() {
     const int bit = ((layer % 32) + 32) % 32;
     const uint16_t category = static_cast<uint16_t>((1u << bit) & 0xFFFFu);
     def.filter.categoryBits = category;
-    def.filter.maskBits = collisionMask == -1 ? static_cast<uint16_t>(category | 1u) : static_cast<uint16_t>(collisionMask);
+    def.filter.maskBits =
+        collisionMask == -1 ? static_cast<uint16_t>(category | 1u) : static_cast<uint16_t>(collisionMask);
     def.filter.groupIndex = 0;
     body->CreateFixture(&def);
 }
@@ -487,7 +480,8 @@ void LkLevelElement::EmitParticles(float dt) {
     particle->AddBehavior(new LkFadeOutBehavior(500.0f / particles.lifetime, 100.0f, true, true));
     particle->AddBehavior(new LkMoveBehavior(heading, speed));
     if (particles.rotationVariation != 0.0f) particle->AddBehavior(new LkRotateBehavior(particles.rotationVariation));
-    if (particles.emitterGravity != Vec2{0.0f, 0.0f}) particle->AddBehavior(new LkGravityBehavior(particles.emitterGravity));
+    if (particles.emitterGravity != Vec2{0.0f, 0.0f})
+        particle->AddBehavior(new LkGravityBehavior(particles.emitterGravity));
     particle->layer = layer;
 }
 
@@ -502,9 +496,7 @@ void LkLevelElement::Draw() {
     const bool textureAlpha = element->GetUseTextureAlpha();
     const LkSprite* sprite = nullptr;
     switch (element->GetKind()) {
-    case kElementImage:
-        sprite = static_cast<LkImageElement*>(element)->GetSprite();
-        break;
+    case kElementImage: sprite = static_cast<LkImageElement*>(element)->GetSprite(); break;
     case kElementAnim: {
         auto* anim = static_cast<LkAnimElement*>(element);
         const int frame = static_cast<int>(currentFrame);
@@ -513,15 +505,13 @@ void LkLevelElement::Draw() {
     }
     case kElementFont:
         DrawText(static_cast<LkFontElement*>(element), screen, worldRotation, worldScale, color, GetText(), textAlign,
-                 additive, textureAlpha);
+            additive, textureAlpha);
         return;
-    default:
-        return;
+    default: return;
     }
     if (!sprite) return;
     if (deform)
-        DrawSpriteQuad(sprite, screen, worldRotation, worldScale, color, flipX, flipY, additive, textureAlpha,
-                       cornerOffsets);
-    else
-        DrawSprite(sprite, screen, worldRotation, worldScale, color, flipX, flipY, additive, textureAlpha);
+        DrawSpriteQuad(
+            sprite, screen, worldRotation, worldScale, color, flipX, flipY, additive, textureAlpha, cornerOffsets);
+    else DrawSprite(sprite, screen, worldRotation, worldScale, color, flipX, flipY, additive, textureAlpha);
 }

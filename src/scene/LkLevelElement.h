@@ -121,9 +121,9 @@ public:
     // Settings without side effects, read and written directly by loaders, behaviors and game code.
     bool initialised = false;
     bool visible = true;
-    int layer = 0;                  // drawing layer 0 to 7, also the physics category bit
-    int16_t collisionMask = -1;     // -1: own category plus category 1
-    Vec2 linearVelocity;            // initial and last set velocity of the body
+    int layer = 0;               // drawing layer 0 to 7, also the physics category bit
+    int16_t collisionMask = -1;  // -1: own category plus category 1
+    Vec2 linearVelocity;         // initial and last set velocity of the body
     float angularVelocity = 0.0f;
     bool flipX = false, flipY = false;
     bool collision = false;
@@ -134,7 +134,7 @@ public:
     float friction = 0.5f, restitution = 0.5f;
     float density = 1.0f;
     int dynType = kStaticBody;
-    float delay = -1.0f;            // milliseconds before the element updates and draws
+    float delay = -1.0f;  // milliseconds before the element updates and draws
     bool deform = false;
     CornerOffsets cornerOffsets;
     float emitTimer = 0.0f;
@@ -147,7 +147,7 @@ public:
     float animSpeed = 10.0f;
     int animDirection = 1;
     int blitMode = 1;
-    int textAlign = 0;              // 0 centred, 1 left, 2 right
+    int textAlign = 0;  // 0 centred, 1 left, 2 right
     bool clicked = false;
 
 protected:

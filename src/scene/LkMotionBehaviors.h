@@ -83,7 +83,8 @@ private:
 // Scales toward targetFactor: effect 0 smooth, 1 elastic, 2 elastic with faster damping.
 class LkZoomToBehavior : public LkBehavior {
 public:
-    LkZoomToBehavior(float targetFactor, float speed, int effect) : factor(targetFactor), speed(speed), effect(effect) {}
+    LkZoomToBehavior(float targetFactor, float speed, int effect)
+        : factor(targetFactor), speed(speed), effect(effect) {}
     int GetKind() const override { return kBehaviorZoomTo; }
     void OnAttach() override;
     void DoUpdate(float dt) override;

@@ -31,8 +31,8 @@ void LkMouseMoveBehavior::DoUpdate(float) {
     owner->SetLinearVelocity(v);
 }
 
-LkMouseOverElementBehavior::LkMouseOverElementBehavior(const std::string& element, int animSpeed,
-                                                       const std::string& soundName)
+LkMouseOverElementBehavior::LkMouseOverElementBehavior(
+    const std::string& element, int animSpeed, const std::string& soundName)
     : switchElement(element.substr(0, kMaxNameLength)),
       switchAnimSpeed(animSpeed),
       sound(soundName.substr(0, kMaxNameLength)) {}

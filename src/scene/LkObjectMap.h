@@ -31,7 +31,10 @@ public:
     // Deletes this object (filed here) and drops it from both indexes. False when it is not filed here.
     bool RemoveObject(CManagedObjectBase* object);
 
-    template <class T> T* Find(const std::string& name) const { return static_cast<T*>(FindByName(name)); }
+    template <class T>
+    T* Find(const std::string& name) const {
+        return static_cast<T*>(FindByName(name));
+    }
 
     // Creation order. Adding during iteration is safe; removing is not.
     IdIndex::const_iterator begin() const { return byId.begin(); }

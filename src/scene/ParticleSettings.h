@@ -8,12 +8,12 @@
 
 struct ParticleSettings {
     float lifetime = 100.0f;
-    float emitterDelay = 100.0f;     // milliseconds between particles
-    float particleSize = 0.1f;       // 0 or less keeps scale 1
-    Vec2 direction{0.0f, 1.0f};      // its length sets the speed
-    float emitterAngle = 0.0f;       // spread of directions, degrees
+    float emitterDelay = 100.0f;  // milliseconds between particles
+    float particleSize = 0.1f;    // 0 or less keeps scale 1
+    Vec2 direction{0.0f, 1.0f};   // its length sets the speed
+    float emitterAngle = 0.0f;    // spread of directions, degrees
     Vec2 emitterGravity{0.0f, 0.0f};
-    Vec2 emitterBox{0.0f, 0.0f};     // width and height of the emission area, pixels
+    Vec2 emitterBox{0.0f, 0.0f};  // width and height of the emission area, pixels
     float sizeVariation = 0.0f;
     float rotationVariation = 0.0f;  // spin speed, 0 none
 };

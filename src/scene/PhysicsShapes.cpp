@@ -31,9 +31,8 @@ float Area(const b2Vec2* p, int n) {
 
 // Counter-clockwise convex hull without collinear points (monotone chain); returns its size.
 int ConvexHull(b2Vec2* points, int count, b2Vec2* hull) {
-    std::sort(points, points + count, [](const b2Vec2& a, const b2Vec2& b) {
-        return a.x < b.x || (a.x == b.x && a.y < b.y);
-    });
+    std::sort(points, points + count,
+        [](const b2Vec2& a, const b2Vec2& b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
     int unique = 0;
     for (int i = 0; i < count; ++i) {
         bool near = false;

@@ -58,8 +58,8 @@ void PhysicsWorld::Line(const b2Vec2& a, const b2Vec2& b, const b2Color& color) 
         const Vec2 s = scene->WorldToScreen(points[i]);
         screen[i] = irr::core::position2di(static_cast<int>(std::lround(s.x)), static_cast<int>(std::lround(s.y)));
     }
-    const irr::video::SColor colour(255, static_cast<irr::u32>(color.r * 255.0f), static_cast<irr::u32>(color.g * 255.0f),
-                                    static_cast<irr::u32>(color.b * 255.0f));
+    const irr::video::SColor colour(255, static_cast<irr::u32>(color.r * 255.0f),
+        static_cast<irr::u32>(color.g * 255.0f), static_cast<irr::u32>(color.b * 255.0f));
     gDriver->draw2DLine(screen[0], screen[1], colour);
 }
 

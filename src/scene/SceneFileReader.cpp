@@ -4,6 +4,7 @@
 // Reading scene description files into an LkScene: images, sprites and elements (LoadScene) and one
 // level with its level elements and behaviors (LoadLevel).
 
+#include "platform/Platform.h"
 #include "scene/LkAnimElement.h"
 #include "scene/LkButtonBehavior.h"
 #include "scene/LkFadeBehaviors.h"
@@ -18,7 +19,6 @@
 #include "scene/LkScene.h"
 #include "scene/LkSprite.h"
 #include "scene/XmlTree.h"
-#include "platform/Platform.h"
 
 #include <algorithm>
 #include <cmath>
@@ -162,8 +162,8 @@ LkBehavior* MakeBehavior(const XmlNode& node) {
     if (type == "mousemove") return new LkMouseMoveBehavior(p.Bool("followx", true), p.Bool("followy", true));
     if (type == "notransform") return new LkNoTransformBehavior();
     if (type == "mouseoverelement")
-        return new LkMouseOverElementBehavior(ShortName(p.Text("switchelement")), p.Int("animspeed", -1),
-                                              ShortName(p.Text("soundover")));
+        return new LkMouseOverElementBehavior(
+            ShortName(p.Text("switchelement")), p.Int("animspeed", -1), ShortName(p.Text("soundover")));
     if (type == "mouseovergrow")
         return new LkMouseOverGrowBehavior(p.Float("growfactor", 1.5f, kMaxFactor), p.Float("growspeed", 20, kMaxRate),
             ShortName(p.Text("soundover")));
@@ -286,7 +286,8 @@ void LkScene::ReadElements(const XmlNode& section) {
             auto* image = new LkImageElement(name);
             for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
                 if (child->NameIs("sourcesprite")) {
-                    if (auto* sprite = static_cast<LkSprite*>(sprites.FindByName(child->text))) image->SetSprite(sprite);
+                    if (auto* sprite = static_cast<LkSprite*>(sprites.FindByName(child->text)))
+                        image->SetSprite(sprite);
                 } else if (child->NameIs("blitmode")) {
                     image->SetBlitMode(child->TextInt());
                 } else if (child->NameIs("shape")) {
@@ -298,8 +299,10 @@ void LkScene::ReadElements(const XmlNode& section) {
             auto* anim = new LkAnimElement(name);
             for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
                 if (child->NameIs("sprites")) {
-                    for (const XmlNode* frame = child->FindChild("sprite"); frame; frame = child->FindChild("sprite", frame))
-                        if (auto* sprite = static_cast<LkSprite*>(sprites.FindByName(frame->text))) anim->AddFrame(sprite);
+                    for (const XmlNode* frame = child->FindChild("sprite"); frame;
+                         frame = child->FindChild("sprite", frame))
+                        if (auto* sprite = static_cast<LkSprite*>(sprites.FindByName(frame->text)))
+                            anim->AddFrame(sprite);
                 } else if (child->NameIs("blitmode")) {
                     anim->SetBlitMode(child->TextInt());
                 } else if (child->NameIs("animspeed")) {
@@ -322,7 +325,8 @@ void LkScene::ReadElements(const XmlNode& section) {
             auto* font = new LkFontElement(name);
             for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
                 if (child->NameIs("sourceimage")) {
-                    if (auto* image = static_cast<LkImage*>(images.FindByName(child->text))) font->SetSourceImage(image);
+                    if (auto* image = static_cast<LkImage*>(images.FindByName(child->text)))
+                        font->SetSourceImage(image);
                 } else if (child->NameIs("spacing")) {
                     font->SetSpacing(
                         static_cast<int>(Bounded(child->TextFloat(), -kMaxCoordinate, kMaxCoordinate, "spacing")));
@@ -340,8 +344,8 @@ void LkScene::ReadElements(const XmlNode& section) {
         if (particle->GetSourceName().empty()) continue;
         LkElement* source = FindElement(particle->GetSourceName());
         if (!source)
-            platform::ShowMessage("Could not find particle source element : " + particle->GetSourceName(), "Alert",
-                                  false);
+            platform::ShowMessage(
+                "Could not find particle source element : " + particle->GetSourceName(), "Alert", false);
         particle->SetSource(source);
     }
 }
@@ -381,7 +385,8 @@ void LkScene::ReadLevelElements(const XmlNode& section, LkLevel* level) {
         LkLevelElement* parent = level->FindElement(element->GetParentName());
         if (parent && !element->SetParent(parent, false))
             platform::ShowMessage("Parent refused (it would loop or nest too deep) : " + element->GetParentName() +
-                    " for " + element->GetName(), "Alert", false);
+                    " for " + element->GetName(),
+                "Alert", false);
     }
 }
 

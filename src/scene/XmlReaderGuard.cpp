@@ -13,7 +13,7 @@ namespace {
 // so such files are refused; `wide` tells the caller.
 std::vector<unsigned char> EightBitText(const unsigned char* b, size_t size, bool& wide) {
     wide = (size >= 2 && ((b[0] == 0xFF && b[1] == 0xFE) || (b[0] == 0xFE && b[1] == 0xFF))) ||
-           (size >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF);
+        (size >= 4 && b[0] == 0 && b[1] == 0 && b[2] == 0xFE && b[3] == 0xFF);
     size_t start = (size >= 3 && b[0] == 0xEF && b[1] == 0xBB && b[2] == 0xBF) ? 3 : 0;
     return std::vector<unsigned char>(b + start, b + size);
 }
@@ -56,7 +56,10 @@ private:
     // starts inside the skipped part gives it a negative length.
     bool SkipCData() {
         for (int i = 0; i < 8 && p < n; ++i) ++p;
-        if (p >= n) { finished = true; return true; }
+        if (p >= n) {
+            finished = true;
+            return true;
+        }
         const size_t begin = p;
         while (p < n) {
             if (t[p] == '>' && p >= 2 && t[p - 1] == ']' && t[p - 2] == ']') {
@@ -96,10 +99,16 @@ private:
                 if (p >= n) return false;
                 ++p;
                 while (p < n && t[p] != '"' && t[p] != '\'') ++p;
-                if (p >= n) { finished = true; return true; }  // the reader stops: file ends, safely
+                if (p >= n) {
+                    finished = true;
+                    return true;
+                }  // the reader stops: file ends, safely
                 unsigned char quote = t[p++];
                 while (p < n && t[p] != quote) ++p;
-                if (p >= n) { finished = true; return true; }
+                if (p >= n) {
+                    finished = true;
+                    return true;
+                }
                 ++p;
             } else {
                 // "/>" or a stray '/': the tag ends here, and the reader steps over the next character

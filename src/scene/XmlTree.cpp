@@ -77,7 +77,8 @@ bool XmlDocument::LoadFile(const char* path, irr::io::IFileSystem* fileSystem) {
     irr::io::path fileName = file->getFileName();
     file->drop();
     if (!complete || !XmlReaderCanRead(bytes.data(), bytes.size())) return false;
-    irr::io::IReadFile* memory = fileSystem->createMemoryReadFile(bytes.data(), static_cast<irr::s32>(bytes.size()), fileName, false);
+    irr::io::IReadFile* memory =
+        fileSystem->createMemoryReadFile(bytes.data(), static_cast<irr::s32>(bytes.size()), fileName, false);
     if (!memory) return false;
     irr::io::IXMLReaderUTF8* reader = fileSystem->createXMLReaderUTF8(memory);
     memory->drop();

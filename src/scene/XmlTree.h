@@ -10,7 +10,9 @@
 #include <string>
 #include <vector>
 
-namespace irr::io { class IFileSystem; }
+namespace irr::io {
+class IFileSystem;
+}
 
 struct XmlAttribute {
     std::string name;

@@ -24,7 +24,8 @@ bool CutScene::Load() {
 
 void CutScene::Enter(intptr_t /*argument*/) {
     if (gSoundManager)
-        for (const SoundFile& sound : script.sounds) gSoundManager->RegisterSound(sound.file, sound.name, sound.kind, 1);
+        for (const SoundFile& sound : script.sounds)
+            gSoundManager->RegisterSound(sound.file, sound.name, sound.kind, 1);
     BeginScreenFade(kOpaqueBlack, kFadeSpeed);
     FindPairs();
     subtitles[0] = subtitles[1] = nullptr;  // the last visit's texts went with its level
@@ -84,9 +85,7 @@ void CutScene::Update(float dtMs) {
     case kStepLeave:
         if (!StepFadeOut(dtMs)) Finish();
         break;
-    default:
-        PlayPictures();
-        break;
+    default: PlayPictures(); break;
     }
     RunSubtitles();
 }
@@ -104,8 +103,7 @@ void CutScene::OnEvent(int code) {
     case kEventOpenOptions:
         if (game) game->ShowDialog(kDialogOptions, kDialogModal, 0);
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

@@ -8,8 +8,8 @@
 // storyteller's voice; the skip button; the pause dialog's answers; the fade in and out.
 
 #include "app/SoundOps.h"
-#include "screens/GameScene.h"
 #include "scene/Vec2.h"
+#include "screens/GameScene.h"
 
 #include <vector>
 
@@ -23,10 +23,10 @@ public:
     enum Step {
         kStepFadeIn = 1,
         kStepFirstPicture = 2,
-        kStepPictures = 3,   // 3, 5 and 7 are the screens' picture steps; skip works in them
+        kStepPictures = 3,  // 3, 5 and 7 are the screens' picture steps; skip works in them
         kStepPictures2 = 5,
         kStepPictures3 = 7,
-        kStepLeave = 8,      // fades out, then finishes with the exit code set
+        kStepLeave = 8,  // fades out, then finishes with the exit code set
     };
     static constexpr float kMusicVolume = kMusicPlayVolume;
     static constexpr float kVoiceVolume = kVoicePlayVolume;
@@ -48,12 +48,12 @@ public:
     // What one cut-scene is made of.
     struct Script {
         const char* sceneFile;
-        const char* music;                 // one of `sounds`, started unless it plays already
-        std::vector<SoundFile> sounds;     // registered in Enter, unregistered in Finish
-        const char* textFormat;            // language code of subtitle n (%d), line 1 or 2 (%d)
-        const char* voiceFormat;           // the voice of subtitle n + 1 (%d is n)
-        std::vector<float> instants;       // ms; even index: a subtitle shows and its voice speaks; odd: it fades
-        int pairCount;                     // picture pairs img11/img12, img21/img22, ...
+        const char* music;              // one of `sounds`, started unless it plays already
+        std::vector<SoundFile> sounds;  // registered in Enter, unregistered in Finish
+        const char* textFormat;         // language code of subtitle n (%d), line 1 or 2 (%d)
+        const char* voiceFormat;        // the voice of subtitle n + 1 (%d is n)
+        std::vector<float> instants;    // ms; even index: a subtitle shows and its voice speaks; odd: it fades
+        int pairCount;                  // picture pairs img11/img12, img21/img22, ...
     };
 
     CutScene(GameApp* game, Script script) : GameScene(game), script(std::move(script)) {}

@@ -39,7 +39,6 @@ void EndingScene::PlayPictures() {
     case kStepPictures2:
         if (CrossedTime(kEndMs)) step = kStepLeave;
         break;
-    default:
-        break;
+    default: break;
     }
 }

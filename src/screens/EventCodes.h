@@ -9,25 +9,25 @@
 
 // Event codes, delivered through GameApp::PostEvent to the current screen (and the open dialog).
 enum EventCode {
-    kEventNoticeClosed = 0,       // the achievement notice has closed
-    kEventQuit = 1,               // pause: quit the game
-    kEventResume = 2,             // pause: resume; also the answer of the tutorial popup and the trophies
-    kEventToMap = 3,              // pause: back to the map
-    kEventOpenOptions = 4,        // pause: open the options
-    kEventDialogOpened = 5,       // pause, tutorial, trophies: the dialog has opened
-    kEventStartGame = 6,          // game mode chosen
+    kEventNoticeClosed = 0,  // the achievement notice has closed
+    kEventQuit = 1,          // pause: quit the game
+    kEventResume = 2,        // pause: resume; also the answer of the tutorial popup and the trophies
+    kEventToMap = 3,         // pause: back to the map
+    kEventOpenOptions = 4,   // pause: open the options
+    kEventDialogOpened = 5,  // pause, tutorial, trophies: the dialog has opened
+    kEventStartGame = 6,     // game mode chosen
     kEventOptionsClosed = 8,
     kEventPlayerChanged = 10,
     kEventPlayersClosed = 11,
     kEventPlayerCreated = 12,
-    kEventSwapRecapDone = 15,     // continue after the match-3 recap
-    kEventHiddenRecapDone = 16,   // continue after the hidden-object recap
-    kEventModalOpened = 18,       // a dialog of mode 1 or 2 has opened
-    kEventModalClosed = 19,       // that dialog has closed
-    kEventMessageOk = 22,         // OK of a message box with the default codes
-    kEventMessageCancel = 23,     // Cancel of such a message box
-    kEventDeactivated = 24,       // the game window lost the focus
-    kEventActivated = 25,         // the game window got the focus back
+    kEventSwapRecapDone = 15,    // continue after the match-3 recap
+    kEventHiddenRecapDone = 16,  // continue after the hidden-object recap
+    kEventModalOpened = 18,      // a dialog of mode 1 or 2 has opened
+    kEventModalClosed = 19,      // that dialog has closed
+    kEventMessageOk = 22,        // OK of a message box with the default codes
+    kEventMessageCancel = 23,    // Cancel of such a message box
+    kEventDeactivated = 24,      // the game window lost the focus
+    kEventActivated = 25,        // the game window got the focus back
     kEventSkipChallengeYes = 1000,
     kEventSkipChallengeNo = 1001,
     kEventRestartLevelYes = 1002,
@@ -36,19 +36,19 @@ enum EventCode {
 
 // Where a finished screen wants to go.
 enum ExitCode {
-    kExitContinue = 0,    // the normal successor
+    kExitContinue = 0,  // the normal successor
     kExitQuit = 1,
     kExitToMap = 2,
     kExitToIntro = 3,
-    kExitReplayLevel = 4, // the screen matching the current level's type
+    kExitReplayLevel = 4,  // the screen matching the current level's type
 };
 
 enum SceneNumber {
     kSceneTitleSplash = 1,
     kSceneIntro = 2,
-    kSceneSwapFirst = 3,   // swap screens 3 to 7
+    kSceneSwapFirst = 3,  // swap screens 3 to 7
     kSceneSwapLast = 7,
-    kSceneHiddenFirst = 8, // hidden-object screens 8 to 11
+    kSceneHiddenFirst = 8,  // hidden-object screens 8 to 11
     kSceneHiddenLast = 11,
     kSceneMap = 12,
     kSceneDistributorFirst = 13,  // distributor splashes 13 to 16

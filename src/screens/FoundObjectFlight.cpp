@@ -22,7 +22,8 @@ void FoundObjectFlight::DoUpdate(float dt) {
 void FoundObjectFlight::TakeOff() {
     flying = true;
     const Vec2 centre{0.0f, 0.0f};
-    if (LkLevelElement* stars = CreateSpriteElement(owner->GetScene(), owner->GetWorldPosition(), "stars", -1.0f, false)) {
+    if (LkLevelElement* stars =
+            CreateSpriteElement(owner->GetScene(), owner->GetWorldPosition(), "stars", -1.0f, false)) {
         stars->AddBehavior(new LkFadeOutBehavior(3.0f, 1800.0f, true, false));
         stars->AddBehavior(new LkFadeInBehavior(3.0f, 300.0f));
         stars->AddBehavior(new LkRotateBehavior(-3.0f));

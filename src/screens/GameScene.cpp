@@ -6,9 +6,9 @@
 #include "app/SoundOps.h"
 #include "game/GameApp.h"
 #include "game/PlayerRecord.h"
-#include "screens/EventCodes.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "screens/EventCodes.h"
 
 bool GameScene::Load() {
     finished = false;
@@ -67,9 +67,7 @@ bool GameScene::WasClicked(const std::string& name, bool playSound) {
     return true;
 }
 
-bool GameScene::IsHeldOver(const std::string& name) {
-    return game && game->LeftButtonDown() && IsMouseOver(name);
-}
+bool GameScene::IsHeldOver(const std::string& name) { return game && game->LeftButtonDown() && IsMouseOver(name); }
 
 void GameScene::BeginScreenFade(uint32_t clearColour, float speed) {
     if (!game) return;

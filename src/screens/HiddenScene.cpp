@@ -139,8 +139,8 @@ void HiddenScene::Enter(intptr_t /*argument*/) {
         hintElement->SetParent(panel, true);
         if (LkLevelElement* menu = world->FindLevelElement("btnmenu")) {
             menu->SetParent(panel, true);
-            menu->AddBehavior(new LkButtonBehavior("btn-over", "btn-down", "menu", "hobo14", true, -2.0f, 20.0f,
-                                                   "guimouseover", "guiclick"));
+            menu->AddBehavior(new LkButtonBehavior(
+                "btn-over", "btn-down", "menu", "hobo14", true, -2.0f, 20.0f, "guimouseover", "guiclick"));
         }
         if (LkLevelElement* money = CreateTextElement(world, {0.0f, 0.0f}, L"", "hobo14", false)) {
             money->textAlign = 2;
@@ -190,8 +190,7 @@ void HiddenScene::Update(float dtMs) {
     case kComplete: UpdateComplete(dtMs); break;
     case kOpenRecap:
         game->dialogMode = kDialogNone;  // a notice that may be showing gives way
-        game->ShowDialog(kDialogHiddenRecap, kDialogOverLive,
-                         RecapArgument(this));
+        game->ShowDialog(kDialogHiddenRecap, kDialogOverLive, RecapArgument(this));
         step = kRecapShowing;
         break;
     case kRecapShowing: break;
@@ -283,8 +282,9 @@ void HiddenScene::StartSearch() {
             object.elementId = id;
             object.found = false;
             const Vec2 at{static_cast<float>(slot % kListColumns) * 144.0f - 220.0f,
-                          -22.0f * static_cast<float>(slot / kListColumns) - 7.0f};
-            if (LkLevelElement* text = CreateTextElement(world, {0.0f, 0.0f}, GetText(element->GetName().c_str()), "tutofont", false)) {
+                -22.0f * static_cast<float>(slot / kListColumns) - 7.0f};
+            if (LkLevelElement* text =
+                    CreateTextElement(world, {0.0f, 0.0f}, GetText(element->GetName().c_str()), "tutofont", false)) {
                 text->textAlign = 1;
                 text->layer = 6;
                 text->SetParent(panel, false);
@@ -326,7 +326,7 @@ bool HiddenScene::FreePointOn(int slot, Vec2& point) const {
     for (int k = -1; k < (kGrid - 1) * (kGrid - 1); ++k) {
         const Vec2 p = k < 0 ? Vec2{(low.x + high.x) / 2.0f, (low.y + high.y) / 2.0f}
                              : Vec2{low.x + (high.x - low.x) * static_cast<float>(k % (kGrid - 1) + 1) / kGrid,
-                                    low.y + (high.y - low.y) * static_cast<float>(k / (kGrid - 1) + 1) / kGrid};
+                                   low.y + (high.y - low.y) * static_cast<float>(k / (kGrid - 1) + 1) / kGrid};
         const Vec2 q{std::round(p.x), std::round(p.y)};
         if (!element->ContainsPoint(q)) continue;
         bool covered = false;
@@ -514,7 +514,8 @@ void HiddenScene::StrikeThrough(LkLevelElement* text) {
     auto* image = dynamic_cast<LkImageElement*>(stroke->GetElement());
     const LkSprite* sprite = image ? image->GetSprite() : nullptr;
     const float width = static_cast<float>(text->GetTextWidth());
-    const float imageWidth = sprite && sprite->GetRect().Width() > 0 ? static_cast<float>(sprite->GetRect().Width()) : 1.0f;
+    const float imageWidth =
+        sprite && sprite->GetRect().Width() > 0 ? static_cast<float>(sprite->GetRect().Width()) : 1.0f;
     stroke->layer = 6;
     if (LkLevelElement* panel = text->GetParent()) stroke->SetParent(panel, false);
     // The name is left-aligned at its position: the stroke centres on it.

@@ -25,10 +25,10 @@ class HiddenScene : public GameScene, public RecapSource {
 public:
     static constexpr int kMaxObjects = 15;
     static constexpr int kListColumns = 5;
-    static constexpr int kPictureCount = 3;          // levels 0, 1 and 2 of each file
-    static constexpr int kCandidateLayerA = 1;       // objects stand on layers 1 and 3
+    static constexpr int kPictureCount = 3;     // levels 0, 1 and 2 of each file
+    static constexpr int kCandidateLayerA = 1;  // objects stand on layers 1 and 3
     static constexpr int kCandidateLayerB = 3;
-    static constexpr float kPanelShownY = -300.0f;   // the panel's centre once it has slid in
+    static constexpr float kPanelShownY = -300.0f;  // the panel's centre once it has slid in
     static constexpr float kSearchStartMs = 1000.0f;
     static constexpr float kClicksFromMs = 2000.0f;
     static constexpr float kHintChargeMs = 60000.0f;
@@ -38,8 +38,8 @@ public:
     static constexpr int kPenaltyMoney = 10;
     static constexpr int kDefaultReward = 10;
     static constexpr int kHintSparkles = 30;
-    static constexpr float kBannerMs = 500.0f;       // after the last find: banner and fanfare
-    static constexpr float kRecapMs = 7500.0f;       // then the recap
+    static constexpr float kBannerMs = 500.0f;  // after the last find: banner and fanfare
+    static constexpr float kRecapMs = 7500.0f;  // then the recap
 
     enum Step { kSearching = 0, kComplete = 1, kOpenRecap = 2, kRecapShowing = 3, kLeaving = 4 };
 
@@ -48,7 +48,7 @@ public:
         bool charged = false;
         float effectMsLeft = 0.0f;  // > 0 while the fire and the sparkles are on their way
         int haloId = -1;
-        int target = -1;            // list slot of the first object not found, -1 when none
+        int target = -1;  // list slot of the first object not found, -1 when none
     };
 
     HiddenScene(GameApp* game, const char* sceneFile) : GameScene(game), sceneFile(sceneFile) {}

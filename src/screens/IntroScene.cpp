@@ -17,24 +17,29 @@ CutScene::Script IntroScript() {
     s.sceneFile = "intro.xml";
     s.music = "musicintro";
     s.sounds = {
-        {"musicintro", "data/sounds/musicintro.ogg", 2},   {"thunder", "data/sounds/thunder.ogg", 3},
-        {"speakintro0", "data/sounds/speak-intro0.ogg", 3}, {"speakintro1", "data/sounds/speak-intro1.ogg", 3},
-        {"speakintro2", "data/sounds/speak-intro2.ogg", 3}, {"speakintro3", "data/sounds/speak-intro3.ogg", 3},
-        {"speakintro4", "data/sounds/speak-intro4.ogg", 3}, {"speakintro5", "data/sounds/speak-intro5.ogg", 3},
-        {"speakintro6", "data/sounds/speak-intro6.ogg", 3}, {"speakintro7", "data/sounds/speak-intro7.ogg", 3},
+        {"musicintro", "data/sounds/musicintro.ogg", 2},
+        {"thunder", "data/sounds/thunder.ogg", 3},
+        {"speakintro0", "data/sounds/speak-intro0.ogg", 3},
+        {"speakintro1", "data/sounds/speak-intro1.ogg", 3},
+        {"speakintro2", "data/sounds/speak-intro2.ogg", 3},
+        {"speakintro3", "data/sounds/speak-intro3.ogg", 3},
+        {"speakintro4", "data/sounds/speak-intro4.ogg", 3},
+        {"speakintro5", "data/sounds/speak-intro5.ogg", 3},
+        {"speakintro6", "data/sounds/speak-intro6.ogg", 3},
+        {"speakintro7", "data/sounds/speak-intro7.ogg", 3},
     };
     s.textFormat = "introtxt%d_%d";
     s.voiceFormat = "speakintro%d";
-    s.instants = {2000, 9000, 11000, 20000, 24000, 31000, 33000, 38000,
-                  40000, 47000, 49000, 55000, 57000, 64000, 66000, 75000};
+    s.instants = {
+        2000, 9000, 11000, 20000, 24000, 31000, 33000, 38000, 40000, 47000, 49000, 55000, 57000, 64000, 66000, 75000};
     s.pairCount = 3;
     return s;
 }
 
 // The second thunder and its flash come a little after the first.
 constexpr float kSecondThunderMs = 1600.0f;
-constexpr float kFlashFadeSpeed = 10.0f;   // half a second
-constexpr float kFlashScale = 34.0f;       // the 32 x 24 white picture over the whole screen
+constexpr float kFlashFadeSpeed = 10.0f;           // half a second
+constexpr float kFlashScale = 34.0f;               // the 32 x 24 white picture over the whole screen
 constexpr uint32_t kSoftGlowColour = 0x38FFE0B0u;  // a fifth of the light, warm
 constexpr float kSoftGlowFadeSpeed = 4.0f;         // a second and a quarter
 
@@ -75,8 +80,7 @@ void IntroScene::PlayPictures() {
     case kStepPictures3:
         if (CrossedTime(kEndMs)) step = kStepLeave;
         break;
-    default:
-        break;
+    default: break;
     }
 }
 

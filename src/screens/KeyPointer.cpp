@@ -30,7 +30,7 @@ bool OnScreen(Vec2 window) {
     if (!gPlatformContext) return false;
     const irr::core::recti& picture = gPlatformContext->letterbox.picture;
     return window.x >= picture.UpperLeftCorner.X && window.y >= picture.UpperLeftCorner.Y &&
-           window.x < picture.LowerRightCorner.X && window.y < picture.LowerRightCorner.Y;
+        window.x < picture.LowerRightCorner.X && window.y < picture.LowerRightCorner.Y;
 }
 
 }  // namespace

@@ -63,8 +63,12 @@ void LevelGoals::SetUp(LkScene* world, LkLayout* playedBoard, float totalTimeMs,
     std::vector<std::string> lines;
     switch (board ? board->GameMode() : 0) {
     case 1: lines = {GetTextNarrow("chalpuzzle1"), GetTextNarrow("chalpuzzle2"), GetTextNarrow("chalpuzzle3")}; break;
-    case 2: lines = {GetTextNarrow("chaldig1"), GetTextNarrow("chaldig2"), CountLine("chaldig3", board->StatuettesLeft())}; break;
-    case 3: lines = {GetTextNarrow("chalcount1"), GetTextNarrow("chalcount2"), CountLine("chalcount3", board->MovesLeft())}; break;
+    case 2:
+        lines = {GetTextNarrow("chaldig1"), GetTextNarrow("chaldig2"), CountLine("chaldig3", board->StatuettesLeft())};
+        break;
+    case 3:
+        lines = {GetTextNarrow("chalcount1"), GetTextNarrow("chalcount2"), CountLine("chalcount3", board->MovesLeft())};
+        break;
     case 4: lines = {GetTextNarrow("chalcage1"), GetTextNarrow("chalcage2"), GetTextNarrow("chalcage3")}; break;
     default: break;  // a normal level needs no explanation
     }
@@ -111,12 +115,14 @@ void LevelGoals::ChallengeChanged() {
     switch (board->GameMode()) {
     case 2: {
         const int32_t left = board->StatuettesLeft();
-        challenge->SetLineText(kCounterLine, left < 2 ? GetTextNarrow("chaldig4") : CountLine("chaldig3", left).c_str());
+        challenge->SetLineText(
+            kCounterLine, left < 2 ? GetTextNarrow("chaldig4") : CountLine("chaldig3", left).c_str());
         break;
     }
     case 3: {
         const int32_t left = board->MovesLeft();
-        challenge->SetLineText(kCounterLine, left < 2 ? GetTextNarrow("chalcount4") : CountLine("chalcount3", left).c_str());
+        challenge->SetLineText(
+            kCounterLine, left < 2 ? GetTextNarrow("chalcount4") : CountLine("chalcount3", left).c_str());
         break;
     }
     default: break;

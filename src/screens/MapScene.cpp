@@ -237,16 +237,20 @@ void MapScene::AttachPanels() {
 void MapScene::BuildHeadsUp() {
     LkScene* world = ScreenWorld();
     const PlayerRecord* player = game->CurrentPlayer();
-    auto makeText = [world](LkLevelElement* panel, Vec2 at, const wchar_t* text, const char* font, int align,
-                            float scale) { return CreatePanelText(world, panel, at, text, font, align, scale, kTextLayer); };
+    auto makeText = [world](
+                        LkLevelElement* panel, Vec2 at, const wchar_t* text, const char* font, int align, float scale) {
+        return CreatePanelText(world, panel, at, text, font, align, scale, kTextLayer);
+    };
     LkLevelElement* topLeft = world->FindLevelElement("guibacktopleft");
     LkLevelElement* topRight = world->FindLevelElement("guibacktopright");
     LkLevelElement* topCentre = world->FindLevelElement("guibacktopcenter");
     moneyText = makeText(topLeft, {50.0f, 10.0f}, L"0", "hobo14", 2, 1.0f);
     makeText(topRight, {60.0f, 17.0f}, GetText("score"), "hobo14", 0, 0.8f);
     makeText(topRight, {-55.0f, 17.0f}, GetText("level"), "hobo14", 0, 0.8f);
-    scoreText = makeText(topRight, {95.0f, -4.0f}, std::to_wstring(player ? player->score : 0).c_str(), "hobo14", 2, 1.0f);
-    levelText = makeText(topRight, {-38.0f, -4.0f}, std::to_wstring(static_cast<int64_t>(LevelIndex()) + 1).c_str(), "hobo14", 2, 1.0f);
+    scoreText =
+        makeText(topRight, {95.0f, -4.0f}, std::to_wstring(player ? player->score : 0).c_str(), "hobo14", 2, 1.0f);
+    levelText = makeText(
+        topRight, {-38.0f, -4.0f}, std::to_wstring(static_cast<int64_t>(LevelIndex()) + 1).c_str(), "hobo14", 2, 1.0f);
     if (topCentre) {
         for (const char* name : {"btnachieve", "satisfygauge", "satisfygaugeglass"})
             if (LkLevelElement* child = world->FindLevelElement(name)) child->SetParent(topCentre, true);
@@ -287,8 +291,7 @@ void MapScene::RefreshSatisfaction() {
         }
         gauge->SetPosition({fill * 0.5f - 90.0f, 0.0f});
     }
-    if (satisfactionText)
-        satisfactionText->SetText((std::to_wstring(static_cast<int>(std::ceil(v))) + L"%").c_str());
+    if (satisfactionText) satisfactionText->SetText((std::to_wstring(static_cast<int>(std::ceil(v))) + L"%").c_str());
 }
 
 void MapScene::ApplyBoughtItems() {
@@ -356,14 +359,14 @@ void MapScene::SlideSidePanels(bool intoView) {
 
 void MapScene::SlideTopPanels(bool in) {
     for (const PanelTrack& track : kTopPanels)
-        if (LkLevelElement* panel = ScreenWorld()->FindLevelElement(track.name)) SlideTo(panel, in ? track.shown : track.away);
+        if (LkLevelElement* panel = ScreenWorld()->FindLevelElement(track.name))
+            SlideTo(panel, in ? track.shown : track.away);
 }
 
 void MapScene::ShowShopRow() {
     LkScene* world = ScreenWorld();
     shopShown = true;
-    if (LkLevelElement* back = world->FindLevelElement("guibuyback"))
-        SlideTo(back, {back->GetPosition().x, kShopRowY});
+    if (LkLevelElement* back = world->FindLevelElement("guibuyback")) SlideTo(back, {back->GetPosition().x, kShopRowY});
     const ShopTable& shop = game->Shop();
     for (int s = 1; s <= kShopSlotsPerPage; ++s) {
         LkLevelElement* slot = world->FindLevelElement(SlotName("shopitem", s));
@@ -408,8 +411,10 @@ void MapScene::OpenTooltip(int slot) {
     if (!item || !player) return;
     tooltipSlot = slot;
     const bool affordable = player->money >= item->price;
-    if (LkLevelElement* buy = world->FindLevelElement("btnbuy")) buy->SetPosition({0.0f, affordable ? -27.0f : kOffScreen});
-    if (LkLevelElement* noBuy = world->FindLevelElement("btnnobuy")) noBuy->SetPosition({0.0f, affordable ? kOffScreen : -27.0f});
+    if (LkLevelElement* buy = world->FindLevelElement("btnbuy"))
+        buy->SetPosition({0.0f, affordable ? -27.0f : kOffScreen});
+    if (LkLevelElement* noBuy = world->FindLevelElement("btnnobuy"))
+        noBuy->SetPosition({0.0f, affordable ? kOffScreen : -27.0f});
     if (LkLevelElement* tooltip = world->FindLevelElement("guibuytooltip")) {
         tooltip->DeleteBehaviors();
         tooltip->SetPosition({static_cast<float>(slot) * 99.0f - 231.0f, -200.0f});
@@ -453,7 +458,7 @@ void MapScene::Sparkle(LkLevelElement* element, float delayMs) {
         if (const LkSprite* sprite = image->GetSprite()) {
             const Vec2 s = element->GetWorldScale();
             burst->particles.emitterBox = {static_cast<float>(sprite->GetRect().Width()) * s.x,
-                                           static_cast<float>(sprite->GetRect().Height()) * s.y};
+                static_cast<float>(sprite->GetRect().Height()) * s.y};
         }
     burst->AddBehavior(new LkTimedFadeBehavior(delayMs + 1500.0f, 0.0f, 0.0f));
 }
@@ -643,7 +648,7 @@ void MapScene::Update(float dtMs) {
     case kStepShowShopRow:
         // Clicks on the map's buttons during the welcome or the story are not carried into the shop.
         for (const char* name : {"btnplay", "btnachieve", "shopitem1", "shopitem2", "shopitem3", "shopitem4",
-                                 "guibuyclose", "btnbuy", "btnnobuy"})
+                 "guibuyclose", "btnbuy", "btnnobuy"})
             ConsumeClick(name, false);
         ShowArrowOnPlayOrShop(true, LevelIndex() < 3 ? 1000.0f : 20000.0f);
         ShowShopRow();

@@ -146,7 +146,7 @@ private:
     LkLevelElement* storyButton = nullptr;
     LkButtonBehavior* storyButtonBehavior = nullptr;  // owned by the button
     bool summaryOnly = false;                         // the story being told is the reminder after a restart
-    float changePlayerRect[4] = {};  // left, bottom, right, top
+    float changePlayerRect[4] = {};                   // left, bottom, right, top
     bool panelsShown = false;
     bool shopShown = false;
     int selectedSlot = 0;

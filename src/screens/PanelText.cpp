@@ -7,7 +7,7 @@
 #include "scene/LkLevelElement.h"
 
 LkLevelElement* CreatePanelText(LkScene* world, LkLevelElement* panel, Vec2 at, const wchar_t* text, const char* font,
-                                int align, float scale, int layer) {
+    int align, float scale, int layer) {
     if (!panel) return nullptr;
     LkLevelElement* element = CreateTextElement(world, {0.0f, 0.0f}, text, font, true);
     if (!element) return nullptr;

@@ -12,4 +12,4 @@ class LkScene;
 
 // Null when there is no panel or the font is missing.
 LkLevelElement* CreatePanelText(LkScene* world, LkLevelElement* panel, Vec2 at, const wchar_t* text, const char* font,
-                                int align, float scale, int layer);
+    int align, float scale, int layer);

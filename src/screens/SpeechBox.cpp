@@ -35,13 +35,20 @@ struct PartPlace {
 
 // Each part's place on the portrait, in the order of SpeechBox::PartIndex.
 const PartPlace kParts[] = {
-    {"magicianback", 0.0f, 0.0f},     {"magguicenter", kBubbleX, kBubbleY},
-    {"magguiright", kBubbleX + 292.5f, -1.5f}, {"magicianbarb", 2.0f, -88.0f},
-    {"magbouche", 3.0f, -10.0f},       {"magmoustleft", -15.0f, -10.0f},
-    {"magmoustright", 25.0f, -10.0f},  {"maglunettes", -2.0f, 39.0f},
-    {"magnoze", 4.0f, 24.0f},          {"magsourcilleft", -16.0f, 55.0f},
-    {"magsourcilright", 16.0f, 55.0f}, {"magmaskhat", 0.0f, 58.0f},
-    {"mageyeleft", -12.0f, 38.0f},     {"mageyeright", 14.0f, 38.0f},
+    {"magicianback", 0.0f, 0.0f},
+    {"magguicenter", kBubbleX, kBubbleY},
+    {"magguiright", kBubbleX + 292.5f, -1.5f},
+    {"magicianbarb", 2.0f, -88.0f},
+    {"magbouche", 3.0f, -10.0f},
+    {"magmoustleft", -15.0f, -10.0f},
+    {"magmoustright", 25.0f, -10.0f},
+    {"maglunettes", -2.0f, 39.0f},
+    {"magnoze", 4.0f, 24.0f},
+    {"magsourcilleft", -16.0f, 55.0f},
+    {"magsourcilright", 16.0f, 55.0f},
+    {"magmaskhat", 0.0f, 58.0f},
+    {"mageyeleft", -12.0f, 38.0f},
+    {"mageyeright", 14.0f, 38.0f},
 };
 
 void ReplaceAll(std::string& text, const char* placeholder, const std::string& value) {
@@ -97,8 +104,8 @@ void SpeechBox::Build(Vec2 position) {
         if (button) {
             button->layer = kLayer;
             if (back) button->SetParent(back, false);
-            buttonBehavior = new LkButtonBehavior("magbuttonover", "magbuttondown", "finished", "hobo14", true, 0.0f,
-                                                  20.0f, "guimouseover", "guiclick");
+            buttonBehavior = new LkButtonBehavior(
+                "magbuttonover", "magbuttondown", "finished", "hobo14", true, 0.0f, 20.0f, "guimouseover", "guiclick");
             buttonBehavior->fromGlobal = true;  // both pictures come from the global scene
             button->AddBehavior(buttonBehavior);
         }
@@ -146,7 +153,8 @@ void SpeechBox::ShowPage() {
             text = ReplacePlaceholders(texts[static_cast<size_t>(linesShown)]);
             ++linesShown;
         }
-        LkLevelElement* line = CreateNarrowTextElement(holder, {kBubbleX, kBubbleY + a - k * g}, text.c_str(), "hobo14", true);
+        LkLevelElement* line =
+            CreateNarrowTextElement(holder, {kBubbleX, kBubbleY + a - k * g}, text.c_str(), "hobo14", true);
         lines[k] = line;
         if (!line) continue;
         line->textAlign = 0;

@@ -59,8 +59,21 @@ public:
 
 private:
     enum PartIndex {
-        kBack, kBubbleCentre, kBubbleRight, kBeard, kMouth, kMoustacheLeft, kMoustacheRight, kGlasses,
-        kNose, kBrowLeft, kBrowRight, kHat, kEyeLeft, kEyeRight, kPartCount
+        kBack,
+        kBubbleCentre,
+        kBubbleRight,
+        kBeard,
+        kMouth,
+        kMoustacheLeft,
+        kMoustacheRight,
+        kGlasses,
+        kNose,
+        kBrowLeft,
+        kBrowRight,
+        kHat,
+        kEyeLeft,
+        kEyeRight,
+        kPartCount
     };
 
     void Build(Vec2 position);

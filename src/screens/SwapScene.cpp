@@ -126,8 +126,8 @@ void SwapScene::BuildPanels() {
     auto text = [&](LkLevelElement* on, Vec2 at, const wchar_t* content, int align, float scale) {
         return CreatePanelText(world, on, at, content, kHudFont, align, scale, kTextLayer);
     };
-    static constexpr const char* kControls[kControlCount] = {"guibackleft",  "btnmenu",       "guibackright",
-                                                             "btnskip",      "guibackcenter", "btnrestart"};
+    static constexpr const char* kControls[kControlCount] = {
+        "guibackleft", "btnmenu", "guibackright", "btnskip", "guibackcenter", "btnrestart"};
     for (int i = 0; i < kControlCount; ++i) controls[i] = world->FindLevelElement(kControls[i]);
     panel("guibackleft", {"btnmenu", "plantmenu"}, {-446.0f, -350.0f}, true);
     panel("guibackright", {"btnskip"}, {459.0f, -350.0f}, gameMode != 0);
@@ -227,7 +227,8 @@ void SwapScene::Buttons() {
         Ask("skipchallenge", kEventSkipChallengeYes, kEventSkipChallengeNo);
         return;
     }
-    if (ConsumeClick("btnrestart", true) && gameMode == 1) Ask("restartlevel", kEventRestartLevelYes, kEventRestartLevelNo);
+    if (ConsumeClick("btnrestart", true) && gameMode == 1)
+        Ask("restartlevel", kEventRestartLevelYes, kEventRestartLevelNo);
 }
 
 void SwapScene::Update(float dtMs) {

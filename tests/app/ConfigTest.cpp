@@ -10,11 +10,11 @@
 #include <gtest/gtest.h>
 #include <cstring>
 
-#include <algorithm>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -30,7 +30,8 @@ std::vector<unsigned char> ReadBytes(const std::string& path) {
 
 void WriteBytes(const std::string& path, const std::vector<unsigned char>& bytes) {
     std::filesystem::create_directories(std::filesystem::path(path).parent_path());
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
 
 TEST(Config, FirstRunWritesTheDefaultRecord) {
@@ -61,8 +62,12 @@ TEST(Config, WindowedRunIsRememberedAndVolumesClamped) {
     EXPECT_EQ(back.musicVolume, 40);
 
     std::vector<unsigned char> bytes = ReadBytes(folder.ConfigFile("config.dat"));
-    bytes[8] = 0xF4; bytes[9] = 0x01;                  // effects 500
-    bytes[12] = 0xFF; bytes[13] = 0xFF; bytes[14] = 0xFF; bytes[15] = 0xFF;  // music -1
+    bytes[8] = 0xF4;
+    bytes[9] = 0x01;  // effects 500
+    bytes[12] = 0xFF;
+    bytes[13] = 0xFF;
+    bytes[14] = 0xFF;
+    bytes[15] = 0xFF;  // music -1
     WriteBytes(folder.ConfigFile("config.dat"), bytes);
     back = ReadConfig();
     EXPECT_EQ(back.effectsVolume, 100);
@@ -104,7 +109,7 @@ TEST(Config, ShortFileKeepsDefaultsBeyondItsEnd) {
     EXPECT_EQ(back.fullScreen, 0);
     EXPECT_EQ(back.driverType, 5);
     EXPECT_EQ(back.musicOn, 0);
-    EXPECT_EQ(back.effectsOn, 1);      // not covered: default
+    EXPECT_EQ(back.effectsOn, 1);  // not covered: default
     EXPECT_EQ(back.effectsVolume, 100);
     EXPECT_EQ(back.reserved1, 2);
 }
@@ -114,8 +119,9 @@ TEST(Config, ShortFileKeepsDefaultsBeyondItsEnd) {
 TEST(Config, ADriverNumberNamingNoDisplayIsReadAsTheDefault) {
     TempUserFolder folder;
     ASSERT_TRUE(platform::EnsureConfigFolder());
-    struct Case { int16_t stored, read; } cases[] = {{0, 4}, {-1, 4}, {6, 4}, {300, 4}, {-32768, 4},
-                                                    {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
+    struct Case {
+        int16_t stored, read;
+    } cases[] = {{0, 4}, {-1, 4}, {6, 4}, {300, 4}, {-32768, 4}, {1, 1}, {2, 2}, {3, 3}, {4, 4}, {5, 5}};
     for (const Case& c : cases) {
         std::vector<unsigned char> bytes(24, 0);
         bytes[2] = static_cast<unsigned char>(c.stored & 0xFF);

@@ -12,8 +12,8 @@
 #include "support/LoopbackSound.h"
 
 #include <gtest/gtest.h>
-#include <algorithm>
 #include <irrlicht.h>
+#include <algorithm>
 
 #include <utility>
 #include <vector>
@@ -23,11 +23,20 @@ namespace {
 class CountingApp : public AppBase {
 public:
     CountingApp() : AppBase(nullptr) {}
-    void UpdateFrame() override { ++updates; steps.push_back(FrameStepMs()); }
+    void UpdateFrame() override {
+        ++updates;
+        steps.push_back(FrameStepMs());
+    }
     void Init() override { ++inits; }
     void AcquireResources() override { ++acquisitions; }
-    void OnActivate() override { ++activations; AppBase::OnActivate(); }
-    void OnDeactivate() override { ++deactivations; AppBase::OnDeactivate(); }
+    void OnActivate() override {
+        ++activations;
+        AppBase::OnActivate();
+    }
+    void OnDeactivate() override {
+        ++deactivations;
+        AppBase::OnDeactivate();
+    }
     int updates = 0, inits = 0, acquisitions = 0, activations = 0, deactivations = 0;
     std::vector<float> steps;
 };
@@ -43,7 +52,7 @@ public:
             image->drop();
         }
         DrawLayer::Get().DrawQuad(texture, irr::core::rectf(x, 10, x + 4, 14), irr::core::recti(0, 0, 4, 4),
-                                  {x + 2, 12}, 0.0f, colour, true, false, false, false, false);
+            {x + 2, 12}, 0.0f, colour, true, false, false, false, false);
         if (fading) FadeToColor(FrameStepMs());
     }
     irr::video::ITexture* texture = nullptr;
@@ -193,8 +202,9 @@ TEST(FrameLoop, APartialFramePresentsOnlyWhereItChanged) {
 }
 
 TEST(WindowSize, DesktopsUpTo917HighGetA4To3WindowBelowTheirHeight) {
-    struct Case { int desktopHeight, width, height; } cases[] = {
-        {1080, 1024, 768}, {918, 1024, 768}, {917, 1022, 767}, {768, 824, 618}, {600, 600, 450}};
+    struct Case {
+        int desktopHeight, width, height;
+    } cases[] = {{1080, 1024, 768}, {918, 1024, 768}, {917, 1022, 767}, {768, 824, 618}, {600, 600, 450}};
     for (const Case& c : cases) {
         HeadlessRunner runner(1920, c.desktopHeight);
         ASSERT_TRUE(runner.Ok());
@@ -282,11 +292,11 @@ TEST(Fade, CountersFollowTheSpeedAndClamp) {
 
     EXPECT_TRUE(app.FadeFromColor(100.0f));
     EXPECT_FLOAT_EQ(app.overlayAlpha, 255.0f - 51.0f);
-    EXPECT_TRUE(app.FadeFromColor(101.0f));   // 102.51 in: alpha truncated from 152.49
+    EXPECT_TRUE(app.FadeFromColor(101.0f));  // 102.51 in: alpha truncated from 152.49
     EXPECT_FLOAT_EQ(app.overlayAlpha, 153.0f);
     EXPECT_FALSE(app.FadeFromColor(1000.0f));
     EXPECT_FLOAT_EQ(app.overlayAlpha, 0.0f);
-    EXPECT_FALSE(app.FadeFromColor(10.0f));   // finished: stays clear
+    EXPECT_FALSE(app.FadeFromColor(10.0f));  // finished: stays clear
     EXPECT_FLOAT_EQ(app.overlayAlpha, 0.0f);
     EXPECT_TRUE(app.fadeDrawPending);
 }

@@ -51,11 +51,19 @@ TEST_F(SoundTable, RegistersReadableFilesOnlyAndTellsTheFormatByContent) {
         int kind;
         bool registered;
     } cases[] = {
-        {"tone.wav", 3, true},           {"tone.ogg", 2, true},       {"tone.ogg", 3, true},
-        {"tone.wav", 2, true},           {"wav-inside.ogg", 3, true}, {"ogg-inside.wav", 2, true},
+        {"tone.wav", 3, true},
+        {"tone.ogg", 2, true},
+        {"tone.ogg", 3, true},
+        {"tone.wav", 2, true},
+        {"wav-inside.ogg", 3, true},
+        {"ogg-inside.wav", 2, true},
         {"tone.ogg", 1, true},  // any kind but 3 streams
-        {"missing.ogg", 3, false},       {"missing.ogg", 2, false},   {"text.ogg", 3, false},
-        {"text.ogg", 2, false},          {"empty.wav", 3, false},     {"empty.wav", 2, false},
+        {"missing.ogg", 3, false},
+        {"missing.ogg", 2, false},
+        {"text.ogg", 3, false},
+        {"text.ogg", 2, false},
+        {"empty.wav", 3, false},
+        {"empty.wav", 2, false},
         {"three-channels.wav", 3, false},
     };
     SoundManager sound;

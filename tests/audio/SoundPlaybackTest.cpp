@@ -184,8 +184,8 @@ TEST_F(PlaybackTest, StreamRefillsWithUpdateLoopsWithoutGapAndEndsByItself) {
     PlayMusic("tone", -1.0f, false);
     audio.Run(0.3);
 
-    const double queued = static_cast<double>(SoundStream::kBufferCount * SoundStream::kFramesPerBuffer) /
-                          LoopbackSound::kRate;
+    const double queued =
+        static_cast<double>(SoundStream::kBufferCount * SoundStream::kFramesPerBuffer) / LoopbackSound::kRate;
     EXPECT_GT(audio.Tone(440, once + kSettle, once + queued - kSettle), kHeard);
     EXPECT_LT(audio.Tone(440, once + queued + kSettle, resumed), kSilent)
         << "more than the queued buffers played without Update";

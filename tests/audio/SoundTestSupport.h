@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sndfile.h>
+#include <unistd.h>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <sndfile.h>
 #include <string>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace soundtest {
@@ -33,8 +33,8 @@ constexpr int kWav = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
 constexpr int kOgg = SF_FORMAT_OGG | SF_FORMAT_VORBIS;
 
 // Writes the tones one after the other at amplitude 0.5. The phase runs on across stretches.
-inline bool WriteToneFile(const std::string& path, int format, const std::vector<Tone>& tones, int channels = 1,
-                          int rate = 44100) {
+inline bool WriteToneFile(
+    const std::string& path, int format, const std::vector<Tone>& tones, int channels = 1, int rate = 44100) {
     SF_INFO info{};
     info.samplerate = rate;
     info.channels = channels;

@@ -44,17 +44,14 @@ std::vector<std::string> Frame(const BoardDecor::CodeGrid& grid, int c, int r) {
 // The frame pieces of the cells around a 2 x 2 floor with a notch: edges, outer corners, inner corners.
 TEST(BoardDecor, FramePiecesFollowTheFloorAround) {
     BoardDecor::CodeGrid grid;
-    Fill(grid, {"....",
-                ".ff.",
-                ".f..",
-                "...."});
+    Fill(grid, {"....", ".ff.", ".f..", "...."});
     using V = std::vector<std::string>;
-    EXPECT_EQ(Frame(grid, 0, 0), V({"btopleft"}));                   // only the floor at its bottom right
-    EXPECT_EQ(Frame(grid, 1, 0), V({"btop"}));                       // floor below
-    EXPECT_EQ(Frame(grid, 3, 1), V({"bright"}));                     // floor on its left
-    EXPECT_EQ(Frame(grid, 0, 2), V({"bleft"}));                      // floor on its right
+    EXPECT_EQ(Frame(grid, 0, 0), V({"btopleft"}));                            // only the floor at its bottom right
+    EXPECT_EQ(Frame(grid, 1, 0), V({"btop"}));                                // floor below
+    EXPECT_EQ(Frame(grid, 3, 1), V({"bright"}));                              // floor on its left
+    EXPECT_EQ(Frame(grid, 0, 2), V({"bleft"}));                               // floor on its right
     EXPECT_EQ(Frame(grid, 2, 2), V({"bright", "bbottom", "binnertopleft"}));  // the notch
-    EXPECT_EQ(Frame(grid, 3, 3), V({}));                             // floor only far away
+    EXPECT_EQ(Frame(grid, 3, 3), V({}));                                      // floor only far away
     EXPECT_EQ(Frame(grid, 2, 3), V({"bbottomright"}));
     // Floor cells themselves and cells outside the grid never count as floor for the frame.
     Fill(grid, {"f"}, 0, 0);
@@ -68,14 +65,11 @@ TEST(BoardDecor, FloorShadingByNeighbours) {
         std::vector<std::string> rows;
         const char* shading;  // of the cell at (1, 1)
     } cases[] = {
-        {{"fff", "fff"}, "backclear"},
-        {{".ff", "fff"}, "backclearct"},
-        {{"f.f", "fff"}, "backcleart"},
-        {{"fff", ".ff"}, "backclearl"},
-        {{"fof", "off"}, "backcleartl"},
-        {{"fpf", "fff"}, "backcleart"},   // a plank casts a shadow
-        {{"fff", "lff"}, "backclearl"},   // so does a chain lock
-        {{"fef", "fff"}, "backcleart"},   // and plain earth
+        {{"fff", "fff"}, "backclear"}, {{".ff", "fff"}, "backclearct"}, {{"f.f", "fff"}, "backcleart"},
+        {{"fff", ".ff"}, "backclearl"}, {{"fof", "off"}, "backcleartl"},
+        {{"fpf", "fff"}, "backcleart"},  // a plank casts a shadow
+        {{"fff", "lff"}, "backclearl"},  // so does a chain lock
+        {{"fef", "fff"}, "backcleart"},  // and plain earth
     };
     for (const Case& test : cases) {
         Fill(grid, test.rows);
@@ -89,9 +83,7 @@ TEST(BoardDecor, FloorShadingByNeighbours) {
 // Earth edges face the neighbours that are cells without earth; the grassy variant only with a top edge.
 TEST(BoardDecor, EarthEdgeNames) {
     BoardDecor::CodeGrid grid;
-    Fill(grid, {".f.",
-                "fee",
-                ".e."});
+    Fill(grid, {".f.", "fee", ".e."});
     EXPECT_EQ(BoardDecor::EarthEdgeBits(grid, 1, 1), 1 | 8);  // top and left; right and bottom are earth
     EXPECT_EQ(BoardDecor::EarthEdgeBits(grid, 2, 1), 0);      // nothing but earth and empty cells around
     char name[24];

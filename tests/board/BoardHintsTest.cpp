@@ -14,7 +14,10 @@
 namespace {
 
 TEST(BoardHints, FirstMoveInScanOrderWithItsDirection) {
-    struct Case { Picture picture; int column, row, direction; };
+    struct Case {
+        Picture picture;
+        int column, row, direction;
+    };
     const Case cases[] = {
         // A 2 comes down from above into the gap of 2.2.
         {{"3234", "2425", "3535"}, 1, 1, 1},
@@ -25,7 +28,8 @@ TEST(BoardHints, FirstMoveInScanOrderWithItsDirection) {
     };
     for (const Case& c : cases) {
         auto board = MakeBoard(c.picture, {.keepMove = false});
-        ASSERT_EQ(Pieces(*board, 0, 0, static_cast<int>(c.picture[0].size()), static_cast<int>(c.picture.size())), c.picture);
+        ASSERT_EQ(
+            Pieces(*board, 0, 0, static_cast<int>(c.picture[0].size()), static_cast<int>(c.picture.size())), c.picture);
         ASSERT_TRUE(board->HasMove()) << c.picture[0];
         EXPECT_EQ(board->Hint().column, c.column) << c.picture[0];
         EXPECT_EQ(board->Hint().row, c.row) << c.picture[0];
@@ -36,8 +40,7 @@ TEST(BoardHints, FirstMoveInScanOrderWithItsDirection) {
 TEST(BoardHints, CoveredPiecesAreNoMove) {
     // The only move brings the 2 of (1, 1) up, but glass covers it.
     // (Covered only after set-up, which would otherwise re-roll a board without a move.)
-    auto board = MakeBoard({"2323",
-                            "3243"}, {.gameMode = GameMode::kPuzzle, .keepMove = false});
+    auto board = MakeBoard({"2323", "3243"}, {.gameMode = GameMode::kPuzzle, .keepMove = false});
     ASSERT_EQ(Pieces(*board, 0, 0, 4, 2), (Picture{"2323", "3243"}));
     board->MutableCell(1, 1).hitPoints = 1;
     EXPECT_FALSE(board->HasMove());
@@ -91,8 +94,12 @@ TEST(BoardHints, NoMoreMovesReshufflesAfterTwoSecondsAndTurnsSpecialsOrdinary) {
     auto board = MakeBoard(picture, {.keepMove = false});
     // A full 6 x 6 board without a move.
     const int32_t rows[6][6] = {
-        {1, 2, 3, 4, 5, 1}, {3, 4, 5, 1, 2, 3}, {5, 1, 2, 3, 4, 5},
-        {2, 3, 4, 5, 1, 2}, {4, 5, 1, 2, 3, 4}, {1, 2, 3, 4, 5, 1},
+        {1, 2, 3, 4, 5, 1},
+        {3, 4, 5, 1, 2, 3},
+        {5, 1, 2, 3, 4, 5},
+        {2, 3, 4, 5, 1, 2},
+        {4, 5, 1, 2, 3, 4},
+        {1, 2, 3, 4, 5, 1},
     };
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c) board->MutableCell(c, r).piece.kind = rows[r][c];
@@ -168,8 +175,8 @@ TEST(BoardHints, ABoardThatNoColoursCanSaveGetsABombAndOnlyAnEmptyBoardStops) {
 
 TEST(BoardGoals, MoveCountRunsOutButALastMoveThatWinsCompletes) {
     // One move left: the match clears the last floor tile, so the goal check wins first.
-    auto board = MakeBoard({"1121 f... ####", "3434 .... ####"},
-                           {.gameMode = GameMode::kMoveCount, .moves = 1, .keepPlaying = false});
+    auto board = MakeBoard(
+        {"1121 f... ####", "3434 .... ####"}, {.gameMode = GameMode::kMoveCount, .moves = 1, .keepPlaying = false});
     SwapAndSettle(*board, 2, 0, 3, 0);
     EXPECT_TRUE(board->LevelComplete());
     EXPECT_FALSE(board->MovesRanOut());
@@ -184,9 +191,7 @@ TEST(BoardGoals, MoveCountRunsOutButALastMoveThatWinsCompletes) {
 
 // A rocket swapped as the last move flies first: the moves run out once it and its clears are done.
 TEST(BoardGoals, ARocketSwappedAsTheLastMoveFliesBeforeTheMovesRunOut) {
-    auto board = MakeBoard({"3>2434",
-                            "424343",
-                            "343434"}, {.gameMode = GameMode::kMoveCount, .moves = 1});
+    auto board = MakeBoard({"3>2434", "424343", "343434"}, {.gameMode = GameMode::kMoveCount, .moves = 1});
     board->Press(1, 0);
     board->Press(1, 1);
     int frames = 0;
@@ -204,9 +209,8 @@ TEST(BoardGoals, ARocketSwappedAsTheLastMoveFliesBeforeTheMovesRunOut) {
 
 TEST(BoardGoals, PuzzleIsWonWhenEveryCellIsEmptyBorderColumnIncluded) {
     // One swap makes the line 111 in row 0 (from the border column) and 222 in column 3.
-    auto board = MakeBoard({"1121",
-                            "...2 .... ___#",
-                            "...2 .... ___#"}, {.gameMode = GameMode::kPuzzle, .keepMove = false});
+    auto board =
+        MakeBoard({"1121", "...2 .... ___#", "...2 .... ___#"}, {.gameMode = GameMode::kPuzzle, .keepMove = false});
     board->ClearEvents();
     board->Press(2, 0);
     board->Press(3, 0);
@@ -216,9 +220,7 @@ TEST(BoardGoals, PuzzleIsWonWhenEveryCellIsEmptyBorderColumnIncluded) {
 }
 
 TEST(BoardMoveFinder, EveryListedMoveIsAccepted) {
-    auto board = MakeBoard({"22122",
-                            "34143",
-                            "43534"}, {.keepMove = false});
+    auto board = MakeBoard({"22122", "34143", "43534"}, {.keepMove = false});
     BoardMove moves[kMaxBoardMoves];
     const int count = FindBoardMoves(*board, moves, kMaxBoardMoves);
     ASSERT_GE(count, 1);
@@ -234,9 +236,7 @@ TEST(BoardMoveFinder, EveryListedMoveIsAccepted) {
 }
 
 TEST(BoardMoveFinder, GreedyTakesTheFourLineAndIsDeterministic) {
-    auto board = MakeBoard({"2322",
-                            "4234",
-                            "3443"}, {.keepMove = false});
+    auto board = MakeBoard({"2322", "4234", "3443"}, {.keepMove = false});
     BoardMove best;
     ASSERT_TRUE(ChooseGreedyMove(*board, best));
     EXPECT_EQ(best.removed, 4);
@@ -249,8 +249,8 @@ TEST(BoardMoveFinder, GreedyTakesTheFourLineAndIsDeterministic) {
 }
 
 // A floor over a vertical chain lock over a cage, and another floor further down.
-const Picture kCagePicture = {"22154 ..... f####", ".4235 ..... |####", ".5341 ..... k####", "33454 ..... f####",
-                              "14352 ..... #####"};
+const Picture kCagePicture = {
+    "22154 ..... f####", ".4235 ..... |####", ".5341 ..... k####", "33454 ..... f####", "14352 ..... #####"};
 
 // The move the player picks works at the level's goal before its score.
 TEST(BoardMoveFinder, GoalComesBeforeScore) {
@@ -264,11 +264,12 @@ TEST(BoardMoveFinder, GoalComesBeforeScore) {
     const Case cases[] = {
         // 221 2 -> a line of three over the two floors still to clear; the five-line of 3s scores more.
         {"floor", {"22124 ..... ff###", "14541 ..... #####", "33433 ..... #####", "41314 ..... #####"},
-         GameMode::kNormal, 2, 0, 3, 0},
+            GameMode::kNormal, 2, 0, 3, 0},
         // The line of 1s beside the earth finds the statuette; the five-line of 3s far below scores more.
-        {"statuette", {"e1121 e.... #####", "24345 ..... #####", "45252 ..... #####", "52524 ..... #####",
-                       "33433 ..... #####", "41314 ..... #####"},
-         GameMode::kDig, 3, 0, 4, 0},
+        {"statuette",
+            {"e1121 e.... #####", "24345 ..... #####", "45252 ..... #####", "52524 ..... #####", "33433 ..... #####",
+                "41314 ..... #####"},
+            GameMode::kDig, 3, 0, 4, 0},
         // Two lines of three over one floor each: the floor above the chain lock also breaks the lock.
         {"lock", kCagePicture, GameMode::kCage, 2, 0, 2, 1, false},
     };
@@ -279,7 +280,8 @@ TEST(BoardMoveFinder, GoalComesBeforeScore) {
         BoardMove best;
         ASSERT_TRUE(ChooseGreedyMove(*board, best)) << c.what;
         EXPECT_EQ(std::make_tuple(best.column, best.row, best.toColumn, best.toRow),
-                  std::make_tuple(c.column, c.row, c.toColumn, c.toRow)) << c.what;
+            std::make_tuple(c.column, c.row, c.toColumn, c.toRow))
+            << c.what;
         int topScore = 0;
         for (int i = 0; i < count; ++i) topScore = std::max(topScore, moves[i].scoreEstimate);
         if (c.outscored) {
@@ -298,10 +300,11 @@ TEST(BoardHints, OnAGoalBoardTheHintPointsAtTheGoalsMove) {
     const Case cases[] = {
         // The same boards as above: the first move in scan order is elsewhere, the goal's is hinted.
         {"floor", {"22124 ..... ff###", "14541 ..... #####", "33433 ..... #####", "41314 ..... #####"},
-         GameMode::kNormal, 2, 0, 4},
-        {"statuette", {"e1121 e.... #####", "24345 ..... #####", "45252 ..... #####", "52524 ..... #####",
-                       "33433 ..... #####", "41314 ..... #####"},
-         GameMode::kDig, 3, 0, 4},
+            GameMode::kNormal, 2, 0, 4},
+        {"statuette",
+            {"e1121 e.... #####", "24345 ..... #####", "45252 ..... #####", "52524 ..... #####", "33433 ..... #####",
+                "41314 ..... #####"},
+            GameMode::kDig, 3, 0, 4},
         {"lock", kCagePicture, GameMode::kCage, 2, 0, 2},
     };
     for (const Case& c : cases) {
@@ -309,19 +312,21 @@ TEST(BoardHints, OnAGoalBoardTheHintPointsAtTheGoalsMove) {
         ASSERT_TRUE(RunUntilStable(*board)) << c.what;
         Step(*board, 300);  // the board looks for moves once it has settled
         EXPECT_EQ(std::make_tuple(board->Hint().column, board->Hint().row, board->Hint().direction),
-                  std::make_tuple(c.column, c.row, c.direction)) << c.what;
+            std::make_tuple(c.column, c.row, c.direction))
+            << c.what;
     }
     // A plain board keeps the first move found.
     auto plain = MakeBoard({"3234", "2425", "3535"}, {.keepMove = false});
     ASSERT_TRUE(RunUntilStable(*plain));
     Step(*plain, 300);
-    EXPECT_EQ(std::make_tuple(plain->Hint().column, plain->Hint().row, plain->Hint().direction),
-              std::make_tuple(1, 1, 1));
+    EXPECT_EQ(
+        std::make_tuple(plain->Hint().column, plain->Hint().row, plain->Hint().direction), std::make_tuple(1, 1, 1));
 }
 
 TEST(BoardMoveFinder, TheGoalsMoveDoesItsWork) {
     {
-        auto board = MakeBoard({"e1121 e.... #####", "24345 ..... #####", "45252 ..... #####"}, {.gameMode = GameMode::kDig});
+        auto board =
+            MakeBoard({"e1121 e.... #####", "24345 ..... #####", "45252 ..... #####"}, {.gameMode = GameMode::kDig});
         BoardMove best;
         ASSERT_TRUE(ChooseGreedyMove(*board, best));
         SwapAndSettle(*board, best.column, best.row, best.toColumn, best.toRow);
@@ -349,17 +354,18 @@ TEST(BoardMoveFinder, SpecialsAreKeptForWhenTheyHelpTheGoal) {
     const Case cases[] = {
         {"nothing to clear near either", {"2212", "3434", "a...", "...."}, GameMode::kNormal, false},
         {"a puzzle has no such goal", {"2212", "3434", "a...", "...."}, GameMode::kPuzzle, true},
-        {"the bomb reaches the floors", {"2212 .... ####", "3434 .... ####", "a... .... ####", ".... .... ####",
-                                         ".... .... ####", ".a.. .... ff##", "...."},
-         GameMode::kNormal, true},
+        {"the bomb reaches the floors",
+            {"2212 .... ####", "3434 .... ####", "a... .... ####", ".... .... ####", ".... .... ####", ".a.. .... ff##",
+                "...."},
+            GameMode::kNormal, true},
     };
     for (const Case& c : cases) {
-        auto board = MakeBoard(c.picture, {.gameMode = c.gameMode, .keepPlaying = c.gameMode != GameMode::kPuzzle,
-                                           .keepMove = false});
+        auto board = MakeBoard(
+            c.picture, {.gameMode = c.gameMode, .keepPlaying = c.gameMode != GameMode::kPuzzle, .keepMove = false});
         BoardMove best;
         ASSERT_TRUE(ChooseGreedyMove(*board, best)) << c.what;
         const bool special = PieceKind::IsSpecial(board->Cell(best.column, best.row).piece.kind) ||
-                             (!best.doubleClick && PieceKind::IsSpecial(board->Cell(best.toColumn, best.toRow).piece.kind));
+            (!best.doubleClick && PieceKind::IsSpecial(board->Cell(best.toColumn, best.toRow).piece.kind));
         EXPECT_EQ(special, c.special) << c.what;
     }
 }

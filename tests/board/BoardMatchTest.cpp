@@ -25,8 +25,7 @@ bool HasPicture(const Board& board, const char* name) {
 }
 
 TEST(BoardMatch, SwapMakingThreeScoresFivePerPieceNeverDoubled) {
-    auto board = MakeBoard({"1121",
-                            "3434"});
+    auto board = MakeBoard({"1121", "3434"});
     board->ClearEvents();
     SwapAndSettle(*board, 2, 0, 3, 0);
     EXPECT_EQ(Pieces(*board, 0, 0, 4, 2), (Picture{"...2", "3434"}));
@@ -38,14 +37,16 @@ TEST(BoardMatch, SwapMakingThreeScoresFivePerPieceNeverDoubled) {
 }
 
 TEST(BoardMatch, FourInALineFromASwapScoresDoubleAndMakesASmallBomb) {
-    struct Case { const char* backs; std::vector<int> points; };
+    struct Case {
+        const char* backs;
+        std::vector<int> points;
+    };
     const Case cases[] = {
         {"####", {10, 10, 10, 10}},
         {"#f##", {10, 30, 10, 10}},
     };
     for (const Case& c : cases) {
-        auto board = MakeBoard({std::string("2322 .... ") + c.backs,
-                                "4234 .... ####"});
+        auto board = MakeBoard({std::string("2322 .... ") + c.backs, "4234 .... ####"});
         board->ClearEvents();
         SwapAndSettle(*board, 1, 0, 1, 1);
         EXPECT_EQ(PointsShown(*board), c.points) << c.backs;
@@ -71,10 +72,7 @@ TEST(BoardMatch, FourInALineInPuzzleModeMakesNoSpecial) {
 }
 
 TEST(BoardMatch, LShapeOfFiveCountsEveryPieceOnceAndMakesALargeBomb) {
-    auto board = MakeBoard({"2343",
-                            "2434",
-                            "3224",
-                            "2313"});
+    auto board = MakeBoard({"2343", "2434", "3224", "2313"});
     board->ClearEvents();
     board->Press(0, 3);
     board->Press(0, 2);
@@ -85,8 +83,7 @@ TEST(BoardMatch, LShapeOfFiveCountsEveryPieceOnceAndMakesALargeBomb) {
 }
 
 TEST(BoardMatch, RefusedSwapMovesBothPiecesBack) {
-    auto board = MakeBoard({"1234",
-                            "3412"});
+    auto board = MakeBoard({"1234", "3412"});
     const Picture before = Pieces(*board, 0, 0, 4, 2);
     board->ClearEvents();
     SwapAndSettle(*board, 0, 0, 1, 0);
@@ -122,8 +119,7 @@ TEST(BoardMatch, PressOnACoveredPiecePlaysLockedAndDoesNotSelect) {
 }
 
 TEST(BoardMatch, SpecialSwappedWithAnyNeighbourIsAcceptedAndGoesOff) {
-    auto board = MakeBoard({"3a4",
-                            "434"});
+    auto board = MakeBoard({"3a4", "434"});
     board->ClearEvents();
     SwapAndSettle(*board, 1, 0, 1, 1);
     EXPECT_EQ(board->CounterTotal(BoardCounter::kSpellsUsed), 1);
@@ -134,10 +130,7 @@ TEST(BoardMatch, SpecialSwappedWithAnyNeighbourIsAcceptedAndGoesOff) {
 
 TEST(BoardMatch, PiecesStillFallingAreNotMatchedUntilTheyLand) {
     // (1, 0) falls two cells into the gap between two 3s.
-    auto board = MakeBoard({"434",
-                            "2.4",
-                            "3.3",
-                            "454"});
+    auto board = MakeBoard({"434", "2.4", "3.3", "454"});
     board->ClearEvents();
     int landedFrame = -1;
     int explodedFrame = -1;
@@ -154,11 +147,18 @@ TEST(BoardMatch, PiecesStillFallingAreNotMatchedUntilTheyLand) {
 }
 
 TEST(BoardMatch, CascadeSoundsAndPicturesByCount) {
-    struct Step { const char* sound; const char* picture; bool combos; };
+    struct Step {
+        const char* sound;
+        const char* picture;
+        bool combos;
+    };
     const Step steps[] = {
-        {"matchauto", nullptr, false},     {"matchauto2", nullptr, false},
-        {"matchauto3", "combo1", false},   {"matchauto4", "combomatch", true},
-        {"excellent", "combo1", false},    {"matchauto4", "combo1", false},
+        {"matchauto", nullptr, false},
+        {"matchauto2", nullptr, false},
+        {"matchauto3", "combo1", false},
+        {"matchauto4", "combomatch", true},
+        {"excellent", "combo1", false},
+        {"matchauto4", "combo1", false},
     };
     auto board = MakeBoard({"...."});
     int64_t combos = 0;
@@ -180,9 +180,7 @@ TEST(BoardMatch, CascadeSoundsAndPicturesByCount) {
 
 TEST(BoardMatch, ScanOrderRowsTopToBottomThenColumns) {
     // Two groups: the vertical one starts in row 0, so its pieces come first.
-    auto board = MakeBoard({"...4",
-                            "...4",
-                            "2224"}, {.gameMode = GameMode::kPuzzle});
+    auto board = MakeBoard({"...4", "...4", "2224"}, {.gameMode = GameMode::kPuzzle});
     board->ClearEvents();
     board->MatchCheck();
     std::vector<int> order;
@@ -235,8 +233,7 @@ TEST(BoardMatch, BlockerThenFillThenClearScoresFiveThenFifteen) {
 // A special piece double-clicked while two others swap would take the piece the swap waits for: the
 // double-click is refused while the swap moves and while it waits for its judgement.
 TEST(BoardMatch, DoubleClickDuringASwapIsRefusedAndTheBoardSettles) {
-    auto board = MakeBoard({"a3443",
-                            "24323"});
+    auto board = MakeBoard({"a3443", "24323"});
     board->Press(1, 0);
     board->Press(2, 0);
     ASSERT_TRUE(board->Swapping());
@@ -259,9 +256,7 @@ TEST(BoardMatch, DoubleClickDuringASwapIsRefusedAndTheBoardSettles) {
 
 // Whatever explosion takes a swapping piece ends the swap: its partner lands in its own cell.
 TEST(BoardMatch, AnExplosionThatTakesASwappingPieceEndsTheSwap) {
-    auto board = MakeBoard({"434343",
-                            "3>2434",
-                            "424343"}, {.gameMode = GameMode::kPuzzle});
+    auto board = MakeBoard({"434343", "3>2434", "424343"}, {.gameMode = GameMode::kPuzzle});
     board->DoubleClick(1, 1);
     ASSERT_TRUE(board->SpellRunning());
     // Two pieces on the rocket's path caught half-way through a swap of their own.
@@ -297,8 +292,7 @@ TEST(BoardMatch, DoubleClickedSpecialDropsTheSelection) {
 // A board neither stable nor changing for ten seconds is a fault: it is counted and pictured, and the
 // piece left in a swap state lands so that play goes on.
 TEST(BoardMatch, AStuckBoardIsReportedAfterTenSecondsAndRecovers) {
-    auto board = MakeBoard({"3424",
-                            "4343"});
+    auto board = MakeBoard({"3424", "4343"});
     ASSERT_TRUE(RunUntilStable(*board));
     board->MutableCell(1, 0).piece.state = PieceState::kSwapped;  // waits for a judgement that never comes
     board->ClearEvents();
@@ -312,7 +306,7 @@ TEST(BoardMatch, AStuckBoardIsReportedAfterTenSecondsAndRecovers) {
     // Pieces, front, back and states of the first row.
     const std::string& picture = board->StuckPicture();
     EXPECT_EQ(picture.substr(0, picture.find('\n')),
-              "3424............a ................. ####____________# 06000000000000000");
+        "3424............a ................. ####____________# 06000000000000000");
     EXPECT_TRUE(RunUntilStable(*board));
     Step(*board, 1500);
     EXPECT_EQ(board->StuckBoards(), 1);

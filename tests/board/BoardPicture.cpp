@@ -92,7 +92,8 @@ std::unique_ptr<LayoutRecord> MakeLayout(const Picture& picture, const PictureOp
             cell.back = groups.size() > 2 && x < groups[2].size() ? BackOf(groups[2][x]) : BackCode::kClear;
         }
     }
-    if (options.keepPlaying && layout->Cell(16, 12).back == BackCode::kNone) layout->Cell(16, 12).back = BackCode::kFill;
+    if (options.keepPlaying && layout->Cell(16, 12).back == BackCode::kNone)
+        layout->Cell(16, 12).back = BackCode::kFill;
     if (options.keepMove && layout->Cell(16, 0).back == BackCode::kNone) {
         layout->Cell(16, 0).back = BackCode::kClear;
         layout->Cell(16, 0).middle = MiddleCode::kSmallBomb;

@@ -19,7 +19,8 @@ TEST(BoardSetUp, CellCentresDependOnTheGameMode) {
 
 TEST(BoardSetUp, RocketsStatuettesAndColourSets) {
     auto board = MakeBoard({"^v><e"}, {.layoutIndex = 25});
-    const int32_t directions[] = {RocketDirection::kUp, RocketDirection::kDown, RocketDirection::kRight, RocketDirection::kLeft};
+    const int32_t directions[] = {
+        RocketDirection::kUp, RocketDirection::kDown, RocketDirection::kRight, RocketDirection::kLeft};
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(board->Cell(c, 0).piece.kind, PieceKind::kRocket);
         EXPECT_EQ(board->Cell(c, 0).piece.direction, directions[c]);
@@ -127,8 +128,7 @@ TEST(BoardFalling, RefillNeverUsesRowZeroOrTheBorderColumns) {
 
 TEST(BoardFalling, CagesAndChainLocksSpawnButPuzzleModeDoesNot) {
     for (int32_t mode : {GameMode::kNormal, GameMode::kPuzzle}) {
-        auto board = MakeBoard({"... ... _k-",
-                                "... ... ###"}, {.gameMode = mode});
+        auto board = MakeBoard({"... ... _k-", "... ... ###"}, {.gameMode = mode});
         Step(*board, 100);
         const bool expectPieces = mode != GameMode::kPuzzle;
         EXPECT_EQ(!board->Cell(1, 1).Empty(), expectPieces) << mode;
@@ -137,16 +137,14 @@ TEST(BoardFalling, CagesAndChainLocksSpawnButPuzzleModeDoesNot) {
 }
 
 TEST(BoardFalling, StraightFallBlocksTheVacatedCellSidewaysDoesNot) {
-    auto board = MakeBoard({".3. ... ###",
-                            "... ... ###"});
+    auto board = MakeBoard({".3. ... ###", "... ... ###"});
     board->Update(10.0f);
     // The 3 moved down into (1, 1); (1, 0) takes nothing for 100 ms.
     EXPECT_EQ(board->Cell(1, 1).piece.kind, 3);
     EXPECT_EQ(board->Cell(1, 0).piece.settleTimer, 100.0f);
 
     // Sideways: (2, 0) is a hole, so (2, 1) takes the piece from the upper left at once and (1, 0) is free.
-    auto side = MakeBoard({"13. ... ##_",
-                           "44. ... ###"});
+    auto side = MakeBoard({"13. ... ##_", "44. ... ###"});
     side->Update(10.0f);
     EXPECT_EQ(side->Cell(2, 1).piece.kind, 3);
     EXPECT_EQ(side->Cell(2, 1).piece.state, PieceState::kFallingRight);
@@ -154,8 +152,7 @@ TEST(BoardFalling, StraightFallBlocksTheVacatedCellSidewaysDoesNot) {
 }
 
 TEST(BoardFalling, TheSpellPieceIsTheTwoHundredAndSecondSpawn) {
-    auto board = MakeBoard({".. .. __",
-                            ".. .. ##"});
+    auto board = MakeBoard({".. .. __", ".. .. ##"});
     // Count spawns into (1, 1) by emptying it after each one.
     int spawned = 0;
     int32_t kinds[203] = {};
@@ -173,8 +170,7 @@ TEST(BoardFalling, TheSpellPieceIsTheTwoHundredAndSecondSpawn) {
 }
 
 TEST(BoardFalling, StableOnTheFifthQuietFrame) {
-    auto board = MakeBoard({".3. ... ###",
-                            "4.4 ... ###"});
+    auto board = MakeBoard({".3. ... ###", "4.4 ... ###"});
     int quiet = 0;
     for (int frame = 0; frame < 200 && !board->Stable(); ++frame) {
         board->Update(10.0f);
@@ -217,18 +213,19 @@ namespace {
 
 TEST(BoardFalling, BeforeAndAfterPictures) {
     // Puzzle mode: nothing new falls in, so the pictures show only how the pieces move.
-    struct Case { const char* name; Picture before; Picture after; };
+    struct Case {
+        const char* name;
+        Picture before;
+        Picture after;
+    };
     const Case cases[] = {
         {"a gap closes from above", {".3.", "...", ".4.", "..."}, {"...", "...", ".3.", ".4."}},
-        {"a chained piece stays; the pieces beside it slide in under it",
-         {"213 .c. ###", "4.4 ... ###", "5.5 ... ###"},
-         {".1.", "434", "525"}},
+        {"a chained piece stays; the pieces beside it slide in under it", {"213 .c. ###", "4.4 ... ###", "5.5 ... ###"},
+            {".1.", "434", "525"}},
         {"a hole passes nothing on; the cells below it take from the upper left, then the upper right",
-         {"3.2 ... #_#", "4.5 ... ###", "4.5 ... ###"},
-         {"...", "425", "435"}},
-        {"earth holds its piece, and nothing falls through it",
-         {".2. ... ###", ".3. .e. ###", "... ... ###"},
-         {".2.", ".3.", "..."}},
+            {"3.2 ... #_#", "4.5 ... ###", "4.5 ... ###"}, {"...", "425", "435"}},
+        {"earth holds its piece, and nothing falls through it", {".2. ... ###", ".3. .e. ###", "... ... ###"},
+            {".2.", ".3.", "..."}},
     };
     for (const Case& c : cases) {
         auto board = MakeBoard(c.before, {.gameMode = GameMode::kPuzzle});

@@ -23,8 +23,7 @@ float TimeToExplosion(Board& board, int column, int row, float limitMs = 5000.0f
 }
 
 TEST(BoardSpecials, ColourSpellRemovesItsColourAfterOneAndAHalfSeconds) {
-    auto board = MakeBoard({"2b4242",
-                            "353535"}, {.gameMode = GameMode::kPuzzle});
+    auto board = MakeBoard({"2b4242", "353535"}, {.gameMode = GameMode::kPuzzle});
     board->Press(1, 0);
     board->Press(0, 0);
     // The swap takes a few frames; the spell starts in the frame of the check that judges it.
@@ -54,10 +53,7 @@ TEST(BoardSpecials, DoubleClickedColourSpellOnlyExplodes) {
 }
 
 TEST(BoardSpecials, DoubleClickWhileASpellRunsIsIgnored) {
-    auto board = MakeBoard({"434a",
-                            "3232",
-                            "242^",
-                            "4243"}, {.gameMode = GameMode::kPuzzle});
+    auto board = MakeBoard({"434a", "3232", "242^", "4243"}, {.gameMode = GameMode::kPuzzle});
     board->DoubleClick(3, 2);
     EXPECT_TRUE(board->SpellRunning());
     board->DoubleClick(3, 0);
@@ -66,11 +62,7 @@ TEST(BoardSpecials, DoubleClickWhileASpellRunsIsIgnored) {
 }
 
 TEST(BoardSpecials, RocketUpClearsItsColumnNearestFirstEveryHundredAndFiftyMs) {
-    auto board = MakeBoard({"434",
-                            "323",
-                            "242",
-                            "4^4",
-                            "424"}, {.gameMode = GameMode::kPuzzle});
+    auto board = MakeBoard({"434", "323", "242", "4^4", "424"}, {.gameMode = GameMode::kPuzzle});
     board->DoubleClick(1, 3);
     const float first = TimeToExplosion(*board, 1, 2);
     const float second = first + TimeToExplosion(*board, 1, 1);
@@ -85,11 +77,7 @@ TEST(BoardSpecials, RocketUpClearsItsColumnNearestFirstEveryHundredAndFiftyMs) {
 }
 
 TEST(BoardSpecials, ARocketOnAPathFliesOnTheNextTick) {
-    auto board = MakeBoard({".....",
-                            "34343",
-                            "43434",
-                            "3>^42",
-                            "42423"}, {.gameMode = GameMode::kPuzzle});
+    auto board = MakeBoard({".....", "34343", "43434", "3>^42", "42423"}, {.gameMode = GameMode::kPuzzle});
     board->ClearEvents();
     board->DoubleClick(1, 3);
     // The first tick (510 ms) sets off the second rocket; its path starts on the next tick.
@@ -103,8 +91,7 @@ TEST(BoardSpecials, ARocketOnAPathFliesOnTheNextTick) {
 }
 
 TEST(BoardSpecials, RocketPathTakesPiecesUnderPlanksAndLeavesThePlank) {
-    auto board = MakeBoard({"3>2. ..p. ####",
-                            "4343 .... ####"}, {.gameMode = GameMode::kPuzzle});
+    auto board = MakeBoard({"3>2. ..p. ####", "4343 .... ####"}, {.gameMode = GameMode::kPuzzle});
     board->ClearEvents();
     board->DoubleClick(1, 0);
     RunUntilStable(*board);
@@ -114,8 +101,7 @@ TEST(BoardSpecials, RocketPathTakesPiecesUnderPlanksAndLeavesThePlank) {
 }
 
 TEST(BoardSpecials, SmallBombBesideAPlankCracksItButSparesThePiece) {
-    auto board = MakeBoard({"3a24 .... ####",
-                            "4343 ..p. ####"}, {.gameMode = GameMode::kPuzzle});
+    auto board = MakeBoard({"3a24 .... ####", "4343 ..p. ####"}, {.gameMode = GameMode::kPuzzle});
     board->DoubleClick(1, 0);
     EXPECT_EQ(board->Cell(2, 1).front, FrontCode::kPlank);  // 10 ms later
     board->Update(10.0f);
@@ -126,9 +112,7 @@ TEST(BoardSpecials, SmallBombBesideAPlankCracksItButSparesThePiece) {
 }
 
 TEST(BoardSpecials, LargeBombInACornerExplodesOnlyCellsThatExist) {
-    auto board = MakeBoard({"c23",
-                            "342",
-                            "234"}, {.gameMode = GameMode::kPuzzle});
+    auto board = MakeBoard({"c23", "342", "234"}, {.gameMode = GameMode::kPuzzle});
     board->ClearEvents();
     board->DoubleClick(0, 0);
     // (1, 0), (2, 0), (0, 1), (1, 1), (2, 1), (0, 2), (1, 2).
@@ -159,10 +143,7 @@ TEST(BoardObstacles, PlankBecomesTheEarthBeneathStillBlocked) {
 
 TEST(BoardObstacles, EarthIsCrackedOncePerFrame) {
     // Two lines in one check touch the earth at (1, 1).
-    auto board = MakeBoard({"333.",
-                            ".2..",
-                            "444."},
-                           {.gameMode = GameMode::kPuzzle});
+    auto board = MakeBoard({"333.", ".2..", "444."}, {.gameMode = GameMode::kPuzzle});
     board->MutableCell(1, 1).front = FrontCode::kEarth;
     board->MutableCell(1, 1).blocked = true;
     board->MutableCell(1, 1).hitPoints = 1;
@@ -177,7 +158,10 @@ TEST(BoardObstacles, EarthIsCrackedOncePerFrame) {
 }
 
 TEST(BoardObstacles, GoldEarthPaysItsWorth) {
-    struct Case { char front; int64_t money; };
+    struct Case {
+        char front;
+        int64_t money;
+    };
     for (const Case& c : {Case{'$', 5}, Case{'G', 10}}) {
         auto board = MakeBoard({"333", std::string(".2. .") + c.front + ". ###"}, {.gameMode = GameMode::kPuzzle});
         board->MatchCheck();
@@ -188,8 +172,7 @@ TEST(BoardObstacles, GoldEarthPaysItsWorth) {
 }
 
 TEST(BoardObstacles, StatuetteUnderEarthIsFoundWhenTheEarthCracks) {
-    auto board = MakeBoard({"333. .... ####",
-                            ".e.. .e.. ####"}, {.gameMode = GameMode::kDig});
+    auto board = MakeBoard({"333. .... ####", ".e.. .e.. ####"}, {.gameMode = GameMode::kDig});
     EXPECT_EQ(board->StatuettesLeft(), 1);
     board->ClearEvents();
     board->MatchCheck();
@@ -202,10 +185,9 @@ TEST(BoardObstacles, StatuetteUnderEarthIsFoundWhenTheEarthCracks) {
 
 TEST(BoardObstacles, CageIsFreedOnlyWhenBothChainLocksAreBroken) {
     // The cage at (2, 1) has chain locks left (1, 1) and right (3, 1); floor tiles lie beyond both.
-    auto layout = MakeLayout({"34243",
-                              "2.4.2",
-                              "34243"}, {.gameMode = GameMode::kCage});
-    const int32_t backs[5] = {BackCode::kFill, BackCode::kChainLockH, BackCode::kCage, BackCode::kChainLockH, BackCode::kFill};
+    auto layout = MakeLayout({"34243", "2.4.2", "34243"}, {.gameMode = GameMode::kCage});
+    const int32_t backs[5] = {
+        BackCode::kFill, BackCode::kChainLockH, BackCode::kCage, BackCode::kChainLockH, BackCode::kFill};
     for (int c = 0; c < 5; ++c) layout->Cell(c, 1).back = backs[c];
     layout->Cell(2, 1).middle = 5;
     auto cage = std::make_unique<Board>();
@@ -234,9 +216,7 @@ TEST(BoardObstacles, CageIsFreedOnlyWhenBothChainLocksAreBroken) {
 
 // A cage holds its piece: it cannot be selected, it is no part of a line, and a blast beside it leaves it.
 TEST(BoardObstacles, ACagedPieceIsNeitherSelectedNorMatched) {
-    auto board = MakeBoard({"3333 .... #k##",
-                            "4a42 .... ####",
-                            "2424 .... ####"}, {.gameMode = GameMode::kCage});
+    auto board = MakeBoard({"3333 .... #k##", "4a42 .... ####", "2424 .... ####"}, {.gameMode = GameMode::kCage});
     EXPECT_TRUE(board->Press(1, 0));  // the press is used up
     EXPECT_EQ(board->SelectionColumn(), -1);
     board->ClearEvents();
@@ -251,9 +231,8 @@ TEST(BoardObstacles, ACagedPieceIsNeitherSelectedNorMatched) {
 // Any explosion that clears a floor tile breaks the chain lock beside it, a bomb's as a match's; the cage
 // is freed with its last lock, and the freed piece counts.
 TEST(BoardObstacles, BombsClearingFloorBesideTheLocksFreeTheCage) {
-    auto board = MakeBoard({"3.3.3 ..... f-k-f",
-                            "a424a ..... #####",
-                            "24242 ..... #####"}, {.gameMode = GameMode::kCage});
+    auto board =
+        MakeBoard({"3.3.3 ..... f-k-f", "a424a ..... #####", "24242 ..... #####"}, {.gameMode = GameMode::kCage});
     board->DoubleClick(0, 1);
     EXPECT_EQ(Backs(*board, 0, 0, 5, 1), (Picture{"#_k-f"}));
     EXPECT_EQ(board->CagesFreed(), 0);

@@ -75,8 +75,14 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
                         break;
                     case BackCode::kFill: EXPECT_EQ(back, "backfill"); break;
                     case BackCode::kBlocker: EXPECT_EQ(back, "blocker"); break;
-                    case BackCode::kCage: EXPECT_EQ(back, "cage"); ++cages; break;
-                    default: EXPECT_EQ(back, "chaineh"); ++locks; break;
+                    case BackCode::kCage:
+                        EXPECT_EQ(back, "cage");
+                        ++cages;
+                        break;
+                    default:
+                        EXPECT_EQ(back, "chaineh");
+                        ++locks;
+                        break;
                     }
                 }
                 EXPECT_EQ(piece.frontElement != nullptr, cell.front != FrontCode::kNone);

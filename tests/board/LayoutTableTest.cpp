@@ -182,9 +182,9 @@ TEST_F(LayoutTableTest, LayoutsPastTheTableAreIgnored) {
 TEST_F(LayoutTableTest, UnlistedCellsKeepTheirValuesAndHugeTimesAreHeld) {
     table->Record(0)->Cell(5, 5).back = 9;
     ASSERT_TRUE(WriteText(folder.File("time.xml"),
-                          "<l><layout width='17' height='13' totaltime='2147483647'>"
-                          "<rows><row><cell><back>4</back></cell></row></rows></layout>"
-                          "<layout width='17' height='13' totaltime='-2147483647'/></l>"));
+        "<l><layout width='17' height='13' totaltime='2147483647'>"
+        "<rows><row><cell><back>4</back></cell></row></rows></layout>"
+        "<layout width='17' height='13' totaltime='-2147483647'/></l>"));
     EXPECT_TRUE(table->ReadXml(folder.File("time.xml").c_str()));
     ExpectCell(table->Record(0)->Cell(0, 0), 4, -1, 0, 0);
     EXPECT_EQ(table->Record(0)->Cell(5, 5).back, 9);

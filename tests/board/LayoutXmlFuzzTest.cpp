@@ -22,10 +22,10 @@ const char kXmlAlphabet[] = "<>/=\"' &;!-?[]abcdefghilmnortuwyLT0123456789\n";
 
 // A document built from the names the readers look for, in shapes they may not expect.
 std::string RandomLayoutDocument(FuzzInput& input) {
-    static const char* const names[] = {"layout", "LAYOUT", "other", "row", "cell", "back", "middle",
-                                        "front", "frontunder", "level", "item", "story", "text", "x"};
-    static const char* const numbers[] = {"17", "13", "0", "-1", "90", "2147483647", "-2147483648",
-                                          "99999999999", " 5", "abc", ""};
+    static const char* const names[] = {"layout", "LAYOUT", "other", "row", "cell", "back", "middle", "front",
+        "frontunder", "level", "item", "story", "text", "x"};
+    static const char* const numbers[] = {
+        "17", "13", "0", "-1", "90", "2147483647", "-2147483648", "99999999999", " 5", "abc", ""};
     auto name = [&] { return std::string(names[input.Below(sizeof names / sizeof names[0])]); };
     auto number = [&] { return std::string(numbers[input.Below(sizeof numbers / sizeof numbers[0])]); };
 
@@ -34,8 +34,8 @@ std::string RandomLayoutDocument(FuzzInput& input) {
     for (int l = 0; l < layouts; ++l) {
         const std::string tag = input.OneIn(5) ? name() : "layout";
         doc += "<" + tag + " width='" + (input.OneIn(6) ? number() : "17") + "' height='" +
-               (input.OneIn(6) ? number() : "13") + "' gamemode='" + number() + "' count='" + number() +
-               "' totaltime='" + number() + "'>";
+            (input.OneIn(6) ? number() : "13") + "' gamemode='" + number() + "' count='" + number() + "' totaltime='" +
+            number() + "'>";
         if (layouts < 300) {
             doc += "<rows>";
             const int rows = input.Below(16);
@@ -73,7 +73,7 @@ TEST(LayoutXmlFuzz, StrangeDocumentsStayInsideTheTable) {
 
     std::vector<std::string> seeds;
     for (const char* fixture : {"/board/layouts.xml", "/board/oversize-cells.xml", "/board/bad-width.xml",
-                                "/game/story.xml", "/game/shop.xml"}) {
+             "/game/story.xml", "/game/shop.xml"}) {
         const std::vector<unsigned char> bytes = ReadBytes(SERAVIN_FIXTURES + std::string(fixture));
         ASSERT_FALSE(bytes.empty()) << fixture;
         seeds.emplace_back(bytes.begin(), bytes.end());

@@ -39,10 +39,10 @@ TEST_P(AchievementNoticeTest, ShowsTitleDescriptionAndIconOnTheDroppingBanner) {
     EXPECT_EQ(title->GetPosition().y, 20.0f);
     EXPECT_EQ(description->GetPosition().y, -5.0f);
     EXPECT_TRUE(std::any_of(App().dialogWorld->GetCurrentLevel()->begin(), App().dialogWorld->GetCurrentLevel()->end(),
-                            [&](const auto& entry) {
-                                auto* element = static_cast<LkLevelElement*>(entry.second);
-                                return element->GetParent() == panel && element->layer == 2 && element->GetElement();
-                            }))
+        [&](const auto& entry) {
+            auto* element = static_cast<LkLevelElement*>(entry.second);
+            return element->GetParent() == panel && element->layer == 2 && element->GetElement();
+        }))
         << "the icon";
     runner->Step(60);
     EXPECT_NEAR(panel->GetScale().x, 1.0f, 0.1f) << "the banner has grown to its size";

@@ -50,11 +50,13 @@ protected:
     }
     // Frames until the map has received `code`, or -1.
     int FramesUntilEvent(int code, int maxFrames) {
-        return RunUntil([&] {
-            for (int e : map->events)
-                if (e == code) return true;
-            return false;
-        }, maxFrames);
+        return RunUntil(
+            [&] {
+                for (int e : map->events)
+                    if (e == code) return true;
+                return false;
+            },
+            maxFrames);
     }
     // Frames of the opening: the fade-in and the panel's zoom are over.
     void LetItOpen() { runner->Step(80); }

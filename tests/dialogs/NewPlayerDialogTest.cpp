@@ -4,8 +4,8 @@
 // The name entry and game-mode dialog (dialog 2): typed keys make the name, the two mode buttons store
 // the player and answer 6 to the screen.
 
-#include "dialogs/DialogTestEnv.h"
 #include "app/KeyCodes.h"
+#include "dialogs/DialogTestEnv.h"
 #include "dialogs/NewPlayerDialog.h"
 #include "screens/EventCodes.h"
 
@@ -63,8 +63,8 @@ TEST_P(NewPlayerDialogTest, TypedNamesKeepTheirCaseAndTheirAccentedLetters) {
     struct Case {
         const wchar_t* typed;
         const char* name;
-    } names[] = {
-        {L"Zo\xeb", "Zo\xC3\xAB"}, {L"Anne-Marie", "Anne-Marie"}, {L"O'Neil", "O'Neil"}, {L"\xc9lodie", "\xC3\x89lodie"}};
+    } names[] = {{L"Zo\xeb", "Zo\xC3\xAB"}, {L"Anne-Marie", "Anne-Marie"}, {L"O'Neil", "O'Neil"},
+        {L"\xc9lodie", "\xC3\x89lodie"}};
     for (const Case& c : names) {
         for (int i = 0; i < 16; ++i) Type(kKeyBackspace, 8);
         for (const wchar_t* p = c.typed; *p; ++p) Type(0x41, *p);

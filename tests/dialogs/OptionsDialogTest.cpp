@@ -79,7 +79,7 @@ TEST_P(OptionsDialogTest, ShowsTheSettingsOnItsSlidersAndBoxes) {
         EXPECT_EQ(title->GetParent(), panel);
         EXPECT_EQ(title->GetPosition().y, 188.0f);
         for (const char* name : {"slidebar1", "slidebar2", "fullscreen", "showhint", "timemode", "frame", "btnok",
-                                 "feuil1", "feuil6", "lenterne", "clou"}) {
+                 "feuil1", "feuil6", "lenterne", "clou"}) {
             ASSERT_NE(Element(name), nullptr) << name;
             EXPECT_EQ(Element(name)->GetParent(), panel) << name;
         }
@@ -232,8 +232,7 @@ TEST_P(OptionsDialogTest, OkEnterAndEscapeCloseItWith8AfterTheFadeOut) {
         EXPECT_GE(frames * FrameMs(), 625.0f - 4 * FrameMs()) << c.what;
         EXPECT_EQ(App().dialogMode, kDialogNone) << c.what;
         runner->Step(1);
-        EXPECT_EQ(map->events, (std::vector<int>{kEventModalOpened, kEventOptionsClosed, kEventModalClosed}))
-            << c.what;
+        EXPECT_EQ(map->events, (std::vector<int>{kEventModalOpened, kEventOptionsClosed, kEventModalClosed})) << c.what;
         Stop();
     }
 }

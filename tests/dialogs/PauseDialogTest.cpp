@@ -4,8 +4,8 @@
 // The pause menu (dialog 0): opened by Escape over a frozen screen, it says so with 5, hangs its
 // decorations on the panel and answers the chosen event only once it has faded away.
 
-#include "dialogs/PauseOptionsTestEnv.h"
 #include "app/KeyCodes.h"
+#include "dialogs/PauseOptionsTestEnv.h"
 #include "scene/LkElement.h"
 #include "scene/LkLevel.h"
 #include "screens/EventCodes.h"
@@ -54,8 +54,8 @@ TEST_P(PauseDialogTest, EscapeOpensItOverTheFrozenScreenWithItsDecorationsOnTheP
     EXPECT_EQ(title->GetPosition().x, 0.0f);
     EXPECT_EQ(title->GetPosition().y, 188.0f);
     EXPECT_EQ(title->layer, 1);
-    for (const char* name : {"btnresume", "btnoptions", "btnmainmenu", "btnquit", "feuil1", "feuil2", "feuil3",
-                             "lenterne", "clou"}) {
+    for (const char* name :
+        {"btnresume", "btnoptions", "btnmainmenu", "btnquit", "feuil1", "feuil2", "feuil3", "lenterne", "clou"}) {
         ASSERT_NE(Element(name), nullptr) << name;
         EXPECT_EQ(Element(name)->GetParent(), panel) << name;
     }
@@ -85,8 +85,11 @@ TEST_P(PauseDialogTest, EachChoiceIsAnsweredAfterTheFadeOut) {
         const char* button;  // null: Escape
         int code;
     } cases[] = {
-        {"btnresume", kEventResume}, {"btnoptions", kEventOpenOptions}, {"btnmainmenu", kEventToMap},
-        {"btnquit", kEventQuit},     {nullptr, kEventResume},
+        {"btnresume", kEventResume},
+        {"btnoptions", kEventOpenOptions},
+        {"btnmainmenu", kEventToMap},
+        {"btnquit", kEventQuit},
+        {nullptr, kEventResume},
     };
     for (const Case& c : cases) {
         const std::string what = c.button ? c.button : "Escape";
@@ -146,8 +149,9 @@ TEST_P(PauseDialogTest, TheOptionsButtonLeadsToTheOptionsAndBack) {
     runner->Step(1);
     EXPECT_EQ(App().dialogMode, kDialogNone);
     // One modal stretch from the pause to the end of the options: the screen stayed frozen throughout.
-    EXPECT_EQ(map->events, (std::vector<int>{kEventDialogOpened, kEventModalOpened, kEventOpenOptions,
-                                             kEventOptionsClosed, kEventModalClosed}));
+    EXPECT_EQ(map->events,
+        (std::vector<int>{
+            kEventDialogOpened, kEventModalOpened, kEventOpenOptions, kEventOptionsClosed, kEventModalClosed}));
 }
 
 TEST_P(PauseDialogTest, MainMenuAsksBeforeGivingUpALevelInPlay) {

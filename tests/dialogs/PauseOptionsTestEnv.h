@@ -15,8 +15,7 @@ protected:
         DialogTest::SetUp();
         if (onDefaultData || IsSkipped() || HasFatalFailure()) return;
         std::filesystem::copy(SERAVIN_FIXTURES "/pauseoptions", folder().path,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     // Whether a behavior of that kind runs on the element.
     static bool HasBehavior(LkLevelElement* element, int kind) {

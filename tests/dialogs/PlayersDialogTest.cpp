@@ -4,8 +4,8 @@
 // The players dialog (dialog 3) over a probe map: the slot labels, choosing, creating and deleting
 // players through its confirmation panel, and its answers 10, 11 and 12.
 
-#include "dialogs/PlayersDialog.h"
 #include "app/KeyCodes.h"
+#include "dialogs/PlayersDialog.h"
 #include "dialogs/PlayersTutorialTestEnv.h"
 
 #include <initializer_list>

@@ -20,8 +20,7 @@ protected:
         DialogTest::SetUp();
         if (onDefaultData || IsSkipped() || HasFatalFailure()) return;
         std::filesystem::copy(SERAVIN_FIXTURES "/playerstutorial", folder().path,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     // The child of `parent` that shows this text, or null.
     static LkLevelElement* ChildWithText(LkLevelElement* parent, const std::wstring& text) {
@@ -36,8 +35,7 @@ protected:
         if (!level) return nullptr;
         for (const auto& entry : *level) {
             auto* element = static_cast<LkLevelElement*>(entry.second);
-            if (element->GetElement() && element->GetElement()->GetName() == name)
-                return element;
+            if (element->GetElement() && element->GetElement()->GetName() == name) return element;
         }
         return nullptr;
     }

@@ -68,26 +68,20 @@ TEST_P(RecapDialogTest, LevelRecapCreditsThePointsAndMoneyAndCountsThemUp) {
     challenge.boardPoints = 800;
     const Case cases[] = {
         {"normal", 0, normal, true, 5000 + 12 * 100 + 30 * 50, 40 + 120, 0,
-         {{"recapscore", 0}, {"recaptiles", 1}, {"recapmatches", 2}, {"recaptotal", 3}, {"recapstory", 4},
-          {"recapyourtime", 6}, {"recapmoney", 7}},
-         {{L"2340", 1000, 0, yellow},
-          {L"+30 \u00D7 50", 1500, 1, green},
-          {L"+12 \u00D7 100", 2000, 2, green},
-          {L"5040", 2500, 3, emphasised},  // 2340 + 1500 + 1200: the level's own score
-          {L"7700", 3000, 4, yellow},      // the story's score
-          {L"1:02:05", 3500, 6, yellow},
-          {L"+145", 4500, 7, emphasised, 90.0f}},  // 25 picked up and 120 for the time left
-         5000},
+            {{"recapscore", 0}, {"recaptiles", 1}, {"recapmatches", 2}, {"recaptotal", 3}, {"recapstory", 4},
+                {"recapyourtime", 6}, {"recapmoney", 7}},
+            {{L"2340", 1000, 0, yellow}, {L"+30 \u00D7 50", 1500, 1, green}, {L"+12 \u00D7 100", 2000, 2, green},
+                {L"5040", 2500, 3, emphasised},  // 2340 + 1500 + 1200: the level's own score
+                {L"7700", 3000, 4, yellow},      // the story's score
+                {L"1:02:05", 3500, 6, yellow},
+                {L"+145", 4500, 7, emphasised, 90.0f}},  // 25 picked up and 120 for the time left
+            5000},
         {"challenge", 3, challenge, false, 6000, 140, 1,
-         {{"recapscore", 0}, {"recapchallenge", 1}, {"recaptotal", 2}, {"recapstory", 3}, {"recapyourtime", 5},
-          {"recapmoney", 6}},
-         {{L"800", 1000, 0, yellow},
-          {L"+1000", 1500, 1, green},
-          {L"1800", 2000, 2, emphasised},
-          {L"6000", 2500, 3, yellow},
-          {L"0:00:59", 3000, 5, yellow},
-          {L"+100", 3500, 6, emphasised, 90.0f}},
-         4500},
+            {{"recapscore", 0}, {"recapchallenge", 1}, {"recaptotal", 2}, {"recapstory", 3}, {"recapyourtime", 5},
+                {"recapmoney", 6}},
+            {{L"800", 1000, 0, yellow}, {L"+1000", 1500, 1, green}, {L"1800", 2000, 2, emphasised},
+                {L"6000", 2500, 3, yellow}, {L"0:00:59", 3000, 5, yellow}, {L"+100", 3500, 6, emphasised, 90.0f}},
+            4500},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -126,7 +120,8 @@ TEST_P(RecapDialogTest, LevelRecapCreditsThePointsAndMoneyAndCountsThemUp) {
         for (int frame = 0; frame < 600 && recap->GetStep() == 2; ++frame) {
             runner->Step(1);
             for (const ExpectedLine& line : c.lines)
-                if (!watch.shownAt.count(line.text) && ValueLine(line.text)) watch.shownAt[line.text] = recap->ClockMs();
+                if (!watch.shownAt.count(line.text) && ValueLine(line.text))
+                    watch.shownAt[line.text] = recap->ClockMs();
             if (watch.shownAt.count(c.lines.back().text) &&
                 (watch.cameraScales.empty() || watch.cameraScales.back() != camera->GetScale().x))
                 watch.cameraScales.push_back(camera->GetScale().x);
@@ -210,31 +205,19 @@ TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
         // Slower than three minutes: no time bonus; no hint: 500. The 140 gold found in the picture
         // are shown beside the level's score.
         {"slow, no hint", 200, 0, 140,
-         {{L"0:03:20", 1000, 0, yellow},
-          {L"+0", 1500, 1, green},
-          {L"+500", 2000, 2, green},
-          {L"500", 2500, 3, emphasised},
-          {L"5500", 3000, 4, yellow},
-          {L"+140", 3500, 6, emphasised, 90.0f}},
-         5500},
+            {{L"0:03:20", 1000, 0, yellow}, {L"+0", 1500, 1, green}, {L"+500", 2000, 2, green},
+                {L"500", 2500, 3, emphasised}, {L"5500", 3000, 4, yellow}, {L"+140", 3500, 6, emphasised, 90.0f}},
+            5500},
         // 85 seconds to spare pay 850; a hint costs 500, labelled a penalty and shown in orange.
         {"quick, one hint", 95, 1, 130,
-         {{L"0:01:35", 1000, 0, yellow},
-          {L"+850", 1500, 1, green},
-          {L"-500", 2000, 2, orange},
-          {L"350", 2500, 3, emphasised},
-          {L"5350", 3000, 4, yellow},
-          {L"+130", 3500, 6, emphasised, 90.0f}},
-         5350},
+            {{L"0:01:35", 1000, 0, yellow}, {L"+850", 1500, 1, green}, {L"-500", 2000, 2, orange},
+                {L"350", 2500, 3, emphasised}, {L"5350", 3000, 4, yellow}, {L"+130", 3500, 6, emphasised, 90.0f}},
+            5350},
         // Three hints would cost 1500, but they take no more than the 100 the search earned.
         {"slowish, three hints", 170, 3, 150,
-         {{L"0:02:50", 1000, 0, yellow},
-          {L"+100", 1500, 1, green},
-          {L"-100", 2000, 2, orange},
-          {L"0", 2500, 3, emphasised},
-          {L"5000", 3000, 4, yellow},
-          {L"+150", 3500, 6, emphasised, 90.0f}},
-         5000},
+            {{L"0:02:50", 1000, 0, yellow}, {L"+100", 1500, 1, green}, {L"-100", 2000, 2, orange},
+                {L"0", 2500, 3, emphasised}, {L"5000", 3000, 4, yellow}, {L"+150", 3500, 6, emphasised, 90.0f}},
+            5000},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,12 +236,9 @@ TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
         LkLevelElement* okLabel = ElementWithText(GetText("ok"));
         ASSERT_NE(okLabel, nullptr);
         EXPECT_EQ(okLabel->GetParent(), ok);
-        const std::pair<const char*, int> labels[] = {{"recapyourtime", 0},
-                                                      {"recaptime", 1},
-                                                      {c.hintsUsed ? "recaphintpenalty" : "recaphint", 2},
-                                                      {"recapscore", 3},
-                                                      {"recapstory", 4},
-                                                      {"recapmoney", 6}};
+        const std::pair<const char*, int> labels[] = {{"recapyourtime", 0}, {"recaptime", 1},
+            {c.hintsUsed ? "recaphintpenalty" : "recaphint", 2}, {"recapscore", 3}, {"recapstory", 4},
+            {"recapmoney", 6}};
         for (const auto& [code, row] : labels) {
             LkLevelElement* text = ElementWithText(GetText(code));
             ASSERT_NE(text, nullptr) << code;

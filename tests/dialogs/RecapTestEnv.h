@@ -34,8 +34,7 @@ protected:
         DialogTest::SetUp();
         if (IsSkipped() || onDefaultData) return;
         std::filesystem::copy(SERAVIN_FIXTURES "/recaps", folder().path,
-                              std::filesystem::copy_options::recursive |
-                                  std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
     }
     // Anna (5000 points, 40 gold) is the current player; the probe level screen is current.
     void StartOnLevel(const std::function<void(ProfileStore&)>& more = {}) {

@@ -5,8 +5,8 @@
 // tutorials off for the player, closing by OK or Escape, and how a screen's scheduled tutorial opens it
 // once per player while the screen below stands still.
 
-#include "dialogs/PlayersTutorialTestEnv.h"
 #include "app/KeyCodes.h"
+#include "dialogs/PlayersTutorialTestEnv.h"
 
 namespace {
 

@@ -11,10 +11,10 @@
 
 #include <irrlicht.h>
 
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 

@@ -6,11 +6,11 @@
 #include "game/Achievements.h"
 #include "game/ProfileStore.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <string>
-#include <unistd.h>
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "game/Achievements.h"
 #include "game/PlayerRecord.h"
 
-#include "support/TestEnv.h"
 #include "scene/LkLanguage.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 

@@ -43,10 +43,11 @@ public:
                 break;
             case 1:
                 if (bytes.size() >= at + 4) {
-                    static const int32_t telling[] = {0, -1, 1, 3, 4, 7, 49, 50, 51, 299, 300,
-                                                      2147483647, -2147483647 - 1, 0x41414141};
+                    static const int32_t telling[] = {
+                        0, -1, 1, 3, 4, 7, 49, 50, 51, 299, 300, 2147483647, -2147483647 - 1, 0x41414141};
                     const int32_t value = telling[Below(sizeof telling / sizeof telling[0])];
-                    for (int b = 0; b < 4; ++b) bytes[at + static_cast<size_t>(b)] = static_cast<char>(value >> (8 * b));
+                    for (int b = 0; b < 4; ++b)
+                        bytes[at + static_cast<size_t>(b)] = static_cast<char>(value >> (8 * b));
                 }
                 break;
             case 2: bytes.resize(at); break;

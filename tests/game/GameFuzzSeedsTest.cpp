@@ -23,7 +23,8 @@ const std::string kGameFolder = SERAVIN_BINARY_DIR "/game";
 
 std::vector<std::string> SeedFiles(const char* folder) {
     std::vector<std::string> files;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(SERAVIN_SOURCE_DIR "/tests/fuzz/seeds/") + folder))
+    for (const auto& entry :
+        std::filesystem::directory_iterator(std::string(SERAVIN_SOURCE_DIR "/tests/fuzz/seeds/") + folder))
         files.push_back(entry.path().string());
     std::sort(files.begin(), files.end());
     return files;
@@ -37,7 +38,8 @@ std::string ReadSeed(const std::string& path) {
 using Body = void (*)(const std::string&, const uint8_t*, size_t);
 
 void RunSeeds(const char* folder, Body body) {
-    if (!std::filesystem::exists(kGameFolder + "/data/data.pk")) GTEST_SKIP() << "the default data has not been generated";
+    if (!std::filesystem::exists(kGameFolder + "/data/data.pk"))
+        GTEST_SKIP() << "the default data has not been generated";
     MessageLog messages;  // the damaged files' boxes are recorded, never shown
     const std::vector<std::string> seeds = SeedFiles(folder);
     ASSERT_FALSE(seeds.empty());

@@ -7,12 +7,12 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <limits>
-#include <cstring>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <csignal>
+#include <cstring>
+#include <limits>
 
 namespace {
 
@@ -106,10 +106,32 @@ TEST(ProfileStore, EveryFieldLiesAtItsOffsetInTheFile) {
     EXPECT_EQ(bytes[0], 2);
     EXPECT_EQ(bytes[1], 0);
     const size_t slot = 4 + 2 * 412;
-    const struct { size_t offset; int32_t value; } ints[] = {
-        {4, 101},   {8, 102},   {12, 103},  {16, 104},  {20, 105},  {24, 106},  {28, 107},
-        {32, 108},  {40, 110},  {44, 111},  {48, 112},  {52, 113},  {56, 114},  {60, 115},
-        {160, 0x01020304}, {168, 0x55}, {172, 2}, {176, 1}, {180, 17}, {184, 299}, {188, -1}, {408, 6},
+    const struct {
+        size_t offset;
+        int32_t value;
+    } ints[] = {
+        {4, 101},
+        {8, 102},
+        {12, 103},
+        {16, 104},
+        {20, 105},
+        {24, 106},
+        {28, 107},
+        {32, 108},
+        {40, 110},
+        {44, 111},
+        {48, 112},
+        {52, 113},
+        {56, 114},
+        {60, 115},
+        {160, 0x01020304},
+        {168, 0x55},
+        {172, 2},
+        {176, 1},
+        {180, 17},
+        {184, 299},
+        {188, -1},
+        {408, 6},
     };
     for (const auto& field : ints) EXPECT_EQ(Int32At(bytes, slot + field.offset), field.value) << field.offset;
     float satisfaction;
@@ -272,85 +294,85 @@ TEST(ProfileStore, DamagedFieldsAreBroughtIntoRange) {
     };
     const Case cases[] = {
         {"current player too high", [](ProfileStore& s) { s.currentPlayer = 7; },
-         [](const ProfileStore& s) { EXPECT_EQ(s.currentPlayer, 0); }},
+            [](const ProfileStore& s) { EXPECT_EQ(s.currentPlayer, 0); }},
         {"current player negative", [](ProfileStore& s) { s.currentPlayer = -3; },
-         [](const ProfileStore& s) { EXPECT_EQ(s.currentPlayer, 0); }},
+            [](const ProfileStore& s) { EXPECT_EQ(s.currentPlayer, 0); }},
         {"huge deferred count", [](ProfileStore& s) { s.players[1].deferredCount = 0x7fffffff; },
-         [](const ProfileStore& s) { EXPECT_EQ(s.players[1].deferredCount, 0); }},
+            [](const ProfileStore& s) { EXPECT_EQ(s.players[1].deferredCount, 0); }},
         {"count past the list, valid entries kept",
-         [](ProfileStore& s) {
-             for (int i = 0; i < 50; ++i) s.players[1].deferred[i] = i;
-             s.players[1].deferredCount = 80;
-         },
-         [](const ProfileStore& s) {
-             EXPECT_EQ(s.players[1].deferredCount, 50);
-             EXPECT_EQ(s.players[1].deferred[49], 49);
-         }},
+            [](ProfileStore& s) {
+                for (int i = 0; i < 50; ++i) s.players[1].deferred[i] = i;
+                s.players[1].deferredCount = 80;
+            },
+            [](const ProfileStore& s) {
+                EXPECT_EQ(s.players[1].deferredCount, 50);
+                EXPECT_EQ(s.players[1].deferred[49], 49);
+            }},
         {"negative deferred count", [](ProfileStore& s) { s.players[1].deferredCount = -5; },
-         [](const ProfileStore& s) { EXPECT_EQ(s.players[1].deferredCount, 0); }},
+            [](const ProfileStore& s) { EXPECT_EQ(s.players[1].deferredCount, 0); }},
         {"cursor past the list",
-         [](ProfileStore& s) {
-             s.players[0].deferredCount = 3;
-             s.players[0].deferred[0] = 4;
-             s.players[0].deferred[1] = 5;
-             s.players[0].deferred[2] = 6;
-             s.players[0].deferredCursor = 99;
-         },
-         [](const ProfileStore& s) {
-             EXPECT_EQ(s.players[0].deferredCursor, 0);
-             EXPECT_EQ(s.players[0].CurrentDeferred(), 4);
-         }},
+            [](ProfileStore& s) {
+                s.players[0].deferredCount = 3;
+                s.players[0].deferred[0] = 4;
+                s.players[0].deferred[1] = 5;
+                s.players[0].deferred[2] = 6;
+                s.players[0].deferredCursor = 99;
+            },
+            [](const ProfileStore& s) {
+                EXPECT_EQ(s.players[0].deferredCursor, 0);
+                EXPECT_EQ(s.players[0].CurrentDeferred(), 4);
+            }},
         {"negative cursor",
-         [](ProfileStore& s) {
-             s.players[0].deferredCount = 1;
-             s.players[0].deferred[0] = 4;
-             s.players[0].deferredCursor = -2147483647 - 1;
-         },
-         [](const ProfileStore& s) { EXPECT_EQ(s.players[0].deferredCursor, 0); }},
+            [](ProfileStore& s) {
+                s.players[0].deferredCount = 1;
+                s.players[0].deferred[0] = 4;
+                s.players[0].deferredCursor = -2147483647 - 1;
+            },
+            [](const ProfileStore& s) { EXPECT_EQ(s.players[0].deferredCursor, 0); }},
         {"deferred layout the game does not have",
-         [](ProfileStore& s) {
-             PlayerRecord& p = s.players[3];
-             p.deferredCount = 4;
-             p.deferred[0] = 10;
-             p.deferred[1] = 300;
-             p.deferred[2] = -7;
-             p.deferred[3] = 11;
-             p.deferredCursor = 3;
-         },
-         [](const ProfileStore& s) {
-             const PlayerRecord& p = s.players[3];
-             EXPECT_EQ(p.deferredCount, 2);
-             EXPECT_EQ(p.deferred[0], 10);
-             EXPECT_EQ(p.deferred[1], 11);
-             EXPECT_EQ(p.deferred[2], -1);
-             EXPECT_EQ(p.CurrentDeferred(), 11);  // the cursor still points at the same level
-         }},
+            [](ProfileStore& s) {
+                PlayerRecord& p = s.players[3];
+                p.deferredCount = 4;
+                p.deferred[0] = 10;
+                p.deferred[1] = 300;
+                p.deferred[2] = -7;
+                p.deferred[3] = 11;
+                p.deferredCursor = 3;
+            },
+            [](const ProfileStore& s) {
+                const PlayerRecord& p = s.players[3];
+                EXPECT_EQ(p.deferredCount, 2);
+                EXPECT_EQ(p.deferred[0], 10);
+                EXPECT_EQ(p.deferred[1], 11);
+                EXPECT_EQ(p.deferred[2], -1);
+                EXPECT_EQ(p.CurrentDeferred(), 11);  // the cursor still points at the same level
+            }},
         {"shop page out of range", [](ProfileStore& s) { s.players[2].shopPage = 7; },
-         [](const ProfileStore& s) { EXPECT_EQ(s.players[2].shopPage, 0); }},
+            [](const ProfileStore& s) { EXPECT_EQ(s.players[2].shopPage, 0); }},
         {"unterminated player name",
-         [](ProfileStore& s) { std::memset(s.players[0].name, 'x', sizeof s.players[0].name); },
-         [](const ProfileStore& s) { EXPECT_EQ(std::strlen(s.players[0].name), 24u); }},
+            [](ProfileStore& s) { std::memset(s.players[0].name, 'x', sizeof s.players[0].name); },
+            [](const ProfileStore& s) { EXPECT_EQ(std::strlen(s.players[0].name), 24u); }},
         {"unterminated hall-of-fame name",
-         [](ProfileStore& s) { std::memset(s.hallOfFame[4].name, 'y', sizeof s.hallOfFame[4].name); },
-         [](const ProfileStore& s) { EXPECT_EQ(std::strlen(s.hallOfFame[4].name), 24u); }},
+            [](ProfileStore& s) { std::memset(s.hallOfFame[4].name, 'y', sizeof s.hallOfFame[4].name); },
+            [](const ProfileStore& s) { EXPECT_EQ(std::strlen(s.hallOfFame[4].name), 24u); }},
         {"negative story level and money",
-         [](ProfileStore& s) {
-             s.players[1].storyLevel = -4;
-             s.players[1].money = -20;
-         },
-         [](const ProfileStore& s) {
-             EXPECT_EQ(s.players[1].storyLevel, 0);
-             EXPECT_EQ(s.players[1].money, 0);
-         }},
+            [](ProfileStore& s) {
+                s.players[1].storyLevel = -4;
+                s.players[1].money = -20;
+            },
+            [](const ProfileStore& s) {
+                EXPECT_EQ(s.players[1].storyLevel, 0);
+                EXPECT_EQ(s.players[1].money, 0);
+            }},
         {"satisfaction not a number or off the gauge",
-         [](ProfileStore& s) {
-             s.players[0].satisfaction = std::numeric_limits<float>::quiet_NaN();
-             s.players[1].satisfaction = 1e30f;
-         },
-         [](const ProfileStore& s) {
-             EXPECT_EQ(s.players[0].satisfaction, 0.0f);
-             EXPECT_EQ(s.players[1].satisfaction, 100.0f);
-         }},
+            [](ProfileStore& s) {
+                s.players[0].satisfaction = std::numeric_limits<float>::quiet_NaN();
+                s.players[1].satisfaction = 1e30f;
+            },
+            [](const ProfileStore& s) {
+                EXPECT_EQ(s.players[0].satisfaction, 0.0f);
+                EXPECT_EQ(s.players[1].satisfaction, 100.0f);
+            }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

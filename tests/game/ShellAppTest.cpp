@@ -5,8 +5,8 @@
 // dialog at a time with events 18 and 19, activation events, and the switching table with the end of
 // the story.
 
-#include "game/GameSoundTable.h"
 #include "app/KeyCodes.h"
+#include "game/GameSoundTable.h"
 #include "game/ShellTestEnv.h"
 #include "game/StoryTable.h"
 
@@ -95,18 +95,19 @@ TEST_F(ShellAppTest, TablesThatCannotBePlayedStopTheStartNamingTheEntry) {
         std::string text;
         const char* message;
     } cases[] = {
-        {"data/story.xml", "<story>" + swap + "<level><leveltype>swap2</leveltype><layout>9999</layout></level></story>",
-         "data/story.xml entry 1: board layout 9999 does not exist"},
+        {"data/story.xml",
+            "<story>" + swap + "<level><leveltype>swap2</leveltype><layout>9999</layout></level></story>",
+            "data/story.xml entry 1: board layout 9999 does not exist"},
         {"data/story.xml", "<story><level><leveltype>hidden1</leveltype><layout>7</layout></level></story>",
-         "data/story.xml entry 0: picture 7 does not exist"},
+            "data/story.xml entry 0: picture 7 does not exist"},
         {"data/story.xml", "<story>" + swap + "<level><leveltype>Swap3</leveltype></level></story>",
-         "data/story.xml entry 1: level type \"Swap3\" names no screen"},
+            "data/story.xml entry 1: level type \"Swap3\" names no screen"},
         {"data/story.xml", "<story><other/></story>", "data/story.xml: has no levels"},
         {"data/shop.xml", "<shop><nothing/></shop>", "data/shop.xml: has no items"},
         {"data/shop.xml", "<shop>" + item + "<item><price>-2147483648</price></item></shop>",
-         "data/shop.xml item 1: price -2147483648 is outside 0..1000000"},
+            "data/shop.xml item 1: price -2147483648 is outside 0..1000000"},
         {"data/shop.xml", "<shop><item><price>-5</price></item>" + item + "</shop>",
-         "data/shop.xml item 0: price -5 is outside 0..1000000"},
+            "data/shop.xml item 0: price -5 is outside 0..1000000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -265,13 +266,20 @@ TEST_F(ShellAppTest, ExitCodesAndScreensChooseTheSuccessor) {
         int to;               // the screen current afterwards
         const char* message;  // the one message box, if any
     } cases[] = {
-        {8, 2, 0, 12, nullptr},   {8, 3, 0, 2, nullptr},    {12, 0, 0, 3, nullptr},  // swap1
-        {12, 0, 1, 9, nullptr},                                                         // hidden2
-        {12, 0, 2, 5, nullptr},                                                         // swap3
+        {8, 2, 0, 12, nullptr},
+        {8, 3, 0, 2, nullptr},
+        {12, 0, 0, 3, nullptr},  // swap1
+        {12, 0, 1, 9, nullptr},  // hidden2
+        {12, 0, 2, 5, nullptr},  // swap3
         {12, 0, 9, 7, nullptr},  // past the story: the after-story entry, on swap screen 5
-        {3, 4, 3, 7, nullptr},    {5, 4, 2, 5, nullptr},
-        {9, 0, 0, 12, nullptr},   {9, 4, 0, 9, nullptr},    {2, 0, 0, 12, nullptr},
-        {2, 4, 0, 2, nullptr},    {17, 0, 0, 12, nullptr},  {12, 4, 0, 12, nullptr},
+        {3, 4, 3, 7, nullptr},
+        {5, 4, 2, 5, nullptr},
+        {9, 0, 0, 12, nullptr},
+        {9, 4, 0, 9, nullptr},
+        {2, 0, 0, 12, nullptr},
+        {2, 4, 0, 2, nullptr},
+        {17, 0, 0, 12, nullptr},
+        {12, 4, 0, 12, nullptr},
         {13, 2, 0, 12, nullptr},
     };
     for (const Case& c : cases) {

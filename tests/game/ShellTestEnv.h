@@ -12,21 +12,21 @@
 #include "dialogs/GuiDialog.h"
 #include "game/GameApp.h"
 #include "game/GameHost.h"
-#include "support/TestEnv.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 #include "support/MessageLog.h"
 #include "support/TempUserFolder.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 // A screen that records what the application does with it.
@@ -91,9 +91,7 @@ protected:
 
     // The build's game folder, where the generator writes the default data.
     static std::string DefaultDataFolder() { return SERAVIN_BINARY_DIR "/game"; }
-    static bool HasDefaultData() {
-        return std::filesystem::exists(DefaultDataFolder() + "/data/data.pk");
-    }
+    static bool HasDefaultData() { return std::filesystem::exists(DefaultDataFolder() + "/data/data.pk"); }
     void TearDown() override {
         Stop();
         gOptions = savedOptions;
@@ -156,7 +154,9 @@ protected:
         const Vec2 at = element->GetWorldPosition();
         ClickWorld(at.x, at.y);
     }
-    void PointAtWorld(float x, float y) { runner->MouseMove(static_cast<int>(512.0f + x), static_cast<int>(384.0f - y)); }
+    void PointAtWorld(float x, float y) {
+        runner->MouseMove(static_cast<int>(512.0f + x), static_cast<int>(384.0f - y));
+    }
     float FrameMs() { return App().FrameStepMs(); }
 
     // The game folder of this test (a table test may start over with a fresh one).

@@ -127,5 +127,6 @@ TEST(SaturatedSum, HoldsAtTheLimitsInsteadOfWrapping) {
     };
     const Case cases[] = {{kMax, 1, kMin, kMax}, {kMax, 100000, 0, kMax}, {kMin, -1, kMin, kMin}, {5, -10, 0, 0},
         {10, -5, 0, 5}, {0, int64_t{kMax} * 3, 0, kMax}, {kMax - 1, 1, 0, kMax}};
-    for (const Case& c : cases) EXPECT_EQ(SaturatedSum(c.value, c.change, c.floor), c.sum) << c.value << " " << c.change;
+    for (const Case& c : cases)
+        EXPECT_EQ(SaturatedSum(c.value, c.change, c.floor), c.sum) << c.value << " " << c.change;
 }

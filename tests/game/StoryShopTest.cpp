@@ -4,8 +4,8 @@
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
 
-#include "support/TestEnv.h"
 #include "scene/LkLanguage.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 

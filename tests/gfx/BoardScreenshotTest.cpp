@@ -36,11 +36,16 @@ struct Obstacle {
     int column, row, back, front;
 };
 constexpr Obstacle kObstacles[] = {
-    {3, 6, BackCode::kFill, FrontCode::kChain},       {4, 6, BackCode::kFill, FrontCode::kDoubleChain},
-    {5, 6, BackCode::kFill, FrontCode::kGlass},       {6, 6, BackCode::kFill, FrontCode::kPlank},
-    {7, 6, BackCode::kFill, FrontCode::kEarth},       {8, 6, BackCode::kFill, FrontCode::kGoldEarth5},
-    {9, 6, BackCode::kCage, FrontCode::kNone},        {10, 6, BackCode::kChainLockH, FrontCode::kNone},
-    {11, 6, BackCode::kBlocker, FrontCode::kNone},    {12, 6, BackCode::kChainLockV, FrontCode::kNone},
+    {3, 6, BackCode::kFill, FrontCode::kChain},
+    {4, 6, BackCode::kFill, FrontCode::kDoubleChain},
+    {5, 6, BackCode::kFill, FrontCode::kGlass},
+    {6, 6, BackCode::kFill, FrontCode::kPlank},
+    {7, 6, BackCode::kFill, FrontCode::kEarth},
+    {8, 6, BackCode::kFill, FrontCode::kGoldEarth5},
+    {9, 6, BackCode::kCage, FrontCode::kNone},
+    {10, 6, BackCode::kChainLockH, FrontCode::kNone},
+    {11, 6, BackCode::kBlocker, FrontCode::kNone},
+    {12, 6, BackCode::kChainLockV, FrontCode::kNone},
 };
 
 void MakeLayout(LayoutRecord& record) {
@@ -49,8 +54,8 @@ void MakeLayout(LayoutRecord& record) {
     for (int c = 0; c < LayoutRecord::kColumns; ++c)
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             const bool floor = c >= 2 && c <= 14 && r >= 2 && r <= 10;
-            record.Cell(c, r) = {floor ? BackCode::kFill : BackCode::kNone, floor ? MiddleCode::kRandom : MiddleCode::kEmpty,
-                                 FrontCode::kNone, FrontCode::kNone};
+            record.Cell(c, r) = {floor ? BackCode::kFill : BackCode::kNone,
+                floor ? MiddleCode::kRandom : MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
         }
     for (const Obstacle& o : kObstacles) {
         record.Cell(o.column, o.row).back = o.back;
@@ -60,7 +65,7 @@ void MakeLayout(LayoutRecord& record) {
 
 bool Near(irr::video::SColor c, Rgb want, int tolerance = 24) {
     return std::abs(int(c.getRed()) - want.r) <= tolerance && std::abs(int(c.getGreen()) - want.g) <= tolerance &&
-           std::abs(int(c.getBlue()) - want.b) <= tolerance;
+        std::abs(int(c.getBlue()) - want.b) <= tolerance;
 }
 
 // A colour darkened by the board's distance tint of a cell.
@@ -120,8 +125,8 @@ TEST(BoardScreenshot, EveryObstacleKindShowsOnItsCell) {
     // A cell's centre and a point near its edge (outside the 41-unit piece), in window pixels.
     const float topY = 341.0f;
     auto at = [&](int column, int row, int dx, int dy) {
-        return image->getPixel(512 + static_cast<int>(55.0f * column - 432.0f) + dx,
-                               384 - static_cast<int>(topY - 55.0f * row) + dy);
+        return image->getPixel(
+            512 + static_cast<int>(55.0f * column - 432.0f) + dx, 384 - static_cast<int>(topY - 55.0f * row) + dy);
     };
     struct Check {
         const char* what;

@@ -11,13 +11,13 @@
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -61,9 +61,10 @@ TEST(CutScenesTour, TheIntroAndTheEndingArePhotographedAtTheirPictures) {
     ASSERT_TRUE(std::filesystem::exists(kTour)) << "build the dialogtour tool";
     ScratchFolder scratch;
     const std::string command = "'" + kTour + "' --cutscenes --out '" + scratch.path + "' > '" + scratch.File("out") +
-                                "' 2> '" + scratch.File("err") + "'";
+        "' 2> '" + scratch.File("err") + "'";
     const int raw = std::system(command.c_str());
-    const std::vector<unsigned char> outBytes = ReadBytes(scratch.File("out")), errBytes = ReadBytes(scratch.File("err"));
+    const std::vector<unsigned char> outBytes = ReadBytes(scratch.File("out")),
+                                     errBytes = ReadBytes(scratch.File("err"));
     const std::string out(outBytes.begin(), outBytes.end()), err(errBytes.begin(), errBytes.end());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << out << err;
     EXPECT_EQ(err.find("Alert"), std::string::npos) << err;

@@ -6,7 +6,6 @@
 // pictures in the build tree (dialog-levels/dialogN.png) show how each dialog looks. Each must show
 // its panel, and loading must raise no alert.
 
-#include "support/XvfbServer.h"
 #include "app/BackBufferCapture.h"
 #include "app/EngineGlobals.h"
 #include "app/ImageManager.h"
@@ -17,6 +16,7 @@
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 #include <irrlicht.h>
@@ -35,43 +35,50 @@ struct Text {
     const char* font;
     float x, y;
     int align;
-    const char* on;    // level element it is placed on, relative to it
+    const char* on;  // level element it is placed on, relative to it
 };
 
 // What each dialog writes, after the dialogs' own layout.
 const std::vector<std::vector<Text>> kTexts = {
     {{"pause", "guifont", 0, 188, 0, "interfaceback"}},
     {{"options", "guifont", 0, 188, 0, "interfaceback"}, {"music", "hobo14", -150, -2, 1, "slidebar1"},
-     {"son", "hobo14", -150, -2, 1, "slidebar2"}, {"fullscreen", "hobo14", 20, -2, 1, "fullscreen"},
-     {"dontshowhint", "hobo14", 20, -2, 1, "showhint"}, {"timemode", "hobo14", 20, -2, 1, "timemode"}},
+        {"son", "hobo14", -150, -2, 1, "slidebar2"}, {"fullscreen", "hobo14", 20, -2, 1, "fullscreen"},
+        {"dontshowhint", "hobo14", 20, -2, 1, "showhint"}, {"timemode", "hobo14", 20, -2, 1, "timemode"}},
     {{"entername", "guifont", 0, 32, 0, "interfaceback"}, {"=Anna", "hobo14", 0, 0, 0, "interfaceback"}},
     {{"players", "guifont", 0, 188, 0, "interfaceback"}, {"=Anna", "hobo14", 0, -3, 0, "item1"},
-     {"newplayer", "hobo14", 0, -3, 0, "item2"}, {"freeslot", "hobo14", 0, -3, 0, "item3"},
-     {"freeslot", "hobo14", 0, -3, 0, "item4"}},
-    {{"congratulations", "guifont", 0, 160, 0, "interfaceback"}, {"recapscore", "guifont", -145, 120, 1, "interfaceback"},
-     {"=12450", "guifont", 120, 120, 2, "interfaceback"}, {"recaptiles", "guifont", -145, 88, 1, "interfaceback"},
-     {"=+40 X 15", "guifont", 120, 88, 2, "interfaceback"}, {"recapmatches", "guifont", -145, 56, 1, "interfaceback"},
-     {"recaptotal", "guifont", -145, 24, 1, "interfaceback"}, {"recapyourtime", "guifont", -145, -40, 1, "interfaceback"},
-     {"=0:04:12", "guifont", 120, -40, 2, "interfaceback"}, {"recapmoney", "guifont", -145, -72, 1, "interfaceback"},
-     {"=+85", "guifont", 90, -72, 2, "interfaceback"}},
-    {{"congratulations", "guifont", 0, 160, 0, "interfaceback"}, {"recapscore", "guifont", -145, 120, 1, "interfaceback"},
-     {"recapyourtime", "guifont", -145, 88, 1, "interfaceback"}, {"recaptime", "guifont", -145, 56, 1, "interfaceback"},
-     {"recaphint", "guifont", -145, 24, 1, "interfaceback"}, {"recaptotal", "guifont", -145, -40, 1, "interfaceback"},
-     {"ok", "guifont", 0, -3, 0, "btnok"}},
-    {{"achievescoretitle", "hobo14", 25, 20, 0, "interfaceback"}, {"=Score 5000 points in a level", "tutofontbig", 25, -5, 0, "interfaceback"}},
+        {"newplayer", "hobo14", 0, -3, 0, "item2"}, {"freeslot", "hobo14", 0, -3, 0, "item3"},
+        {"freeslot", "hobo14", 0, -3, 0, "item4"}},
+    {{"congratulations", "guifont", 0, 160, 0, "interfaceback"},
+        {"recapscore", "guifont", -145, 120, 1, "interfaceback"}, {"=12450", "guifont", 120, 120, 2, "interfaceback"},
+        {"recaptiles", "guifont", -145, 88, 1, "interfaceback"}, {"=+40 X 15", "guifont", 120, 88, 2, "interfaceback"},
+        {"recapmatches", "guifont", -145, 56, 1, "interfaceback"},
+        {"recaptotal", "guifont", -145, 24, 1, "interfaceback"},
+        {"recapyourtime", "guifont", -145, -40, 1, "interfaceback"},
+        {"=0:04:12", "guifont", 120, -40, 2, "interfaceback"}, {"recapmoney", "guifont", -145, -72, 1, "interfaceback"},
+        {"=+85", "guifont", 90, -72, 2, "interfaceback"}},
+    {{"congratulations", "guifont", 0, 160, 0, "interfaceback"},
+        {"recapscore", "guifont", -145, 120, 1, "interfaceback"},
+        {"recapyourtime", "guifont", -145, 88, 1, "interfaceback"},
+        {"recaptime", "guifont", -145, 56, 1, "interfaceback"}, {"recaphint", "guifont", -145, 24, 1, "interfaceback"},
+        {"recaptotal", "guifont", -145, -40, 1, "interfaceback"}, {"ok", "guifont", 0, -3, 0, "btnok"}},
+    {{"achievescoretitle", "hobo14", 25, 20, 0, "interfaceback"},
+        {"=Score 5000 points in a level", "tutofontbig", 25, -5, 0, "interfaceback"}},
     {{"tutorial", "guifont", 0, 100, 0, "interfaceback"}, {"dontshowhint", "hobo14", 25, 0, 1, "showhint"},
-     {"tutomatch3-1", "tutofontbig", -90, 75, 1, "interfaceback"}, {"tutomatch3-2", "tutofontbig", -90, 50, 1, "interfaceback"},
-     {"tutomatch3-3", "tutofontbig", -90, 25, 1, "interfaceback"}, {"tutomatch3-4", "tutofontbig", -90, 0, 1, "interfaceback"},
-     {"tutomatch3-5", "tutofontbig", -90, -25, 1, "interfaceback"}},
+        {"tutomatch3-1", "tutofontbig", -90, 75, 1, "interfaceback"},
+        {"tutomatch3-2", "tutofontbig", -90, 50, 1, "interfaceback"},
+        {"tutomatch3-3", "tutofontbig", -90, 25, 1, "interfaceback"},
+        {"tutomatch3-4", "tutofontbig", -90, 0, 1, "interfaceback"},
+        {"tutomatch3-5", "tutofontbig", -90, -25, 1, "interfaceback"}},
     {{"hiscores", "hobo14", 0, 300, 0, "interfaceback"}, {"=Anna", "hobo14", -140, 265, 1, "interfaceback"},
-     {"=48210", "hobo14", 140, 265, 2, "interfaceback"}, {"achievescoretitle", "hobo14", 20, 22, 0, "elemscore"},
-     {"=Next: score 10000 in a level", "tutofontbig", 20, 0, 0, "elemscore"}, {"achievecombotitle", "hobo14", 20, 22, 0, "elemcombo"},
-     {"trophycomplete", "tutofontbig", 20, 0, 0, "elemcombo"}},
+        {"=48210", "hobo14", 140, 265, 2, "interfaceback"}, {"achievescoretitle", "hobo14", 20, 22, 0, "elemscore"},
+        {"=Next: score 10000 in a level", "tutofontbig", 20, 0, 0, "elemscore"},
+        {"achievecombotitle", "hobo14", 20, 22, 0, "elemcombo"},
+        {"trophycomplete", "tutofontbig", 20, 0, 0, "elemcombo"}},
     {{"quitconfirm", "hobo14", 0, 20, 0, "interfaceback"}, {"ok", "hobo14", 0, -3, 0, "btnok"},
-     {"cancel", "hobo14", 0, -3, 0, "btncancel"}},
+        {"cancel", "hobo14", 0, -3, 0, "btncancel"}},
     // Shot 10: the players dialog asking its confirm question.
     {{"players", "guifont", 0, 188, 0, "interfaceback"}, {"deleteplayermsg", "hobo14", 0, 17, 0, "confirm"},
-     {"ok", "hobo14", 90, -60, 0, "confirm"}, {"cancel", "hobo14", -90, -60, 0, "confirm"}},
+        {"ok", "hobo14", 90, -60, 0, "confirm"}, {"cancel", "hobo14", -90, -60, 0, "confirm"}},
 };
 
 // Pictures the dialogs add at run time, placed on a level element.
@@ -82,11 +89,18 @@ struct Picture {
     const char* on;
 };
 const Picture kPictures[] = {
-    {1, "checked", 0, 0, "fullscreen"}, {1, "checked", 0, 0, "timemode"}, {6, "achievescore", -133, 3, "interfaceback"},
-    {7, "tutotile", -150, 40, "interfaceback"}, {7, "checked", 0, 0, "showhint"}, {4, "moneyico", 120, -72, "interfaceback"},
-    {8, "achievestar", -40, -18, "elemscore"}, {8, "achievestar", -18, -18, "elemscore"}, {8, "achievestarback", 4, -18, "elemscore"},
+    {1, "checked", 0, 0, "fullscreen"},
+    {1, "checked", 0, 0, "timemode"},
+    {6, "achievescore", -133, 3, "interfaceback"},
+    {7, "tutotile", -150, 40, "interfaceback"},
+    {7, "checked", 0, 0, "showhint"},
+    {4, "moneyico", 120, -72, "interfaceback"},
+    {8, "achievestar", -40, -18, "elemscore"},
+    {8, "achievestar", -18, -18, "elemscore"},
+    {8, "achievestarback", 4, -18, "elemscore"},
     {2, "cursor", 40, 0, "interfaceback"},
-    {10, "interfacesmall", 0, 0, "interfaceback"}, {10, "btnsmall01", 90, -57, "interfaceback"},
+    {10, "interfacesmall", 0, 0, "interfaceback"},
+    {10, "btnsmall01", 90, -57, "interfaceback"},
     {10, "btnnormal01", -90, -57, "interfaceback"},
 };
 
@@ -190,8 +204,10 @@ TEST_F(DialogLevelsDraw, EveryDialogShowsItsPanel) {
             // The confirm panel's texts go on the panel picture, made below.
             std::vector<Text> onConfirm;
             for (auto it = texts.begin(); it != texts.end();)
-                if (std::string(it->on) == "confirm") { onConfirm.push_back(*it); it = texts.erase(it); }
-                else ++it;
+                if (std::string(it->on) == "confirm") {
+                    onConfirm.push_back(*it);
+                    it = texts.erase(it);
+                } else ++it;
             for (const Text& t : texts) {
                 const std::string text = t.code[0] == '=' ? std::string(t.code + 1) : GetTextNarrow(t.code);
                 EXPECT_NE(text, "undefined") << t.code;
@@ -228,12 +244,15 @@ TEST_F(DialogLevelsDraw, EveryDialogShowsItsPanel) {
 TEST_F(DialogLevelsDraw, SpeechBoxPartsMakeOnePicture) {
     // The speech box's parts at their offsets from the portrait, as the game places them.
     ASSERT_TRUE(world->LoadLevel(9, "global.xml", false));  // any level to draw in
-    struct Part { const char* name; float x, y, sx; };
-    const Part parts[] = {{"magicianback", 0, 0, 1},    {"magguicenter", 380, 0, 1.5}, {"magguiright", 672.5f, -1.5f, 1},
-                          {"magicianbarb", 2, -88, 1},  {"magbouche", 3, -10, 1},      {"magmoustleft", -15, -10, 1},
-                          {"magmoustright", 25, -10, 1}, {"maglunettes", -2, 39, 1},   {"magnoze", 4, 24, 1},
-                          {"magsourcilleft", -16, 55, 1}, {"magsourcilright", 16, 55, 1}, {"magmaskhat", 0, 58, 1},
-                          {"magbutton", 380, -60, 1}};
+    struct Part {
+        const char* name;
+        float x, y, sx;
+    };
+    const Part parts[] = {{"magicianback", 0, 0, 1}, {"magguicenter", 380, 0, 1.5}, {"magguiright", 672.5f, -1.5f, 1},
+        {"magicianbarb", 2, -88, 1}, {"magbouche", 3, -10, 1}, {"magmoustleft", -15, -10, 1},
+        {"magmoustright", 25, -10, 1}, {"maglunettes", -2, 39, 1}, {"magnoze", 4, 24, 1},
+        {"magsourcilleft", -16, 55, 1}, {"magsourcilright", 16, 55, 1}, {"magmaskhat", 0, 58, 1},
+        {"magbutton", 380, -60, 1}};
     const Vec2 portrait{-350, 240};
     LkLevelElement* back = nullptr;
     for (const Part& p : parts) {

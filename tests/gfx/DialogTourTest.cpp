@@ -12,13 +12,13 @@
 #include <gtest/gtest.h>
 #include <irrlicht.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 
 namespace {
 
@@ -29,8 +29,8 @@ struct TourRun {
     int status = -1;
     std::string out, err;
     uint32_t background = 0;
-    std::map<int, std::string> shots;  // dialog number -> picture
-    std::map<int, std::string> lines;  // dialog number -> its last line
+    std::map<int, std::string> shots;     // dialog number -> picture
+    std::map<int, std::string> lines;     // dialog number -> its last line
     std::map<int, std::string> pictures;  // 10 x file + picture -> the line of that hidden-object picture
 };
 
@@ -41,7 +41,8 @@ std::string ReadText(const std::string& path) {
 
 TourRun RunTour(const ScratchFolder& scratch, const std::string& part) {
     TourRun run;
-    const std::string command = "'" + kTour + "' " + part + " > '" + scratch.File("out") + "' 2> '" + scratch.File("err") + "'";
+    const std::string command =
+        "'" + kTour + "' " + part + " > '" + scratch.File("out") + "' 2> '" + scratch.File("err") + "'";
     const int raw = std::system(command.c_str());
     run.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
     run.out = ReadText(scratch.File("out"));
@@ -53,7 +54,8 @@ TourRun RunTour(const ScratchFolder& scratch, const std::string& part) {
         char title[64] = {};
         if (std::sscanf(line.c_str(), "background #%x", &colour) == 1) run.background = colour;
         int file = 0, picture = 0;
-        if (std::sscanf(line.c_str(), "picture hidden%d %d:", &file, &picture) == 2) run.pictures[file * 10 + picture] = line;
+        if (std::sscanf(line.c_str(), "picture hidden%d %d:", &file, &picture) == 2)
+            run.pictures[file * 10 + picture] = line;
         if (std::sscanf(line.c_str(), "dialog %d (%63[^)])", &dialog, title) != 2) continue;
         run.lines[dialog] = line;
         const size_t png = line.find(".png");
@@ -75,7 +77,8 @@ double PanelShare(irr::video::IImage& image, uint32_t background, int centreX, i
             const irr::video::SColor c = image.getPixel(x, y);
             ++total;
             if (std::abs(int(c.getRed()) - int(plain.getRed())) + std::abs(int(c.getGreen()) - int(plain.getGreen())) +
-                    std::abs(int(c.getBlue()) - int(plain.getBlue())) > 30)
+                    std::abs(int(c.getBlue()) - int(plain.getBlue())) >
+                30)
                 ++differing;
         }
     return total ? static_cast<double>(differing) / total : 0.0;
@@ -91,7 +94,8 @@ TEST(DialogTour, EveryBuiltDialogIsPhotographedWithItsPanelAndNoAlert) {
     EXPECT_EQ(run.err.find("Alert"), std::string::npos) << run.err;
     EXPECT_EQ(run.out.find("undefined"), std::string::npos) << run.out;
     ASSERT_NE(run.background, 0u) << run.out;
-    for (int dialog = 0; dialog < 10; ++dialog) EXPECT_EQ(run.lines.count(dialog), 1u) << "no line for dialog " << dialog;
+    for (int dialog = 0; dialog < 10; ++dialog)
+        EXPECT_EQ(run.lines.count(dialog), 1u) << "no line for dialog " << dialog;
     // The three dialogs the game has had from its first day must be there.
     for (int dialog : {2, 6, 9}) EXPECT_EQ(run.shots.count(dialog), 1u) << "no picture of dialog " << dialog;
 

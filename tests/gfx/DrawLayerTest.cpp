@@ -43,19 +43,18 @@ video::ITexture* QuarterTexture(DrawTestDevice& device) {
 
 // Draws the way a sprite does: a source rectangle scaled about a centre.
 void DrawSprite(video::ITexture* texture, const core::recti& source, core::vector2df centre, core::vector2df scale,
-                float angle, u32 colour = 0xFFFFFFFF, bool flipX = false, bool flipY = false,
-                bool additive = false, bool useTextureAlpha = true) {
+    float angle, u32 colour = 0xFFFFFFFF, bool flipX = false, bool flipY = false, bool additive = false,
+    bool useTextureAlpha = true) {
     const float w = source.getWidth() * scale.X, h = source.getHeight() * scale.Y;
     const core::rectf dest(centre.X - 0.5f * w, centre.Y - 0.5f * h, centre.X + 0.5f * w, centre.Y + 0.5f * h);
-    DrawLayer::Get().DrawQuad(texture, dest, source, dest.getCenter(), angle, colour, useTextureAlpha, additive,
-                              flipX, flipY, false);
+    DrawLayer::Get().DrawQuad(
+        texture, dest, source, dest.getCenter(), angle, colour, useTextureAlpha, additive, flipX, flipY, false);
 }
 
 TEST_F(DrawLayerGlTest, ScaledSpriteCoversItsRectangleWithItsSourceTexels) {
     // Inside the source rectangle (10, 20, 50, 40) red, outside green: a wrong source shows green.
-    video::ITexture* texture = gl.MakeTexture("sprite", 64, 64, [](int x, int y) {
-        return (x >= 10 && x < 50 && y >= 20 && y < 40) ? kRed : kGreen;
-    });
+    video::ITexture* texture = gl.MakeTexture(
+        "sprite", 64, 64, [](int x, int y) { return (x >= 10 && x < 50 && y >= 20 && y < 40) ? kRed : kGreen; });
     gl.BeginFrame();
     DrawSprite(texture, core::recti(10, 20, 50, 40), {100, 100}, {2, 1}, 0.0f);
     ASSERT_TRUE(gl.EndFrame());
@@ -84,23 +83,23 @@ TEST_F(DrawLayerGlTest, RotationAndFlipsLandTheRightTexels) {
         {"rot180+flipX", kPi, true, false, kBlue, kWhite, kRed, kGreen},
     };
     for (bool smooth : {false, true})
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        SCOPED_TRACE(smooth ? "bilinear" : "nearest");
-        layer.SetSmoothFiltering(smooth);  // the game's default, bilinear, is exact on whole pixels too
-        gl.BeginFrame();
-        DrawSprite(texture, core::recti(0, 0, 40, 40), {160, 120}, {1, 1}, c.angle, 0xFFFFFFFF, c.flipX, c.flipY);
-        ASSERT_TRUE(gl.EndFrame());
-        auto expect = [&](int x, int y, SColor want) {
-            EXPECT_TRUE(ColourNear(gl.Pixel(x, y), want.getRed(), want.getGreen(), want.getBlue(), 0))
-                << x << ", " << y;
-        };
-        expect(150, 110, c.topLeft);
-        expect(170, 110, c.topRight);
-        expect(150, 130, c.bottomLeft);
-        expect(170, 130, c.bottomRight);
-        expect(160, 95, SColor(255, 100, 100, 100));  // nothing outside the turned square
-    }
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(smooth ? "bilinear" : "nearest");
+            layer.SetSmoothFiltering(smooth);  // the game's default, bilinear, is exact on whole pixels too
+            gl.BeginFrame();
+            DrawSprite(texture, core::recti(0, 0, 40, 40), {160, 120}, {1, 1}, c.angle, 0xFFFFFFFF, c.flipX, c.flipY);
+            ASSERT_TRUE(gl.EndFrame());
+            auto expect = [&](int x, int y, SColor want) {
+                EXPECT_TRUE(ColourNear(gl.Pixel(x, y), want.getRed(), want.getGreen(), want.getBlue(), 0))
+                    << x << ", " << y;
+            };
+            expect(150, 110, c.topLeft);
+            expect(170, 110, c.topRight);
+            expect(150, 130, c.bottomLeft);
+            expect(170, 130, c.bottomRight);
+            expect(160, 95, SColor(255, 100, 100, 100));  // nothing outside the turned square
+        }
 }
 
 TEST_F(DrawLayerGlTest, CornersQuadRotatesAboutTheGivenCentre) {
@@ -108,10 +107,10 @@ TEST_F(DrawLayerGlTest, CornersQuadRotatesAboutTheGivenCentre) {
     video::ITexture* texture = gl.SolidTexture("bar", kRed);
     DrawLayer::Corners corners{{{100, 100}, {120, 100}, {120, 110}, {100, 110}}};
     gl.BeginFrame();
-    layer.DrawQuad(texture, corners, core::recti(0, 0, 16, 16), {100, 100}, kPi / 2, 0xFFFFFFFF, true, false, false,
-                   false, false);
+    layer.DrawQuad(
+        texture, corners, core::recti(0, 0, 16, 16), {100, 100}, kPi / 2, 0xFFFFFFFF, true, false, false, false, false);
     ASSERT_TRUE(gl.EndFrame());
-    EXPECT_TRUE(ColourNear(gl.Pixel(95, 115), 255, 0, 0, 0));   // (x, y) -> (100 - dy, 100 + dx)
+    EXPECT_TRUE(ColourNear(gl.Pixel(95, 115), 255, 0, 0, 0));  // (x, y) -> (100 - dy, 100 + dx)
     EXPECT_TRUE(ColourNear(gl.Pixel(110, 105), 100, 100, 100, 0));
 }
 
@@ -144,7 +143,7 @@ TEST_F(DrawLayerGlTest, BlendModesOnAKnownBackground) {
         SCOPED_TRACE(c.name);
         gl.BeginFrame();
         DrawSprite(c.texture, core::recti(0, 0, 16, 16), {50, 50}, {2, 2}, 0.0f, c.colour, false, false, c.additive,
-                   c.useTextureAlpha);
+            c.useTextureAlpha);
         ASSERT_TRUE(gl.EndFrame());
         EXPECT_TRUE(ColourNear(gl.Pixel(50, 50), c.r, c.g, c.b, 2));
         EXPECT_TRUE(ColourNear(gl.Pixel(10, 10), 100, 100, 100, 0));
@@ -153,17 +152,15 @@ TEST_F(DrawLayerGlTest, BlendModesOnAKnownBackground) {
 
 TEST_F(DrawLayerGlTest, OpaquePicturesGiveTheSamePixelsWithoutBlendingOrClearing) {
     // A picture without transparent texels, scaled over the whole window, plainly tinted and smoothed.
-    video::ITexture* picture = gl.MakeTexture("opaque-picture", 160, 120, [](int x, int y) {
-        return SColor(255, (x * 7) % 256, (y * 5) % 256, (x * y) % 256);
-    });
+    video::ITexture* picture = gl.MakeTexture("opaque-picture", 160, 120,
+        [](int x, int y) { return SColor(255, (x * 7) % 256, (y * 5) % 256, (x * y) % 256); });
     const core::rectf window(0, 0, DrawTestDevice::kWidth, DrawTestDevice::kHeight);
     const core::recti source(0, 0, 160, 120);
     for (bool smooth : {false, true}) {
         SCOPED_TRACE(smooth ? "smooth" : "nearest");
         layer.SetSmoothFiltering(smooth);
         gl.BeginFrame(SColor(255, 0, 0, 0));
-        layer.DrawQuad(picture, window, source, window.getCenter(), 0.0f, 0xFFC0FFE0, true, false, false, false,
-                       false);
+        layer.DrawQuad(picture, window, source, window.getCenter(), 0.0f, 0xFFC0FFE0, true, false, false, false, false);
         EXPECT_FALSE(layer.FrameCoversScreen()) << "a picture not known to be opaque";
         ASSERT_TRUE(gl.EndFrame());
         std::vector<u32> blended;
@@ -175,8 +172,8 @@ TEST_F(DrawLayerGlTest, OpaquePicturesGiveTheSamePixelsWithoutBlendingOrClearing
         gl.EndFrame();
         gl.driver->beginScene(false, false);
         layer.BeginFrame(true);
-        layer.DrawQuad(picture, window, source, window.getCenter(), 0.0f, 0xFFC0FFE0, true, false, false, false,
-                       false, true);
+        layer.DrawQuad(
+            picture, window, source, window.getCenter(), 0.0f, 0xFFC0FFE0, true, false, false, false, false, true);
         EXPECT_TRUE(layer.FrameCoversScreen());
         layer.Submit();
         ASSERT_TRUE(gl.EndFrame());
@@ -189,19 +186,25 @@ TEST_F(DrawLayerGlTest, OpaquePicturesGiveTheSamePixelsWithoutBlendingOrClearing
     layer.SetSmoothFiltering(false);
 
     // Only an upright, opaque quad over all of the window spares the clear.
-    struct Case { const char* name; core::rectf dest; float angle; u32 colour; bool covers; } cases[] = {
+    struct Case {
+        const char* name;
+        core::rectf dest;
+        float angle;
+        u32 colour;
+        bool covers;
+    } cases[] = {
         {"whole window", window, 0.0f, 0xFFFFFFFF, true},
         {"larger than the window", core::rectf(-5, -5, 400, 300), 0.0f, 0xFFFFFFFF, true},
         {"one pixel short", core::rectf(0, 0, DrawTestDevice::kWidth - 1, DrawTestDevice::kHeight), 0.0f, 0xFFFFFFFF,
-         false},
+            false},
         {"turned", window, 0.1f, 0xFFFFFFFF, false},
         {"fading", window, 0.0f, 0xFEFFFFFF, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         layer.BeginFrame(true);
-        layer.DrawQuad(picture, c.dest, source, c.dest.getCenter(), c.angle, c.colour, true, false, false, false,
-                       false, true);
+        layer.DrawQuad(
+            picture, c.dest, source, c.dest.getCenter(), c.angle, c.colour, true, false, false, false, false, true);
         EXPECT_EQ(layer.FrameCoversScreen(), c.covers);
         layer.Discard();
     }
@@ -211,8 +214,10 @@ TEST_F(DrawLayerGlTest, PicturesAreHeldOnceAndDrawTheSameTexels) {
     // A picture with alpha and one without, written as files and registered as the scenes do.
     const std::string folder = testing::TempDir();
     const auto texel = [](int x, int y) { return SColor(x < 10 ? 128 : 255, (x * 9) % 256, (y * 13) % 256, 77); };
-    struct Picture { const char* file; video::ECOLOR_FORMAT format; } pictures[] = {
-        {"held-alpha.png", video::ECF_A8R8G8B8}, {"held-plain.png", video::ECF_R8G8B8}};
+    struct Picture {
+        const char* file;
+        video::ECOLOR_FORMAT format;
+    } pictures[] = {{"held-alpha.png", video::ECF_A8R8G8B8}, {"held-plain.png", video::ECF_R8G8B8}};
     IrrlichtDevice* previousDevice = gDevice;
     gDevice = gl.device;  // the image manager reads through the device's file system
     ImageManager images;
@@ -270,15 +275,36 @@ TEST_F(DrawLayerGlTest, SameTextureAndModeGoOutInOneDrawCall) {
         std::function<void(int)> draw;  // draws quad i
         int drawCalls;
     } cases[] = {
-        {"one texture", 200, [&](int i) { DrawSprite(a, source, {8.0f + i % 20 * 16, 8.0f + i / 20 * 16}, {1, 1}, 0); }, 1},
-        {"interleaved textures", 10, [&](int i) { DrawSprite(i % 2 ? b : a, source, {8.0f + i * 16, 8}, {1, 1}, 0); }, 10},
-        {"two runs", 10, [&](int i) { DrawSprite(i < 5 ? a : b, source, {8.0f + i * 16, 8}, {1, 1}, 0); }, 2},
+        {"one texture", 200,
+            [&](int i) {
+                DrawSprite(a, source, {8.0f + i % 20 * 16, 8.0f + i / 20 * 16}, {1, 1}, 0);
+            },
+            1},
+        {"interleaved textures", 10,
+            [&](int i) {
+                DrawSprite(i % 2 ? b : a, source, {8.0f + i * 16, 8}, {1, 1}, 0);
+            },
+            10},
+        {"two runs", 10,
+            [&](int i) {
+                DrawSprite(i < 5 ? a : b, source, {8.0f + i * 16, 8}, {1, 1}, 0);
+            },
+            2},
         {"blend mode change", 10,
-         [&](int i) { DrawSprite(a, source, {8.0f + i * 16, 8}, {1, 1}, 0, 0xFFFFFFFF, false, false, i >= 5); }, 2},
+            [&](int i) {
+                DrawSprite(a, source, {8.0f + i * 16, 8}, {1, 1}, 0, 0xFFFFFFFF, false, false, i >= 5);
+            },
+            2},
         {"colours and turns share", 10,
-         [&](int i) { DrawSprite(a, source, {8.0f + i * 16, 8}, {1, 1}, i * 0.3f, 0xFF000000u | (i * 0x111111u)); }, 1},
+            [&](int i) {
+                DrawSprite(a, source, {8.0f + i * 16, 8}, {1, 1}, i * 0.3f, 0xFF000000u | (i * 0x111111u));
+            },
+            1},
         {"more than one batch holds", DrawLayer::kMaxQuads + 10,
-         [&](int i) { DrawSprite(a, core::recti(0, 0, 1, 1), {i % 300 + 0.5f, i / 300 + 0.5f}, {1, 1}, 0); }, 2},
+            [&](int i) {
+                DrawSprite(a, core::recti(0, 0, 1, 1), {i % 300 + 0.5f, i / 300 + 0.5f}, {1, 1}, 0);
+            },
+            2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -26,18 +26,16 @@ protected:
 };
 
 void DrawSprite(video::ITexture* texture, const core::recti& source, core::vector2df centre, core::vector2df scale,
-                float angle, u32 colour = 0xFFFFFFFF, bool flipX = false, bool flipY = false,
-                bool additive = false) {
+    float angle, u32 colour = 0xFFFFFFFF, bool flipX = false, bool flipY = false, bool additive = false) {
     const float w = source.getWidth() * scale.X, h = source.getHeight() * scale.Y;
     const core::rectf dest(centre.X - 0.5f * w, centre.Y - 0.5f * h, centre.X + 0.5f * w, centre.Y + 0.5f * h);
-    DrawLayer::Get().DrawQuad(texture, dest, source, dest.getCenter(), angle, colour, true, additive, flipX, flipY,
-                              false);
+    DrawLayer::Get().DrawQuad(
+        texture, dest, source, dest.getCenter(), angle, colour, true, additive, flipX, flipY, false);
 }
 
 TEST_F(DrawLayerSoftwareTest, ScaledSpriteCoversItsRectangle) {
-    video::ITexture* texture = sw.MakeTexture("sprite", 64, 64, [](int x, int y) {
-        return (x >= 8 && x < 52 && y >= 16 && y < 44) ? kRed : kGreen;
-    });
+    video::ITexture* texture = sw.MakeTexture(
+        "sprite", 64, 64, [](int x, int y) { return (x >= 8 && x < 52 && y >= 16 && y < 44) ? kRed : kGreen; });
     ASSERT_EQ(texture->getOriginalSize(), core::dimension2du(64, 64));
     sw.BeginFrame();
     DrawSprite(texture, core::recti(10, 20, 50, 40), {100, 100}, {2, 1}, 0.0f);
@@ -70,8 +68,8 @@ TEST_F(DrawLayerSoftwareTest, RotationAndFlipsLandTheRightTexels) {
         DrawSprite(texture, core::recti(12, 12, 52, 52), {160, 120}, {1, 1}, c.angle, 0xFFFFFFFF, c.flipX, c.flipY);
         ASSERT_TRUE(sw.EndFrame());
         EXPECT_TRUE(ColourNear(sw.Pixel(150, 110), c.topLeft.getRed(), c.topLeft.getGreen(), c.topLeft.getBlue(), 40));
-        EXPECT_TRUE(ColourNear(sw.Pixel(170, 130), c.bottomRight.getRed(), c.bottomRight.getGreen(),
-                               c.bottomRight.getBlue(), 40));
+        EXPECT_TRUE(ColourNear(
+            sw.Pixel(170, 130), c.bottomRight.getRed(), c.bottomRight.getGreen(), c.bottomRight.getBlue(), 40));
     }
 }
 
@@ -89,7 +87,7 @@ TEST_F(DrawLayerSoftwareTest, BlendModesDegradeAsDocumented) {
         {"opaque", red, 0xFFFFFFFF, false, 255, 0, 0},
         {"tinted", red, 0xFF80FFFF, false, 128, 0, 0},
         {"texture alpha", halfRed, 0xFFFFFFFF, false, 178, 50, 50},
-        {"vertex alpha above the cut", red, 0xA0FFFFFF, false, 255, 0, 0},   // no fade: drawn whole
+        {"vertex alpha above the cut", red, 0xA0FFFFFF, false, 255, 0, 0},      // no fade: drawn whole
         {"vertex alpha below the cut", red, 0x60FFFFFF, false, 100, 100, 100},  // left out
         {"additive", dimGreen, 0xFFFFFFFF, true, 100, 200, 100},
         {"additive ignores the tint", dimGreen, 0xFFFF80FF, true, 100, 200, 100},
@@ -106,7 +104,8 @@ TEST_F(DrawLayerSoftwareTest, BlendModesDegradeAsDocumented) {
 TEST_F(DrawLayerSoftwareTest, OneTextureGoesOutInOneDrawCall) {
     video::ITexture* a = sw.SolidTexture("a", kRed);
     sw.BeginFrame();
-    for (int i = 0; i < 50; ++i) DrawSprite(a, core::recti(0, 0, 16, 16), {8.0f + i % 10 * 16, 8.0f + i / 10 * 16}, {1, 1}, 0);
+    for (int i = 0; i < 50; ++i)
+        DrawSprite(a, core::recti(0, 0, 16, 16), {8.0f + i % 10 * 16, 8.0f + i / 10 * 16}, {1, 1}, 0);
     layer.Flush();
     EXPECT_EQ(layer.Stats().drawCalls, 1);
     ASSERT_TRUE(sw.EndFrame());

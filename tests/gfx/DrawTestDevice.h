@@ -5,10 +5,10 @@
 // A real engine window for drawing tests: its own Xvfb, a 320 x 240 window on OpenGL or Burning's Video,
 // gDriver set while it lives, helpers to make textures from code and to read back the drawn frame.
 
-#include "support/XvfbServer.h"
 #include "app/BackBufferCapture.h"
 #include "app/EngineGlobals.h"
 #include "scene/DrawLayer.h"
+#include "support/XvfbServer.h"
 
 #include <gtest/gtest.h>
 #include <irrlicht.h>
@@ -59,8 +59,8 @@ public:
     bool Ok() const { return device != nullptr; }
 
     // A w x h texture whose texel (x, y) is texel(x, y).
-    irr::video::ITexture* MakeTexture(const char* name, int w, int h,
-                                      const std::function<irr::video::SColor(int, int)>& texel) {
+    irr::video::ITexture* MakeTexture(
+        const char* name, int w, int h, const std::function<irr::video::SColor(int, int)>& texel) {
         irr::video::IImage* image = driver->createImage(irr::video::ECF_A8R8G8B8, irr::core::dimension2du(w, h));
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) image->setPixel(x, y, texel(x, y));
@@ -104,6 +104,6 @@ inline ::testing::AssertionResult ColourNear(irr::video::SColor actual, int r, i
     if (near(actual.getRed(), r) && near(actual.getGreen(), g) && near(actual.getBlue(), b))
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << actual.getRed() << ", " << actual.getGreen() << ", "
-                                         << actual.getBlue() << "), want (" << r << ", " << g << ", " << b
-                                         << ") +-" << tolerance;
+                                         << actual.getBlue() << "), want (" << r << ", " << g << ", " << b << ") +-"
+                                         << tolerance;
 }

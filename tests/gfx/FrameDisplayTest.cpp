@@ -294,10 +294,12 @@ TEST(FrameDisplay, AWindowDestroyedFromOutsideEndsTheLoop) {
     XDestroyWindow(other, static_cast<Window>(context.windowHandle));
     XSync(other, False);
     XCloseDisplay(other);
-    const bool ended = xtest::WaitUntil([&] {
-        if (app.PassAllowed()) app.RunPass();
-        return !app.PassAllowed();
-    }, 20000);
+    const bool ended = xtest::WaitUntil(
+        [&] {
+            if (app.PassAllowed()) app.RunPass();
+            return !app.PassAllowed();
+        },
+        20000);
     EXPECT_TRUE(ended);
     app.EndRun();
     context.clock = nullptr;

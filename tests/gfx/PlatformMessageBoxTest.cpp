@@ -4,10 +4,10 @@
 // gtest first: Xlib's macros (None, Bool) break its headers.
 #include <gtest/gtest.h>
 
-#include "support/ScopedEnv.h"
-#include "support/XTestHelpers.h"
 #include "platform/MessageWindow.h"
 #include "platform/Platform.h"
+#include "support/ScopedEnv.h"
+#include "support/XTestHelpers.h"
 #include "support/XvfbServer.h"
 
 #include <X11/keysym.h>
@@ -40,7 +40,7 @@ protected:
         xtest::WaitUntil([&] {
             XWindowAttributes attributes{};
             return XGetWindowAttributes(display, box, &attributes) && attributes.map_state == IsViewable &&
-                   xtest::CountPixels(display, box, IsInk) > 0;
+                xtest::CountPixels(display, box, IsInk) > 0;
         });
         return box;
     }

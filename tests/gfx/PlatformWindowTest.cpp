@@ -4,8 +4,8 @@
 // gtest first: Xlib's macros (None, Bool) break its headers.
 #include <gtest/gtest.h>
 
-#include "support/XTestHelpers.h"
 #include "platform/Platform.h"
+#include "support/XTestHelpers.h"
 #include "support/XvfbServer.h"
 
 #include <X11/extensions/Xfixes.h>
@@ -67,8 +67,8 @@ TEST_F(PlatformWindow, TitleIsSetAndWindowsAreFoundByTitleAlsoInsideFrames) {
     // A window manager's frame holds the window one level down.
     Window frame = xtest::CreateWindow(display, 400, 10, 330, 260);
     XSetWindowAttributes attributes{};
-    Window inner = XCreateWindow(display, frame, 5, 15, 320, 240, 0, CopyFromParent, InputOutput, CopyFromParent, 0,
-                                 &attributes);
+    Window inner =
+        XCreateWindow(display, frame, 5, 15, 320, 240, 0, CopyFromParent, InputOutput, CopyFromParent, 0, &attributes);
     XStoreName(display, inner, "Framed");
     XMapWindow(display, inner);
     XSync(display, False);
@@ -182,8 +182,8 @@ TEST_F(PlatformWindowWithManager, FullScreenThroughTheManagersStateThenWindowedA
     xtest::Geometry g;
     EXPECT_TRUE(xtest::WaitUntil([&] {
         g = xtest::RootGeometry(display, game);
-        return xtest::HasAtom(display, game, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN") &&
-               g.width == kScreenWidth && g.height == kScreenHeight;
+        return xtest::HasAtom(display, game, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN") && g.width == kScreenWidth &&
+            g.height == kScreenHeight;
     }));
     EXPECT_EQ(g.x, 0);
     EXPECT_EQ(g.y, 0);
@@ -192,8 +192,9 @@ TEST_F(PlatformWindowWithManager, FullScreenThroughTheManagersStateThenWindowedA
     EXPECT_TRUE(xtest::WaitUntil([&] {
         g = xtest::RootGeometry(display, game);
         return !xtest::HasAtom(display, game, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN") && g.width == 800 &&
-               g.height == 600;
-    })) << g.width << "x" << g.height;
+            g.height == 600;
+    })) << g.width
+        << "x" << g.height;
 }
 
 TEST_F(PlatformWindowWithManager, WindowNotYetManagedStartsFullScreen) {
@@ -201,8 +202,8 @@ TEST_F(PlatformWindowWithManager, WindowNotYetManagedStartsFullScreen) {
     for (bool mapFirst : {false, true}) {
         SCOPED_TRACE(mapFirst ? "just mapped" : "not mapped");
         XSetWindowAttributes attributes{};
-        Window game = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 640, 480, 0, CopyFromParent,
-                                    InputOutput, CopyFromParent, 0, &attributes);
+        Window game = XCreateWindow(display, DefaultRootWindow(display), 0, 0, 640, 480, 0, CopyFromParent, InputOutput,
+            CopyFromParent, 0, &attributes);
         if (mapFirst) XMapWindow(display, game);
         XSync(display, False);
         ASSERT_TRUE(platform::SetFullScreen(game, true, 640, 480));

@@ -47,7 +47,7 @@ TEST(SceneDraw, SceneFileDrawsItsLevel) {
             const auto p = ToWindow(x, y);
             return gfx.Pixel(p.X, p.Y);
         };
-        EXPECT_TRUE(ColourNear(at(0, 0), 100, 100, 100, 2));        // background
+        EXPECT_TRUE(ColourNear(at(0, 0), 100, 100, 100, 2));       // background
         EXPECT_TRUE(ColourNear(at(-200, -60), 255, 0, 0, 2));      // the red box
         EXPECT_TRUE(ColourNear(at(200, -60), 0, 0, 255, 2));       // the blue box, layer 1
         EXPECT_TRUE(ColourNear(at(200, 0), 0, 0, 255, 2));         // drawn over the small red one (layer 0)
@@ -58,8 +58,8 @@ TEST(SceneDraw, SceneFileDrawsItsLevel) {
         // "AB" centred on (0, -200): two white glyphs 6 x 8 texels at scale 4, 2 pixels apart.
         EXPECT_TRUE(ColourNear(at(-14, -200), 255, 255, 255, 2));
         EXPECT_TRUE(ColourNear(at(14, -200), 255, 255, 255, 2));
-        EXPECT_TRUE(ColourNear(at(-4, -200), 100, 100, 100, 2));   // the gap between the glyphs
-        EXPECT_TRUE(ColourNear(at(40, -200), 100, 100, 100, 2));   // past the text
+        EXPECT_TRUE(ColourNear(at(-4, -200), 100, 100, 100, 2));  // the gap between the glyphs
+        EXPECT_TRUE(ColourNear(at(40, -200), 100, 100, 100, 2));  // past the text
 
         // The camera moves the whole view: the blue box comes to the centre.
         scene.GetCamera()->SetPosition({200, 0});

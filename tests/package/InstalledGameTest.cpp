@@ -124,8 +124,8 @@ TEST_F(InstalledGameTest, HoldsTheGameTheDesktopFilesAndTheManualPage) {
     EXPECT_EQ(Run("desktop-file-validate '" + desktop.string() + "' >'" + log + "' 2>&1"), 0) << ReadText(log);
     EXPECT_EQ(Run("appstreamcli validate --no-net '" + metainfo.string() + "' >'" + log + "' 2>&1"), 0)
         << ReadText(log);
-    EXPECT_EQ(
-        Run("man -l '" + (usr / "share/man/man6/seravin2.6.gz").string() + "' 2>'" + log + "' | grep -q -- --game-mode"),
+    EXPECT_EQ(Run("man -l '" + (usr / "share/man/man6/seravin2.6.gz").string() + "' 2>'" + log +
+                  "' | grep -q -- --game-mode"),
         0)
         << ReadText(log);
 }

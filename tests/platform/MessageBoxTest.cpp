@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "support/ScopedEnv.h"
-#include "support/MessageLog.h"
 #include "platform/MessageFont.h"
 #include "platform/MessageText.h"
 #include "platform/Platform.h"
+#include "support/MessageLog.h"
+#include "support/ScopedEnv.h"
 
 #include <gtest/gtest.h>
 

@@ -79,45 +79,60 @@ TEST_P(BehaviorFormulas, PlacementAfterSomeFrames) {
     EXPECT_EQ(e->GetBehaviors().empty(), c.ended) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, BehaviorFormulas,
-    ::testing::Values(
-        FormulaCase{"sinusy", [] { return new LkSinusYBehavior(20, 500, 0); }, {5, 10}, 3, 100,
-                    {5, 10 + std::sin(300.0f / 500.0f) * 20}, 0, {1, 1}, false},
+INSTANTIATE_TEST_SUITE_P(Kinds, BehaviorFormulas,
+    ::testing::Values(FormulaCase{"sinusy", [] { return new LkSinusYBehavior(20, 500, 0); }, {5, 10}, 3, 100,
+                          {5, 10 + std::sin(300.0f / 500.0f) * 20}, 0, {1, 1}, false},
         FormulaCase{"cosinusx", [] { return new LkCosinusXBehavior(20, 500, 1); }, {5, 10}, 2, 100,
-                    {5 + std::cos(200.0f / 500.0f + 1) * 20, 10}, 0, {1, 1}, false},
-        FormulaCase{"move", [] { return new LkMoveBehavior({3, 4}, 50); }, {0, 0}, 2, 100, {60, 80}, 0, {1, 1}, false},
-        FormulaCase{"moveto reaches", [] { return new LkMoveToBehavior({100, 50}, 2); }, {0, 0}, 400, 10, {100, 50}, 0,
-                    {1, 1}, true},
-        FormulaCase{"moveto on one axis never ends", [] { return new LkMoveToBehavior({100, 0}, 2); }, {0, 0}, 300, 10,
-                    {100, 0}, 0, {1, 1}, false},
+            {5 + std::cos(200.0f / 500.0f + 1) * 20, 10}, 0, {1, 1}, false},
+        FormulaCase{"move",
+            [] {
+                return new LkMoveBehavior({3, 4}, 50);
+            },
+            {0, 0}, 2, 100, {60, 80}, 0, {1, 1}, false},
+        FormulaCase{"moveto reaches",
+            [] {
+                return new LkMoveToBehavior({100, 50}, 2);
+            },
+            {0, 0}, 400, 10, {100, 50}, 0, {1, 1}, true},
+        FormulaCase{"moveto on one axis never ends",
+            [] {
+                return new LkMoveToBehavior({100, 0}, 2);
+            },
+            {0, 0}, 300, 10, {100, 0}, 0, {1, 1}, false},
         FormulaCase{"rotate", [] { return new LkRotateBehavior(2); }, {0, 0}, 5, 100, {0, 0}, 1, {1, 1}, false},
-        FormulaCase{"gravity", [] { return new LkGravityBehavior({0, -10}); }, {0, 0}, 2, 100, {0, -0.05f}, 0, {1, 1},
-                    false},
-        FormulaCase{"pendule", [] { return new LkPenduleBehavior(20, 10, {0, 0}); }, {3, 4}, 10, 100, {3, 4},
-                    Deg(std::sin(0.5f) * 20), {1, 1}, false},
-        FormulaCase{"pendule about a pivot", [] { return new LkPenduleBehavior(90, 1000, {0, -10}); }, {0, 0}, 1,
-                    31.4159265f, {-10, -10}, Deg(90), {1, 1}, false},
-        FormulaCase{"zoomto smooth", [] { return new LkZoomToBehavior(2, 20, 0); }, {0, 0}, 4, 100, {0, 0}, 0, {2, 2},
-                    true},
+        FormulaCase{"gravity",
+            [] {
+                return new LkGravityBehavior({0, -10});
+            },
+            {0, 0}, 2, 100, {0, -0.05f}, 0, {1, 1}, false},
+        FormulaCase{"pendule",
+            [] {
+                return new LkPenduleBehavior(20, 10, {0, 0});
+            },
+            {3, 4}, 10, 100, {3, 4}, Deg(std::sin(0.5f) * 20), {1, 1}, false},
+        FormulaCase{"pendule about a pivot",
+            [] {
+                return new LkPenduleBehavior(90, 1000, {0, -10});
+            },
+            {0, 0}, 1, 31.4159265f, {-10, -10}, Deg(90), {1, 1}, false},
+        FormulaCase{
+            "zoomto smooth", [] { return new LkZoomToBehavior(2, 20, 0); }, {0, 0}, 4, 100, {0, 0}, 0, {2, 2}, true},
         FormulaCase{"zoomto smooth first step", [] { return new LkZoomToBehavior(2, 20, 0); }, {0, 0}, 1, 100, {0, 0},
-                    0, {1.2f, 1.2f}, false},
+            0, {1.2f, 1.2f}, false},
         FormulaCase{"zoomto elastic starts at 1", [] { return new LkZoomToBehavior(2, 20, 1); }, {0, 0}, 1, 10, {0, 0},
-                    0, {2 - std::cos(20 * 10 / 5000.0f), 2 - std::cos(20 * 10 / 5000.0f)}, false},
+            0, {2 - std::cos(20 * 10 / 5000.0f), 2 - std::cos(20 * 10 / 5000.0f)}, false},
         FormulaCase{"zoomto elastic settles after 3 s", [] { return new LkZoomToBehavior(2, 20, 1); }, {0, 0}, 301, 10,
-                    {0, 0}, 0, {2, 2}, true},
+            {0, 0}, 0, {2, 2}, true},
         FormulaCase{"zoomto elastic fast damping settles after 1.5 s", [] { return new LkZoomToBehavior(2, 20, 2); },
-                    {0, 0}, 151, 10, {0, 0}, 0, {2, 2}, true},
+            {0, 0}, 151, 10, {0, 0}, 0, {2, 2}, true},
         FormulaCase{"zoomto unknown effect", [] { return new LkZoomToBehavior(2, 20, 9); }, {0, 0}, 1, 10, {0, 0}, 0,
-                    {1, 1}, true},
-        FormulaCase{"path mid first segment",
-                    [] { return new LkPathBehavior({{100, 0}, {100, 100}}, 1000, 1); }, {0, 0}, 1, 50, {37.5f, -25},
-                    0, {1, 1}, false},
-        FormulaCase{"path ends on the last point",
-                    [] { return new LkPathBehavior({{100, 0}, {100, 100}}, 1000, 1); }, {0, 0}, 20, 10, {100, 100},
-                    0, {1, 1}, true},
-        FormulaCase{"delay ends after its duration", [] { return new LkDelayBehavior(100); }, {0, 0}, 11, 10, {0, 0},
-                    0, {1, 1}, true}),
+            {1, 1}, true},
+        FormulaCase{"path mid first segment", [] { return new LkPathBehavior({{100, 0}, {100, 100}}, 1000, 1); },
+            {0, 0}, 1, 50, {37.5f, -25}, 0, {1, 1}, false},
+        FormulaCase{"path ends on the last point", [] { return new LkPathBehavior({{100, 0}, {100, 100}}, 1000, 1); },
+            {0, 0}, 20, 10, {100, 100}, 0, {1, 1}, true},
+        FormulaCase{"delay ends after its duration", [] { return new LkDelayBehavior(100); }, {0, 0}, 11, 10, {0, 0}, 0,
+            {1, 1}, true}),
     [](const ::testing::TestParamInfo<FormulaCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -202,7 +217,7 @@ TEST_F(BehaviorTest, TimedFadeEndsOnAPlayOnceAnimation) {
     LkLevelElement* e = CreateFadingElement(&scene, {0, 0}, "spinner", 20, 0, 1, 100000);
     e->animType = 3;
     const int id = e->GetId();
-    Frames(9, 10);   // 2 frames at 20 per second: the end is reached after 100 ms
+    Frames(9, 10);  // 2 frames at 20 per second: the end is reached after 100 ms
     EXPECT_TRUE(Alive(id));
     Frames(3, 10);
     EXPECT_FALSE(Alive(id));

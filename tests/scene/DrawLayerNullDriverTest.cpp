@@ -32,7 +32,7 @@ protected:
     }
     void Quad(int texture, u32 colour = 0xFFFFFFFF) {
         layer.DrawQuad(textures[texture], core::rectf(0, 0, 8, 8), core::recti(0, 0, 8, 8), {4, 4}, 0.5f, colour, true,
-                       false, false, false, false);
+            false, false, false, false);
     }
 
     NullEngine engine{320, 240};

@@ -45,9 +45,10 @@ protected:
         const std::string texture = picture.substr(picture.rfind('/') + 1);
         FILE* out = std::fopen(file.c_str(), "w");
         if (!out) return nullptr;
-        std::fprintf(out, "<?xml version=\"1.0\"?>\n<font type=\"bitmap\">\n"
-                          "<Texture index=\"0\" filename=\"%s\" hasAlpha=\"true\" />\n%s</font>\n",
-                     texture.c_str(), glyphLines);
+        std::fprintf(out,
+            "<?xml version=\"1.0\"?>\n<font type=\"bitmap\">\n"
+            "<Texture index=\"0\" filename=\"%s\" hasAlpha=\"true\" />\n%s</font>\n",
+            texture.c_str(), glyphLines);
         std::fclose(out);
         return engine.device->getGUIEnvironment()->getFont(file.c_str());
     }
@@ -66,10 +67,13 @@ TEST_F(GlyphLayoutTest, AlignmentPlacesTheLineAroundTheAnchor) {
     ASSERT_EQ(font->getType(), gui::EGFT_BITMAP);
     ASSERT_EQ(GetTextWidth(font, kText101), 101);
 
-    struct Case { int alignment; float start; } cases[] = {
-        {0, 150.0f},   // centred: 101 / 2 = 50 pixels left of the anchor
-        {1, 200.0f},   // left: starts at the anchor
-        {2, 99.0f},    // right: ends at the anchor
+    struct Case {
+        int alignment;
+        float start;
+    } cases[] = {
+        {0, 150.0f},  // centred: 101 / 2 = 50 pixels left of the anchor
+        {1, 200.0f},  // left: starts at the anchor
+        {2, 99.0f},   // right: ends at the anchor
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.alignment);
@@ -119,8 +123,9 @@ TEST_F(GlyphLayoutTest, LineBreaksAreSkippedAndTheTextStaysOnOneLine) {
 }
 
 TEST_F(GlyphLayoutTest, UnderhangOverhangAndSpacingMoveTheGlyphs) {
-    gui::IGUIFont* font = XmlFont("<c c=\"A\" r=\"0, 0, 7, 12\" u=\"-1\" o=\"2\" />\n"
-                                  "<c c=\"V\" r=\"8, 0, 13, 12\" u=\"3\" o=\"-2\" />\n");
+    gui::IGUIFont* font = XmlFont(
+        "<c c=\"A\" r=\"0, 0, 7, 12\" u=\"-1\" o=\"2\" />\n"
+        "<c c=\"V\" r=\"8, 0, 13, 12\" u=\"3\" o=\"-2\" />\n");
     ASSERT_NE(font, nullptr);
     ASSERT_EQ(font->getType(), gui::EGFT_BITMAP);
     font->setKerningWidth(4);  // a font element's spacing

@@ -23,7 +23,7 @@ TEST_F(Language, LooksTextsUpByExactCode) {
     EXPECT_STREQ(GetText("OK"), L"undefined");
     EXPECT_STREQ(GetTextNarrow("OK"), "undefined");
     EXPECT_STREQ(GetText("ignored"), L"undefined");  // only `text` children count
-    EXPECT_STREQ(GetText(""), L"nameless");         // no code: filed under the empty name
+    EXPECT_STREQ(GetText(""), L"nameless");          // no code: filed under the empty name
     EXPECT_STREQ(GetText("dup"), L"second");         // the later entry wins, both stay
     EXPECT_EQ(LanguageTable().Count(), 6u);
     EXPECT_STREQ(GetText("empty"), L"");

@@ -79,7 +79,8 @@ TEST_F(LevelTest, ChildFollowsItsRotatedScaledParent) {
     LkLevelElement* grandchild = Make("grandchild");
     grandchild->SetPosition({0, 5});
     grandchild->SetParent(child, false);
-    p = grandchild->GetWorldPosition();  // child at (100, 120) turned by pi/2, scale (2, 3): (0, 5) -> (0, 15) -> (-15, 0)
+    p = grandchild
+            ->GetWorldPosition();  // child at (100, 120) turned by pi/2, scale (2, 3): (0, 5) -> (0, 15) -> (-15, 0)
     EXPECT_NEAR(p.x, 85, 1e-3);
     EXPECT_NEAR(p.y, 120, 1e-3);
 
@@ -163,7 +164,8 @@ TEST_F(LevelTest, MarkedElementsAreRemovedAfterDrawingAndNewOnesWaitAFrame) {
     struct Spawner : LkBehavior {
         int GetKind() const override { return 901; }
         void DoUpdate(float) override {
-            if (!spawned) CreateSpriteElement(owner->GetScene(), {}, "redbox", -1, false)->AddBehavior(new RecordBehavior);
+            if (!spawned)
+                CreateSpriteElement(owner->GetScene(), {}, "redbox", -1, false)->AddBehavior(new RecordBehavior);
             spawned = true;
         }
         bool spawned = false;
@@ -214,16 +216,15 @@ TEST_P(AnimationTypes, AdvanceWrapAndStop) {
     EXPECT_EQ(e->animDirection, c.expectedDirection);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Level, AnimationTypes,
-    ::testing::Values(AnimCase{1, 3.9f, 10, 50, 0.4f, 1, true, 1},     // loop wraps once
-                      AnimCase{1, 0.0f, 10, 1000, 2.0f, 2, true, 1},   // loop wraps twice in one long step
-                      AnimCase{2, 3.9f, 10, 50, 3.9f, 1, true, -1},    // ping-pong reverses, keeps the old frame
-                      AnimCase{3, 3.9f, 10, 50, 3.0f, 1, false, 1},    // once stops on the last frame
-                      AnimCase{0, 3.9f, 10, 50, 3.0f, 1, false, 1},    // type 0 stops on the last frame too
-                      AnimCase{7, 2.0f, 1000, 5000, 3.0f, 1, false, 1},  // so does any other type, at once
-                      AnimCase{1, 1.0f, 10, 50, 1.5f, 0, true, 1},     // plain advance
-                      AnimCase{1, 0.0f, 1e30f, 50, 0.0f, 1, true, 1}));  // an absurd speed wraps without hanging
+INSTANTIATE_TEST_SUITE_P(Level, AnimationTypes,
+    ::testing::Values(AnimCase{1, 3.9f, 10, 50, 0.4f, 1, true, 1},  // loop wraps once
+        AnimCase{1, 0.0f, 10, 1000, 2.0f, 2, true, 1},              // loop wraps twice in one long step
+        AnimCase{2, 3.9f, 10, 50, 3.9f, 1, true, -1},               // ping-pong reverses, keeps the old frame
+        AnimCase{3, 3.9f, 10, 50, 3.0f, 1, false, 1},               // once stops on the last frame
+        AnimCase{0, 3.9f, 10, 50, 3.0f, 1, false, 1},               // type 0 stops on the last frame too
+        AnimCase{7, 2.0f, 1000, 5000, 3.0f, 1, false, 1},           // so does any other type, at once
+        AnimCase{1, 1.0f, 10, 50, 1.5f, 0, true, 1},                // plain advance
+        AnimCase{1, 0.0f, 1e30f, 50, 0.0f, 1, true, 1}));           // an absurd speed wraps without hanging
 
 TEST_F(LevelTest, PingPongRunsBackAndTurnsAtTheStart) {
     auto* anim = new LkAnimElement("four");

@@ -175,7 +175,7 @@ TEST_F(PhysicsTest, FlippedPolygonsKeepAValidWinding) {
     both->flipX = both->flipY = true;
     Frames(1);
     EXPECT_GT(tri->GetBody()->GetMass(), 0);
-    EXPECT_TRUE(tri->ContainsPoint({-5, 5}));   // mirrored to the left
+    EXPECT_TRUE(tri->ContainsPoint({-5, 5}));  // mirrored to the left
     EXPECT_FALSE(tri->ContainsPoint({5, 5}));
     EXPECT_TRUE(both->ContainsPoint({95, -5}));
 }
@@ -183,8 +183,7 @@ TEST_F(PhysicsTest, FlippedPolygonsKeepAValidWinding) {
 // Scene files may give up to 20 points in any arrangement; none of them may stop the game.
 TEST_F(PhysicsTest, PolygonsTheLibraryCannotTakeAreReduced) {
     std::vector<Vec2> ring;
-    for (int i = 0; i < 20; ++i)
-        ring.push_back({40 * std::cos(2 * kPi * i / 20), 40 * std::sin(2 * kPi * i / 20)});
+    for (int i = 0; i < 20; ++i) ring.push_back({40 * std::cos(2 * kPi * i / 20), 40 * std::sin(2 * kPi * i / 20)});
     auto* round = new LkElement("ring");
     round->SetShapeType(kShapePolygon);
     for (Vec2 p : ring) round->AddVertex(p);
@@ -216,11 +215,10 @@ TEST(PhysicsShapes, FitTable) {
     };
     const Case cases[] = {
         {{{0, 0}, {1, 0}, {0, 1}}, PolygonFit::kExact, 3},
-        {{{0, 0}, {0, 1}, {1, 0}}, PolygonFit::kExact, 3},                        // clockwise is fine
+        {{{0, 0}, {0, 1}, {1, 0}}, PolygonFit::kExact, 3},                          // clockwise is fine
         {{{0, 0}, {1, 0}, {1, 1}, {0.5f, 0.2f}, {0, 1}}, PolygonFit::kReduced, 4},  // concave: its hull
         {{{0, 0}, {1, 0}, {1, 0.0001f}, {0, 1}}, PolygonFit::kReduced, 3},          // welded points
-        {{{0, 0}, {1, 1}, {2, 2}}, PolygonFit::kBoundingBox, 4},
-        {{{3, 3}}, PolygonFit::kBoundingBox, 4},
+        {{{0, 0}, {1, 1}, {2, 2}}, PolygonFit::kBoundingBox, 4}, {{{3, 3}}, PolygonFit::kBoundingBox, 4},
         {{}, PolygonFit::kExact, 4},  // no point: the default box
     };
     for (const Case& c : cases) {

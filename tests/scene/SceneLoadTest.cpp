@@ -16,7 +16,10 @@
 #include <irrlicht.h>
 
 namespace {
-template <class T> T* Get(LkObjectMap& map, const char* name) { return static_cast<T*>(map.FindByName(name)); }
+template <class T>
+T* Get(LkObjectMap& map, const char* name) {
+    return static_cast<T*>(map.FindByName(name));
+}
 }  // namespace
 
 TEST_F(SceneTest, LoadSceneReadsImagesSpritesAndElements) {

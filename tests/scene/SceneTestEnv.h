@@ -26,10 +26,10 @@ private:
     std::string previousDirectory;
 };
 
-#include "support/MessageLog.h"
 #include "app/ImageManager.h"
 #include "scene/LkScene.h"
 #include "scene/SceneInput.h"
+#include "support/MessageLog.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
+#include "SceneTestEnv.h"
 #include "scene/XmlReaderGuard.h"
 #include "scene/XmlTree.h"
-#include "SceneTestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -27,15 +27,16 @@ public:
 bool CanRead(const std::string& text) { return XmlReaderCanRead(text.data(), text.size()); }
 
 TEST(XmlReaderGuard, WellFormedFilesPass) {
-    for (const char* text : {"", "plain text", "<a/>", "<a x=\"1\" y='2'/>", "<a><b>t</b></a>", "<?xml version=\"1.0\"?><a/>",
-                             "<a><!-- a comment --></a>", "<a><![CDATA[x<y]]></a>", "<!DOCTYPE a><a/>", "<a / >"}) {
+    for (const char* text :
+        {"", "plain text", "<a/>", "<a x=\"1\" y='2'/>", "<a><b>t</b></a>", "<?xml version=\"1.0\"?><a/>",
+            "<a><!-- a comment --></a>", "<a><![CDATA[x<y]]></a>", "<!DOCTYPE a><a/>", "<a / >"}) {
         EXPECT_TRUE(CanRead(text)) << text;
     }
 }
 
 TEST(XmlReaderGuard, FilesThatWouldSendTheReaderPastItsTextAreRefused) {
     for (const char* text : {"<", "<a", "<a x", "<a ", "<a x=\"1\"", "</a", "<?xml", "<!--", "<!DOCTYPE", "<r><!x></r>",
-                             "<!>", "<a x>", "<a x>text</a>", "<![<sit]]>]>"}) {
+             "<!>", "<a x>", "<a x>text</a>", "<![<sit]]>]>"}) {
         EXPECT_FALSE(CanRead(text)) << text;
     }
     EXPECT_FALSE(CanRead(std::string("<a>\0</a>", 8))) << "a zero inside the text";

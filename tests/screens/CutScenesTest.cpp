@@ -25,8 +25,8 @@
 
 namespace {
 
-const char* const kIntroSounds[] = {"musicintro",  "thunder",     "speakintro0", "speakintro1", "speakintro2",
-                                    "speakintro3", "speakintro4", "speakintro5", "speakintro6", "speakintro7"};
+const char* const kIntroSounds[] = {"musicintro", "thunder", "speakintro0", "speakintro1", "speakintro2", "speakintro3",
+    "speakintro4", "speakintro5", "speakintro6", "speakintro7"};
 const char* const kEndingSounds[] = {"musicend", "speakending0", "speakending1", "speakending2"};
 
 class CutScenesTest : public ShellTest, public ::testing::WithParamInterface<bool> {
@@ -45,8 +45,8 @@ protected:
             return;
         }
         for (const char* from : {SERAVIN_FIXTURES "/pauseoptions", SERAVIN_FIXTURES "/cutscenes"})
-            std::filesystem::copy(from, folder().path, std::filesystem::copy_options::recursive |
-                                                           std::filesystem::copy_options::overwrite_existing);
+            std::filesystem::copy(from, folder().path,
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         std::filesystem::create_directories(folder().File("data/sounds"));
         auto write = [&](const std::string& file) {
             ASSERT_TRUE(soundtest::WriteToneFile(folder().File("data/sounds/" + file), soundtest::kOgg, {{440, 0.3}}));
@@ -208,8 +208,7 @@ TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
         EXPECT_EQ(screen.exitCode, c.exitCode);
         if (c.way == kNaturalEnd) {
             EXPECT_GT(screen.elapsedMs, intro ? 75000.0f : 28000.0f);
-        }
-        else EXPECT_LT(screen.elapsedMs, 6000.0f);
+        } else EXPECT_LT(screen.elapsedMs, 6000.0f);
         if (intro) ExpectReleased(kIntroSounds, std::size(kIntroSounds), c.name);
         else ExpectReleased(kEndingSounds, std::size(kEndingSounds), c.name);
         runner->Step(2);
@@ -270,8 +269,7 @@ TEST_P(CutScenesTest, SubtitlesAndVoicesComeAtTheirInstants) {
             const uint32_t alpha = lines[0]->color >> 24;
             if (i % 2 == 0) {
                 EXPECT_NEAR(alpha, 128u, 20u) << "fading in, instant " << i;
-            }
-            else EXPECT_NEAR(alpha, 128u, 20u) << "fading out, instant " << i;
+            } else EXPECT_NEAR(alpha, 128u, 20u) << "fading out, instant " << i;
         }
         for (int line = 0; line < 2; ++line) {
             LkLevelElement* text = screen.SubtitleLine(line);
@@ -417,8 +415,6 @@ TEST_P(CutScenesTest, TheEndingLeadsBackToTheMapForTheNewGame) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Data, CutScenesTest, ::testing::Values(false, true),
-                         [](const ::testing::TestParamInfo<bool>& info) {
-                             return std::string(info.param ? "DefaultData" : "Fixtures");
-                         });
+    [](const ::testing::TestParamInfo<bool>& info) { return std::string(info.param ? "DefaultData" : "Fixtures"); });
 
 }  // namespace

@@ -4,8 +4,8 @@
 // The screen base: its timeline, the button helpers on a real screen file driven by injected mouse
 // input, and the delayed tutorial popup with its once-per-player rules.
 
-#include "game/ShellTestEnv.h"
 #include "game/PlayerRecord.h"
+#include "game/ShellTestEnv.h"
 
 #include <cmath>
 
@@ -74,7 +74,8 @@ TEST_F(GameSceneTest, ButtonHelpersHitOnlyElementsWithABody) {
     runner->Step(1);
     runner->Click(712, 284);
     runner->Step(2);
-    EXPECT_EQ(seen, (std::vector<std::string>{"", "", "plain "})) << "a body without a button behavior is hit, never clicked";
+    EXPECT_EQ(seen, (std::vector<std::string>{"", "", "plain "}))
+        << "a body without a button behavior is hit, never clicked";
 
     screen->onUpdate = nullptr;
     PointAtWorld(0, -200);

@@ -37,28 +37,28 @@ TEST_F(HiddenPicturesTest, EachOfTheTwelvePicturesIsPlayedToItsRecapByClickingIt
     ASSERT_EQ(entryOfFile.size(), 4u) << "the story has levels of all four hidden-object screens";
     for (int file = 1; file <= 4; ++file)
         for (int picture = 0; picture < HiddenScene::kPictureCount; ++picture) {
-        const int index = entryOfFile[file];
-        withPicture = picture;
-        SCOPED_TRACE("hidden" + std::to_string(file) + ".xml picture " + std::to_string(picture));
-        StartOn(index, 100, kSceneHiddenFirst + file - 1);
-        RunToSearch();
-        ASSERT_EQ(Screen().ListedCount(), HiddenScene::kMaxObjects);
-        std::set<std::string> names;
-        for (int slot = 0; slot < Screen().ListedCount(); ++slot) {
-            LkLevelElement* element = ElementById(Screen().Object(slot).elementId);
-            ASSERT_NE(element, nullptr);
-            names.insert(element->GetName());
-            EXPECT_STRNE(GetTextNarrow(element->GetName().c_str()), "undefined") << element->GetName();
+            const int index = entryOfFile[file];
+            withPicture = picture;
+            SCOPED_TRACE("hidden" + std::to_string(file) + ".xml picture " + std::to_string(picture));
+            StartOn(index, 100, kSceneHiddenFirst + file - 1);
+            RunToSearch();
+            ASSERT_EQ(Screen().ListedCount(), HiddenScene::kMaxObjects);
+            std::set<std::string> names;
+            for (int slot = 0; slot < Screen().ListedCount(); ++slot) {
+                LkLevelElement* element = ElementById(Screen().Object(slot).elementId);
+                ASSERT_NE(element, nullptr);
+                names.insert(element->GetName());
+                EXPECT_STRNE(GetTextNarrow(element->GetName().c_str()), "undefined") << element->GetName();
+            }
+            EXPECT_EQ(names.size(), 15u);
+            FindAll();
+            EXPECT_EQ(Screen().WrongClicksInRow(), 0);
+            EXPECT_EQ(Screen().GetStep(), HiddenScene::kComplete);
+            EXPECT_EQ(Anna().storyLevel, index + 1);
+            EXPECT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 800), 0);
+            EXPECT_EQ(messages.Messages().size(), 0u);
+            Stop();
         }
-        EXPECT_EQ(names.size(), 15u);
-        FindAll();
-        EXPECT_EQ(Screen().WrongClicksInRow(), 0);
-        EXPECT_EQ(Screen().GetStep(), HiddenScene::kComplete);
-        EXPECT_EQ(Anna().storyLevel, index + 1);
-        EXPECT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 800), 0);
-        EXPECT_EQ(messages.Messages().size(), 0u);
-        Stop();
-    }
 }
 
 }  // namespace

@@ -360,7 +360,7 @@ TEST_F(HiddenTest, MenuOpensThePauseAndItsAnswersLeaveTheLevel) {
         StartOn(kSixObjects, 40);
         RunToSearch();
         ClickAt(Named("btnmenu"));
-    runner->Step(1);  // the button reports the release, the screen reads it in the next frame
+        runner->Step(1);  // the button reports the release, the screen reads it in the next frame
         ASSERT_EQ(App().dialogIndex, kDialogPause);
         ASSERT_EQ(App().dialogMode, kDialogModal);
         App().Dialog(kDialogPause)->Close(c.event);

@@ -7,9 +7,9 @@
 // inside their own shapes where no other object to find lies over them.
 
 #include "dialogs/GuiDialog.h"
-#include "game/ShellTestEnv.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
+#include "game/ShellTestEnv.h"
 #include "scene/LkElement.h"
 #include "screens/HiddenScene.h"
 
@@ -27,8 +27,7 @@ protected:
         if (IsSkipped() || onDefaultData) return;
         for (const char* fixture : {"/recaps", "/hidden"})
             std::filesystem::copy(std::string(SERAVIN_FIXTURES) + fixture, folder().path,
-                                  std::filesystem::copy_options::recursive |
-                                      std::filesystem::copy_options::overwrite_existing);
+                std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
         PrepareFolder();
     }
 

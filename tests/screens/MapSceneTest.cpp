@@ -18,8 +18,8 @@
 #include "screens/MapScene.h"
 
 #include <cmath>
-#include <limits>
 #include <cstring>
+#include <limits>
 
 namespace {
 
@@ -122,7 +122,8 @@ TEST_F(MapSceneTest, ASaveReachingPastTheStoryPlaysOnFromTheAfterStory) {
         EXPECT_EQ(Anna().storyLevel, afterStory);
         ASSERT_TRUE(RunToStep(MapScene::kStepWelcomeButtons));
         ClickElement("btnplay");
-        RunUntil([&] { return Map().GetStep() == MapScene::kStepStoryTelling || Map().GetStep() == MapScene::kStepShop; },
+        RunUntil(
+            [&] { return Map().GetStep() == MapScene::kStepStoryTelling || Map().GetStep() == MapScene::kStepShop; },
             2000);
         if (Map().GetStep() == MapScene::kStepStoryTelling) ListenToTheStory();
         ASSERT_TRUE(RunToStep(MapScene::kStepShop));
@@ -173,10 +174,13 @@ TEST_F(MapSceneTest, TheMagicianTellsEachPartOnceAndAgainWhenAsked) {
     App().SetScene(kSceneMap);
     Map().SetReturning(true);
     bool toldAgain = false;
-    ASSERT_GT(RunUntil([&] {
-        toldAgain |= Map().Speech()->IsActive();
-        return Map().GetStep() == MapScene::kStepShop;
-    }, 2000), 0);
+    ASSERT_GT(RunUntil(
+                  [&] {
+                      toldAgain |= Map().Speech()->IsActive();
+                      return Map().GetStep() == MapScene::kStepShop;
+                  },
+                  2000),
+        0);
     EXPECT_FALSE(toldAgain);
 
     // The player asks: the whole story again, then the shop.
@@ -310,8 +314,8 @@ TEST_F(MapSceneTest, SatisfactionGaugeShowsTheRoundedUpPercentage) {
     float all = 0.0f;
     for (int i = 0; i < 28; ++i) all = static_cast<float>(static_cast<double>(all) + 3.5714285f);
     EXPECT_LT(all, 100.0f) << "28 purchases stay just below 100";
-    const Case cases[] = {{0.0f, L"0%", 512}, {3.5714285f, L"4%", 515}, {50.0f, L"50%", 559},
-                          {all, L"100%", 606}, {250.0f, L"100%", 606}};
+    const Case cases[] = {{0.0f, L"0%", 512}, {3.5714285f, L"4%", 515}, {50.0f, L"50%", 559}, {all, L"100%", 606},
+        {250.0f, L"100%", 606}};
     StartOnMap(4, 0);
     for (const Case& c : cases) {
         Anna().satisfaction = c.satisfaction;
@@ -376,7 +380,7 @@ TEST_F(MapSceneTest, DialogAnswersLeaveTheMapWithTheirExitCodes) {
         int event;
         int exitCode;
     } cases[] = {{kEventMessageOk, kExitQuit}, {kEventQuit, kExitQuit}, {kEventPlayerChanged, kExitToMap},
-                 {kEventToMap, kExitToMap},    {kEventPlayerCreated, kExitToIntro}};
+        {kEventToMap, kExitToMap}, {kEventPlayerCreated, kExitToIntro}};
     for (const auto& c : cases) {
         Stop();
         StartOnMap(3, 0);

@@ -91,7 +91,7 @@ TEST_F(SpeechBoxTest, LinesAreLaidOutByHowManyRemain) {
         float firstY, spacing;  // in the portrait's own units, scale 0.5
     };
     const Case cases[] = {{3, true, 35.0f, 44.0f}, {2, true, 28.0f, 70.0f}, {1, true, 3.0f, 0.0f},
-                          {1, false, 0.0f, 0.0f}, {3, false, 32.0f, 44.0f}};
+        {1, false, 0.0f, 0.0f}, {3, false, 32.0f, 44.0f}};
     for (const Case& c : cases) {
         box->Show(std::vector<std::string>(static_cast<size_t>(c.texts), "text"), {0.0f, 0.0f}, 0.5f, c.withButton);
         for (int k = 0; k < c.texts; ++k) {
@@ -109,7 +109,7 @@ TEST_F(SpeechBoxTest, LinesAreLaidOutByHowManyRemain) {
 
 TEST_F(SpeechBoxTest, PlaceholdersTakeThePlayersNameMoneyAndItemsBought) {
     EXPECT_EQ(box->ReplacePlaceholders("Hello %PLAYER%, you have %MONEY% gold and %ITEM% things. %PLAYER%!"),
-              "Hello Anna, you have 250 gold and 2 things. Anna!");
+        "Hello Anna, you have 250 gold and 2 things. Anna!");
     box->Show({"%PLAYER% has %MONEY%"}, {0.0f, 0.0f}, 1.0f, false);
     EXPECT_STREQ(box->Line(0)->GetText(), L"Anna has 250");
     box->SetLineText(0, "%ITEM% bought");

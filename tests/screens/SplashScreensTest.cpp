@@ -54,9 +54,7 @@ TEST_F(SplashScreensTest, DistributorPicturesDecideTheChainThatEndsOnTheTitle) {
         std::vector<int> chain;
     };
     const Case cases[] = {
-        {{}, {13, 1, 2}},
-        {{2}, {13, 14, 1, 2}},
-        {{2, 3, 4}, {13, 14, 15, 16, 1, 2}},
+        {{}, {13, 1, 2}}, {{2}, {13, 14, 1, 2}}, {{2, 3, 4}, {13, 14, 15, 16, 1, 2}},
         {{3, 4}, {13, 1, 2}},  // the chain stops at the first missing picture
     };
     for (const Case& c : cases) {
@@ -164,7 +162,8 @@ protected:
 TEST_F(DefaultDataSplashTest, RunsItsDistributorChainAndTheTitleIntoTheIntro) {
     Start();
     std::vector<int> chain{13};
-    for (int n = 2; n <= 4 && FileExists("data/splashdistri" + std::to_string(n) + ".jpg"); ++n) chain.push_back(12 + n);
+    for (int n = 2; n <= 4 && FileExists("data/splashdistri" + std::to_string(n) + ".jpg"); ++n)
+        chain.push_back(12 + n);
     chain.push_back(1);
     chain.push_back(2);
     // Each splash lasts under 6 s with its fades; the intro then plays on.

@@ -142,11 +142,13 @@ TEST_F(SwapSceneTest, TheHudPanelsTakeThePressesOverTheBoardsLastRow) {
     gOptions.layout = layout;
     StartOnSwap();
     LayoutRecord& puzzle = *App().Layouts().Record(layout);
-    puzzle.Cell(kColumn, kRow) = LayoutCell{BackCode::kClear, MiddleCode::kColourFirst, FrontCode::kNone, FrontCode::kNone};
+    puzzle.Cell(kColumn, kRow) =
+        LayoutCell{BackCode::kClear, MiddleCode::kColourFirst, FrontCode::kNone, FrontCode::kNone};
     puzzle.Cell(kColumn, kRow - 1) =
         LayoutCell{BackCode::kClear, MiddleCode::kColourFirst + 1, FrontCode::kNone, FrontCode::kNone};
     ASSERT_TRUE(RunToBoard());
-    ASSERT_GT(RunUntil([&] { return Board().Rules().Stable() && !Board().Rules().Cell(kColumn, kRow).Empty(); }, 2000), 0);
+    ASSERT_GT(
+        RunUntil([&] { return Board().Rules().Stable() && !Board().Rules().Cell(kColumn, kRow).Empty(); }, 2000), 0);
     runner->Step(60);  // the panels have slid in
     const Vec2 under = Board().CellPosition(kColumn, kRow);
     const Vec2 clear = Board().CellPosition(kColumn, kRow - 1);
@@ -236,7 +238,8 @@ TEST_F(SwapSceneTest, AnAchievementReachedIsShownInTheNoticeWhilePlayGoesOn) {
     ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogAchievement; }, 10), 0);
     EXPECT_EQ(App().dialogMode, kDialogNotice);
     EXPECT_NE(Anna().AchievementStep(0, 0), 0);
-    ASSERT_GT(AutoPlayUntil([&] { return Swap().stats.matches > 0; }, 3000), 0) << "the board plays on under the notice";
+    ASSERT_GT(AutoPlayUntil([&] { return Swap().stats.matches > 0; }, 3000), 0)
+        << "the board plays on under the notice";
 }
 
 TEST_F(SwapSceneTest, ButtonsAndMusicFollowTheGameModeAndTheLayout) {
@@ -390,8 +393,8 @@ TEST_F(SwapSceneTest, TheChallengeBoxExplainsTheGoalAndCountsDown) {
         }
         if (c.mode == 3) {
             EXPECT_EQ(std::wstring(box->Line(2)->GetText()),
-                      std::wstring(GetText("chalcount3")).replace(std::wstring(GetText("chalcount3")).find(L"%d"), 2,
-                                                                  std::to_wstring(Board().MovesLeft())));
+                std::wstring(GetText("chalcount3"))
+                    .replace(std::wstring(GetText("chalcount3")).find(L"%d"), 2, std::to_wstring(Board().MovesLeft())));
             BoardTestAccess::MovesLeft(Board().Rules()) = 1;
             Swap().ChallengeChanged();
             EXPECT_EQ(std::wstring(box->Line(2)->GetText()), GetText("chalcount4"));
@@ -552,8 +555,10 @@ TEST_F(SwapSceneTest, ALevelLostOnMovesOrTimeIsPlayedAgain) {
         const int level = Anna().storyLevel, scene = App().currentScene;
         const int32_t score = Anna().score;
         ASSERT_TRUE(RunToBoard());
-        ASSERT_GT(AutoPlayUntil([&] { return App().dialogIndex == kDialogMessageBox && App().dialogMode != kDialogNone; },
-                                20000), 0) << c.message;
+        ASSERT_GT(AutoPlayUntil(
+                      [&] { return App().dialogIndex == kDialogMessageBox && App().dialogMode != kDialogNone; }, 20000),
+            0)
+            << c.message;
         EXPECT_EQ(App().dialogMode, kDialogModal) << c.message;
         EXPECT_TRUE(c.timed ? Board().TimeUp() : Board().MovesRanOut()) << c.message;
         EXPECT_FALSE(Board().LevelComplete()) << c.message;
@@ -561,7 +566,8 @@ TEST_F(SwapSceneTest, ALevelLostOnMovesOrTimeIsPlayedAgain) {
         AnswerMessageBox();
         ASSERT_GT(RunUntil([&] { return Swap().GetStep() == SwapScene::kStepLeaving; }, 100), 0) << c.message;
         EXPECT_EQ(Swap().exitCode, kExitReplayLevel);
-        ASSERT_GT(RunUntil([&] { return Swap().elapsedMs < 100.0f && Swap().GetStep() == SwapScene::kStepPlaying; }, 400), 0)
+        ASSERT_GT(
+            RunUntil([&] { return Swap().elapsedMs < 100.0f && Swap().GetStep() == SwapScene::kStepPlaying; }, 400), 0)
             << c.message;
         EXPECT_EQ(App().currentScene, scene) << "the same level again";
         EXPECT_EQ(Anna().storyLevel, level);
@@ -612,8 +618,10 @@ TEST_F(SwapSceneTest, PlayOnTheMapLeadsToTheSwapScreenAndBack) {
     ASSERT_TRUE(RunToBoard());
     ASSERT_GT(AutoPlayUntil([&] { return Board().LevelComplete(); }, 120000), 0);
     auto* recap = static_cast<RecapDialog*>(App().Dialog(kDialogSwapRecap));
-    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogSwapRecap && recap->GetStep() == RecapDialog::kStepAnswer; },
-                       3000), 0);
+    ASSERT_GT(
+        RunUntil([&] { return App().dialogIndex == kDialogSwapRecap && recap->GetStep() == RecapDialog::kStepAnswer; },
+            3000),
+        0);
     ClickDialogElement("btnok");
     ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
     EXPECT_TRUE(map.IsReturning());

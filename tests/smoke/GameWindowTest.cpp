@@ -12,6 +12,8 @@
 // After the test framework: Xlib's macros (None, Bool) clash with its names.
 #include "support/XTestHelpers.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -20,9 +22,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -50,7 +50,10 @@ public:
         if (pid == 0) {
             if (chdir(gameFolder.c_str()) != 0) _exit(126);
             FILE* log = fopen(logPath.c_str(), "w");
-            if (log) { dup2(fileno(log), 2); dup2(fileno(log), 1); }
+            if (log) {
+                dup2(fileno(log), 2);
+                dup2(fileno(log), 1);
+            }
             setenv("SERAVIN_MESSAGES", "stderr", 1);  // a message box must never wait for a click here
             setenv("ALSOFT_DRIVERS", "null", 1);
             KeepTheRasteriserLoadedForTheLeakCheck();
@@ -60,17 +63,26 @@ public:
         }
     }
     ~RunningGame() {
-        if (pid > 0 && !exited) { kill(pid, SIGKILL); waitpid(pid, nullptr, 0); }
+        if (pid > 0 && !exited) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
     }
     // Waits for the process to end; false on a timeout.
     bool Wait(int seconds, int& status) {
         for (int i = 0; i < seconds * 20; ++i) {
-            if (waitpid(pid, &status, WNOHANG) == pid) { exited = true; return true; }
+            if (waitpid(pid, &status, WNOHANG) == pid) {
+                exited = true;
+                return true;
+            }
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
         return false;
     }
-    bool Running() { int s; return !exited && waitpid(pid, &s, WNOHANG) == 0; }
+    bool Running() {
+        int s;
+        return !exited && waitpid(pid, &s, WNOHANG) == 0;
+    }
     pid_t pid = -1;
     bool exited = false;
 };

@@ -5,8 +5,8 @@
 // fast it mixes depends on the machine, so this only checks that the sounds arrive at all, in order;
 // what is heard when, by the sample, is checked on the loopback device by the sound tests.
 
-#include "audio/SoundTestSupport.h"
 #include "app/SoundManager.h"
+#include "audio/SoundTestSupport.h"
 #include "support/WaveCapture.h"
 
 using namespace soundtest;

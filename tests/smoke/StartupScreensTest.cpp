@@ -12,6 +12,8 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
@@ -20,9 +22,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace fs = std::filesystem;
@@ -85,7 +85,7 @@ std::string Describe(const std::vector<Shown>& shown) {
     std::string text;
     for (const Shown& p : shown)
         text += std::to_string(p.from) + " s to " + std::to_string(p.to) + " s, colour " + std::to_string(p.middle.r) +
-                "," + std::to_string(p.middle.g) + "," + std::to_string(p.middle.b) + "\n";
+            "," + std::to_string(p.middle.g) + "," + std::to_string(p.middle.b) + "\n";
     return text;
 }
 

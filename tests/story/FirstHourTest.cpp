@@ -64,9 +64,9 @@ protected:
         SCOPED_TRACE("story level " + std::to_string(checkedAt - 1));
         if (index == kDialogSwapRecap) {
             ++swapRecaps;
-            const int32_t bonus = recap->GameMode() != 0 ? LevelPay::kChallengeBonus
-                                                         : stats.matches * LevelPay::kPointsPerMatch +
-                                                               stats.tiles * LevelPay::kPointsPerTile;
+            const int32_t bonus = recap->GameMode() != 0
+                ? LevelPay::kChallengeBonus
+                : stats.matches * LevelPay::kPointsPerMatch + stats.tiles * LevelPay::kPointsPerTile;
             EXPECT_EQ(pay->points, bonus);
             EXPECT_TRUE(Shows(values, std::to_wstring(stats.boardPoints))) << "the points scored on the board";
             EXPECT_TRUE(Shows(values, std::to_wstring(stats.boardPoints + bonus))) << "the level's own score";
@@ -177,13 +177,14 @@ TEST_F(FirstHourTest, RecapsAddUpTheStoryIsToldOnceAndLeavingALevelAsksFirst) {
     ASSERT_TRUE(player->RunUntil(
         [&] {
             const GameScene* screen = App().Scene(App().currentScene);
-            return IsLevelScreen(App().currentScene) && screen && screen->LevelInPlay() && screen->elapsedMs > 3000.0f &&
-                   App().dialogMode == kDialogNone;
+            return IsLevelScreen(App().currentScene) && screen && screen->LevelInPlay() &&
+                screen->elapsedMs > 3000.0f && App().dialogMode == kDialogNone;
         },
         kMaxFrames))
         << Why();
     Key(kKeyEscape);
-    ASSERT_TRUE(FramesUntil([&] { return App().dialogIndex == kDialogPause && App().Dialog(kDialogPause)->GetStep() == 2; }, 300));
+    ASSERT_TRUE(FramesUntil(
+        [&] { return App().dialogIndex == kDialogPause && App().Dialog(kDialogPause)->GetStep() == 2; }, 300));
     for (int i = 0; i < 40; ++i) Frame();  // the menu's fade-in
     ClickDialog(App().dialogWorld->FindLevelElement("btnmainmenu"));
     ASSERT_TRUE(FramesUntil([&] { return QuestionButton("btnnormal01") != nullptr; }, 100)) << "the question";
@@ -202,10 +203,13 @@ TEST_F(FirstHourTest, RecapsAddUpTheStoryIsToldOnceAndLeavingALevelAsksFirst) {
     EXPECT_EQ(Anna()->storyLevel, level) << "the level was given up, not won";
 
     // Back on the map at the same story level: the welcome, then only a reminder of the story.
-    ASSERT_TRUE(player->RunUntil([&] {
-        WatchTheMagician();
-        return OnMapShop();
-    }, kMaxFrames)) << Why();
+    ASSERT_TRUE(player->RunUntil(
+        [&] {
+            WatchTheMagician();
+            return OnMapShop();
+        },
+        kMaxFrames))
+        << Why();
     EXPECT_EQ(tellings[level], 1) << "not told again";
     EXPECT_EQ(reminders[level], 1);
     EXPECT_NE(Map().StoryButton(), nullptr) << "but it can be asked for";

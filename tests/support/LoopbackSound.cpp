@@ -14,8 +14,8 @@ LoopbackSound::LoopbackSound(int channelCount) : channels(channelCount == 2 ? 2 
     if (openLoopback && alcIsExtensionPresent(nullptr, "ALC_SOFT_loopback")) {
         device = openLoopback(nullptr);
         const ALCint layout = channels == 2 ? ALC_STEREO_SOFT : ALC_MONO_SOFT;
-        const ALCint attributes[] = {ALC_FORMAT_CHANNELS_SOFT, layout, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT,
-                                     ALC_FREQUENCY, kRate, 0};
+        const ALCint attributes[] = {
+            ALC_FORMAT_CHANNELS_SOFT, layout, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, kRate, 0};
         if (device) context = alcCreateContext(device, attributes);
     }
     manager = std::make_unique<SoundManager>(device, context);
@@ -30,8 +30,7 @@ void LoopbackSound::Run(double seconds) {
 
 void LoopbackSound::Render(long frames) {
     if (!device || frames <= 0) return;
-    static auto render =
-        reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
+    static auto render = reinterpret_cast<LPALCRENDERSAMPLESSOFT>(alcGetProcAddress(device, "alcRenderSamplesSOFT"));
     size_t at = samples.size();
     samples.resize(at + static_cast<size_t>(frames) * static_cast<size_t>(channels));
     render(device, samples.data() + at, static_cast<ALCsizei>(frames));

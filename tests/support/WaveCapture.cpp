@@ -3,12 +3,12 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "WaveCapture.h"
 
+#include <sndfile.h>
+#include <unistd.h>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <sndfile.h>
-#include <unistd.h>
 
 WaveCapture::WaveCapture(const std::string& name) {
     char pattern[] = "/tmp/seravin-wave-XXXXXX";
@@ -18,17 +18,24 @@ WaveCapture::WaveCapture(const std::string& name) {
     confPath = folder + "/alsoft.conf";
     if (FILE* f = fopen(confPath.c_str(), "w")) {
         fprintf(f, "[general]\ndrivers=wave\nsample-type=int16\nchannels=mono\nfrequency=44100\n[wave]\nfile=%s\n",
-                wavPath.c_str());
+            wavPath.c_str());
         fclose(f);
     }
-    if (const char* v = getenv("ALSOFT_CONF")) { hadConf = true; previousConf = v; }
-    if (const char* v = getenv("ALSOFT_DRIVERS")) { hadDrivers = true; previousDrivers = v; }
+    if (const char* v = getenv("ALSOFT_CONF")) {
+        hadConf = true;
+        previousConf = v;
+    }
+    if (const char* v = getenv("ALSOFT_DRIVERS")) {
+        hadDrivers = true;
+        previousDrivers = v;
+    }
     setenv("ALSOFT_CONF", confPath.c_str(), 1);
     unsetenv("ALSOFT_DRIVERS");  // would override the drivers line of the conf
 }
 
 WaveCapture::~WaveCapture() {
-    if (hadConf) setenv("ALSOFT_CONF", previousConf.c_str(), 1); else unsetenv("ALSOFT_CONF");
+    if (hadConf) setenv("ALSOFT_CONF", previousConf.c_str(), 1);
+    else unsetenv("ALSOFT_CONF");
     if (hadDrivers) setenv("ALSOFT_DRIVERS", previousDrivers.c_str(), 1);
     std::error_code ec;
     if (folder != "/tmp") std::filesystem::remove_all(folder, ec);

@@ -5,17 +5,17 @@
 
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
-#include <chrono>
-#include <functional>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <cerrno>
+#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
-#include <fcntl.h>
-#include <poll.h>
+#include <functional>
 #include <string>
-#include <sys/wait.h>
-#include <unistd.h>
 
 namespace {
 
@@ -38,7 +38,10 @@ void Stop(pid_t& pid) {
     if (pid <= 0) return;
     kill(pid, SIGTERM);
     for (int i = 0; i < 200; ++i) {
-        if (waitpid(pid, nullptr, WNOHANG) == pid) { pid = -1; return; }
+        if (waitpid(pid, nullptr, WNOHANG) == pid) {
+            pid = -1;
+            return;
+        }
         usleep(10000);
     }
     kill(pid, SIGKILL);
@@ -57,9 +60,8 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager, bool withO
     if (pipe(fds) != 0) return;
     std::string screen = std::to_string(width) + "x" + std::to_string(height) + "x24";
     std::string fdText = std::to_string(fds[1]);
-    const char* argv[] = {"Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", screen.c_str(),
-                          "-nolisten", "tcp", "-noreset", withOpenGl ? "+extension" : "-extension", "GLX", "+extension",
-                          "RANDR", nullptr};
+    const char* argv[] = {"Xvfb", "-displayfd", fdText.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp",
+        "-noreset", withOpenGl ? "+extension" : "-extension", "GLX", "+extension", "RANDR", nullptr};
     serverPid = Spawn(argv, fds[1]);
     close(fds[1]);
 
@@ -73,7 +75,10 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager, bool withO
         number += c;
     }
     close(fds[0]);
-    if (number.empty()) { Stop(serverPid); return; }
+    if (number.empty()) {
+        Stop(serverPid);
+        return;
+    }
     display = ":" + number;
     setenv("DISPLAY", display.c_str(), 1);
 
@@ -86,8 +91,8 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager, bool withO
             ::Window root = DefaultRootWindow(dpy);
             XSetWindowAttributes attributes{};
             attributes.event_mask = StructureNotifyMask;
-            ::Window probe = XCreateWindow(dpy, root, 0, 0, 16, 16, 0, CopyFromParent, InputOutput, CopyFromParent,
-                                           CWEventMask, &attributes);
+            ::Window probe = XCreateWindow(
+                dpy, root, 0, 0, 16, 16, 0, CopyFromParent, InputOutput, CopyFromParent, CWEventMask, &attributes);
             XSelectInput(dpy, root, PropertyChangeMask);
             const Atom clients = XInternAtom(dpy, "_NET_CLIENT_LIST", False);
             const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -101,8 +106,8 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager, bool withO
                         XNextEvent(dpy, &event);
                         if (seen(event)) return true;
                     }
-                    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                        until - std::chrono::steady_clock::now());
+                    const auto left =
+                        std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
                     if (left.count() <= 0) return false;
                     pollfd connection{ConnectionNumber(dpy), POLLIN, 0};
                     poll(&connection, 1, static_cast<int>(left.count()));
@@ -115,9 +120,11 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager, bool withO
                 XUnmapWindow(dpy, probe);
                 XMapWindow(dpy, probe);
                 XFlush(dpy);
-                managed = waitFor([&](const XEvent& e) { return e.type == ReparentNotify && e.xreparent.window == probe &&
-                                                                  e.xreparent.parent != root; },
-                                  std::chrono::milliseconds(500));
+                managed = waitFor(
+                    [&](const XEvent& e) {
+                        return e.type == ReparentNotify && e.xreparent.window == probe && e.xreparent.parent != root;
+                    },
+                    std::chrono::milliseconds(500));
             }
             XDestroyWindow(dpy, probe);
             XSync(dpy, False);
@@ -129,8 +136,9 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager, bool withO
                 unsigned long count = 0, after = 0;
                 unsigned char* data = nullptr;
                 bool found = false;
-                if (XGetWindowProperty(dpy, root, clients, 0, 1 << 16, False, XA_WINDOW, &type, &format, &count,
-                                       &after, &data) == Success && data) {
+                if (XGetWindowProperty(dpy, root, clients, 0, 1 << 16, False, XA_WINDOW, &type, &format, &count, &after,
+                        &data) == Success &&
+                    data) {
                     const auto* windows = reinterpret_cast<const unsigned long*>(data);
                     for (unsigned long i = 0; i < count && !found; ++i) found = windows[i] == probe;
                     XFree(data);
@@ -139,7 +147,7 @@ XvfbServer::XvfbServer(int width, int height, bool withWindowManager, bool withO
             };
             while (managed && listed() && std::chrono::steady_clock::now() < deadline)
                 waitFor([&](const XEvent& e) { return e.type == PropertyNotify && e.xproperty.atom == clients; },
-                        std::chrono::seconds(60));
+                    std::chrono::seconds(60));
             XCloseDisplay(dpy);
         }
     }

@@ -90,27 +90,35 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
     fs::copy(kStage, stage, fs::copy_options::recursive);
     std::string global = ReadAll(stage / "global.xml");
     ASSERT_TRUE(Replace(global, "<lvlelement name=\"btnquit\">", "<lvlelement name=\"btnleave\">"));
-    ASSERT_TRUE(Replace(global, "<element type=\"image\" name=\"moneyico\">", "<element type=\"image\" name=\"coinicon\">"));
+    ASSERT_TRUE(
+        Replace(global, "<element type=\"image\" name=\"moneyico\">", "<element type=\"image\" name=\"coinicon\">"));
     ASSERT_TRUE(Replace(global, "<hoverelement>slot02</hoverelement>", "<hoverelement>slot99</hoverelement>"));
     ASSERT_TRUE(Replace(global, "<filename>data/gfx/gui.png</filename>", "<filename>data/gfx/nothing.png</filename>"));
     // btnok of the message box gets a behavior the game adds itself; the options' bar loses its shape.
-    ASSERT_TRUE(Replace(global, "<lvlelement name=\"btncancel\"><pos x=\"69\" y=\"-900\"/><layer>1</layer><sourceelement>btnsmall01</sourceelement>",
-                        "<lvlelement name=\"btncancel\"><pos x=\"69\" y=\"-900\"/><layer>1</layer><sourceelement>btnsmall01</sourceelement>"
-                        "<behaviors><behavior type=\"button\"><hoverelement>btnsmall02</hoverelement></behavior></behaviors>"));
-    ASSERT_TRUE(Replace(global, "<lvlelement name=\"slidebar1\">", "<lvlelement name=\"slidebar1\"><dyntype>-1</dyntype>"));
+    ASSERT_TRUE(Replace(global,
+        "<lvlelement name=\"btncancel\"><pos x=\"69\" "
+        "y=\"-900\"/><layer>1</layer><sourceelement>btnsmall01</sourceelement>",
+        "<lvlelement name=\"btncancel\"><pos x=\"69\" "
+        "y=\"-900\"/><layer>1</layer><sourceelement>btnsmall01</sourceelement>"
+        "<behaviors><behavior type=\"button\"><hoverelement>btnsmall02</hoverelement></behavior></behaviors>"));
+    ASSERT_TRUE(
+        Replace(global, "<lvlelement name=\"slidebar1\">", "<lvlelement name=\"slidebar1\"><dyntype>-1</dyntype>"));
     WriteAll(stage / "global.xml", global);
     std::string lang = ReadAll(stage / "data/lang.xml");
-    ASSERT_TRUE(Replace(lang, "<text code=\"chalcount3\">Moves left: %d</text>", "<text code=\"chalcount3\">Moves left</text>"));
+    ASSERT_TRUE(Replace(
+        lang, "<text code=\"chalcount3\">Moves left: %d</text>", "<text code=\"chalcount3\">Moves left</text>"));
     ASSERT_TRUE(Replace(lang, "<text code=\"pause\">", "<text code=\"paused\">"));
     ASSERT_TRUE(Replace(lang, "<text code=\"yes\">Yes</text>", "<text code=\"yes\">Yes, with all my heart</text>"));
     // A subtitle line too long for the screen.
     const size_t subtitle = lang.find("<text code=\"introtxt2_1\">");
     ASSERT_NE(subtitle, std::string::npos);
-    lang.insert(lang.find("</text>", subtitle), " and over the hills and far away, beyond the seven rivers of the east");
+    lang.insert(
+        lang.find("</text>", subtitle), " and over the hills and far away, beyond the seven rivers of the east");
     WriteAll(stage / "data/lang.xml", lang);
     // The table faults the game refuses to start on: the checker shares the game's check.
     std::string story = ReadAll(stage / "data/story.xml");
-    ASSERT_TRUE(Replace(story, "<leveltype>swap1</leveltype><layout>1</layout>", "<leveltype>swap1</leveltype><layout>9999</layout>"));
+    ASSERT_TRUE(Replace(
+        story, "<leveltype>swap1</leveltype><layout>1</layout>", "<leveltype>swap1</leveltype><layout>9999</layout>"));
     WriteAll(stage / "data/story.xml", story);
     std::string shop = ReadAll(stage / "data/shop.xml");
     const size_t price = shop.find("<price>");
@@ -121,7 +129,7 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
     // The sounds, with a voice longer than its subtitle shows (the fourth subtitle shows 5 s).
     fs::copy(kBuild + "/game/data/sounds", game / "data/sounds", fs::copy_options::recursive);
     fs::copy_file(game / "data/sounds/speak-intro1.ogg", game / "data/sounds/speak-intro3.ogg",
-                  fs::copy_options::overwrite_existing);
+        fs::copy_options::overwrite_existing);
 
     const ProcessResult run = Execute(kDatacheck + " " + game.string());
     EXPECT_EQ(run.status, 1);
@@ -134,13 +142,14 @@ TEST_F(DataCheckTest, ReportsBrokenData) {
         "global.xml level 1: level element \"slidebar1\" is clicked but has no body with a shape",
         "data/lang.xml: \"chalcount3\" is formatted with \"d\" but its text has \"\"",
         "data/lang.xml: no text for \"pause\"",
-        "data/lang.xml: \"yes\" is ",  // ... px wide in hobo14, its place holds 105
-        "data/lang.xml: \"introtxt2_1\" is ",  // ... px wide in cooper20
+        "data/lang.xml: \"yes\" is ",                                  // ... px wide in hobo14, its place holds 105
+        "data/lang.xml: \"introtxt2_1\" is ",                          // ... px wide in cooper20
         "data/sounds/speak-intro3.ogg: voice \"speakintro3\" lasts ",  // ... s, its subtitle shows 5.00 s
         "data/story.xml entry 1: board layout 9999 does not exist",
         "data/shop.xml item 0: price -2147483648 is outside 0..1000000",
     };
-    for (const std::string& line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    for (const std::string& line : expected)
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
 TEST_F(DataCheckTest, MeasuresTheTextsOfEveryLanguage) {
@@ -180,15 +189,16 @@ TEST_F(DataCheckTest, ReportsHiddenObjectsAPlayerCouldNotFind) {
     const fs::path stage = temporary / "stage", game = temporary / "game";
     fs::copy(kStage, stage, fs::copy_options::recursive);
     std::string hidden = ReadAll(stage / "hidden1.xml");
-    const std::regex object("<lvlelement name=\"(hid[a-z]+)\"><pos x=\"[-0-9.]+\" y=\"[-0-9.]+\"/>"
-                            "(<rotation>[-0-9.]+</rotation>)?<layer>1</layer>");
+    const std::regex object(
+        "<lvlelement name=\"(hid[a-z]+)\"><pos x=\"[-0-9.]+\" y=\"[-0-9.]+\"/>"
+        "(<rotation>[-0-9.]+</rotation>)?<layer>1</layer>");
     const std::regex armchair("<lvlelement name=\"armchair\"><pos x=\"([-0-9.]+)\" y=\"([-0-9.]+)\"/>");
     std::smatch chair;
     ASSERT_TRUE(std::regex_search(hidden, chair, armchair)) << "the study has no armchair in front";
     std::vector<std::string> names;
     const std::string behindChair = "<pos x=\"" + chair[1].str() + "\" y=\"" + chair[2].str() + "\"/>";
-    const std::string changes[] = {behindChair, "<pos x=\"0\" y=\"-330\"/>", "<pos x=\"0\" y=\"0\"/><dyntype>-1</dyntype>", "",
-                                   "SPECK", "NAME"};
+    const std::string changes[] = {
+        behindChair, "<pos x=\"0\" y=\"-330\"/>", "<pos x=\"0\" y=\"0\"/><dyntype>-1</dyntype>", "", "SPECK", "NAME"};
     size_t from = 0;
     for (const std::string& change : changes) {
         std::smatch match;
@@ -211,7 +221,8 @@ TEST_F(DataCheckTest, ReportsHiddenObjectsAPlayerCouldNotFind) {
     std::smatch front;
     ASSERT_TRUE(std::regex_search(hidden, front, decoration));
     const std::string renamed = names[5] + "_" + front[2].str();
-    hidden.replace(static_cast<size_t>(front.position(0)), static_cast<size_t>(front.length(0)), "<lvlelement name=\"" + renamed + "\">");
+    hidden.replace(static_cast<size_t>(front.position(0)), static_cast<size_t>(front.length(0)),
+        "<lvlelement name=\"" + renamed + "\">");
     WriteAll(stage / "hidden1.xml", hidden);
     std::string lang = ReadAll(stage / "data/lang.xml");
     ASSERT_TRUE(Replace(lang, "<text code=\"" + names[3] + "\">", "<text code=\"" + names[3] + "gone\">"));
@@ -227,9 +238,11 @@ TEST_F(DataCheckTest, ReportsHiddenObjectsAPlayerCouldNotFind) {
         "hidden1.xml level 0: object \"" + names[2] + "\" has no body with a shape",
         "hidden1.xml level 0: object \"" + names[3] + "\" has no text in data/lang.xml",
         "hidden1.xml level 0: object \"" + names[4] + "\" can hardly be seen (findability ",
-        "hidden1.xml level 0: object \"" + names[5] + "\" is also shown by the decoration \"" + renamed + "\": the list would lie",
+        "hidden1.xml level 0: object \"" + names[5] + "\" is also shown by the decoration \"" + renamed +
+            "\": the list would lie",
     };
-    for (const std::string& line : expected) EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
+    for (const std::string& line : expected)
+        EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
 }
 
 // The findability of every object of the generated pictures, as the checker lists it: within its
@@ -238,11 +251,13 @@ TEST_F(DataCheckTest, ReportsHiddenObjectsAPlayerCouldNotFind) {
 TEST_F(DataCheckTest, ListsHowFindableEachHiddenObjectIs) {
     const ProcessResult run = Execute(kDatacheck + " --findability " + kBuild + "/game");
     EXPECT_EQ(run.status, 0) << run.output;
-    const std::regex line("(hidden[1-4]\\.xml level [0-2]): hid[a-z]+ shown ([0-9.]+) size [0-9]+ contrast [0-9.]+ busy "
-                          "[0-9.]+ findability ([0-9.]+)");
+    const std::regex line(
+        "(hidden[1-4]\\.xml level [0-2]): hid[a-z]+ shown ([0-9.]+) size [0-9]+ contrast [0-9.]+ busy "
+        "[0-9.]+ findability ([0-9.]+)");
     std::map<std::string, std::vector<double>> byPicture;
     int covered = 0, total = 0;
-    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line); it != std::sregex_iterator(); ++it) {
+    for (auto it = std::sregex_iterator(run.output.begin(), run.output.end(), line); it != std::sregex_iterator();
+         ++it) {
         const double shown = std::stod((*it)[2]), findability = std::stod((*it)[3]);
         EXPECT_GE(shown, 0.6) << (*it)[0];
         EXPECT_GT(findability, 0.3) << (*it)[0];

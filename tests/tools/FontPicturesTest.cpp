@@ -27,7 +27,8 @@ TEST(FontPictures, EveryFontCoversTheLettersOfItsLanguages) {
     ASSERT_TRUE(files->addFileArchive((kGame + "/data/data.pk").c_str(), true, false));
     for (const char* name : {"hobo14", "guifont", "guiaura", "tutofontbig", "tutofont", "galaxy16", "cooper20"}) {
         SCOPED_TRACE(name);
-        irr::gui::IGUIFont* font = device->getGUIEnvironment()->getFont((std::string("data/fonts/") + name + ".png").c_str());
+        irr::gui::IGUIFont* font =
+            device->getGUIEnvironment()->getFont((std::string("data/fonts/") + name + ".png").c_str());
         ASSERT_NE(font, nullptr);
         ASSERT_EQ(font->getType(), irr::gui::EGFT_BITMAP);
         auto* bitmap = static_cast<irr::gui::IGUIFontBitmap*>(font);

@@ -9,12 +9,12 @@
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
 
-#include "support/TestEnv.h"
 #include "scene/LkImage.h"
 #include "scene/LkImageElement.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkScene.h"
 #include "scene/LkSprite.h"
+#include "support/TestEnv.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
 #include <cstdio>
 #include <cstring>
 #include <memory>
-#include <sys/wait.h>
 
 namespace {
 

@@ -24,25 +24,25 @@
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
 
+#include <unistd.h>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 namespace {
 
 constexpr float kLeastSettleMs = 1500.0f;
 constexpr float kSettleLimitMs = 30000.0f;
-constexpr float kPlayLimitMs = 3600000.0f;  // an auto-played window stops after an hour of game time
+constexpr float kPlayLimitMs = 3600000.0f;     // an auto-played window stops after an hour of game time
 constexpr float kShotPlayLimitMs = 600000.0f;  // a picture after K moves waits at most ten minutes of game time
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage: boardview [--game FOLDER] -layout N -gamemode M [--seed S] [--autoplay [--moves K]]\n"
-                 "                 [--shot FILE] [--scene FILE]\n");
+        "usage: boardview [--game FOLDER] -layout N -gamemode M [--seed S] [--autoplay [--moves K]]\n"
+        "                 [--shot FILE] [--scene FILE]\n");
 }
 
 bool ParseInt(const char* text, long& out) {
@@ -66,8 +66,10 @@ int main(int argc, char** argv) {
         else if (arg == "--shot" && hasValue) shot = argv[++i];
         else if (arg == "--scene" && hasValue) sceneFile = argv[++i];
         else if (arg == "--autoplay") settings.autoplay = true;
-        else if ((arg == "-layout" || arg == "--layout") && hasValue && ParseInt(argv[++i], value)) settings.layout = static_cast<int32_t>(value);
-        else if ((arg == "-gamemode" || arg == "--gamemode") && hasValue && ParseInt(argv[++i], value)) settings.gameMode = static_cast<int32_t>(value);
+        else if ((arg == "-layout" || arg == "--layout") && hasValue && ParseInt(argv[++i], value))
+            settings.layout = static_cast<int32_t>(value);
+        else if ((arg == "-gamemode" || arg == "--gamemode") && hasValue && ParseInt(argv[++i], value))
+            settings.gameMode = static_cast<int32_t>(value);
         else if (arg == "--seed" && hasValue && ParseInt(argv[++i], value)) {
             settings.seeded = true;
             settings.seed = static_cast<uint32_t>(value);
@@ -97,7 +99,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!shot.empty()) shot = std::filesystem::absolute(shot).string();
-    if (!sceneFile.empty() && std::filesystem::exists(sceneFile)) sceneFile = std::filesystem::absolute(sceneFile).string();
+    if (!sceneFile.empty() && std::filesystem::exists(sceneFile))
+        sceneFile = std::filesystem::absolute(sceneFile).string();
     if (chdir(gameFolder.c_str()) != 0) {
         std::fprintf(stderr, "boardview: no game folder %s\n", gameFolder.c_str());
         return 2;
@@ -139,7 +142,8 @@ int main(int argc, char** argv) {
             const bool ready = played && screen->BoardSettled() && elapsed > kLeastSettleMs;
             if (ready && settledAt < 0.0f) settledAt = elapsed;
             // A few frames after settling, so the last fades have been drawn.
-            if ((settledAt >= 0.0f && elapsed - settledAt > 200.0f) || elapsed > kSettleLimitMs + (moves > 0 ? kShotPlayLimitMs : 0.0f)) {
+            if ((settledAt >= 0.0f && elapsed - settledAt > 200.0f) ||
+                elapsed > kSettleLimitMs + (moves > 0 ? kShotPlayLimitMs : 0.0f)) {
                 game->captureNextFrame = shot;
                 game->RunPass();
                 saved = std::filesystem::exists(shot);
@@ -150,7 +154,7 @@ int main(int argc, char** argv) {
         if (!setUp) std::fprintf(stderr, "boardview: the board could not be set up from %s\n", sceneFile.c_str());
         if (screen->Auto())
             std::printf("moves played: %d, score %lld, money %lld\n", screen->Auto()->MovesMade(),
-                        static_cast<long long>(screen->score), static_cast<long long>(screen->money));
+                static_cast<long long>(screen->score), static_cast<long long>(screen->money));
         if (!shot.empty()) std::printf("%s: %s\n", shot.c_str(), saved ? "saved" : "FAILED");
         status = setUp && (shot.empty() || saved) ? 0 : 1;
         game->EndRun();

@@ -31,10 +31,10 @@
 #include "scene/XmlTree.h"
 #include "screens/HiddenScene.h"
 
-#include <cstdio>
-#include <cmath>
-#include <cstring>
 #include <irrlicht.h>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 
@@ -46,29 +46,26 @@ bool IsUndefined(const char* text) { return !text || std::strcmp(text, "undefine
 std::string WhyNothingShows(const LkElement* element) {
     if (!element) return "no element";
     switch (element->GetKind()) {
-        case kElementImage: {
-            const LkSprite* sprite = static_cast<const LkImageElement*>(element)->GetSprite();
-            if (!sprite) return "no sprite";
-            if (!sprite->GetImage()) return "its sprite has no image";
-            const SpriteRect& r = sprite->GetRect();
-            if (r.right <= r.left || r.bottom <= r.top) return "its sprite is empty";
-            if (gImageManager && !gImageManager->IsRegistered(sprite->GetImageName()))
-                return "its picture is not loaded";
-            return "";
-        }
-        case kElementAnim: {
-            const auto* anim = static_cast<const LkAnimElement*>(element);
-            if (anim->GetFrameCount() == 0) return "no frames";
-            for (int i = 0; i < anim->GetFrameCount(); ++i)
-                if (!anim->GetFrame(i)->GetImage()) return "a frame has no image";
-            return "";
-        }
-        case kElementParticle:
-            return static_cast<const LkParticleElement*>(element)->GetSource() ? "" : "no particle source";
-        case kElementFont:
-            return static_cast<const LkFontElement*>(element)->GetFont() ? "" : "no font";
-        default:
-            return "";
+    case kElementImage: {
+        const LkSprite* sprite = static_cast<const LkImageElement*>(element)->GetSprite();
+        if (!sprite) return "no sprite";
+        if (!sprite->GetImage()) return "its sprite has no image";
+        const SpriteRect& r = sprite->GetRect();
+        if (r.right <= r.left || r.bottom <= r.top) return "its sprite is empty";
+        if (gImageManager && !gImageManager->IsRegistered(sprite->GetImageName())) return "its picture is not loaded";
+        return "";
+    }
+    case kElementAnim: {
+        const auto* anim = static_cast<const LkAnimElement*>(element);
+        if (anim->GetFrameCount() == 0) return "no frames";
+        for (int i = 0; i < anim->GetFrameCount(); ++i)
+            if (!anim->GetFrame(i)->GetImage()) return "a frame has no image";
+        return "";
+    }
+    case kElementParticle:
+        return static_cast<const LkParticleElement*>(element)->GetSource() ? "" : "no particle source";
+    case kElementFont: return static_cast<const LkFontElement*>(element)->GetFont() ? "" : "no font";
+    default: return "";
     }
 }
 
@@ -181,8 +178,9 @@ void DataChecker::CheckLanguage() {
             continue;
         }
         if (Conversions(text) != code.arguments)
-            Problem("data/lang.xml", std::string("\"") + code.code + "\" is formatted with \"" + code.arguments +
-                                         "\" but its text has \"" + Conversions(text) + "\"");
+            Problem("data/lang.xml",
+                std::string("\"") + code.code + "\" is formatted with \"" + code.arguments + "\" but its text has \"" +
+                    Conversions(text) + "\"");
     }
 }
 
@@ -195,13 +193,37 @@ LkScene* gGlobal = nullptr;  // global.xml, kept loaded for the fonts screens ta
 std::wstring ShownText(const std::string& text) {
     std::string shown;
     for (size_t i = 0; i < text.size(); ++i) {
-        if (text.compare(i, 8, "%PLAYER%") == 0) { shown += "Maximilian"; i += 7; continue; }
-        if (text.compare(i, 7, "%MONEY%") == 0) { shown += "12500"; i += 6; continue; }
-        if (text.compare(i, 6, "%ITEM%") == 0) { shown += "28"; i += 5; continue; }
+        if (text.compare(i, 8, "%PLAYER%") == 0) {
+            shown += "Maximilian";
+            i += 7;
+            continue;
+        }
+        if (text.compare(i, 7, "%MONEY%") == 0) {
+            shown += "12500";
+            i += 6;
+            continue;
+        }
+        if (text.compare(i, 6, "%ITEM%") == 0) {
+            shown += "28";
+            i += 5;
+            continue;
+        }
         if (text[i] == '%' && i + 1 < text.size()) {
-            if (text[i + 1] == 'd') { shown += "100000"; ++i; continue; }
-            if (text[i + 1] == 's') { shown += "Maximilian"; ++i; continue; }
-            if (text[i + 1] == '%') { shown += '%'; ++i; continue; }
+            if (text[i + 1] == 'd') {
+                shown += "100000";
+                ++i;
+                continue;
+            }
+            if (text[i + 1] == 's') {
+                shown += "Maximilian";
+                ++i;
+                continue;
+            }
+            if (text[i + 1] == '%') {
+                shown += '%';
+                ++i;
+                continue;
+            }
         }
         shown += text[i];
     }
@@ -213,7 +235,7 @@ bool CodeMatches(const std::string& pattern, const std::string& code) {
     if (star == std::string::npos) return pattern == code;
     const std::string head = pattern.substr(0, star), tail = pattern.substr(star + 1);
     return code.size() >= head.size() + tail.size() && code.compare(0, head.size(), head) == 0 &&
-           code.compare(code.size() - tail.size(), tail.size(), tail) == 0;
+        code.compare(code.size() - tail.size(), tail.size(), tail) == 0;
 }
 
 void DataChecker::CheckTextWidths() {
@@ -313,8 +335,8 @@ void DataChecker::CheckRegistry(const std::string& file, LkScene& scene) {
     }
 }
 
-void DataChecker::CheckLevel(const std::string& file, LkScene& scene, const XmlNode& root,
-                             const SceneFileNames& names) {
+void DataChecker::CheckLevel(
+    const std::string& file, LkScene& scene, const XmlNode& root, const SceneFileNames& names) {
     const bool isGlobal = file == "global.xml";
     const std::string where = file + " level " + std::to_string(names.level);
     loading = where;
@@ -344,7 +366,8 @@ void DataChecker::CheckLevel(const std::string& file, LkScene& scene, const XmlN
         const XmlNode* node = nodeIt->second;
         const std::string why = WhyNothingShows(e->GetElement());
         if (!why.empty()) Problem(where, "level element \"" + name + "\" shows nothing: " + why);
-        if (e->layer < 0 || e->layer > 7) Problem(where, "level element \"" + name + "\" is on layer " + std::to_string(e->layer));
+        if (e->layer < 0 || e->layer > 7)
+            Problem(where, "level element \"" + name + "\" is on layer " + std::to_string(e->layer));
         if (!e->GetParent()) {
             const XmlNode* parent = node->FindChild("parent");
             if (parent && !parent->text.empty())
@@ -355,7 +378,8 @@ void DataChecker::CheckLevel(const std::string& file, LkScene& scene, const XmlN
             const std::string hover = Param(b, "hoverelement"), pressed = Param(b, "clickedelement");
             const std::string label = Param(b, "labelcode"), font = Param(b, "fontname");
             const bool globalFont = ParseInt(Param(b, "isglobalfont")) != 0;
-            if (!scene.FindElement(hover)) Problem(where, "button \"" + name + "\" has no hover element \"" + hover + "\"");
+            if (!scene.FindElement(hover))
+                Problem(where, "button \"" + name + "\" has no hover element \"" + hover + "\"");
             if (!pressed.empty() && !scene.FindElement(pressed))
                 Problem(where, "button \"" + name + "\" has no pressed element \"" + pressed + "\"");
             if (!label.empty()) {
@@ -431,7 +455,8 @@ void DataChecker::CheckHiddenObjects(const std::string& where, LkLevel& level) {
         auto* e = static_cast<LkLevelElement*>(object);
         ++names[e->GetName()];
         if (e->layer == 2) covers.push_back(PlacedOutline(*e));
-        if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB) candidates.push_back(e);
+        if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB)
+            candidates.push_back(e);
     }
     if (candidates.size() < static_cast<size_t>(HiddenScene::kMaxObjects))
         Problem(where, "has " + std::to_string(candidates.size()) + " objects on layers 1 and 3, fewer than 15");
@@ -456,13 +481,15 @@ void DataChecker::CheckHiddenObjects(const std::string& where, LkLevel& level) {
         int inside = 0, shown = 0;
         for (int gy = 0; gy < 16; ++gy)
             for (int gx = 0; gx < 16; ++gx) {
-                const Vec2 p{low.x + (high.x - low.x) * (gx + 0.5f) / 16.0f, low.y + (high.y - low.y) * (gy + 0.5f) / 16.0f};
+                const Vec2 p{
+                    low.x + (high.x - low.x) * (gx + 0.5f) / 16.0f, low.y + (high.y - low.y) * (gy + 0.5f) / 16.0f};
                 if (!Inside(outline, p)) continue;
                 ++inside;
                 bool covered = false;
                 // Layer 3 stands in front of the decorations.
                 if (e->layer < 2)
-                    for (const std::vector<Vec2>& cover : covers) covered = covered || (cover.size() >= 3 && Inside(cover, p));
+                    for (const std::vector<Vec2>& cover : covers)
+                        covered = covered || (cover.size() >= 3 && Inside(cover, p));
                 if (!covered) ++shown;
             }
         if (inside == 0 || shown < kLeastShown * inside)
@@ -500,18 +527,21 @@ void DataChecker::CheckFindability(const std::string& where, LkLevel& level) {
     std::set<std::string> listed;
     for (const auto& [id, object] : level) {
         auto* e = static_cast<LkLevelElement*>(object);
-        if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB) listed.insert(e->GetName());
+        if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB)
+            listed.insert(e->GetName());
     }
     for (const auto& [id, object] : level) {
         auto* e = static_cast<LkLevelElement*>(object);
         if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB) continue;
         const std::string kind = ShownKind(e->GetName());
         if (listed.count(kind))
-            Problem(where, "object \"" + kind + "\" is also shown by the decoration \"" + e->GetName() + "\": the list would lie");
+            Problem(where,
+                "object \"" + kind + "\" is also shown by the decoration \"" + e->GetName() + "\": the list would lie");
     }
     std::vector<ObjectLook> measured;
     std::string unreadable;
-    if (!MeasureObjects(level, gDriver, HiddenScene::kCandidateLayerA, HiddenScene::kCandidateLayerB, measured, unreadable)) {
+    if (!MeasureObjects(
+            level, gDriver, HiddenScene::kCandidateLayerA, HiddenScene::kCandidateLayerB, measured, unreadable)) {
         Problem(where, unreadable);
         return;
     }
@@ -521,9 +551,9 @@ void DataChecker::CheckFindability(const std::string& where, LkLevel& level) {
     for (const ObjectLook& look : measured) {
         const std::string what = "object \"" + look.name + "\"";
         if (listLooks)
-            looks.push_back(where + ": " + look.name + " shown " + Fixed(look.shown, 2) + " size " + Fixed(look.size, 0) +
-                            " contrast " + Fixed(look.contrast, 3) + " busy " + Fixed(look.busy, 3) + " findability " +
-                            Fixed(look.findability, 2));
+            looks.push_back(where + ": " + look.name + " shown " + Fixed(look.shown, 2) + " size " +
+                Fixed(look.size, 0) + " contrast " + Fixed(look.contrast, 3) + " busy " + Fixed(look.busy, 3) +
+                " findability " + Fixed(look.findability, 2));
         if (look.shown < kLeastShownPixels)
             Problem(where, what + " shows only " + Fixed(look.shown * 100, 0) + " % of its pixels");
         if (look.findability < kHardest)
@@ -535,8 +565,9 @@ void DataChecker::CheckFindability(const std::string& where, LkLevel& level) {
     }
     const double share = static_cast<double>(covered) / measured.size();
     if (share < kFewestCovered || share > kMostCovered)
-        Problem(where, std::to_string(covered) + " of " + std::to_string(measured.size()) +
-                           " objects are partly covered; about half of them should be");
+        Problem(where,
+            std::to_string(covered) + " of " + std::to_string(measured.size()) +
+                " objects are partly covered; about half of them should be");
     pictureFindability[where] = sum / measured.size();
 }
 
@@ -554,8 +585,9 @@ void DataChecker::CheckPictureOrder(const std::vector<std::string>& pictures) {
         last += values[values.size() - 1 - i] / third;
     }
     if (last >= first * 0.9)
-        Problem("data/story.xml", "the last pictures of the story (findability " + Fixed(last, 2) +
-                                      ") are not harder than the first (" + Fixed(first, 2) + ")");
+        Problem("data/story.xml",
+            "the last pictures of the story (findability " + Fixed(last, 2) + ") are not harder than the first (" +
+                Fixed(first, 2) + ")");
 }
 
 void DataChecker::CheckStory() {
@@ -586,7 +618,8 @@ void DataChecker::CheckStory() {
         const LkStory* s = table.Entry(i);
         const std::string& type = s->levelType;
         const bool hidden = type.size() == 7 && type.rfind("hidden", 0) == 0 && type[6] >= '1' && type[6] <= '4';
-        if (hidden && s->layout >= 0 && s->layout <= 2) pictures.push_back(type + ".xml level " + std::to_string(s->layout));
+        if (hidden && s->layout >= 0 && s->layout <= 2)
+            pictures.push_back(type + ".xml level " + std::to_string(s->layout));
     }
     CheckPictureOrder(pictures);
     if (entries >= 1 && table.Entry(entries - 1)->levelType.rfind("swap", 0) != 0)
@@ -650,7 +683,8 @@ void DataChecker::CheckLayouts() {
             for (int row = 0; row < LayoutRecord::kRows; ++row) {
                 const LayoutCell& cell = r.Cell(c, row);
                 if (!BackCode::IsKnown(cell.back)) Problem(where, "unknown back code " + std::to_string(cell.back));
-                if (!MiddleCode::IsKnown(cell.middle)) Problem(where, "unknown middle code " + std::to_string(cell.middle));
+                if (!MiddleCode::IsKnown(cell.middle))
+                    Problem(where, "unknown middle code " + std::to_string(cell.middle));
                 if (!FrontCode::IsKnown(cell.front)) Problem(where, "unknown front code " + std::to_string(cell.front));
                 if (!FrontCode::IsKnown(cell.frontunder))
                     Problem(where, "unknown front-under code " + std::to_string(cell.frontunder));
@@ -659,7 +693,8 @@ void DataChecker::CheckLayouts() {
                 if (cell.back != BackCode::kNone) ++playable;
             }
         if (!playable) Problem(where, "has no cell");
-        if ((r.gamemode == GameMode::kNormal || r.gamemode == GameMode::kMoveCount || r.gamemode == GameMode::kCage) && !goals)
+        if ((r.gamemode == GameMode::kNormal || r.gamemode == GameMode::kMoveCount || r.gamemode == GameMode::kCage) &&
+            !goals)
             Problem(where, "has nothing to clear, so it is won at once");
         if (r.gamemode == GameMode::kDig && !statues) Problem(where, "is a dig board without a statue");
     }
@@ -692,7 +727,7 @@ void DataChecker::CheckVoiceLengths() {
         if (seconds > window) {
             char line[160];
             std::snprintf(line, sizeof line, "voice \"%s\" lasts %.2f s, its subtitle shows %.2f s (from %d ms)",
-                          voice.name, seconds, window, voice.fromMs);
+                voice.name, seconds, window, voice.fromMs);
             Problem(voice.file, line);
         }
     }

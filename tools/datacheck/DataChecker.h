@@ -59,7 +59,7 @@ private:
     bool listLooks;
     std::vector<std::string> looks;
     std::map<std::string, double> pictureFindability;  // "hiddenN.xml level L" -> its objects' mean
-    std::string loading;  // the file whose loading raises alerts
+    std::string loading;                               // the file whose loading raises alerts
     std::vector<std::string> problems, missing;
     std::map<std::string, std::string> labelCodes;  // button label codes seen, with where
 };

@@ -449,7 +449,10 @@ const ElementName kScreenHiddenRuntime[] = {
     {nullptr, kAnyShown},
 };
 
-template <size_t N> LevelElementList List(const LevelElementName (&a)[N]) { return {a, N}; }
+template <size_t N>
+LevelElementList List(const LevelElementName (&a)[N]) {
+    return {a, N};
+}
 
 }  // namespace
 
@@ -755,12 +758,18 @@ const std::vector<TextRoom>& TextRoomTable() {
         {"entername", "guifont", 380},
         {"congratulations", "guifont", 340},
         // Options: volume labels end where the bars start; check box labels end at the frame.
-        {"music", "hobo14", 125}, {"son", "hobo14", 125},
-        {"fullscreen", "hobo14", 320}, {"dontshowhint", "hobo14", 190}, {"timemode", "hobo14", 320},
+        {"music", "hobo14", 125},
+        {"son", "hobo14", 125},
+        {"fullscreen", "hobo14", 320},
+        {"dontshowhint", "hobo14", 190},
+        {"timemode", "hobo14", 320},
         {"reduceflashes", "hobo14", 320},
         // Player slots and the confirm panel.
-        {"newplayer", "hobo14", 280}, {"freeslot", "hobo14", 280},
-        {"newplayermsg", "hobo14", 360}, {"currentplayermsg", "hobo14", 360}, {"deleteplayermsg", "hobo14", 360},
+        {"newplayer", "hobo14", 280},
+        {"freeslot", "hobo14", 280},
+        {"newplayermsg", "hobo14", 360},
+        {"currentplayermsg", "hobo14", 360},
+        {"deleteplayermsg", "hobo14", 360},
         {"leavelevel", "hobo14", 360},
         // The language row: its label ends where the button starts; the voices' note spans the panel.
         {"language", "hobo14", 135},

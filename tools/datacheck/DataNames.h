@@ -11,10 +11,10 @@
 #include <vector>
 
 enum ButtonRule {
-    kNotAButton,     // not clicked through a behavior
-    kButtonInFile,   // the file must give it a button behavior (the code reads its click flag)
-    kButtonByCode,   // the code attaches the behavior itself: the file must not
-    kNoButton,       // hit-tested by the code, which plays its own click: no file button behavior
+    kNotAButton,    // not clicked through a behavior
+    kButtonInFile,  // the file must give it a button behavior (the code reads its click flag)
+    kButtonByCode,  // the code attaches the behavior itself: the file must not
+    kNoButton,      // hit-tested by the code, which plays its own click: no file button behavior
 };
 
 struct LevelElementName {

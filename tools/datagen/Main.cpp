@@ -69,8 +69,7 @@ int Generate(const std::string& stage, const std::string& sources) {
             status = 1;
         }
     }
-    const double seconds =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     std::printf("datagen: %d files written, %d unchanged, %.1f s\n", written, unchanged, seconds);
     return status;
 }

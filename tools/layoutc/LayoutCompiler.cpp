@@ -26,8 +26,8 @@ void ReportUnknownCodes(const LayoutTable& table) {
             for (int r = 0; r < LayoutRecord::kRows; ++r) {
                 const LayoutCell& cell = record.Cell(c, r);
                 auto report = [&](const char* layer, int32_t code) {
-                    std::fprintf(stderr, "layoutc: layout %d cell (%d, %d): unknown %s code %d, played as empty\n", i, c, r,
-                                 layer, code);
+                    std::fprintf(stderr, "layoutc: layout %d cell (%d, %d): unknown %s code %d, played as empty\n", i,
+                        c, r, layer, code);
                 };
                 if (!BackCode::IsKnown(cell.back)) report("back", cell.back);
                 if (!MiddleCode::IsKnown(cell.middle)) report("middle", cell.middle);

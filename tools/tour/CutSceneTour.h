@@ -16,7 +16,7 @@ public:
     struct Shot {
         const char* name;  // the picture's file name without ".png"
         const char* what;
-        float atMs;        // taken in the frame in which the timeline passes this instant
+        float atMs;  // taken in the frame in which the timeline passes this instant
     };
     struct Stop {
         int scene;

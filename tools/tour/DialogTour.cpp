@@ -183,8 +183,10 @@ bool DialogTour::PhotographFocus(const Stop& stop, const std::string& shot) {
 void DialogTour::Play(int dialog) {
     if (dialog != kDialogNewPlayer || !gPlatformContext) return;
     // One key a frame, as a player types; the dialog takes the last key of each frame.
-    const struct { irr::EKEY_CODE key; wchar_t character; } kName[] = {
-        {irr::KEY_KEY_L, L'L'}, {irr::KEY_KEY_I, L'i'}, {irr::KEY_KEY_N, L'n'}, {irr::KEY_KEY_A, L'a'}};
+    const struct {
+        irr::EKEY_CODE key;
+        wchar_t character;
+    } kName[] = {{irr::KEY_KEY_L, L'L'}, {irr::KEY_KEY_I, L'i'}, {irr::KEY_KEY_N, L'n'}, {irr::KEY_KEY_A, L'a'}};
     InputInjector input;
     for (const auto& typed : kName) {
         input.Key(typed.key, true, typed.character);

@@ -107,9 +107,8 @@ int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourS
 
 // One dialog in a game of its own.
 int VisitInOwnGame(const std::string& label, const DialogTour::Stop& stop, const std::string& outFolder) {
-    return InOwnGame(label, [&](GameApp& game, TourScreen& screen) {
-        return DialogTour(game, screen, outFolder).Visit(stop);
-    });
+    return InOwnGame(
+        label, [&](GameApp& game, TourScreen& screen) { return DialogTour(game, screen, outFolder).Visit(stop); });
 }
 
 // One swap screen in a game of its own, a few moves into its level.
@@ -143,7 +142,8 @@ std::string BoardPicture(const std::string& folder, int mode) {
 // One board of a game mode on its swap screen's scene file, photographed once it has settled.
 int VisitBoardInOwnGame(const std::string& label, int mode, const std::string& outFolder) {
     return InOwnGame(label, [&](GameApp& game, TourScreen&) {
-        if (auto* clock = dynamic_cast<FixedFrameClock*>(gPlatformContext->clock)) clock->workPerFrameUs = kBoardFrameUs;
+        if (auto* clock = dynamic_cast<FixedFrameClock*>(gPlatformContext->clock))
+            clock->workPerFrameUs = kBoardFrameUs;
         BoardScreen::Settings settings;
         settings.sceneFile = "swap" + std::to_string(mode + 1) + ".xml";
         settings.gameMode = mode;
@@ -168,7 +168,8 @@ int VisitBoardInOwnGame(const std::string& label, int mode, const std::string& o
 
 // One hidden-object picture in a game of its own.
 int VisitPictureInOwnGame(const std::string& label, int file, int picture, const std::string& outFolder) {
-    return InOwnGame(label, [&](GameApp& game, TourScreen&) { return PictureTour(game, outFolder).Visit(file, picture); });
+    return InOwnGame(
+        label, [&](GameApp& game, TourScreen&) { return PictureTour(game, outFolder).Visit(file, picture); });
 }
 
 // One cut-scene in a game of its own.
@@ -186,7 +187,7 @@ bool AwaitVisit(pid_t child, const std::string& label, int limitSeconds, const s
             waitpid(child, &status, 0);
             const bool pictured = std::filesystem::exists(picture);
             std::printf("%s: FAILED, stopped answering after %d s%s\n", label.c_str(), limitSeconds,
-                        pictured ? " (its picture had been taken)" : "");
+                pictured ? " (its picture had been taken)" : "");
             return false;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -199,7 +200,8 @@ bool AwaitVisit(pid_t child, const std::string& label, int limitSeconds, const s
 }
 
 // A child process for one visit; false when it could not start or did not end well.
-bool RunVisit(const std::string& label, int limitSeconds, const std::string& picture, const std::function<int()>& visit) {
+bool RunVisit(
+    const std::string& label, int limitSeconds, const std::string& picture, const std::function<int()>& visit) {
     std::fflush(stdout);
     std::fflush(stderr);
     const pid_t child = fork();
@@ -262,7 +264,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "dialogtour: no X server could be started\n");
         return 2;
     }
-    TempUserFolder user;  // the tour's players never reach a real save game
+    TempUserFolder user;                                        // the tour's players never reach a real save game
     outFolder = std::filesystem::absolute(outFolder).string();  // before the game folder becomes current
     std::error_code ignored;
     std::filesystem::create_directories(outFolder, ignored);
@@ -279,41 +281,41 @@ int main(int argc, char** argv) {
         const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
         const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
         if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, stop.dialog),
-                      [&] { return VisitInOwnGame(label, stop, outFolder); }))
+                [&] { return VisitInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
     for (int index = 0; index < MapTour::kStopCount && (everything || mapOnly); ++index) {
         const MapTour::Stop& stop = MapTour::StopAt(index);
         const std::string label = std::string(stop.name) + " (" + stop.what + ")";
         if (!RunVisit(label, kMapLimitSeconds, MapTour::PictureFile(outFolder, stop),
-                      [&] { return VisitMapInOwnGame(label, stop, outFolder); }))
+                [&] { return VisitMapInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
     for (int file = 1; file <= PictureTour::kFiles && (everything || picturesOnly); ++file)
         for (int picture = 0; picture < PictureTour::kPicturesPerFile; ++picture) {
             const std::string label = "picture hidden" + std::to_string(file) + " " + std::to_string(picture);
             if (!RunVisit(label, kPictureLimitSeconds, PictureTour::PictureFile(outFolder, file, picture),
-                          [&] { return VisitPictureInOwnGame(label, file, picture, outFolder); }))
+                    [&] { return VisitPictureInOwnGame(label, file, picture, outFolder); }))
                 allGood = false;
         }
     for (int mode = 0; mode < kBoardStops && everything; ++mode) {
         const std::string label = "board " + std::to_string(mode) + " (" + kModeNames[mode] + ")";
         if (!RunVisit(label, kBoardLimitSeconds, BoardPicture(outFolder, mode),
-                      [&] { return VisitBoardInOwnGame(label, mode, outFolder); }))
+                [&] { return VisitBoardInOwnGame(label, mode, outFolder); }))
             allGood = false;
     }
     for (int index = 0; index < SwapTour::kStopCount && (everything || swapOnly); ++index) {
         const SwapTour::Stop& stop = SwapTour::StopAt(index);
         const std::string label = std::string(stop.name) + " (" + stop.what + ")";
         if (!RunVisit(label, kBoardLimitSeconds, SwapTour::PictureFile(outFolder, stop),
-                      [&] { return VisitSwapInOwnGame(label, stop, outFolder); }))
+                [&] { return VisitSwapInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
     for (const CutSceneTour::Stop& stop : CutSceneTour::Stops()) {
         if (!everything && !cutScenesOnly) break;
         const std::string label = "cut-scene " + std::to_string(stop.scene) + " (" + stop.title + ")";
         if (!RunVisit(label, kCutSceneLimitSeconds, CutSceneTour::PictureFile(outFolder, stop.shots.back()),
-                      [&] { return VisitCutSceneInOwnGame(label, stop, outFolder); }))
+                [&] { return VisitCutSceneInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
     std::fflush(stdout);

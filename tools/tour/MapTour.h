@@ -18,9 +18,9 @@ public:
     struct Stop {
         const char* name;  // the picture's file name without ".png"
         const char* what;
-        int step;          // the map's step the picture is taken in
-        bool returning;    // entered on the way back from a level (straight to the story)
-        int bought;        // shop items bought, in order
+        int step;        // the map's step the picture is taken in
+        bool returning;  // entered on the way back from a level (straight to the story)
+        int bought;      // shop items bought, in order
         int storyLevel = 3;
         int openSlot = 0;  // the shop slot whose item is clicked open before the picture (0: none)
     };

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr float kPhotoAtMs = 4000.0f;   // the panel is in and the list has faded in
+constexpr float kPhotoAtMs = 4000.0f;  // the panel is in and the list has faded in
 constexpr float kRecapLimitMs = 15000.0f;
 constexpr int kSearchTutorial = 2;
 constexpr int kFoundBeforeShot = 3;
@@ -113,7 +113,8 @@ bool PictureTour::Visit(int file, int picture) {
         Photograph(allFound);
         allFoundShot = std::filesystem::exists(allFound);
     }
-    while (game.dialogIndex != kDialogHiddenRecap && screen->elapsedMs - clickedAt < kRecapLimitMs && game.PassAllowed())
+    while (
+        game.dialogIndex != kDialogHiddenRecap && screen->elapsedMs - clickedAt < kRecapLimitMs && game.PassAllowed())
         Pass();
     const bool recap = game.dialogIndex == kDialogHiddenRecap;
 

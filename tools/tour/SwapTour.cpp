@@ -20,8 +20,11 @@
 namespace {
 
 const SwapTour::Stop kStops[SwapTour::kStopCount] = {
-    {"swap1", "normal", 3, 0}, {"swap2", "puzzle", 4, 1}, {"swap3", "dig", 5, 2},
-    {"swap4", "move count", 6, 3}, {"swap5", "cage", 7, 4},
+    {"swap1", "normal", 3, 0},
+    {"swap2", "puzzle", 4, 1},
+    {"swap3", "dig", 5, 2},
+    {"swap4", "move count", 6, 3},
+    {"swap5", "cage", 7, 4},
 };
 constexpr int kStartLimitFrames = 600;
 constexpr int kPlayFrames = 400;  // a few moves, the new pieces settled
@@ -62,7 +65,8 @@ bool SwapTour::Visit(const Stop& stop) {
         std::printf("%s (%s): not built yet\n", stop.name, stop.what);
         return true;
     }
-    for (int frame = 0; frame < kStartLimitFrames && !swap->BoardStarted() && game.PassAllowed(); ++frame) game.RunPass();
+    for (int frame = 0; frame < kStartLimitFrames && !swap->BoardStarted() && game.PassAllowed(); ++frame)
+        game.RunPass();
     if (!swap->BoardStarted()) {
         std::printf("%s (%s): FAILED, the board never started\n", stop.name, stop.what);
         return false;
@@ -76,7 +80,7 @@ bool SwapTour::Visit(const Stop& stop) {
     game.RunPass();
     const bool saved = std::filesystem::exists(shot);
     std::printf("%s (%s, layout %d, %d moves): %s\n", stop.name, stop.what, gOptions.layout, player.MovesMade(),
-                saved ? shot.c_str() : "FAILED, no picture");
+        saved ? shot.c_str() : "FAILED, no picture");
     std::fflush(stdout);
     return saved;
 }

@@ -16,8 +16,8 @@ public:
     struct Stop {
         const char* name;  // the picture's file name without ".png"
         const char* what;
-        int scene;         // the swap screen, 3 to 7
-        int gameMode;      // a layout of this game mode is played
+        int scene;     // the swap screen, 3 to 7
+        int gameMode;  // a layout of this game mode is played
     };
     static constexpr int kStopCount = 5;
     static const Stop& StopAt(int index);

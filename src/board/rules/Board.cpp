@@ -161,7 +161,8 @@ void Board::SetUp(const LayoutRecord* layout, int32_t mode, int32_t index, int32
             if (middle == MiddleCode::kRandom) continue;
             PieceContents& piece = cells[c][r].piece;
             piece.kind = middle < MiddleCode::kRocketUp ? middle : PieceKind::kRocket;
-            piece.direction = MiddleCode::IsRocket(middle) ? middle - MiddleCode::kRocketUp + 1 : RocketDirection::kNone;
+            piece.direction =
+                MiddleCode::IsRocket(middle) ? middle - MiddleCode::kRocketUp + 1 : RocketDirection::kNone;
         }
     }
     // Second pass: every piece for good, with its obstacles.
@@ -362,7 +363,7 @@ void Board::FallAndRefill() {
             auto sideSource = [&](int sc) {
                 const BoardCell& s = At(sc, r);
                 return s.piece.settleTimer <= 0 && PieceKind::IsMobile(s.piece.kind) &&
-                       s.piece.state == PieceState::kIdle && !s.Covered();
+                    s.piece.state == PieceState::kIdle && !s.Covered();
             };
             if (sideSource(c - 1)) {
                 ClearCell(c, r + 1, 0.0f);
@@ -378,7 +379,8 @@ void Board::FallAndRefill() {
             }
             if (BackCode::IsClosed(p.back) && gameMode != GameMode::kPuzzle) {
                 int32_t kind;
-                if ((gameMode == GameMode::kNormal || gameMode == GameMode::kMoveCount) && spawnCount > kSpellPieceSpawns) {
+                if ((gameMode == GameMode::kNormal || gameMode == GameMode::kMoveCount) &&
+                    spawnCount > kSpellPieceSpawns) {
                     kind = PieceKind::kColourSpell;
                     spawnCount = 0;
                 } else {
@@ -559,7 +561,8 @@ void Board::GoalCheck() {
     case GameMode::kNormal:
     case GameMode::kMoveCount:
     case GameMode::kCage:
-        reached = !anyCell([](const BoardCell& cell) { return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; });
+        reached = !anyCell(
+            [](const BoardCell& cell) { return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; });
         break;
     case GameMode::kPuzzle: reached = !anyCell([](const BoardCell& cell) { return !cell.Empty(); }); break;
     case GameMode::kDig:

@@ -21,7 +21,7 @@ struct BoardHint {
     float timer = 20000.0f;  // counts down while the board is stable
     int32_t column = -1;
     int32_t row = -1;
-    int32_t direction = 0;   // 0 none; 1 partner above; 2 below; 3 left; 4 right; 5 special piece
+    int32_t direction = 0;  // 0 none; 1 partner above; 2 below; 3 left; 4 right; 5 special piece
     bool shown = false;
 };
 
@@ -37,7 +37,7 @@ class Board {
 public:
     static constexpr int kColumns = BoardGeometry::kColumns;
     static constexpr int kRows = BoardGeometry::kRows;
-    static constexpr int kSpellPieceSpawns = 200;   // spawns before a colour spell piece comes
+    static constexpr int kSpellPieceSpawns = 200;  // spawns before a colour spell piece comes
     static constexpr int kReshuffleTries = 10;
     // When no re-roll gives a move, the pieces are filled in anew this many times before one becomes a bomb.
     static constexpr int kRefillTries = 50;
@@ -295,7 +295,10 @@ private:
     char alertText[48] = {};
 
     // One match check's work lists (kept here so a frame allocates nothing).
-    struct CellRef { int8_t column; int8_t row; };
+    struct CellRef {
+        int8_t column;
+        int8_t row;
+    };
     CellRef group[BoardGeometry::kCellCount * 4];
     int groupSize = 0;
     bool groupRejected = false;

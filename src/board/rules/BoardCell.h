@@ -16,7 +16,7 @@ struct PieceMotion {
     float x = 0.0f;          // scene units
     float y = 0.0f;
     float scale = 1.0f;
-    int32_t layer = 3;       // 3, or 4 while a swapping piece is scaled above 1
+    int32_t layer = 3;  // 3, or 4 while a swapping piece is scaled above 1
 };
 
 struct PieceContents {
@@ -39,16 +39,16 @@ struct BoardCell {
     int32_t frontUnder = FrontCode::kNone;
     // Which of its pictures an obstacle shows ("tileglass1".."3", "plank1"/"plank2", "tileterre1"/"2"): 0-based.
     int32_t frontVariant = 0;
-    float obstacleTimer = 0.0f;     // ms; a pending delayed hit on a plank or earth
-    int32_t hitPoints = 0;          // 1 while a front obstacle covers the piece
-    bool blocked = false;           // plank or earth: no matches
-    bool earthTopEdge = false;      // grassy earth edges
-    int32_t earthEdges = 0;         // edge value 0..15 of "brdterre"/"brdterregr" (0: hidden)
+    float obstacleTimer = 0.0f;  // ms; a pending delayed hit on a plank or earth
+    int32_t hitPoints = 0;       // 1 while a front obstacle covers the piece
+    bool blocked = false;        // plank or earth: no matches
+    bool earthTopEdge = false;   // grassy earth edges
+    int32_t earthEdges = 0;      // edge value 0..15 of "brdterre"/"brdterregr" (0: hidden)
     bool matchMark = false;
     bool rejectMark = false;
     int32_t swapColumn = -1;
     int32_t swapRow = -1;
-    bool swapShrinks = false;       // moving towards the first selection: shrinks on the way, grows on the way back
+    bool swapShrinks = false;  // moving towards the first selection: shrinks on the way, grows on the way back
 
     bool Covered() const { return hitPoints > 0; }
     bool Empty() const { return piece.kind == PieceKind::kNone; }

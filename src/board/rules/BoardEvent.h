@@ -16,42 +16,42 @@ enum class BoardEventType : uint8_t {
     PictureAnimation,   // a = animation (0 still, 1 idle, 2 turning), b = kind to show (a reshuffle changes it)
     PieceLanded,        // play "fall"; flag = from a fall (small bounce)
     // Explosions and effects.
-    PieceExploded,      // a = kind; flag = animated explosion ("explo1", else "explo1png"), layer 5, scale 0.6
-    Fragment,           // a = kind; x, y = linear velocity, f = angular velocity; b = fragment index this check
-    FragmentsToCell,    // a = colour: every flying fragment of that colour flies to cell (a special was made)
-    Effect,             // name at cell, fading: a = layer, f = scale, b = start delay ms
-    Storm,              // lightning from cell (the spell piece) to cell2, b = index of the target
-    Halo,               // "halobomb" at cell
-    RocketFlight,       // "Pd" flies off from cell, a = direction
-    ComboPicture,       // name ("combo1" scale f, or "combomatch") at x, y
-    BoardPulse,         // the camera's thump
-    ShockWave,          // a = mode (0 small, 1 large), x, y = centre
+    PieceExploded,    // a = kind; flag = animated explosion ("explo1", else "explo1png"), layer 5, scale 0.6
+    Fragment,         // a = kind; x, y = linear velocity, f = angular velocity; b = fragment index this check
+    FragmentsToCell,  // a = colour: every flying fragment of that colour flies to cell (a special was made)
+    Effect,           // name at cell, fading: a = layer, f = scale, b = start delay ms
+    Storm,            // lightning from cell (the spell piece) to cell2, b = index of the target
+    Halo,             // "halobomb" at cell
+    RocketFlight,     // "Pd" flies off from cell, a = direction
+    ComboPicture,     // name ("combo1" scale f, or "combomatch") at x, y
+    BoardPulse,       // the camera's thump
+    ShockWave,        // a = mode (0 small, 1 large), x, y = centre
     // Scoring and rewards.
-    Points,             // a = points (popup "pt5", "pt10", "pt15", "pt30"), flag = doubled
-    MoneyGained,        // a = money, a coin flies from cell to the money display
-    Sound,              // name, volume 0.5; flag = looped
+    Points,       // a = points (popup "pt5", "pt10", "pt15", "pt30"), flag = doubled
+    MoneyGained,  // a = money, a coin flies from cell to the money display
+    Sound,        // name, volume 0.5; flag = looped
     // Obstacles.
-    BackChanged,        // a = old code, b = new code
-    FrontChanged,       // a = old code, b = new code; f = sideways offset of a falling chain
-    EarthEdges,         // a = edge value 0..15 (0: hidden)
-    EarthCracked,       // "animcracks" on cell
-    SpecialMade,        // a = kind
-    StatuetteFound,     // the "Pe" pair rises from cell
-    CageFreed,          // the "luminos" pair leaves cell
+    BackChanged,     // a = old code, b = new code
+    FrontChanged,    // a = old code, b = new code; f = sideways offset of a falling chain
+    EarthEdges,      // a = edge value 0..15 (0: hidden)
+    EarthCracked,    // "animcracks" on cell
+    SpecialMade,     // a = kind
+    StatuetteFound,  // the "Pe" pair rises from cell
+    CageFreed,       // the "luminos" pair leaves cell
     // Play.
-    SelectionShown,     // markers on cell
+    SelectionShown,  // markers on cell
     SelectionHidden,
-    HintShown,          // cell, a = direction (1 from above, 2 from below, 3 from the left, 4 from the right, 5 special)
+    HintShown,  // cell, a = direction (1 from above, 2 from below, 3 from the left, 4 from the right, 5 special)
     HintHidden,
-    ButtonUsed,         // the press was used: clear the application's button-down state
-    NoMoreMovesStarted, // pictures fade out with the per-cell delay; "nomoremoves" shows
-    Reshuffled,         // pictures white and fade back in; "nomoremoves" leaves
+    ButtonUsed,          // the press was used: clear the application's button-down state
+    NoMoreMovesStarted,  // pictures fade out with the per-cell delay; "nomoremoves" shows
+    Reshuffled,          // pictures white and fade back in; "nomoremoves" leaves
     NoMoreMovesEnded,
-    BoardStuck,         // neither stable nor changing for 10 s: the swaps were ended (StuckPicture() shows it)
-    Counter,            // a = BoardCounter, b = amount
-    ChallengeChanged,   // moves left or statuettes left changed: refresh the challenge line
-    EndFlag,            // a = BoardEndFlag that was just set
-    Alert,              // name = message text (caption "Alert")
+    BoardStuck,        // neither stable nor changing for 10 s: the swaps were ended (StuckPicture() shows it)
+    Counter,           // a = BoardCounter, b = amount
+    ChallengeChanged,  // moves left or statuettes left changed: refresh the challenge line
+    EndFlag,           // a = BoardEndFlag that was just set
+    Alert,             // name = message text (caption "Alert")
 };
 
 // Player counters and level statistics the board raises.
@@ -72,7 +72,7 @@ namespace BoardEndFlag {
 constexpr int32_t kLevelComplete = 0;
 constexpr int32_t kMovesRanOut = 1;  // "counterend"
 constexpr int32_t kTimeUp = 2;
-constexpr int32_t kPuzzleFailed = 3; // "puzzlefailed"
+constexpr int32_t kPuzzleFailed = 3;  // "puzzlefailed"
 constexpr int32_t kNoMoreMoves = 4;
 }  // namespace BoardEndFlag
 

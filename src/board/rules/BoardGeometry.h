@@ -11,9 +11,9 @@ constexpr int kColumns = 17;
 constexpr int kRows = 13;
 constexpr int kCellCount = kColumns * kRows;
 constexpr float kCellSize = 55.0f;
-constexpr float kLeftX = -432.0f;       // centre of column 0
-constexpr float kTopYNormal = 341.0f;   // centre of row 0 in game mode 0
-constexpr float kTopYOther = 310.0f;    // centre of row 0 in every other game mode
+constexpr float kLeftX = -432.0f;      // centre of column 0
+constexpr float kTopYNormal = 341.0f;  // centre of row 0 in game mode 0
+constexpr float kTopYOther = 310.0f;   // centre of row 0 in every other game mode
 // Only these cells are ever refilled.
 constexpr int kFirstRefillColumn = 1;
 constexpr int kLastRefillColumn = 15;

@@ -195,7 +195,8 @@ void Board::FindGroup(int column, int row) {
         int bottom = row;
         while (same(x, bottom + 1)) ++bottom;
         if (bottom - top + 1 >= 3) {
-            for (int y = top; y <= bottom; ++y) group[groupSize++] = CellRef{static_cast<int8_t>(x), static_cast<int8_t>(y)};
+            for (int y = top; y <= bottom; ++y)
+                group[groupSize++] = CellRef{static_cast<int8_t>(x), static_cast<int8_t>(y)};
         }
     }
     bool reject = false;
@@ -243,7 +244,10 @@ void Board::MatchCheck() {
         }
     }
 
-    struct SwapEntry { int column, row; int32_t kind; };
+    struct SwapEntry {
+        int column, row;
+        int32_t kind;
+    };
     SwapEntry entries[2];
     int entryCount = 0;
     finalSize = 0;
@@ -252,8 +256,9 @@ void Board::MatchCheck() {
         if (!PieceKind::IsColour(cell.piece.kind) || cell.matchMark) continue;
         cell.matchMark = true;
         finalList[finalSize++] = matched[i];
-        if (checking && ((cell.column == selectionA[0] && cell.row == selectionA[1]) ||
-                         (cell.column == selectionB[0] && cell.row == selectionB[1]))) {
+        if (checking &&
+            ((cell.column == selectionA[0] && cell.row == selectionA[1]) ||
+                (cell.column == selectionB[0] && cell.row == selectionB[1]))) {
             if (entryCount < 2) {
                 entries[entryCount++] = SwapEntry{cell.column, cell.row, cell.piece.kind};
             } else {
@@ -335,10 +340,11 @@ void Board::MatchCheck() {
                             const int count = colourCounts[entries[e].kind];
                             if (count < 4) continue;
                             CreateSpecial(entries[e].column, entries[e].row,
-                                          count == 4 ? PieceKind::kSmallBomb : PieceKind::kLargeBomb);
+                                count == 4 ? PieceKind::kSmallBomb : PieceKind::kLargeBomb);
                             if (!made) PlaySound("fusionsort");
                             made = true;
-                            BoardEvent* event = Emit(BoardEventType::FragmentsToCell, entries[e].column, entries[e].row);
+                            BoardEvent* event =
+                                Emit(BoardEventType::FragmentsToCell, entries[e].column, entries[e].row);
                             event->a = entries[e].kind;
                         }
                         if (!made) PlaySound("match4");

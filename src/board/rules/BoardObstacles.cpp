@@ -50,7 +50,8 @@ uint32_t Board::DirectHit(int column, int row, bool deep) {
     case FrontCode::kDoubleChain: {
         const float offset = static_cast<float>(random.Below(20) - 10);
         // The change says where the broken chain falls.
-        if (BoardEvent* event = ApplyFront(column, row, front == FrontCode::kChain ? FrontCode::kNone : FrontCode::kChain)) {
+        if (BoardEvent* event =
+                ApplyFront(column, row, front == FrontCode::kChain ? FrontCode::kNone : FrontCode::kChain)) {
             event->f = offset;
         }
         Count(BoardCounter::kChains);
@@ -148,7 +149,8 @@ void Board::ComputeEarthEdges(int column, int row) {
     int edges = 0;
     if (FrontCode::IsEarth(cell.front)) {
         auto open = [&](int c, int r) {
-            return BoardGeometry::Inside(c, r) && cells[c][r].back != BackCode::kNone && cells[c][r].front < FrontCode::kEarth;
+            return BoardGeometry::Inside(c, r) && cells[c][r].back != BackCode::kNone &&
+                cells[c][r].front < FrontCode::kEarth;
         };
         if (open(column, row - 1)) edges |= 1;
         if (open(column + 1, row)) edges |= 2;
@@ -171,10 +173,15 @@ void Board::StatuetteFound(int column, int row) {
 }
 
 void Board::FloorClearedInCageMode(int column, int row) {
-    struct Side { int dc, dr; int32_t lock; };
+    struct Side {
+        int dc, dr;
+        int32_t lock;
+    };
     static constexpr Side kSides[4] = {
-        {-1, 0, BackCode::kChainLockH}, {1, 0, BackCode::kChainLockH},
-        {0, -1, BackCode::kChainLockV}, {0, 1, BackCode::kChainLockV},
+        {-1, 0, BackCode::kChainLockH},
+        {1, 0, BackCode::kChainLockH},
+        {0, -1, BackCode::kChainLockV},
+        {0, 1, BackCode::kChainLockV},
     };
     for (const Side& side : kSides) {
         const int lc = column + side.dc;

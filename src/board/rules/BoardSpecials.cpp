@@ -108,10 +108,22 @@ void Board::BuildRocketPath(int column, int row, int32_t direction) {
     int dr = 0;
     int steps = 0;
     switch (direction) {
-    case RocketDirection::kUp: dr = -1; steps = row - 1; break;
-    case RocketDirection::kDown: dr = 1; steps = (kRows - 1) - row; break;
-    case RocketDirection::kRight: dc = 1; steps = BoardGeometry::kLastRefillColumn - column; break;
-    case RocketDirection::kLeft: dc = -1; steps = column - BoardGeometry::kFirstRefillColumn; break;
+    case RocketDirection::kUp:
+        dr = -1;
+        steps = row - 1;
+        break;
+    case RocketDirection::kDown:
+        dr = 1;
+        steps = (kRows - 1) - row;
+        break;
+    case RocketDirection::kRight:
+        dc = 1;
+        steps = BoardGeometry::kLastRefillColumn - column;
+        break;
+    case RocketDirection::kLeft:
+        dc = -1;
+        steps = column - BoardGeometry::kFirstRefillColumn;
+        break;
     default: break;
     }
     // The path is taken from its end: the cell farthest from the rocket goes first into the list.

@@ -10,7 +10,6 @@
 #include "common/Shapes.h"
 #include "common/TextArt.h"
 
-
 #include <algorithm>
 #include <cmath>
 
@@ -326,7 +325,8 @@ Picture Spirit(int size) {
 // Lettering in the titles' look, in a picture just large enough for it, its outline and shadow.
 Picture Banner(const std::string& text, double size, const Rgba& top, const Rgba& bottom) {
     const double outline = std::max(2.6, size * 0.07);
-    const int w = static_cast<int>(std::ceil(TitleTextWidth(text, kDisplayFace, size) + 2 * outline + size * 0.25 + 10));
+    const int w =
+        static_cast<int>(std::ceil(TitleTextWidth(text, kDisplayFace, size) + 2 * outline + size * 0.25 + 10));
     const int h = static_cast<int>(std::ceil(size * 1.25 + 2 * outline + 8));
     Picture p(w, h);
     TitleStyle style{kDisplayFace, size, top, bottom, kBoardInk, outline};
@@ -360,7 +360,7 @@ std::vector<std::string> Frames(const std::string& prefix, int n) {
 
 bool IsAdditiveEffect(const std::string& name) {
     return name == "halobomb" || name == "storm" || name == "luminos" || name == "whiteeffect" ||
-           name == "rocketspark" || name == "combomatchglow";
+        name == "rocketspark" || name == "combomatchglow";
 }
 
 std::vector<EffectAnim> AddEffects(PictureSet& atlas) {
@@ -385,7 +385,8 @@ std::vector<EffectAnim> AddEffects(PictureSet& atlas) {
     anims.push_back({"animcracks", Frames("crackf", crackFrames), 16, 3, 1});
 
     const Rgba white = Hex("#ffffff"), cream = Hex("#fff0c0");
-    for (int points : {5, 10, 15, 30}) atlas.Add("pt" + std::to_string(points), Banner("+" + std::to_string(points), 30, white, cream));
+    for (int points : {5, 10, 15, 30})
+        atlas.Add("pt" + std::to_string(points), Banner("+" + std::to_string(points), 30, white, cream));
     atlas.Add("combomatch", Banner("Combo!", 50, Hex("#fff8d0"), Hex("#e08a18")));
     atlas.Add("levelcomplete", Banner("Level complete!", 64, Hex("#fff8d0"), Hex("#e08a18")));
     atlas.Add("nomoremoves", Banner("No more moves!", 56, Hex("#ffffff"), Hex("#a8d0ff")));

@@ -48,55 +48,53 @@ const GemLook& LookOf(char character) {
 std::vector<Pt> Outline(char character) {
     std::vector<Pt> p;
     switch (character) {
-        case '1':  // heart
-            for (int i = 0; i < 32; ++i) {
-                const double t = M_PI + 2 * M_PI * i / 32;
-                const double x = 16 * std::pow(std::sin(t), 3);
-                const double y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
-                p.push_back({x / 16.0, -y / 15.5 - 0.12});
-            }
-            break;
-        case '2':  // drop, tip up
-            for (int i = 0; i < 28; ++i) {
-                const double t = 2 * M_PI * i / 28;
-                const double x = 0.86 * std::sin(t) * std::pow(std::sin(t / 2), 1.3);
-                const double y = -std::cos(t);
-                p.push_back({x, 1.04 * y + 0.02});
-            }
-            break;
-        case '3': {  // emerald cut
-            const double w = 0.8, h = 0.95, k = 0.3;
-            p = {{-w + k, -h}, {w - k, -h}, {w, -h + k}, {w, h - k}, {w - k, h}, {-w + k, h}, {-w, h - k}, {-w, -h + k}};
-            break;
+    case '1':  // heart
+        for (int i = 0; i < 32; ++i) {
+            const double t = M_PI + 2 * M_PI * i / 32;
+            const double x = 16 * std::pow(std::sin(t), 3);
+            const double y = 13 * std::cos(t) - 5 * std::cos(2 * t) - 2 * std::cos(3 * t) - std::cos(4 * t);
+            p.push_back({x / 16.0, -y / 15.5 - 0.12});
         }
-        case '4':  // trillion: a triangle with softly bulging sides
-            for (int i = 0; i < 3; ++i) {
-                const double a = -M_PI / 2 + i * 2 * M_PI / 3;
-                const double b = a + M_PI / 3;
-                p.push_back({1.06 * std::cos(a), 1.06 * std::sin(a) + 0.12});
-                p.push_back({0.62 * std::cos(b), 0.62 * std::sin(b) + 0.12});
-            }
-            break;
-        case '5':
-            for (int i = 0; i < 16; ++i) {
-                const double a = -M_PI / 2 + i * 2 * M_PI / 16;
-                p.push_back({0.93 * std::cos(a), 0.93 * std::sin(a)});
-            }
-            break;
-        case '6':
-            p = {{0, -1.02}, {0.66, 0}, {0, 1.02}, {-0.66, 0}};
-            break;
-        case '8':
-            for (int i = 0; i < 6; ++i) {
-                const double a = i * M_PI / 3;
-                p.push_back({0.98 * std::cos(a), 0.86 * std::sin(a)});
-            }
-            break;
-        default:
-            for (int i = 0; i < 24; ++i) {
-                const double a = -M_PI / 2 + i * 2 * M_PI / 24;
-                p.push_back({0.92 * std::cos(a), 0.92 * std::sin(a)});
-            }
+        break;
+    case '2':  // drop, tip up
+        for (int i = 0; i < 28; ++i) {
+            const double t = 2 * M_PI * i / 28;
+            const double x = 0.86 * std::sin(t) * std::pow(std::sin(t / 2), 1.3);
+            const double y = -std::cos(t);
+            p.push_back({x, 1.04 * y + 0.02});
+        }
+        break;
+    case '3': {  // emerald cut
+        const double w = 0.8, h = 0.95, k = 0.3;
+        p = {{-w + k, -h}, {w - k, -h}, {w, -h + k}, {w, h - k}, {w - k, h}, {-w + k, h}, {-w, h - k}, {-w, -h + k}};
+        break;
+    }
+    case '4':  // trillion: a triangle with softly bulging sides
+        for (int i = 0; i < 3; ++i) {
+            const double a = -M_PI / 2 + i * 2 * M_PI / 3;
+            const double b = a + M_PI / 3;
+            p.push_back({1.06 * std::cos(a), 1.06 * std::sin(a) + 0.12});
+            p.push_back({0.62 * std::cos(b), 0.62 * std::sin(b) + 0.12});
+        }
+        break;
+    case '5':
+        for (int i = 0; i < 16; ++i) {
+            const double a = -M_PI / 2 + i * 2 * M_PI / 16;
+            p.push_back({0.93 * std::cos(a), 0.93 * std::sin(a)});
+        }
+        break;
+    case '6': p = {{0, -1.02}, {0.66, 0}, {0, 1.02}, {-0.66, 0}}; break;
+    case '8':
+        for (int i = 0; i < 6; ++i) {
+            const double a = i * M_PI / 3;
+            p.push_back({0.98 * std::cos(a), 0.86 * std::sin(a)});
+        }
+        break;
+    default:
+        for (int i = 0; i < 24; ++i) {
+            const double a = -M_PI / 2 + i * 2 * M_PI / 24;
+            p.push_back({0.92 * std::cos(a), 0.92 * std::sin(a)});
+        }
     }
     return p;
 }
@@ -117,57 +115,53 @@ void PolygonPath(cairo_t* cr, const std::vector<Pt>& pts) {
 // The engraved symbol, centred on (0, 0) in unit coordinates, radius about `s`.
 void MarkPath(cairo_t* cr, Mark mark, double s) {
     switch (mark) {
-        case Mark::Cross: {
-            const double t = s * 0.34;
-            cairo_rectangle(cr, -t, -s, 2 * t, 2 * s);
-            cairo_rectangle(cr, -s, -t, 2 * s, 2 * t);
-            break;
-        }
-        case Mark::Ring:
+    case Mark::Cross: {
+        const double t = s * 0.34;
+        cairo_rectangle(cr, -t, -s, 2 * t, 2 * s);
+        cairo_rectangle(cr, -s, -t, 2 * s, 2 * t);
+        break;
+    }
+    case Mark::Ring:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, s, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, 0, 0, s * 0.5, 2 * M_PI, 0);
+        break;
+    case Mark::Leaf: LeafPath(cr, -s * 0.75, s * 0.75, -M_PI / 4, s * 2.1, s * 1.25); break;
+    case Mark::Moon:
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, 0, 0, s, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc_negative(cr, s * 0.45, -s * 0.3, s * 0.8, 2 * M_PI, 0);
+        break;
+    case Mark::Sun:
+        CirclePath(cr, 0, 0, s * 0.5);
+        for (int i = 0; i < 8; ++i) {
+            const double a = i * M_PI / 4;
+            const double ca = std::cos(a), sa = std::sin(a);
             cairo_new_sub_path(cr);
-            cairo_arc(cr, 0, 0, s, 0, 2 * M_PI);
-            cairo_new_sub_path(cr);
-            cairo_arc_negative(cr, 0, 0, s * 0.5, 2 * M_PI, 0);
-            break;
-        case Mark::Leaf:
-            LeafPath(cr, -s * 0.75, s * 0.75, -M_PI / 4, s * 2.1, s * 1.25);
-            break;
-        case Mark::Moon:
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, 0, 0, s, 0, 2 * M_PI);
-            cairo_new_sub_path(cr);
-            cairo_arc_negative(cr, s * 0.45, -s * 0.3, s * 0.8, 2 * M_PI, 0);
-            break;
-        case Mark::Sun:
-            CirclePath(cr, 0, 0, s * 0.5);
-            for (int i = 0; i < 8; ++i) {
-                const double a = i * M_PI / 4;
-                const double ca = std::cos(a), sa = std::sin(a);
-                cairo_new_sub_path(cr);
-                cairo_move_to(cr, ca * s * 0.68 - sa * s * 0.16, sa * s * 0.68 + ca * s * 0.16);
-                cairo_line_to(cr, ca * s * 1.1, sa * s * 1.1);
-                cairo_line_to(cr, ca * s * 0.68 + sa * s * 0.16, sa * s * 0.68 - ca * s * 0.16);
-                cairo_close_path(cr);
-            }
-            break;
-        case Mark::Flake:
-            for (int i = 0; i < 3; ++i) {
-                cairo_save(cr);
-                cairo_rotate(cr, i * M_PI / 3);
-                cairo_rectangle(cr, -s * 0.16, -s, s * 0.32, 2 * s);
-                cairo_restore(cr);
-            }
-            break;
-        case Mark::Star:
-            StarPath(cr, 0, 0, s, s * 0.45, 5);
-            break;
-        case Mark::Triangle:
-            cairo_new_sub_path(cr);
-            cairo_move_to(cr, 0, -s);
-            cairo_line_to(cr, s * 0.95, s * 0.7);
-            cairo_line_to(cr, -s * 0.95, s * 0.7);
+            cairo_move_to(cr, ca * s * 0.68 - sa * s * 0.16, sa * s * 0.68 + ca * s * 0.16);
+            cairo_line_to(cr, ca * s * 1.1, sa * s * 1.1);
+            cairo_line_to(cr, ca * s * 0.68 + sa * s * 0.16, sa * s * 0.68 - ca * s * 0.16);
             cairo_close_path(cr);
-            break;
+        }
+        break;
+    case Mark::Flake:
+        for (int i = 0; i < 3; ++i) {
+            cairo_save(cr);
+            cairo_rotate(cr, i * M_PI / 3);
+            cairo_rectangle(cr, -s * 0.16, -s, s * 0.32, 2 * s);
+            cairo_restore(cr);
+        }
+        break;
+    case Mark::Star: StarPath(cr, 0, 0, s, s * 0.45, 5); break;
+    case Mark::Triangle:
+        cairo_new_sub_path(cr);
+        cairo_move_to(cr, 0, -s);
+        cairo_line_to(cr, s * 0.95, s * 0.7);
+        cairo_line_to(cr, -s * 0.95, s * 0.7);
+        cairo_close_path(cr);
+        break;
     }
 }
 
@@ -280,7 +274,8 @@ Picture GemPicture(char character, double shine, double turn) {
         // Facets whose outward normal faces the light (upper left) are bright.
         double shade = (nx * lightX + ny * lightY) / std::hypot(lightX, lightY);
         if (back) shade = -shade * 0.6;
-        const Rgba colour = shade >= 0 ? Mix(look.mid, look.light, shade * 0.85) : Mix(look.mid, look.dark, -shade * 0.7);
+        const Rgba colour =
+            shade >= 0 ? Mix(look.mid, look.light, shade * 0.85) : Mix(look.mid, look.dark, -shade * 0.7);
         cairo_new_path(cr);
         cairo_move_to(cr, a.x, a.y);
         cairo_line_to(cr, b.x, b.y);
@@ -378,7 +373,7 @@ void BombBody(cairo_t* cr, double cx, double cy, double r, bool large) {
     Ink(cr, 1.2);
     CirclePath(cr, cx, cy, r);
     BallGradient(cr, cx, cy, r, large ? Hex("#8a6a78") : Hex("#8088a0"), large ? Hex("#3a1e28") : Hex("#262a3a"),
-                 Hex("#06060c"));
+        Hex("#06060c"));
     cairo_fill_preserve(cr);
     Ink(cr, 1.5);
     if (large) {
@@ -601,11 +596,11 @@ Picture Statuette() {
 
 Picture SpecialPicture(char character) {
     switch (character) {
-        case 'a': return Bomb(false);
-        case 'b': return SpellOrb();
-        case 'c': return Bomb(true);
-        case 'd': return Rocket();
-        default: return Statuette();
+    case 'a': return Bomb(false);
+    case 'b': return SpellOrb();
+    case 'c': return Bomb(true);
+    case 'd': return Rocket();
+    default: return Statuette();
     }
 }
 

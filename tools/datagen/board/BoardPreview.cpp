@@ -5,8 +5,8 @@
 #include "board/BoardDecor.h"
 
 #include "board/PictureSet.h"
-#include "board/rules/BoardCodes.h"
 #include "board/SwapHud.h"
+#include "board/rules/BoardCodes.h"
 #include "common/DataTree.h"
 #include "common/Rng.h"
 #include "common/Shapes.h"
@@ -72,7 +72,9 @@ Board SampleBoard() {
     for (int r = 1; r <= 12; ++r)
         for (int c = 1; c <= 15; ++c) {
             Cell& cell = b.At(c, r);
-            if (cell.back == BackCode::kNone || cell.back == BackCode::kChainLockH || cell.back == BackCode::kChainLockV) continue;
+            if (cell.back == BackCode::kNone || cell.back == BackCode::kChainLockH ||
+                cell.back == BackCode::kChainLockV)
+                continue;
             for (int tries = 0; tries < 10; ++tries) {
                 const char ch = colours[rng.Int(0, 4)];
                 const bool row = c >= 3 && b.At(c - 1, r).piece == ch && b.At(c - 2, r).piece == ch;
@@ -96,7 +98,7 @@ struct Canvas {
     Picture picture{1024, 768};
     // Draws `p` centred on the scene position (x, y) (origin in the middle, y up).
     void Put(const Picture& p, double x, double y, double scale = 1, double turn = 0, const Rgba* tint = nullptr,
-             bool additive = false, double scaleY = 0) {
+        bool additive = false, double scaleY = 0) {
         cairo_t* cr = picture.Cr();
         cairo_save(cr);
         cairo_translate(cr, 512 + x, 384 - y);
@@ -131,9 +133,10 @@ Rgba FloorTint(int c, int r) { return FromArgb(BoardDecor::FloorTint(c, r)); }
 Rgba EarthTint(int c, int r) { return FromArgb(BoardDecor::DistanceTint(c, r, BoardDecor::kEarthTintFactor)); }
 
 bool CastsShadow(const Cell* n) {
-    return n && (n->back == BackCode::kNone || n->back == BackCode::kFill || n->back == BackCode::kBlocker ||
-                 n->back == BackCode::kChainLockH || n->back == BackCode::kChainLockV || n->front == FrontCode::kPlank ||
-                 n->front == FrontCode::kEarth);
+    return n &&
+        (n->back == BackCode::kNone || n->back == BackCode::kFill || n->back == BackCode::kBlocker ||
+            n->back == BackCode::kChainLockH || n->back == BackCode::kChainLockV || n->front == FrontCode::kPlank ||
+            n->front == FrontCode::kEarth);
 }
 
 std::string FloorName(const Board& b, int c, int r) {
@@ -168,9 +171,9 @@ bool WriteSheet(DataTree& tree, const PictureSet& pieces, const PictureSet& cell
             others.push_back(&p);
     const int cell = 120, perRow = static_cast<int>(pieceCount);
     // Animations frame by frame: a turn, an idle shine, and the effects (at their game size).
-    const std::vector<std::pair<std::vector<std::string>, bool>> strips = {
-        {{"P1turn", "P8turn"}, true}, {{"P3idle", "P7idle"}, true}, {{"explo1f"}, false},
-        {{"explopopf"}, false}, {{"combof"}, false}, {{"exploglacef", "crackf"}, false}};
+    const std::vector<std::pair<std::vector<std::string>, bool>> strips = {{{"P1turn", "P8turn"}, true},
+        {{"P3idle", "P7idle"}, true}, {{"explo1f"}, false}, {{"explopopf"}, false}, {{"combof"}, false},
+        {{"exploglacef", "crackf"}, false}};
     const int pieceRows = 7, animRows = static_cast<int>(strips.size());
     const int otherRows = static_cast<int>((others.size() + perRow - 1) / perRow);
     Picture sheet(cell * perRow, cell * (pieceRows + animRows + otherRows));
@@ -280,14 +283,16 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
             const double x = CellX(c), y = CellY(r);
             const Rgba earthTint = EarthTint(c, r);
             switch (k.front) {
-                case FrontCode::kChain: canvas.Put(cell("chaine1"), x, y); break;
-                case FrontCode::kDoubleChain: canvas.Put(cell("chaine2"), x, y); break;
-                case FrontCode::kGlass: canvas.Put(cell("tileglass" + std::to_string(rng.Int(1, 3))), x, y); break;
-                case FrontCode::kPlank: canvas.Put(cell("plank" + std::to_string(rng.Int(1, 2))), x, y); break;
-                case FrontCode::kEarth: canvas.Put(cell("tileterre" + std::to_string(rng.Int(1, 2))), x, y, 1, 0, &earthTint); break;
-                case FrontCode::kGoldEarth5: canvas.Put(cell("tileterregold1"), x, y, 1, 0, &earthTint); break;
-                case FrontCode::kGoldEarth10: canvas.Put(cell("tileterregold2"), x, y, 1, 0, &earthTint); break;
-                default: break;
+            case FrontCode::kChain: canvas.Put(cell("chaine1"), x, y); break;
+            case FrontCode::kDoubleChain: canvas.Put(cell("chaine2"), x, y); break;
+            case FrontCode::kGlass: canvas.Put(cell("tileglass" + std::to_string(rng.Int(1, 3))), x, y); break;
+            case FrontCode::kPlank: canvas.Put(cell("plank" + std::to_string(rng.Int(1, 2))), x, y); break;
+            case FrontCode::kEarth:
+                canvas.Put(cell("tileterre" + std::to_string(rng.Int(1, 2))), x, y, 1, 0, &earthTint);
+                break;
+            case FrontCode::kGoldEarth5: canvas.Put(cell("tileterregold1"), x, y, 1, 0, &earthTint); break;
+            case FrontCode::kGoldEarth10: canvas.Put(cell("tileterregold2"), x, y, 1, 0, &earthTint); break;
+            default: break;
             }
             if (IsFloor(&k)) continue;
             int bits = 0;
@@ -337,7 +342,7 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
         const double x0 = CellX(6), y0 = CellY(11), x1 = CellX(9), y1 = CellY(8);
         const double d = std::hypot(x1 - x0, y1 - y0);
         canvas.Put(cell("storm"), (x0 + x1) / 2, (y0 + y1) / 2, d * 0.0078125, std::atan2(y1 - y0, x1 - x0), nullptr,
-                   true, 0.8);
+            true, 0.8);
         canvas.Put(cell("exploglacef3"), x1, y1, 2);
     }
     canvas.Put(cell("combof5"), CellX(5), CellY(5), 3, 0, nullptr, true);

@@ -33,7 +33,8 @@ Plane Bevel(const Plane& mask, int radius, double height) {
 }
 
 Plane TileMask(double inset, double radius) {
-    return MaskFrom(S, S, [&](cairo_t* cr) { RoundedRectPath(cr, inset, inset, S - 2 * inset, S - 2 * inset, radius); });
+    return MaskFrom(
+        S, S, [&](cairo_t* cr) { RoundedRectPath(cr, inset, inset, S - 2 * inset, S - 2 * inset, radius); });
 }
 
 // Multiplies every pixel by `factor(x, y)` (1 keeps it).
@@ -328,7 +329,8 @@ Picture Planks(int variant) {
     for (int b = 0; b < 2; ++b) {
         const double y = 3 + b * 25.5, h = 23.5;
         const Plane mask = MaskFrom(S, S, [&](cairo_t* cr) { RoundedRectPath(cr, 1, y, S - 2, h, 3.5); });
-        Picture board = Painted(mask, [&](int x, int yy) { return WoodColour(noise, x + b * 90.0, yy * 1.0 + b * 40, tone); });
+        Picture board =
+            Painted(mask, [&](int x, int yy) { return WoodColour(noise, x + b * 90.0, yy * 1.0 + b * 40, tone); });
         Plane relief = Bevel(mask, 2, 3);
         ApplyRelief(board, relief, 1.0, 0.1);
         cairo_t* cr = board.Cr();
@@ -374,7 +376,8 @@ Clods ClodField(uint64_t seed, int perSide) {
     const double step = static_cast<double>(S) / perSide;
     std::vector<Pt2> centres;
     for (int j = 0; j < perSide; ++j)
-        for (int i = 0; i < perSide; ++i) centres.push_back({(i + rng.Range(0.15, 0.85)) * step, (j + rng.Range(0.15, 0.85)) * step});
+        for (int i = 0; i < perSide; ++i)
+            centres.push_back({(i + rng.Range(0.15, 0.85)) * step, (j + rng.Range(0.15, 0.85)) * step});
     Clods c;
     c.f1.resize(S * S);
     c.f2.resize(S * S);
@@ -472,10 +475,10 @@ Picture EarthEdge(int mask, bool grassy) {
     auto at = [&](int side, double t, double in) -> Pt2 {
         const double along = t * S;
         switch (side) {
-            case 1: return {o + along, o + in};
-            case 2: return {o + S - in, o + along};
-            case 4: return {o + S - along, o + S - in};
-            default: return {o + in, o + S - along};
+        case 1: return {o + along, o + in};
+        case 2: return {o + S - in, o + along};
+        case 4: return {o + S - along, o + S - in};
+        default: return {o + in, o + S - along};
         }
     };
     const int steps = 16;
@@ -553,9 +556,15 @@ void FrameBar(Picture& p, int side, const Noise& noise) {
     const bool vertical = side == 2 || side == 8;
     double x = 0, y = 0, w = S, h = S;
     if (side == 1) h = kFrameBar;
-    if (side == 4) { y = S - kFrameBar; h = kFrameBar; }
+    if (side == 4) {
+        y = S - kFrameBar;
+        h = kFrameBar;
+    }
     if (side == 8) w = kFrameBar;
-    if (side == 2) { x = S - kFrameBar; w = kFrameBar; }
+    if (side == 2) {
+        x = S - kFrameBar;
+        w = kFrameBar;
+    }
     const Plane mask = MaskFrom(S, S, [&](cairo_t* cr) { cairo_rectangle(cr, x, y, w, h); });
     const WoodTone tone{Hex("#b0703c"), Hex("#5a2e12"), 0.2, 1.4};
     Picture bar = Painted(mask, [&](int px, int py) {
@@ -574,18 +583,42 @@ void FrameBar(Picture& p, int side, const Noise& noise) {
     const double t = 2.2;
     cairo_new_path(cr);
     switch (side) {
-        case 1: cairo_move_to(cr, 0, t); cairo_line_to(cr, S, t); break;
-        case 4: cairo_move_to(cr, 0, S - t); cairo_line_to(cr, S, S - t); break;
-        case 8: cairo_move_to(cr, t, 0); cairo_line_to(cr, t, S); break;
-        default: cairo_move_to(cr, S - t, 0); cairo_line_to(cr, S - t, S); break;
+    case 1:
+        cairo_move_to(cr, 0, t);
+        cairo_line_to(cr, S, t);
+        break;
+    case 4:
+        cairo_move_to(cr, 0, S - t);
+        cairo_line_to(cr, S, S - t);
+        break;
+    case 8:
+        cairo_move_to(cr, t, 0);
+        cairo_line_to(cr, t, S);
+        break;
+    default:
+        cairo_move_to(cr, S - t, 0);
+        cairo_line_to(cr, S - t, S);
+        break;
     }
     GoldStroke(cr, 0, S, 3);
     cairo_new_path(cr);
     switch (side) {
-        case 1: cairo_move_to(cr, 0, kFrameBar - 0.5); cairo_line_to(cr, S, kFrameBar - 0.5); break;
-        case 4: cairo_move_to(cr, 0, S - kFrameBar + 0.5); cairo_line_to(cr, S, S - kFrameBar + 0.5); break;
-        case 8: cairo_move_to(cr, kFrameBar - 0.5, 0); cairo_line_to(cr, kFrameBar - 0.5, S); break;
-        default: cairo_move_to(cr, S - kFrameBar + 0.5, 0); cairo_line_to(cr, S - kFrameBar + 0.5, S); break;
+    case 1:
+        cairo_move_to(cr, 0, kFrameBar - 0.5);
+        cairo_line_to(cr, S, kFrameBar - 0.5);
+        break;
+    case 4:
+        cairo_move_to(cr, 0, S - kFrameBar + 0.5);
+        cairo_line_to(cr, S, S - kFrameBar + 0.5);
+        break;
+    case 8:
+        cairo_move_to(cr, kFrameBar - 0.5, 0);
+        cairo_line_to(cr, kFrameBar - 0.5, S);
+        break;
+    default:
+        cairo_move_to(cr, S - kFrameBar + 0.5, 0);
+        cairo_line_to(cr, S - kFrameBar + 0.5, S);
+        break;
     }
     cairo_set_source_rgba(cr, 0.16, 0.07, 0.02, 0.9);
     cairo_set_line_width(cr, 1);

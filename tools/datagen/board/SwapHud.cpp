@@ -19,7 +19,6 @@
 
 namespace {
 
-
 struct Place {
     Rgba skyTop, skyBottom;
     Rgba far, farLow, mid, midLow, near, nearLow;
@@ -31,19 +30,19 @@ struct Place {
 // magician's tower at dusk.
 const Place kPlaces[5] = {
     {Hex("#7ab8f0"), Hex("#e8f4ff"), Hex("#9ab8d0"), Hex("#7a98b8"), Hex("#8ac860"), Hex("#5a9a3a"), Hex("#5aa040"),
-     Hex("#2a6a20"), 0.42, 0.58, 0.74, false},
+        Hex("#2a6a20"), 0.42, 0.58, 0.74, false},
     {Hex("#f0b8a0"), Hex("#fff0d0"), Hex("#c8a0b8"), Hex("#a08098"), Hex("#9ac878"), Hex("#6a9a50"), Hex("#7ab060"),
-     Hex("#3a7030"), 0.45, 0.6, 0.76, false},
+        Hex("#3a7030"), 0.45, 0.6, 0.76, false},
     {Hex("#5a8a70"), Hex("#c8e0b0"), Hex("#4a7a5a"), Hex("#2a5a3a"), Hex("#3a6a30"), Hex("#1a4a1a"), Hex("#2a5020"),
-     Hex("#102a0c"), 0.3, 0.5, 0.7, false},
+        Hex("#102a0c"), 0.3, 0.5, 0.7, false},
     {Hex("#8a90b0"), Hex("#e0d8d0"), Hex("#a0a0b8"), Hex("#70708a"), Hex("#8a7a6a"), Hex("#5a4a3a"), Hex("#6a5038"),
-     Hex("#3a2818"), 0.28, 0.52, 0.72, false},
+        Hex("#3a2818"), 0.28, 0.52, 0.72, false},
     {Hex("#1a1a4a"), Hex("#b070a0"), Hex("#4a3a6a"), Hex("#2a2048"), Hex("#3a4a5a"), Hex("#1a2a3a"), Hex("#2a3a30"),
-     Hex("#0a1a10"), 0.45, 0.62, 0.78, true},
+        Hex("#0a1a10"), 0.45, 0.62, 0.78, true},
 };
 
 void Ridge(cairo_t* cr, const Noise& noise, int w, int h, double base, double amplitude, double frequency,
-           double offset, const Rgba& top, const Rgba& bottom) {
+    double offset, const Rgba& top, const Rgba& bottom) {
     cairo_move_to(cr, 0, h);
     for (int x = 0; x <= w + 6; x += 6)
         cairo_line_to(cr, x, h * base - amplitude * (noise.Fractal(x * frequency + offset, offset, 4) + 0.6));
@@ -123,10 +122,14 @@ Picture SwapBackground(int screen) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 const double alpha = std::clamp(a.At(x, y) * 0.85, 0.0, 1.0);
-                const double shade = 1.0 - 0.18 * std::clamp((a.At(x, std::max(0, y - 10)) - a.At(x, y)) * -4.0, 0.0, 1.0);
+                const double shade =
+                    1.0 - 0.18 * std::clamp((a.At(x, std::max(0, y - 10)) - a.At(x, y)) * -4.0, 0.0, 1.0);
                 const Rgba c = Mix(Mix(place.skyBottom, Hex("#c8c8d8"), 0.4), Hex("#ffffff"), shade);
-                auto ch = [&](double v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * alpha * 255)); };
-                cp[y * w + x] = (static_cast<uint32_t>(std::lround(alpha * 255)) << 24) | (ch(c.r) << 16) | (ch(c.g) << 8) | ch(c.b);
+                auto ch = [&](double v) {
+                    return static_cast<uint32_t>(std::lround(std::clamp(v, 0.0, 1.0) * alpha * 255));
+                };
+                cp[y * w + x] = (static_cast<uint32_t>(std::lround(alpha * 255)) << 24) | (ch(c.r) << 16) |
+                    (ch(c.g) << 8) | ch(c.b);
             }
         clouds.MarkDirty();
         p.Paste(clouds, 0, 0);
@@ -139,10 +142,12 @@ Picture SwapBackground(int screen) {
         const int rows = screen == 3 ? 4 : 2;
         for (int row = 0; row < rows; ++row) {
             const double depth = static_cast<double>(row) / rows;
-            const Rgba leaves = Mix(screen == 3 ? Hex("#4a7a60") : Hex("#6a9a70"), screen == 3 ? Hex("#123a1a") : Hex("#2a6a22"), depth);
+            const Rgba leaves = Mix(
+                screen == 3 ? Hex("#4a7a60") : Hex("#6a9a70"), screen == 3 ? Hex("#123a1a") : Hex("#2a6a22"), depth);
             const int count = screen == 3 ? 26 : 14;
             for (int i = 0; i < count; ++i) {
-                const double x = rng.Range(-20, w + 20), s = rng.Range(50, 90) * (0.6 + 0.9 * depth) * (screen == 3 ? 1.5 : 1.0);
+                const double x = rng.Range(-20, w + 20),
+                             s = rng.Range(50, 90) * (0.6 + 0.9 * depth) * (screen == 3 ? 1.5 : 1.0);
                 Tree(cr, x, h * place.midHeight + 10 + depth * 60 + rng.Range(-8, 8), s, leaves);
             }
         }
@@ -279,7 +284,8 @@ void AddHudPictures(PictureSet& atlas) {
     atlas.Add("hudplantscore", LeafPicture(6));
     atlas.Add("hudcoin", CoinPicture(30, 0));
     for (int s = 0; s < 3; ++s)
-        atlas.Add("swapbtn0" + std::to_string(s + 1), ButtonPicture(110, 38, ButtonState(s), ButtonLook{}, Rng::HashName("swapbtn")));
+        atlas.Add("swapbtn0" + std::to_string(s + 1),
+            ButtonPicture(110, 38, ButtonState(s), ButtonLook{}, Rng::HashName("swapbtn")));
 }
 
 Picture TimeGaugePicture() {

@@ -21,7 +21,8 @@
 #include <vector>
 
 void PictureSet::CopyInto(Atlas& atlas) const {
-    for (const auto& [name, picture] : pictures) atlas.Add(name, picture.Width(), picture.Height()).Paste(picture, 0, 0);
+    for (const auto& [name, picture] : pictures)
+        atlas.Add(name, picture.Width(), picture.Height()).Paste(picture, 0, 0);
 }
 
 namespace {
@@ -36,13 +37,15 @@ struct Panel {
     double x, startY;
 };
 const Panel kPanels[] = {
-    {"guibackleft", "hudleft", -446, -480},   {"guibackright", "hudright", 459, -480},
-    {"guibackcenter", "hudcenter", 0, -480},   {"guibacktopleft", "hudtopleft", -378, 480},
+    {"guibackleft", "hudleft", -446, -480},
+    {"guibackright", "hudright", 459, -480},
+    {"guibackcenter", "hudcenter", 0, -480},
+    {"guibacktopleft", "hudtopleft", -378, 480},
     {"guibacktopright", "hudtopright", 347, 480},
 };
 
-void DeclareAtlasSprites(SceneFile& scene, const Atlas& atlas, const PictureSet& set, const std::string& image,
-                         const std::string& file) {
+void DeclareAtlasSprites(
+    SceneFile& scene, const Atlas& atlas, const PictureSet& set, const std::string& image, const std::string& file) {
     scene.Image(image, file);
     for (const auto& [name, picture] : set.All()) {
         const AtlasRect& r = atlas.Rect(name);
@@ -108,7 +111,8 @@ void DeclareGauge(SceneFile& scene) {
     scene.Sprite("timegauge", "swap_gauge", G::kLiquidX, G::kLiquidY, G::kLiquidW, G::kLiquidH);
     scene.Sprite("timegaugeup", "swap_gauge", G::kUpX, G::kUpY, G::kUpW, G::kUpH);
     scene.Sprite("timegaugedown", "swap_gauge", G::kDownX, G::kDownY, G::kDownW, G::kDownH);
-    for (const char* name : {"timegaugeglass", "timegauge", "timegaugeup", "timegaugedown"}) scene.ImageElement(name, name);
+    for (const char* name : {"timegaugeglass", "timegauge", "timegaugeup", "timegaugedown"})
+        scene.ImageElement(name, name);
 }
 
 void DeclareHud(SceneFile& scene, Level& level) {

@@ -49,16 +49,15 @@ bool Atlas::Write(DataTree& tree, const std::string& file, SceneFile& scene, con
     std::vector<std::string> order;
     for (const auto& [name, picture] : pictures)
         if (!pinned.count(name)) order.push_back(name);
-    std::stable_sort(order.begin(), order.end(), [&](const std::string& a, const std::string& b) {
-        return pictures[a]->Height() > pictures[b]->Height();
-    });
+    std::stable_sort(order.begin(), order.end(),
+        [&](const std::string& a, const std::string& b) { return pictures[a]->Height() > pictures[b]->Height(); });
     int x = 0, y = 0, shelf = 0;
     for (const std::string& name : order) {
         const Picture& p = *pictures[name];
         const int w = p.Width() + 2 * padding, h = p.Height() + 2 * padding;
         if (w > width) {
-            std::fprintf(stderr, "datagen: %s (%d px) is wider than its atlas %s\n", name.c_str(), p.Width(),
-                         file.c_str());
+            std::fprintf(
+                stderr, "datagen: %s (%d px) is wider than its atlas %s\n", name.c_str(), p.Width(), file.c_str());
             return false;
         }
         if (x + w > width) {

@@ -6,8 +6,8 @@
 #include <cmath>
 
 double Noise::Lattice(int64_t x, int64_t y) const {
-    uint64_t h = seed ^ (static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull) ^
-                 (static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full);
+    uint64_t h =
+        seed ^ (static_cast<uint64_t>(x) * 0x9E3779B97F4A7C15ull) ^ (static_cast<uint64_t>(y) * 0xC2B2AE3D27D4EB4Full);
     h ^= h >> 33;
     h *= 0xFF51AFD7ED558CCDull;
     h ^= h >> 33;

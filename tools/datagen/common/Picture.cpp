@@ -35,12 +35,11 @@ Rgba Mix(const Rgba& a, const Rgba& b, double t) {
     return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
 }
 
-void SetSource(cairo_t* cr, const Rgba& colour) {
-    cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a);
-}
+void SetSource(cairo_t* cr, const Rgba& colour) { cairo_set_source_rgba(cr, colour.r, colour.g, colour.b, colour.a); }
 
 Picture::Picture(int width, int height)
-    : width(width), height(height),
+    : width(width),
+      height(height),
       surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height)),
       cr(cairo_create(surface)) {}
 

@@ -16,9 +16,7 @@ std::string Number(double value) {
     return s;
 }
 
-bool IsPlainXmlText(const std::string& text) {
-    return text.find_first_of("&<>") == std::string::npos;
-}
+bool IsPlainXmlText(const std::string& text) { return text.find_first_of("&<>") == std::string::npos; }
 
 Behavior& Behavior::Param(const std::string& name, double value) { return Param(name, Number(value)); }
 
@@ -50,26 +48,26 @@ void SceneFile::ImageElement(const std::string& name, const std::string& sprite,
     if (box.halfWidth > 0) {
         const double w = box.halfWidth, h = box.halfHeight;
         text += "<shape type=\"polygon\"><vertex x=\"" + Number(-w) + "\" y=\"" + Number(-h) + "\"/><vertex x=\"" +
-                Number(w) + "\" y=\"" + Number(-h) + "\"/><vertex x=\"" + Number(w) + "\" y=\"" + Number(h) +
-                "\"/><vertex x=\"" + Number(-w) + "\" y=\"" + Number(h) + "\"/></shape>";
+            Number(w) + "\" y=\"" + Number(-h) + "\"/><vertex x=\"" + Number(w) + "\" y=\"" + Number(h) +
+            "\"/><vertex x=\"" + Number(-w) + "\" y=\"" + Number(h) + "\"/></shape>";
     }
     text += "</element>\n";
     elementTexts.push_back(text);
     elementNames[name] = 1;
 }
 
-void SceneFile::PolygonElement(const std::string& name, const std::string& sprite,
-                               const std::vector<std::pair<double, double>>& vertices) {
+void SceneFile::PolygonElement(
+    const std::string& name, const std::string& sprite, const std::vector<std::pair<double, double>>& vertices) {
     std::string text = "    <element type=\"image\" name=\"" + name + "\"><sourcesprite>" + sprite +
-                       "</sourcesprite><shape type=\"polygon\">";
+        "</sourcesprite><shape type=\"polygon\">";
     for (const auto& [x, y] : vertices) text += "<vertex x=\"" + Number(x) + "\" y=\"" + Number(y) + "\"/>";
     text += "</shape></element>\n";
     elementTexts.push_back(text);
     elementNames[name] = 1;
 }
 
-void SceneFile::AnimElement(const std::string& name, const std::vector<std::string>& frames, double speed, int type,
-                            int blitMode) {
+void SceneFile::AnimElement(
+    const std::string& name, const std::vector<std::string>& frames, double speed, int type, int blitMode) {
     std::string text = "    <element type=\"anim\" name=\"" + name + "\"><sprites>";
     for (const std::string& f : frames) text += "<sprite>" + f + "</sprite>";
     text += "</sprites><animspeed>" + Number(speed) + "</animspeed><animtype>" + std::to_string(type) + "</animtype>";
@@ -81,21 +79,20 @@ void SceneFile::AnimElement(const std::string& name, const std::vector<std::stri
 
 void SceneFile::ParticleElement(const std::string& name, const ParticleSettings& s) {
     std::string text = "    <element type=\"particle\" name=\"" + name + "\"><sourceelement>" + s.source +
-                       "</sourceelement><direction x=\"" + Number(s.directionX) + "\" y=\"" + Number(s.directionY) +
-                       "\"/><lifetime>" + Number(s.lifetime) + "</lifetime><emitterdelay>" + Number(s.emitterDelay) +
-                       "</emitterdelay><particlesize>" + Number(s.particleSize) + "</particlesize><emitterangle>" +
-                       Number(s.emitterAngle) + "</emitterangle><emitterbox x=\"" + Number(s.boxX) + "\" y=\"" +
-                       Number(s.boxY) + "\"/><emittergravity x=\"" + Number(s.gravityX) + "\" y=\"" +
-                       Number(s.gravityY) + "\"/><particlesizevariation>" + Number(s.sizeVariation) +
-                       "</particlesizevariation><particlerotationvariation>" + Number(s.rotationVariation) +
-                       "</particlerotationvariation></element>\n";
+        "</sourceelement><direction x=\"" + Number(s.directionX) + "\" y=\"" + Number(s.directionY) + "\"/><lifetime>" +
+        Number(s.lifetime) + "</lifetime><emitterdelay>" + Number(s.emitterDelay) + "</emitterdelay><particlesize>" +
+        Number(s.particleSize) + "</particlesize><emitterangle>" + Number(s.emitterAngle) +
+        "</emitterangle><emitterbox x=\"" + Number(s.boxX) + "\" y=\"" + Number(s.boxY) + "\"/><emittergravity x=\"" +
+        Number(s.gravityX) + "\" y=\"" + Number(s.gravityY) + "\"/><particlesizevariation>" + Number(s.sizeVariation) +
+        "</particlesizevariation><particlerotationvariation>" + Number(s.rotationVariation) +
+        "</particlerotationvariation></element>\n";
     elementTexts.push_back(text);
     elementNames[name] = 3;
 }
 
 void SceneFile::FontElement(const std::string& name, const std::string& image, int spacing) {
     elementTexts.push_back("    <element type=\"font\" name=\"" + name + "\"><sourceimage>" + image +
-                           "</sourceimage><spacing>" + std::to_string(spacing) + "</spacing></element>\n");
+        "</sourceimage><spacing>" + std::to_string(spacing) + "</spacing></element>\n");
     elementNames[name] = 4;
 }
 
@@ -114,7 +111,7 @@ std::string LevelElementText(const LevelElement& e) {
     t += "<layer>" + std::to_string(e.layer) + "</layer>";
     if (e.hasColor)
         t += "<color a=\"" + std::to_string(e.a) + "\" r=\"" + std::to_string(e.r) + "\" g=\"" + std::to_string(e.g) +
-             "\" b=\"" + std::to_string(e.b) + "\"/>";
+            "\" b=\"" + std::to_string(e.b) + "\"/>";
     t += "<sourceelement>" + e.source + "</sourceelement>";
     // Written after the element, which would otherwise replace it with its own.
     if (e.blitMode) t += "<blitmode>" + std::to_string(e.blitMode) + "</blitmode>";
@@ -149,8 +146,8 @@ std::string SceneFile::Text() const {
         for (const std::string& name : spriteOrder) {
             const SpriteEntry& s = sprites.at(name);
             t += "    <sprite name=\"" + name + "\"><sourceimage>" + s.image + "</sourceimage><sourcerect x=\"" +
-                 std::to_string(s.x) + "\" y=\"" + std::to_string(s.y) + "\" width=\"" + std::to_string(s.w) +
-                 "\" height=\"" + std::to_string(s.h) + "\"/></sprite>\n";
+                std::to_string(s.x) + "\" y=\"" + std::to_string(s.y) + "\" width=\"" + std::to_string(s.w) +
+                "\" height=\"" + std::to_string(s.h) + "\"/></sprite>\n";
         }
         t += "  </sprites>\n";
     }

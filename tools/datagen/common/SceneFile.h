@@ -44,23 +44,63 @@ struct LevelElement {
     bool hasColor = false;
     int a = 255, r = 255, g = 255, b = 255;
     std::string parent;
-    int dynType = 0;   // the loader's default: a static body
+    int dynType = 0;  // the loader's default: a static body
     bool writeDynType = false;
     bool flipX = false;
     std::vector<Behavior> behaviors;
 
-    LevelElement& At(double px, double py) { x = px; y = py; return *this; }
-    LevelElement& Layer(int l) { layer = l; return *this; }
-    LevelElement& Scale(double s) { scaleX = scaleY = s; return *this; }
-    LevelElement& Scale(double sx, double sy) { scaleX = sx; scaleY = sy; return *this; }
-    LevelElement& Rotate(double degrees) { rotationDegrees = degrees; return *this; }
-    LevelElement& Parent(const std::string& p) { parent = p; return *this; }
-    LevelElement& Additive() { blitMode = 2; return *this; }
-    LevelElement& Color(int ca, int cr, int cg, int cb) { hasColor = true; a = ca; r = cr; g = cg; b = cb; return *this; }
+    LevelElement& At(double px, double py) {
+        x = px;
+        y = py;
+        return *this;
+    }
+    LevelElement& Layer(int l) {
+        layer = l;
+        return *this;
+    }
+    LevelElement& Scale(double s) {
+        scaleX = scaleY = s;
+        return *this;
+    }
+    LevelElement& Scale(double sx, double sy) {
+        scaleX = sx;
+        scaleY = sy;
+        return *this;
+    }
+    LevelElement& Rotate(double degrees) {
+        rotationDegrees = degrees;
+        return *this;
+    }
+    LevelElement& Parent(const std::string& p) {
+        parent = p;
+        return *this;
+    }
+    LevelElement& Additive() {
+        blitMode = 2;
+        return *this;
+    }
+    LevelElement& Color(int ca, int cr, int cg, int cb) {
+        hasColor = true;
+        a = ca;
+        r = cr;
+        g = cg;
+        b = cb;
+        return *this;
+    }
     // Decorations take no body: they are never hit-tested.
-    LevelElement& NoBody() { dynType = -1; writeDynType = true; return *this; }
-    LevelElement& Flip() { flipX = true; return *this; }
-    Behavior& Add(const std::string& type) { behaviors.push_back({type, {}}); return behaviors.back(); }
+    LevelElement& NoBody() {
+        dynType = -1;
+        writeDynType = true;
+        return *this;
+    }
+    LevelElement& Flip() {
+        flipX = true;
+        return *this;
+    }
+    Behavior& Add(const std::string& type) {
+        behaviors.push_back({type, {}});
+        return behaviors.back();
+    }
 };
 
 struct Level {
@@ -82,10 +122,10 @@ public:
     void Image(const std::string& name, const std::string& file);
     void Sprite(const std::string& name, const std::string& image, int x, int y, int w, int h);
     void ImageElement(const std::string& name, const std::string& sprite, ShapeBox box = {}, int blitMode = 1);
-    void PolygonElement(const std::string& name, const std::string& sprite,
-                        const std::vector<std::pair<double, double>>& vertices);
-    void AnimElement(const std::string& name, const std::vector<std::string>& frames, double speed, int type,
-                     int blitMode = 1);
+    void PolygonElement(
+        const std::string& name, const std::string& sprite, const std::vector<std::pair<double, double>>& vertices);
+    void AnimElement(
+        const std::string& name, const std::vector<std::string>& frames, double speed, int type, int blitMode = 1);
     void ParticleElement(const std::string& name, const ParticleSettings& settings);
     void FontElement(const std::string& name, const std::string& image, int spacing);
     Level& AddLevel(const std::string& name);
@@ -103,7 +143,10 @@ private:
     std::string rootName;
     std::vector<std::pair<std::string, std::string>> imageOrder;
     std::map<std::string, std::string> images;
-    struct SpriteEntry { std::string image; int x, y, w, h; };
+    struct SpriteEntry {
+        std::string image;
+        int x, y, w, h;
+    };
     std::vector<std::string> spriteOrder;
     std::map<std::string, SpriteEntry> sprites;
     std::vector<std::string> elementTexts;

@@ -62,8 +62,8 @@ void VerticalGradient(cairo_t* cr, double y0, double y1, const Rgba& top, const 
     cairo_pattern_destroy(p);
 }
 
-void BallGradient(cairo_t* cr, double cx, double cy, double radius, const Rgba& light, const Rgba& mid,
-                  const Rgba& dark) {
+void BallGradient(
+    cairo_t* cr, double cx, double cy, double radius, const Rgba& light, const Rgba& mid, const Rgba& dark) {
     cairo_pattern_t* p =
         cairo_pattern_create_radial(cx - radius * 0.35, cy - radius * 0.4, radius * 0.05, cx, cy, radius);
     cairo_pattern_add_color_stop_rgba(p, 0, light.r, light.g, light.b, light.a);

@@ -22,7 +22,7 @@ void EllipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 // A vertical two-stop gradient from y0 to y1, set as the source.
 void VerticalGradient(cairo_t* cr, double y0, double y1, const Rgba& top, const Rgba& bottom);
 // A radial gradient from a highlight at (hx, hy) to the edge colour at `radius` around (cx, cy).
-void BallGradient(cairo_t* cr, double cx, double cy, double radius, const Rgba& light, const Rgba& mid,
-                  const Rgba& dark);
+void BallGradient(
+    cairo_t* cr, double cx, double cy, double radius, const Rgba& light, const Rgba& mid, const Rgba& dark);
 // The "gold trim" look: a stroke of the current path with a bright-dark-bright metallic gradient.
 void GoldStroke(cairo_t* cr, double y0, double y1, double width);

@@ -71,7 +71,7 @@ void DrawTitle(Picture& picture, const std::string& text, double cx, double base
     cairo_pattern_t* p = cairo_pattern_create_linear(0, baseline - style.size * 0.75, 0, baseline + style.size * 0.1);
     cairo_pattern_add_color_stop_rgba(p, 0, style.top.r, style.top.g, style.top.b, 1);
     cairo_pattern_add_color_stop_rgba(p, 0.5, (style.top.r + style.bottom.r) / 2, (style.top.g + style.bottom.g) / 2,
-                                      (style.top.b + style.bottom.b) / 2, 1);
+        (style.top.b + style.bottom.b) / 2, 1);
     cairo_pattern_add_color_stop_rgba(p, 1, style.bottom.r, style.bottom.g, style.bottom.b, 1);
     cairo_set_source(cr, p);
     cairo_fill(cr);

@@ -39,7 +39,8 @@ Picture WoodPanel(int w, int h, int margin, const PanelStyle& style, uint64_t se
     cairo_set_source_rgb(outer.Cr(), 1, 1, 1);
     cairo_fill(outer.Cr());
     const double fw = style.frameWidth;
-    RoundedRectPath(inner.Cr(), margin + fw, margin + fw, w - 2 * fw, h - 2 * fw, std::max(4.0, style.radius - fw * 0.6));
+    RoundedRectPath(
+        inner.Cr(), margin + fw, margin + fw, w - 2 * fw, h - 2 * fw, std::max(4.0, style.radius - fw * 0.6));
     cairo_set_source_rgb(inner.Cr(), 1, 1, 1);
     cairo_fill(inner.Cr());
     Plane outerMask = AlphaOf(outer), innerMask = AlphaOf(inner);
@@ -96,7 +97,7 @@ Picture WoodPanel(int w, int h, int margin, const PanelStyle& style, uint64_t se
     cairo_t* cr = panel.Cr();
     if (style.goldTrim) {
         RoundedRectPath(cr, margin + fw - 1.5, margin + fw - 1.5, w - 2 * fw + 3, h - 2 * fw + 3,
-                        std::max(4.0, style.radius - fw * 0.6) + 1.5);
+            std::max(4.0, style.radius - fw * 0.6) + 1.5);
         GoldStroke(cr, margin + fw, margin + h - fw, 3.0);
         cairo_new_path(cr);
     }

@@ -39,7 +39,7 @@ uint32_t Crc32(const uint8_t* bytes, size_t count) {
 
 void ZipWriter::Add(const std::string& name, const std::vector<uint8_t>& bytes) {
     Entry entry{name, Crc32(bytes.data(), bytes.size()), static_cast<uint32_t>(bytes.size()),
-                static_cast<uint32_t>(data.size())};
+        static_cast<uint32_t>(data.size())};
     Put32(data, 0x04034b50);
     Put16(data, 10);  // version needed
     Put16(data, 0);   // flags

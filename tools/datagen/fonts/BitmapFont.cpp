@@ -82,7 +82,7 @@ BitmapFont MakeBitmapFont(const FontStyle& style, int atlasWidth, const std::vec
     FT_Stroker_New(library, &stroker);
     if (style.outlineWidth > 0)
         FT_Stroker_Set(stroker, static_cast<FT_Fixed>(style.outlineWidth * 64), FT_STROKER_LINECAP_ROUND,
-                       FT_STROKER_LINEJOIN_ROUND, 0);
+            FT_STROKER_LINEJOIN_ROUND, 0);
 
     const int ascender = static_cast<int>(std::ceil(face->size->metrics.ascender / 64.0));
     const int descender = static_cast<int>(std::ceil(-face->size->metrics.descender / 64.0));
@@ -171,7 +171,7 @@ BitmapFont MakeBitmapFont(const FontStyle& style, int atlasWidth, const std::vec
                 } else {
                     if (style.shadowOffset > 0) {
                         const double s = shadow.Clamped(px - shift, py - shift) * style.shadowAlpha *
-                                         ((px - shift >= 0 && py - shift >= 0) ? 1 : 0);
+                            ((px - shift >= 0 && py - shift >= 0) ? 1 : 0);
                         a = s;  // black shadow
                     }
                     const double o = cell.outline.At(px, py);

@@ -13,16 +13,16 @@
 #include <vector>
 
 struct FontStyle {
-    std::string file;            // TrueType/OpenType file
-    int pixelSize = 16;          // em size
+    std::string file;    // TrueType/OpenType file
+    int pixelSize = 16;  // em size
     Rgba fillTop = Hex("#ffffff");
     Rgba fillBottom = Hex("#ffffff");
     Rgba outline = Hex("#3a1f0e");
-    double outlineWidth = 1.5;   // pixels, 0 for none
-    double shadowOffset = 1.5;   // pixels down and right, 0 for none
+    double outlineWidth = 1.5;  // pixels, 0 for none
+    double shadowOffset = 1.5;  // pixels down and right, 0 for none
     double shadowAlpha = 0.55;
     int shadowBlur = 1;
-    bool glowOnly = false;       // a soft halo of the glyphs instead of the glyphs themselves
+    bool glowOnly = false;  // a soft halo of the glyphs instead of the glyphs themselves
     int glowRadius = 4;
     int raise = 0;     // empty rows below each cell: the glyphs sit raise / 2 above the text's centre line
     int tracking = 1;  // extra pixels between letters
@@ -30,7 +30,7 @@ struct FontStyle {
 
 struct BitmapFont {
     Picture picture{1, 1};
-    int spacing = 0;       // the element's extra kerning: takes back the cells' padding
+    int spacing = 0;  // the element's extra kerning: takes back the cells' padding
     int lineHeight = 0;
     int missingGlyphs = 0;  // characters of the cells the face has no glyph for
     bool ok = false;

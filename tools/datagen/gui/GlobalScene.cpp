@@ -53,10 +53,17 @@ struct PanelSize {
 };
 
 const PanelSize kPanels[] = {
-    {"panelpause", 420, 500, 24},  {"paneloptions", 470, 500, 24}, {"panelname", 560, 280, 22},
-    {"panelplayers", 480, 500, 24}, {"panelrecap", kRecapW, kRecapH, 24},  {"panelnotice", 440, 100, 12},
-    {"paneltutorial", 580, 320, 22}, {"paneltrophies", 900, 720, 26}, {"panelmessage", 460, 210, 20},
-    {"interfacesmall", 400, 200, 18}, {"panelwing", 70, 190, 14},
+    {"panelpause", 420, 500, 24},
+    {"paneloptions", 470, 500, 24},
+    {"panelname", 560, 280, 22},
+    {"panelplayers", 480, 500, 24},
+    {"panelrecap", kRecapW, kRecapH, 24},
+    {"panelnotice", 440, 100, 12},
+    {"paneltutorial", 580, 320, 22},
+    {"paneltrophies", 900, 720, 26},
+    {"panelmessage", 460, 210, 20},
+    {"interfacesmall", 400, 200, 18},
+    {"panelwing", 70, 190, 14},
 };
 
 void AddPictures(Atlas& gui, Atlas& panels) {
@@ -71,7 +78,7 @@ void AddPictures(Atlas& gui, Atlas& panels) {
     for (const ButtonSize& b : kButtons)
         for (int s = 0; s < 3; ++s)
             gui.Add(std::string(b.prefix) + "0" + std::to_string(s + 1),
-                    ButtonPicture(b.w, b.h, ButtonState(s), b.look, Rng::HashName(b.prefix)));
+                ButtonPicture(b.w, b.h, ButtonState(s), b.look, Rng::HashName(b.prefix)));
     gui.Add("checkbox", CheckBoxPicture(30));
     gui.Add("checked", CheckMarkPicture(30));
     gui.Add("slidebar", SliderBarPicture(130, 16));
@@ -132,10 +139,9 @@ void DeclareElements(SceneFile& scene) {
     image("trophyrow", "trophyrow");
 
     // The magician and his speech bubble; the bubble button is clicked, so it has a shape.
-    for (const char* part : {"magicianback", "magguicenter", "magguiright", "magicianbarb", "magbouche",
-                             "magmoustleft", "magmoustright", "maglunettes", "magnoze", "magsourcilleft",
-                             "magsourcilright", "magmaskhat", "mageyeleft", "mageyeright", "magbuttonover",
-                             "magbuttondown"})
+    for (const char* part : {"magicianback", "magguicenter", "magguiright", "magicianbarb", "magbouche", "magmoustleft",
+             "magmoustright", "maglunettes", "magnoze", "magsourcilleft", "magsourcilright", "magmaskhat", "mageyeleft",
+             "mageyeright", "magbuttonover", "magbuttondown"})
         image(part, part);
     scene.ImageElement("magbutton", "magbutton", ShapeBox{65, 19});
 
@@ -157,24 +163,23 @@ void DeclareElements(SceneFile& scene) {
     image("tutoarrow2", "tutoarrow");
     scene.AnimElement("tutohidden", {"tutohidden1", "tutohidden2", "tutohidden3", "tutohidden4"}, 4, 1);
     for (int v = 1; v <= 4; ++v) image("tutospell" + std::to_string(v), "tutospell" + std::to_string(v));
-    scene.AnimElement("tutomoney", {"tutomoney1", "tutomoney2", "tutomoney3", "tutomoney4", "tutomoney5",
-                                    "tutomoney6", "tutomoney5", "tutomoney4", "tutomoney3", "tutomoney2"},
-                      12, 1);
+    scene.AnimElement("tutomoney",
+        {"tutomoney1", "tutomoney2", "tutomoney3", "tutomoney4", "tutomoney5", "tutomoney6", "tutomoney5", "tutomoney4",
+            "tutomoney3", "tutomoney2"},
+        12, 1);
 }
 
 // Helpers for the dialog levels.
-LevelElement& Panel(Level& level, const char* panel) {
-    return level.Add("interfaceback", panel).Layer(0).NoBody();
-}
+LevelElement& Panel(Level& level, const char* panel) { return level.Add("interfaceback", panel).Layer(0).NoBody(); }
 
-LevelElement& Deco(Level& level, const std::string& name, const std::string& source, double x, double y,
-                   int layer = 2) {
+LevelElement& Deco(
+    Level& level, const std::string& name, const std::string& source, double x, double y, int layer = 2) {
     return level.Add(name, source).At(x, y).Layer(layer).Parent("interfaceback").NoBody();
 }
 
 // A file button: clicked through its behavior, hit-tested through the shape of its element.
-LevelElement& FileButton(Level& level, const std::string& name, const std::string& prefix, double x, double y,
-                         const std::string& label) {
+LevelElement& FileButton(
+    Level& level, const std::string& name, const std::string& prefix, double x, double y, const std::string& label) {
     LevelElement& e = level.Add(name, prefix + "01").At(x, y).Layer(1).Parent("interfaceback");
     Behavior& b = e.Add("button");
     b.Param("hoverelement", prefix + "02").Param("clickedelement", prefix + "03");
@@ -195,10 +200,13 @@ void Lantern(Level& level, double x, double y) {
 void Leaves(Level& level, int count, double w, double h) {
     // Sprays on the corners of the panel, turned to follow the frame.
     const double hw = w / 2, hh = h / 2;
-    struct Place { double x, y, rotation; bool flip; };
+    struct Place {
+        double x, y, rotation;
+        bool flip;
+    };
     const Place places[] = {{-hw + 20, hh - 6, -20, false}, {hw - 24, -hh + 10, 160, false},
-                            {hw - 30, hh - 4, 15, true},    {-hw + 26, -hh + 8, -165, true},
-                            {-hw + 4, 0, -80, false},       {hw - 4, -30, 95, true}};
+        {hw - 30, hh - 4, 15, true}, {-hw + 26, -hh + 8, -165, true}, {-hw + 4, 0, -80, false},
+        {hw - 4, -30, 95, true}};
     for (int i = 0; i < count; ++i) {
         // A panel nearly as tall as the screen keeps its sprays on its corners inside the screen.
         const double y = std::clamp(places[i].y, -kScreenHalfHeight + kSprayReach, kScreenHalfHeight - kSprayReach);
@@ -248,10 +256,12 @@ void NewPlayerDialog(SceneFile& scene) {
     Deco(level, "interfacebackleft", "panelwing", -298, 0, 0);
     Deco(level, "interfacebackright", "panelwing", 298, 0, 0);
     const double s = 0.7, mx = -200, my = 192;
-    struct Piece { const char* source; double x, y; };
+    struct Piece {
+        const char* source;
+        double x, y;
+    };
     const Piece pieces[] = {{"magicianback", 0, 0}, {"magicianbarb", 2, -88}, {"magmoustleft", -15, -10},
-                            {"magmoustright", 25, -10}, {"magnoze", 4, 24},    {"maglunettes", -2, 39},
-                            {"magmaskhat", 0, 58}};
+        {"magmoustright", 25, -10}, {"magnoze", 4, 24}, {"maglunettes", -2, 39}, {"magmaskhat", 0, 58}};
     for (int i = 0; i < 7; ++i)
         Deco(level, "mag" + std::to_string(i + 1), pieces[i].source, mx + pieces[i].x * s, my + pieces[i].y * s, 0)
             .Scale(s);
@@ -266,8 +276,7 @@ void PlayersDialog(SceneFile& scene) {
     Level& level = scene.AddLevel("players");
     Panel(level, "panelplayers");
     Deco(level, "frame", "frameplayers", 0, 38, 1);
-    for (int i = 0; i < 4; ++i)
-        FileButton(level, "item" + std::to_string(i + 1), "slot", 0, 122 - 56 * i, "");
+    for (int i = 0; i < 4; ++i) FileButton(level, "item" + std::to_string(i + 1), "slot", 0, 122 - 56 * i, "");
     FileButton(level, "btnok", "btnmid", -145, -160, "ok");
     FileButton(level, "btncancel", "btnmid", 0, -160, "cancel");
     FileButton(level, "btndelete", "btnmid", 145, -160, "delete");

@@ -12,8 +12,8 @@
 #include <cmath>
 
 const std::vector<std::string>& AchievementKeys() {
-    static const std::vector<std::string> keys = {"score",  "chain",  "spellused",  "challenge", "statue",
-                                                  "money",  "rocket", "completion", "cage",      "combo"};
+    static const std::vector<std::string> keys = {
+        "score", "chain", "spellused", "challenge", "statue", "money", "rocket", "completion", "cage", "combo"};
     return keys;
 }
 
@@ -328,7 +328,7 @@ Picture SpellOrb(int size, int variant) {
     const double c = size / 2.0, r = size / 2.0 - 4;
     CirclePath(cr, c, c, r);
     BallGradient(cr, c, c, r, Mix(colours[variant], Hex("#ffffff"), 0.75), colours[variant],
-                 Mix(colours[variant], Hex("#000000"), 0.6));
+        Mix(colours[variant], Hex("#000000"), 0.6));
     cairo_fill_preserve(cr);
     Ink(cr, 1.6);
     // A swirl pointing in the spell's direction.

@@ -177,9 +177,12 @@ Picture Beard() {
     // A cloud of curls narrowing to a point: the curls are filled once in grey a little larger, then
     // in white, which leaves a scalloped outline around the whole cloud.
     Rng rng = Rng::ForName("beard");
-    struct Curl { double x, y, r; };
+    struct Curl {
+        double x, y, r;
+    };
     std::vector<Curl> curls;
-    const double rows[][3] = {{-25, 52, 14}, {-45, 50, 15}, {-70, 44, 15}, {-95, 36, 14}, {-120, 24, 13}, {-145, 10, 11}};
+    const double rows[][3] = {
+        {-25, 52, 14}, {-45, 50, 15}, {-70, 44, 15}, {-95, 36, 14}, {-120, 24, 13}, {-145, 10, 11}};
     for (const auto& row : rows) {
         const int n = static_cast<int>(row[1] / 11) + 1;
         for (int i = 0; i <= n; ++i)
@@ -319,8 +322,8 @@ Picture Eyelid(double ex) {
 // piece the game stretches by 1.5 sideways (its left end carries the tail towards the magician) and a
 // narrow right end that closes it. The lines are centred on the centre piece, so the bubble is made
 // nearly symmetric around it.
-void BubblePath(cairo_t* cr, double left, double right, double top, double bottom, bool tail, bool roundLeft,
-                bool roundRight) {
+void BubblePath(
+    cairo_t* cr, double left, double right, double top, double bottom, bool tail, bool roundLeft, bool roundRight) {
     const double r = 22;
     cairo_new_path(cr);
     if (roundRight) {

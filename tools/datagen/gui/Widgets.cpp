@@ -233,9 +233,9 @@ Picture LanternPicture(int w, int h) {
     // Flame.
     cairo_move_to(cr, cx, gy0 + (gy1 - gy0) * 0.22);
     cairo_curve_to(cr, cx + w * 0.12, gy0 + (gy1 - gy0) * 0.5, cx + w * 0.1, gy1 - (gy1 - gy0) * 0.25, cx,
-                   gy1 - (gy1 - gy0) * 0.22);
+        gy1 - (gy1 - gy0) * 0.22);
     cairo_curve_to(cr, cx - w * 0.1, gy1 - (gy1 - gy0) * 0.25, cx - w * 0.12, gy0 + (gy1 - gy0) * 0.5, cx,
-                   gy0 + (gy1 - gy0) * 0.22);
+        gy0 + (gy1 - gy0) * 0.22);
     cairo_set_source_rgba(cr, 1, 1, 0.92, 0.95);
     cairo_fill(cr);
     // Iron bars and frame.
@@ -285,14 +285,14 @@ Picture LanternLightPicture(int size, double dropY) {
 
 namespace {
 
-void DrawLeaf(cairo_t* cr, double x, double y, double angle, double length, double width, const Rgba& light,
-              const Rgba& dark) {
+void DrawLeaf(
+    cairo_t* cr, double x, double y, double angle, double length, double width, const Rgba& light, const Rgba& dark) {
     LeafPath(cr, x, y, angle, length, width);
     cairo_pattern_t* p = cairo_pattern_create_linear(x, y, x + std::cos(angle) * length, y + std::sin(angle) * length);
     cairo_pattern_add_color_stop_rgb(p, 0, dark.r, dark.g, dark.b);
     cairo_pattern_add_color_stop_rgb(p, 0.6, light.r, light.g, light.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, Mix(light, Hex("#ffffff"), 0.2).r, Mix(light, Hex("#ffffff"), 0.2).g,
-                                     Mix(light, Hex("#ffffff"), 0.2).b);
+    cairo_pattern_add_color_stop_rgb(
+        p, 1, Mix(light, Hex("#ffffff"), 0.2).r, Mix(light, Hex("#ffffff"), 0.2).g, Mix(light, Hex("#ffffff"), 0.2).b);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
@@ -360,7 +360,7 @@ Picture LeafPicture(int variant) {
         const double angle = side * rng.Range(0.7, 1.15) - 0.35 + (variant == 2 ? 0.25 : 0);
         const double size = 1.0 - std::fabs(t - 0.5) * 0.6;
         DrawLeaf(cr, x, y, angle, rng.Range(34, 44) * size, rng.Range(17, 21) * size,
-                 Mix(light, dark, rng.Range(0, 0.3)), dark);
+            Mix(light, dark, rng.Range(0, 0.3)), dark);
     }
     double tx, ty;
     twig(1.0, tx, ty);

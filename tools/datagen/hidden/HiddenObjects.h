@@ -18,11 +18,11 @@
 enum RestMode : unsigned { kStands = 1, kLies = 2, kHangs = 4, kRaised = 8 };
 
 struct ObjectKind {
-    const char* code;     // language code and level-element name; its English name is in texts/hidden-en.tsv
-    const char* colour;   // the usual colour; pictures shift it toward what lies around
+    const char* code;    // language code and level-element name; its English name is in texts/hidden-en.tsv
+    const char* colour;  // the usual colour; pictures shift it toward what lies around
     void (*draw)(cairo_t* cr, const Rgba& colour);  // in a 100 x 100 box centred on (50, 50)
-    unsigned rests;       // RestMode bits
-    double scale;         // its size beside the others (a coin 0.5, a broom 1.3)
+    unsigned rests;                                 // RestMode bits
+    double scale;                                   // its size beside the others (a coin 0.5, a broom 1.3)
 };
 
 const std::vector<ObjectKind>& ObjectKinds();

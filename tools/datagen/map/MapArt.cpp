@@ -19,18 +19,39 @@ const Rgba kOutline = Hex("#3a1d0c");
 
 // Where each restored thing stands (picture pixels, y down) and the size of its sprite.
 const MapSpot kSpots[kShopThings] = {
-    {500, 490, 96, 80},   {610, 408, 110, 70},  {395, 588, 120, 56},  {700, 330, 110, 100},
-    {455, 450, 40, 80},   {597, 478, 100, 100}, {282, 446, 80, 64},   {790, 512, 150, 100},
-    {392, 500, 70, 80},   {300, 300, 110, 110}, {860, 356, 120, 120}, {915, 462, 90, 60},
-    {190, 296, 110, 120}, {700, 592, 130, 90},  {108, 520, 120, 120}, {440, 290, 80, 90},
-    {530, 330, 70, 130},  {845, 264, 160, 44},  {612, 584, 90, 60},   {845, 302, 130, 50},
-    {248, 582, 120, 70},  {500, 588, 130, 70},  {878, 610, 120, 70},  {748, 212, 170, 110},
-    {362, 196, 80, 150},  {400, 378, 150, 50},  {150, 424, 100, 120}, {565, 172, 80, 110},
+    {500, 490, 96, 80},
+    {610, 408, 110, 70},
+    {395, 588, 120, 56},
+    {700, 330, 110, 100},
+    {455, 450, 40, 80},
+    {597, 478, 100, 100},
+    {282, 446, 80, 64},
+    {790, 512, 150, 100},
+    {392, 500, 70, 80},
+    {300, 300, 110, 110},
+    {860, 356, 120, 120},
+    {915, 462, 90, 60},
+    {190, 296, 110, 120},
+    {700, 592, 130, 90},
+    {108, 520, 120, 120},
+    {440, 290, 80, 90},
+    {530, 330, 70, 130},
+    {845, 264, 160, 44},
+    {612, 584, 90, 60},
+    {845, 302, 130, 50},
+    {248, 582, 120, 70},
+    {500, 588, 130, 70},
+    {878, 610, 120, 70},
+    {748, 212, 170, 110},
+    {362, 196, 80, 150},
+    {400, 378, 150, 50},
+    {150, 424, 100, 120},
+    {565, 172, 80, 110},
 };
 
 // The river from the falls to the lake, and the lake itself.
-const double kRiver[][2] = {{748, 250}, {712, 300}, {660, 362}, {610, 406}, {548, 398},
-                            {478, 388}, {408, 410}, {352, 432}, {318, 444}};
+const double kRiver[][2] = {
+    {748, 250}, {712, 300}, {660, 362}, {610, 406}, {548, 398}, {478, 388}, {408, 410}, {352, 432}, {318, 444}};
 constexpr double kLakeX = 285, kLakeY = 452, kLakeRx = 78, kLakeRy = 46;
 constexpr double kMountainX = 565, kMountainY = 212;
 const MapSpot kWindmill{860, 386, 60, 90};
@@ -101,8 +122,8 @@ void Tree(cairo_t* cr, double x, double base, double r, const Rgba& leaf, uint64
         }
 }
 
-void House(cairo_t* cr, double x, double base, double w, double h, const Rgba& wall, const Rgba& roof,
-           bool chimney = false) {
+void House(
+    cairo_t* cr, double x, double base, double w, double h, const Rgba& wall, const Rgba& roof, bool chimney = false) {
     GroundShadow(cr, x + w * 0.15, base, w * 0.65, h * 0.14);
     const double left = x - w / 2, wallTop = base - h * 0.55;
     cairo_rectangle(cr, left, wallTop, w, h * 0.55);
@@ -133,8 +154,8 @@ void House(cairo_t* cr, double x, double base, double w, double h, const Rgba& w
     }
 }
 
-void StoneTower(cairo_t* cr, double x, double base, double w, double h, const Rgba& stone, const Rgba& roof,
-                bool roofOn) {
+void StoneTower(
+    cairo_t* cr, double x, double base, double w, double h, const Rgba& stone, const Rgba& roof, bool roofOn) {
     GroundShadow(cr, x + w * 0.3, base, w * 0.9, w * 0.25);
     cairo_move_to(cr, x - w / 2, base);
     cairo_line_to(cr, x - w * 0.42, base - h * 0.72);
@@ -143,7 +164,7 @@ void StoneTower(cairo_t* cr, double x, double base, double w, double h, const Rg
     cairo_close_path(cr);
     cairo_pattern_t* p = cairo_pattern_create_linear(x - w / 2, 0, x + w / 2, 0);
     cairo_pattern_add_color_stop_rgb(p, 0, Mix(stone, Hex("#ffffff"), 0.25).r, Mix(stone, Hex("#ffffff"), 0.25).g,
-                                     Mix(stone, Hex("#ffffff"), 0.25).b);
+        Mix(stone, Hex("#ffffff"), 0.25).b);
     cairo_pattern_add_color_stop_rgb(p, 1, stone.r * 0.6, stone.g * 0.6, stone.b * 0.6);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
@@ -304,7 +325,7 @@ void DrawThing(cairo_t* cr, int item, double w, double h) {
         break;
     }
     case 2: Flowers(cr, cx, h / 2, w - 16, h - 14, 60, seed, false); break;  // flowers for the gardens
-    case 3: {  // the mill by the river
+    case 3: {                                                                // the mill by the river
         House(cr, cx - 10, base, w * 0.55, h * 0.75, Hex("#e8d8b0"), Hex("#b04a30"));
         const double wx = cx + w * 0.28, wy = base - h * 0.3, r = h * 0.28;
         CirclePath(cr, wx, wy, r);
@@ -323,7 +344,7 @@ void DrawThing(cairo_t* cr, int item, double w, double h) {
         break;
     }
     case 4: Lantern(cr, cx, base, h * 0.62, true); break;  // a lantern for the path
-    case 5:  // the baker's little house
+    case 5:                                                // the baker's little house
         House(cr, cx, base, w * 0.8, h * 0.85, Hex("#f4e2b8"), Hex("#c8582e"), true);
         CirclePath(cr, cx + w * 0.33, base - h * 0.55, 7);
         FillOutlined(cr, Hex("#e0a050"), 1.0);
@@ -503,7 +524,7 @@ void DrawThing(cairo_t* cr, int item, double w, double h) {
         cairo_stroke(cr);
         break;
     case 17: Flowers(cr, cx, h / 2, w - 12, h - 10, 38, seed, true); break;  // roses for the castle
-    case 18: {  // a cart for the farmer
+    case 18: {                                                               // a cart for the farmer
         GroundShadow(cr, cx, base - 2, w * 0.45, 5);
         cairo_move_to(cr, cx - 30, base - 34);
         cairo_curve_to(cr, cx - 20, base - 52, cx + 20, base - 52, cx + 30, base - 34);
@@ -669,12 +690,18 @@ void DrawRuin(cairo_t* cr, int item, double w, double h) {
         cairo_restore(cr);
         FillOutlined(cr, Hex("#4a3020"), 1.0);
         break;
-    case 16: StoneTower(cr, cx, base, w * 0.7, h * 0.55, Hex("#a89880"), Hex("#000000"), false);
-             Rubble(cr, cx, base, w * 0.9, seed); break;
-    case 24: StoneTower(cr, cx, base, w * 0.6, h * 0.4, Hex("#8a8098"), Hex("#000000"), false);
-             Rubble(cr, cx, base, w * 0.9, seed); break;
-    case 12: StoneTower(cr, cx - w * 0.22, base, w * 0.28, h * 0.45, Hex("#a8a090"), Hex("#000000"), false);
-             Rubble(cr, cx + 10, base, w * 0.7, seed); break;
+    case 16:
+        StoneTower(cr, cx, base, w * 0.7, h * 0.55, Hex("#a89880"), Hex("#000000"), false);
+        Rubble(cr, cx, base, w * 0.9, seed);
+        break;
+    case 24:
+        StoneTower(cr, cx, base, w * 0.6, h * 0.4, Hex("#8a8098"), Hex("#000000"), false);
+        Rubble(cr, cx, base, w * 0.9, seed);
+        break;
+    case 12:
+        StoneTower(cr, cx - w * 0.22, base, w * 0.28, h * 0.45, Hex("#a8a090"), Hex("#000000"), false);
+        Rubble(cr, cx + 10, base, w * 0.7, seed);
+        break;
     case 20: {  // a dried, cracked pond
         cairo_save(cr);
         cairo_translate(cr, cx, h / 2);
@@ -796,9 +823,8 @@ void PaintTerrain(Picture& p) {
     std::vector<float> height(static_cast<size_t>(w) * h);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x)
-            height[static_cast<size_t>(y) * w + x] =
-                static_cast<float>(terrain.Land(x, y) * 0.6 + terrain.Mountain(x, y) * 1.4 +
-                                   0.05 * terrain.detail.Fractal(x * 0.03, y * 0.03, 3));
+            height[static_cast<size_t>(y) * w + x] = static_cast<float>(terrain.Land(x, y) * 0.6 +
+                terrain.Mountain(x, y) * 1.4 + 0.05 * terrain.detail.Fractal(x * 0.03, y * 0.03, 3));
     uint32_t* px = p.Pixels();
     const Rgba deep = Hex("#1d4a8a"), shallow = Hex("#3a9ac8"), foam = Hex("#dff4ff"), sand = Hex("#ecd89c");
     const Rgba meadow = Hex("#94c850"), lush = Hex("#5a9c34"), rock = Hex("#8a7a6a"), snow = Hex("#f4f8ff");
@@ -908,7 +934,9 @@ void PaintForests(cairo_t* cr) {
     Terrain terrain;
     Rng rng = Rng::ForName("valley forests");
     // Clusters of trees where the land is lush, away from the roads' places and everything the shop sells.
-    struct Tuft { double x, y, r; };
+    struct Tuft {
+        double x, y, r;
+    };
     std::vector<Tuft> tufts;
     for (int i = 0; i < 3000 && tufts.size() < 260; ++i) {
         const double x = rng.Range(40, 990), y = rng.Range(90, 700);

@@ -67,7 +67,8 @@ Picture SlotPicture(int size, bool hover) {
         cairo_pattern_destroy(glow);
     }
     CirclePath(cr, c, c, c - 6);
-    BallGradient(cr, c * 0.7, c * 0.6, c * 1.3, hover ? Hex("#e8a860") : Hex("#c88a4a"), Hex("#8a5228"), Hex("#5a3018"));
+    BallGradient(
+        cr, c * 0.7, c * 0.6, c * 1.3, hover ? Hex("#e8a860") : Hex("#c88a4a"), Hex("#8a5228"), Hex("#5a3018"));
     cairo_fill_preserve(cr);
     GoldStroke(cr, 0, size, 3);
     CirclePath(cr, c, c, c - 13);
@@ -262,8 +263,7 @@ bool WriteMapScreen(DataTree& tree) {
         const int w = wide ? 170 : 124, h = wide ? 50 : 42;
         const char* suffix[] = {"", "hover", "down"};
         for (int s = 0; s < 3; ++s)
-            parts.Add(std::string(prefix) + suffix[s],
-                      ButtonPicture(w, h, ButtonState(s), {}, Rng::HashName(prefix)));
+            parts.Add(std::string(prefix) + suffix[s], ButtonPicture(w, h, ButtonState(s), {}, Rng::HashName(prefix)));
     }
     parts.Add("mapslot", SlotPicture(86, false));
     parts.Add("mapslothover", SlotPicture(86, true));
@@ -290,9 +290,9 @@ bool WriteMapScreen(DataTree& tree) {
         if (ReplacesRuin(i)) scene.ImageElement("ruin" + TwoDigits(i), "ruin" + TwoDigits(i));
     }
     for (const char* name : {"guibackleft", "guibackright", "guibacktopleft", "guibacktopright", "guibacktopcenter",
-                             "guibuyback", "guibuytooltip", "mapbtnhover", "mapbtndown", "mapwidehover",
-                             "mapwidedown", "mapslothover", "maptrophyhover", "mapclosehover", "valid", "mapcoin",
-                             "satisfygaugeglass", "satisfygauge", "arrowblue", "logoback"})
+             "guibuyback", "guibuytooltip", "mapbtnhover", "mapbtndown", "mapwidehover", "mapwidedown", "mapslothover",
+             "maptrophyhover", "mapclosehover", "valid", "mapcoin", "satisfygaugeglass", "satisfygauge", "arrowblue",
+             "logoback"})
         scene.ImageElement(name, name);
     for (const char* c = kTitleLetters; *c; ++c) {
         scene.ImageElement(std::string(1, *c), std::string(1, *c));
@@ -366,7 +366,8 @@ bool WriteMapScreen(DataTree& tree) {
 
     // The buy tooltip, hidden off the screen until a slot is clicked.
     level.Add("guibuytooltip", "guibuytooltip").At(-132, -800).Layer(6).NoBody();
-    fileButton({"guibuyclose", "mapclose", -132 + 98, -800 + 44, nullptr, 13, 13}, "mapclosehover", nullptr, nullptr, 6);
+    fileButton(
+        {"guibuyclose", "mapclose", -132 + 98, -800 + 44, nullptr, 13, 13}, "mapclosehover", nullptr, nullptr, 6);
     fileButton({"btnbuy", "mapbtn", -132, -827, "mapbuy", 62, 21}, "mapbtnhover", "mapbtndown", nullptr, 6);
     fileButton({"btnnobuy", "mapbtn", -132, -1000, "mapnobuy", 62, 21}, "mapbtnhover", "mapbtndown", nullptr, 6);
     level.Add("buymoneyico", "mapcoin").At(-132 - 20, -800 + 8).Layer(7).NoBody();

@@ -21,8 +21,8 @@ using Curve = std::function<double(double t)>;  // a value over time in seconds
 Mono Tone(Oscillator::Wave wave, double seconds, const Curve& hz, const Curve& amplitude);
 
 // White noise through a filter whose centre moves along `hz`, shaped by `amplitude`.
-Mono FilteredNoise(Biquad::Shape shape, double seconds, const Curve& hz, double q, const Curve& amplitude,
-                   Random& random);
+Mono FilteredNoise(
+    Biquad::Shape shape, double seconds, const Curve& hz, double q, const Curve& amplitude, Random& random);
 
 // A glide between two values: exponential in between, held outside [0, seconds].
 Curve Glide(double from, double to, double seconds);

@@ -21,13 +21,12 @@ double MeasureLoudness(const std::vector<const Mono*>& channels, LoudnessMeasure
 double PeakDb(const std::vector<const Mono*>& channels);
 
 // Scales the channels to the target loudness, then limits their peaks to the ceiling (dBFS).
-void NormaliseLoudness(const std::vector<Mono*>& channels, double targetLufs, LoudnessMeasure measure,
-                       double ceilingDb, bool loop = false);
+void NormaliseLoudness(const std::vector<Mono*>& channels, double targetLufs, LoudnessMeasure measure, double ceilingDb,
+    bool loop = false);
 
 // Gain reduction that keeps every peak under the ceiling; the gain slides into and out of each peak. For a loop
 // the slides run across the seam, so its two sides get the same gain.
-void LimitPeaks(const std::vector<Mono*>& channels, double ceilingDb, bool loop = false,
-                double releaseSeconds = 0.15);
+void LimitPeaks(const std::vector<Mono*>& channels, double ceilingDb, bool loop = false, double releaseSeconds = 0.15);
 
 inline double DbToGain(double db) { return std::pow(10.0, db / 20.0); }
 

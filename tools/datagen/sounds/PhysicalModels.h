@@ -16,9 +16,9 @@ namespace sounds {
 Mono PluckString(double hz, double seconds, double brightness, double decay60, Random& random);
 
 struct Mode {
-  double ratio;    // frequency relative to the fundamental
-  double gain;     // relative amplitude
-  double decay60;  // seconds to fall by 60 dB
+    double ratio;    // frequency relative to the fundamental
+    double gain;     // relative amplitude
+    double decay60;  // seconds to fall by 60 dB
 };
 
 // A body struck once: the sum of its modes, each a decaying sine, with a short mallet attack.

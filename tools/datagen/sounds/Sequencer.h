@@ -13,33 +13,33 @@
 namespace sounds {
 
 struct Note {
-  double beat;    // start, in beats from the song's start
-  double length;  // held, in beats
-  int pitch;      // MIDI note number
-  float velocity = 1.0f;
+    double beat;    // start, in beats from the song's start
+    double length;  // held, in beats
+    int pitch;      // MIDI note number
+    float velocity = 1.0f;
 };
 
 struct Part {
-  Instrument instrument;
-  float gain;
-  float pan;
-  std::vector<Note> notes;
+    Instrument instrument;
+    float gain;
+    float pan;
+    std::vector<Note> notes;
 };
 
 struct Song {
-  std::string name;  // seeds the random voices
-  double bpm = 90.0;
-  int beatsPerBar = 4;
-  int bars = 16;
-  bool loop = true;          // a loop wraps every tail onto its start; otherwise the song rings out
-  double tailSeconds = 3.0;  // how long a song that does not loop rings after its last bar
-  double roomSize = 0.6, damping = 0.4;
-  float reverbWet = 0.25f;
-  double presenceDb = 4.0;  // lift around 3 kHz, so the tunes and the attacks sparkle over the warm voices
-  std::vector<Part> parts;
+    std::string name;  // seeds the random voices
+    double bpm = 90.0;
+    int beatsPerBar = 4;
+    int bars = 16;
+    bool loop = true;          // a loop wraps every tail onto its start; otherwise the song rings out
+    double tailSeconds = 3.0;  // how long a song that does not loop rings after its last bar
+    double roomSize = 0.6, damping = 0.4;
+    float reverbWet = 0.25f;
+    double presenceDb = 4.0;  // lift around 3 kHz, so the tunes and the attacks sparkle over the warm voices
+    std::vector<Part> parts;
 
-  double SecondsPerBeat() const { return 60.0 / bpm; }
-  size_t LengthFrames() const { return SecondsToFrames(bars * beatsPerBar * SecondsPerBeat()); }
+    double SecondsPerBeat() const { return 60.0 / bpm; }
+    size_t LengthFrames() const { return SecondsToFrames(bars * beatsPerBar * SecondsPerBeat()); }
 };
 
 // Renders every part. A loop is exactly LengthFrames() long and its end runs on into its start with no seam:

@@ -20,8 +20,8 @@ namespace {
 const char* const kDisplayFace = "/usr/share/fonts/truetype/leckerli-one/LeckerliOne-Regular.ttf";
 const char* const kBodyFace = "/usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf";
 
-void Hills(cairo_t* cr, int w, int h, double base, double amplitude, double phase, const Rgba& top,
-           const Rgba& bottom) {
+void Hills(
+    cairo_t* cr, int w, int h, double base, double amplitude, double phase, const Rgba& top, const Rgba& bottom) {
     cairo_move_to(cr, 0, h);
     for (int x = 0; x <= w; x += 8) {
         const double y = base - amplitude * (0.6 * std::sin(x * 0.006 + phase) + 0.4 * std::sin(x * 0.017 + phase * 2));

@@ -65,7 +65,7 @@ void Glow(cairo_t* cr, double x, double y, double radius, const Rgba& c, double 
 
 // A rolling ridge across the whole pair, outlined like an ink drawing.
 void Ridge(cairo_t* cr, const Noise& noise, double base, double amplitude, double frequency, const Rgba& top,
-           const Rgba& bottom, double outline) {
+    const Rgba& bottom, double outline) {
     cairo_move_to(cr, -10, kHeight + 10);
     for (int x = -10; x <= kPairWidth + 10; x += 6) {
         const double y = base - amplitude * (0.5 + 0.5 * noise.Fractal(x * frequency, base * 0.01, 3));
@@ -88,10 +88,10 @@ void RiverPath(cairo_t* cr, double widthScale) {
     cairo_move_to(cr, xs[0] - ws[0] * widthScale, ys[0]);
     for (int i = 1; i < 7; ++i)
         cairo_curve_to(cr, xs[i - 1] - ws[i - 1] * widthScale, (ys[i - 1] + ys[i]) / 2, xs[i] - ws[i] * widthScale,
-                       (ys[i - 1] + ys[i]) / 2, xs[i] - ws[i] * widthScale, ys[i]);
+            (ys[i - 1] + ys[i]) / 2, xs[i] - ws[i] * widthScale, ys[i]);
     for (int i = 6; i >= 1; --i)
         cairo_curve_to(cr, xs[i] + ws[i] * widthScale, (ys[i - 1] + ys[i]) / 2, xs[i - 1] + ws[i - 1] * widthScale,
-                       (ys[i - 1] + ys[i]) / 2, xs[i - 1] + ws[i - 1] * widthScale, ys[i - 1]);
+            (ys[i - 1] + ys[i]) / 2, xs[i - 1] + ws[i - 1] * widthScale, ys[i - 1]);
     cairo_close_path(cr);
 }
 
@@ -104,8 +104,8 @@ void River(cairo_t* cr, const Mood& m) {
     cairo_stroke(cr);
 }
 
-const Rgba kGemColours[] = {Hex("#ff4d6d"), Hex("#4dc3ff"), Hex("#7dff6a"), Hex("#ffd84d"), Hex("#c77dff"),
-                            Hex("#ff9f43")};
+const Rgba kGemColours[] = {
+    Hex("#ff4d6d"), Hex("#4dc3ff"), Hex("#7dff6a"), Hex("#ffd84d"), Hex("#c77dff"), Hex("#ff9f43")};
 
 // The valley's gems along the river: bright and glowing, or grey and dull once the magic has gone.
 void Gems(cairo_t* cr, const std::string& seed, double glow, double colour, int count) {
@@ -139,16 +139,15 @@ void Tree(cairo_t* cr, double x, double y, double s, const Rgba& leaves, const R
     for (int i = 0; i < 3; ++i) {
         CirclePath(cr, x + (i - 1) * 9 * s, y - 28 * s - (i == 1 ? 8 * s : 0), 13 * s);
     }
-    BallGradient(cr, x - 8 * s, y - 44 * s, 30 * s, Mix(leaves, Hex("#ffffff"), 0.25), leaves,
-                 Mix(leaves, Hex("#000000"), 0.4));
+    BallGradient(
+        cr, x - 8 * s, y - 44 * s, 30 * s, Mix(leaves, Hex("#ffffff"), 0.25), leaves, Mix(leaves, Hex("#000000"), 0.4));
     cairo_fill_preserve(cr);
     SetSource(cr, outline);
     cairo_set_line_width(cr, 1.6);
     cairo_stroke(cr);
 }
 
-void Trees(cairo_t* cr, const std::string& seed, double y0, double y1, int count, const Rgba& leaves,
-           double light) {
+void Trees(cairo_t* cr, const std::string& seed, double y0, double y1, int count, const Rgba& leaves, double light) {
     Rng rng = Rng::ForName(seed);
     const Rgba outline = Mix(kOutline, Hex("#000000"), 1 - light);
     for (int i = 0; i < count; ++i) {
@@ -162,7 +161,8 @@ void Cottage(cairo_t* cr, double x, double y, double s, double light, bool lit) 
     cairo_save(cr);
     cairo_translate(cr, x, y);
     cairo_scale(cr, s, s);
-    const Rgba wall = Mix(Hex("#f0d8a8"), Hex("#3a3a50"), 1 - light), roof = Mix(Hex("#b8442a"), Hex("#2a2030"), 1 - light);
+    const Rgba wall = Mix(Hex("#f0d8a8"), Hex("#3a3a50"), 1 - light),
+               roof = Mix(Hex("#b8442a"), Hex("#2a2030"), 1 - light);
     cairo_rectangle(cr, -22, -26, 44, 26);
     SetSource(cr, wall);
     cairo_fill_preserve(cr);
@@ -229,7 +229,7 @@ void Tower(cairo_t* cr, double x, double y, double light, bool lit) {
     cairo_line_to(cr, x + 46, y - 262);
     cairo_close_path(cr);
     VerticalGradient(cr, y - 370, y - 262, Mix(Hex("#8a4ad0"), Hex("#201838"), 1 - light),
-                     Mix(Hex("#4a2080"), Hex("#100820"), 1 - light));
+        Mix(Hex("#4a2080"), Hex("#100820"), 1 - light));
     cairo_fill_preserve(cr);
     SetSource(cr, kOutline);
     cairo_set_line_width(cr, 2.5);
@@ -402,12 +402,13 @@ void Lightning(cairo_t* cr, const std::string& seed, double x, double y, double 
 }
 
 // Heavy clouds: overlapping puffs, lit from the upper left.
-void Clouds(cairo_t* cr, const std::string& seed, int count, double y0, double y1, const Rgba& light,
-            const Rgba& dark, double alpha) {
+void Clouds(cairo_t* cr, const std::string& seed, int count, double y0, double y1, const Rgba& light, const Rgba& dark,
+    double alpha) {
     Rng rng = Rng::ForName(seed);
     for (int i = 0; i < count; ++i) {
         const double x = rng.Range(-60, kPairWidth + 60), y = rng.Range(y0, y1), r = rng.Range(50, 110);
-        for (int k = 0; k < 4; ++k) CirclePath(cr, x + (k - 1.5) * r * 0.6, y + (k % 2) * r * 0.15, r * (0.6 + 0.1 * k));
+        for (int k = 0; k < 4; ++k)
+            CirclePath(cr, x + (k - 1.5) * r * 0.6, y + (k % 2) * r * 0.15, r * (0.6 + 0.1 * k));
         cairo_pattern_t* g = cairo_pattern_create_radial(x - r * 0.4, y - r * 0.6, r * 0.1, x, y, r * 1.4);
         cairo_pattern_add_color_stop_rgba(g, 0, light.r, light.g, light.b, alpha);
         cairo_pattern_add_color_stop_rgba(g, 1, dark.r, dark.g, dark.b, alpha);
@@ -451,8 +452,8 @@ void Sparkles(cairo_t* cr, const std::string& seed, int count, double y0, double
 // Painted-paper grain and a soft vignette over the whole picture.
 void Finish(Picture& p, const std::string& seed, double vignette) {
     cairo_t* cr = p.Cr();
-    cairo_pattern_t* v = cairo_pattern_create_radial(kPairWidth / 2.0, kHeight * 0.45, kHeight * 0.35,
-                                                     kPairWidth / 2.0, kHeight * 0.45, kPairWidth * 0.62);
+    cairo_pattern_t* v = cairo_pattern_create_radial(
+        kPairWidth / 2.0, kHeight * 0.45, kHeight * 0.35, kPairWidth / 2.0, kHeight * 0.45, kPairWidth * 0.62);
     cairo_pattern_add_color_stop_rgba(v, 0, 0.1, 0.05, 0.02, 0);
     cairo_pattern_add_color_stop_rgba(v, 1, 0.1, 0.05, 0.02, vignette);
     cairo_set_source(cr, v);
@@ -490,7 +491,7 @@ Picture ValleyBefore() {
     Picture p(kPairWidth, kHeight);
     cairo_t* cr = p.Cr();
     const Mood m{Hex("#7ab8f0"), Hex("#ffe8b0"), Hex("#8fb4a4"), Hex("#7ab060"), Hex("#5a9a40"), Hex("#2e6a28"),
-                 Hex("#3a9ad8"), 1.0};
+        Hex("#3a9ad8"), 1.0};
     SkyGradient(cr, m);
     Glow(cr, 900, 190, 260, Hex("#fff4c0"), 0.8);
     CirclePath(cr, 900, 190, 46);
@@ -512,7 +513,7 @@ Picture StormNight() {
     Picture p(kPairWidth, kHeight);
     cairo_t* cr = p.Cr();
     const Mood m{Hex("#0e0c24"), Hex("#3a2a58"), Hex("#2a2a48"), Hex("#20283a"), Hex("#1a2a28"), Hex("#0a1410"),
-                 Hex("#203048"), 0.2};
+        Hex("#203048"), 0.2};
     SkyGradient(cr, m);
     Clouds(cr, "storm clouds", 14, 20, 260, Hex("#5a5a80"), Hex("#14142a"), 0.95);
     Lightning(cr, "bolt one", 300, 80, 330);
@@ -542,7 +543,7 @@ Picture MagiciansCall() {
     Picture p(kPairWidth, kHeight);
     cairo_t* cr = p.Cr();
     const Mood m{Hex("#4a5a78"), Hex("#9aa8b8"), Hex("#7a8898"), Hex("#6a7a70"), Hex("#56685a"), Hex("#2e3a32"),
-                 Hex("#6a8098"), 0.55};
+        Hex("#6a8098"), 0.55};
     SkyGradient(cr, m);
     Clouds(cr, "rain clouds", 12, 10, 220, Hex("#b0b8c8"), Hex("#5a6478"), 0.9);
     Landscape(cr, m, Hex("#5a7a5a"));
@@ -573,11 +574,11 @@ Picture ValleyRestored() {
     Picture p(kPairWidth, kHeight);
     cairo_t* cr = p.Cr();
     const Mood m{Hex("#5aa8f0"), Hex("#fff0c8"), Hex("#94bca4"), Hex("#80c060"), Hex("#60a840"), Hex("#2e7028"),
-                 Hex("#40b0f0"), 1.0};
+        Hex("#40b0f0"), 1.0};
     SkyGradient(cr, m);
     // A rainbow behind the tower.
-    const Rgba bands[] = {Hex("#ff5a5a"), Hex("#ffa040"), Hex("#ffe050"), Hex("#70d060"), Hex("#50a0ff"),
-                          Hex("#9a70ff")};
+    const Rgba bands[] = {
+        Hex("#ff5a5a"), Hex("#ffa040"), Hex("#ffe050"), Hex("#70d060"), Hex("#50a0ff"), Hex("#9a70ff")};
     for (int i = 0; i < 6; ++i) {
         cairo_arc(cr, 760, 560, 420 - i * 14, kPi * 1.05, kPi * 1.95);
         cairo_set_source_rgba(cr, bands[i].r, bands[i].g, bands[i].b, 0.45);
@@ -603,7 +604,7 @@ Picture EveningFeast() {
     Picture p(kPairWidth, kHeight);
     cairo_t* cr = p.Cr();
     const Mood m{Hex("#3a3a8a"), Hex("#ffa860"), Hex("#8a6a9a"), Hex("#5a7a50"), Hex("#466a38"), Hex("#1e3a1a"),
-                 Hex("#d08a70"), 0.75};
+        Hex("#d08a70"), 0.75};
     SkyGradient(cr, m);
     Glow(cr, 560, 420, 320, Hex("#ffb060"), 0.7);
     // Fireworks of magic over the valley.
@@ -663,9 +664,8 @@ Picture StormCloud() {
             const double shade = 0.1 + 0.25 * (1.0 - y / 96.0);
             const int v = static_cast<int>(255 * shade * a);
             px[static_cast<size_t>(y) * p.Width() + x] = (static_cast<uint32_t>(255 * a) << 24) |
-                                                          (static_cast<uint32_t>(v) << 16) |
-                                                          (static_cast<uint32_t>(v) << 8) |
-                                                          static_cast<uint32_t>(std::min(255, v + 30 * static_cast<int>(a)));
+                (static_cast<uint32_t>(v) << 16) | (static_cast<uint32_t>(v) << 8) |
+                static_cast<uint32_t>(std::min(255, v + 30 * static_cast<int>(a)));
         }
     p.MarkDirty();
     return p;
@@ -705,8 +705,8 @@ Picture Half(const Picture& whole, int half) {
 constexpr int kSkipWidth = 120, kSkipHeight = 40;
 
 // The pictures, the skip button and the fonts of one cut-scene.
-bool WriteCutScene(DataTree& tree, const std::string& name, const std::vector<std::function<Picture()>>& pairs,
-                   bool storm) {
+bool WriteCutScene(
+    DataTree& tree, const std::string& name, const std::vector<std::function<Picture()>>& pairs, bool storm) {
     bool ok = true;
     SceneFile scene(name);
     // Each half is its own texture: they are shown whole and large.
@@ -724,7 +724,7 @@ bool WriteCutScene(DataTree& tree, const std::string& name, const std::vector<st
     Atlas parts(512);
     for (int s = 0; s < 3; ++s)
         parts.Add("skip0" + std::to_string(s + 1),
-                  ButtonPicture(kSkipWidth, kSkipHeight, ButtonState(s), ButtonLook{}, Rng::HashName("skip")));
+            ButtonPicture(kSkipWidth, kSkipHeight, ButtonState(s), ButtonLook{}, Rng::HashName("skip")));
     if (storm) {
         parts.Add("stormcloud", StormCloud());
         parts.Add("raindrop", RainDrop());
@@ -744,7 +744,7 @@ bool WriteCutScene(DataTree& tree, const std::string& name, const std::vector<st
         clouds.source = "stormcloud";
         clouds.directionX = 1.6;  // the wind drives them to the right at 160 px/s
         clouds.directionY = -0.2;
-        clouds.lifetime = 300;    // each fades over 3 s
+        clouds.lifetime = 300;  // each fades over 3 s
         clouds.emitterDelay = 220;
         clouds.particleSize = 1.6;
         clouds.sizeVariation = 60;
@@ -755,9 +755,9 @@ bool WriteCutScene(DataTree& tree, const std::string& name, const std::vector<st
         ParticleSettings rain;
         rain.source = "raindrop";
         rain.directionX = 1.2;
-        rain.directionY = -9;     // about 900 px/s down, slanting with the wind
-        rain.lifetime = 90;       // each fades over 0.9 s
-        rain.emitterDelay = 1;    // one drop per frame from each emitter
+        rain.directionY = -9;   // about 900 px/s down, slanting with the wind
+        rain.lifetime = 90;     // each fades over 0.9 s
+        rain.emitterDelay = 1;  // one drop per frame from each emitter
         rain.particleSize = 1;
         rain.sizeVariation = 40;
         rain.boxX = 560;

@@ -18,8 +18,8 @@ struct BoardCell {
 struct BoardLayout {
     static constexpr int kColumns = 17, kRows = 13;
     int gamemode = 0;
-    int count = 0;      // moves (mode 3), 0 for the game's default
-    int totaltime = 0;  // seconds
+    int count = 0;                                               // moves (mode 3), 0 for the game's default
+    int totaltime = 0;                                           // seconds
     std::array<std::array<BoardCell, kRows>, kColumns> cells{};  // [column][row], row 0 at the top
     BoardCell& At(int column, int row) { return cells[column][row]; }
     const BoardCell& At(int column, int row) const { return cells[column][row]; }

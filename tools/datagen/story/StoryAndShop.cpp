@@ -89,8 +89,8 @@ std::vector<ShopItem> Items() {
     // plot shows it (tools/leveltune). The last, the crystal, costs what the Heart's return pays (entry 45):
     // it can only be bought then. 13900 in all, within what a player earns who wins each board with half
     // its time left and no coin.
-    static const int kPrices[28] = {100, 110, 125, 145, 165, 190, 215, 240, 270, 300, 330, 360, 395, 425, 460,
-        495, 535, 570, 610, 645, 685, 725, 765, 805, 850, 890, 935, 1560};
+    static const int kPrices[28] = {100, 110, 125, 145, 165, 190, 215, 240, 270, 300, 330, 360, 395, 425, 460, 495, 535,
+        570, 610, 645, 685, 725, 765, 805, 850, 890, 935, 1560};
     for (int price : kPrices) {
         ShopItem item;
         item.price = price;

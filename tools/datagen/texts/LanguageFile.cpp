@@ -70,9 +70,7 @@ bool ReadTable(const std::string& path, std::vector<Text>& texts, bool& ok) {
     return true;
 }
 
-bool IsSubtitle(const std::string& code) {
-    return code.rfind("introtxt", 0) == 0 || code.rfind("endingtxt", 0) == 0;
-}
+bool IsSubtitle(const std::string& code) { return code.rfind("introtxt", 0) == 0 || code.rfind("endingtxt", 0) == 0; }
 
 // The texts as one XML file; false (reported) for a code given twice or a text the game cannot show.
 bool LanguageXml(const std::vector<Text>& texts, std::string& xml) {
@@ -82,7 +80,7 @@ bool LanguageXml(const std::vector<Text>& texts, std::string& xml) {
     for (const Text& t : texts) {
         if (seen.count(t.code)) {
             std::fprintf(stderr, "datagen: %s: %s is also defined at %s\n", t.origin.c_str(), t.code.c_str(),
-                         seen[t.code].c_str());
+                seen[t.code].c_str());
             ok = false;
             continue;
         }
