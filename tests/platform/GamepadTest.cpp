@@ -5,6 +5,7 @@
 // the left stick become the game's pad buttons, the stick also as the D-pad, pads come and go.
 
 #include "platform/Platform.h"
+#include "support/VirtualPad.h"
 
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
@@ -23,18 +24,7 @@ protected:
         if (index >= 0) SDL_JoystickDetachVirtual(index);
         platform::CloseGamepads();
     }
-    void Plug() {
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Test pad";
-        index = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(index, 0) << SDL_GetError();
-        joystick = SDL_JoystickOpen(index);
-        ASSERT_NE(joystick, nullptr) << SDL_GetError();
-    }
+    void Plug() { PlugVirtualPad(index, joystick); }
     void Unplug() {
         SDL_JoystickClose(joystick);
         joystick = nullptr;

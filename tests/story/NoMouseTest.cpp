@@ -20,6 +20,7 @@
 #include "support/KeyBoardPlayer.h"
 #include "support/KeyPointerDriver.h"
 #include "support/StoryRun.h"
+#include "support/VirtualPad.h"
 
 #include <SDL2/SDL.h>
 
@@ -43,16 +44,7 @@ protected:
     // The pad plugged in once the game reads its controllers.
     void PlugPad() {
         ASSERT_TRUE(Runner()->Context().EnableGamepads());
-        SDL_VirtualJoystickDesc desc{};
-        desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
-        desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
-        desc.naxes = SDL_CONTROLLER_AXIS_MAX;
-        desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
-        desc.name = "Test pad";
-        padIndex = SDL_JoystickAttachVirtualEx(&desc);
-        ASSERT_GE(padIndex, 0) << SDL_GetError();
-        pad = SDL_JoystickOpen(padIndex);
-        ASSERT_NE(pad, nullptr);
+        PlugVirtualPad(padIndex, pad);
     }
     // The key as the keyboard gives it, or as the pad's button standing for it.
     void Key(int key, bool pressed, wchar_t character) {

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -61,6 +62,12 @@ TEST(LayoutPicker, PicksTheFirstTheLeastWorkTheQuickestAndTheBusiestOfAMode) {
         EXPECT_EQ(PickLayout(table, c.mode, c.pick), c.expected)
             << "mode " << c.mode << ", pick " << static_cast<int>(c.pick);
     }
+    // Preferred layouts (the story's) come first, in their order, when one is of the mode.
+    const std::vector<int32_t> story = {30, 20, 7};
+    EXPECT_EQ(PickLayout(table, GameMode::kMoveCount, LayoutPick::Quickest, story), 20);
+    EXPECT_EQ(PickLayout(table, GameMode::kNormal, LayoutPick::First, story), 7);
+    EXPECT_EQ(PickLayout(table, GameMode::kCage, LayoutPick::First, story), -1);
+    EXPECT_EQ(PickLayout(table, GameMode::kNormal, LayoutPick::First, {30, 21}), 0);  // none of the mode
     // Without the busy one, the least work among equals is the first of them.
     *table.Record(12) = LayoutRecord{};
     EXPECT_EQ(PickLayout(table, GameMode::kNormal, LayoutPick::LeastWork), 7);

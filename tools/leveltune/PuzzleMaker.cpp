@@ -4,6 +4,7 @@
 #include "PuzzleMaker.h"
 
 #include "board/rules/BoardCodes.h"
+#include "story/PuzzlePieces.h"
 
 #include <algorithm>
 #include <atomic>
@@ -210,15 +211,7 @@ LayoutRecord PuzzleRecord(const std::vector<std::string>& rows, int32_t firstCol
             if (piece == '.') continue;
             LayoutCell& cell = record.Cell(c, r);
             cell.back = BackCode::kClear;
-            switch (piece) {
-            case 'b': cell.middle = MiddleCode::kSmallBomb; break;
-            case 'B': cell.middle = MiddleCode::kLargeBomb; break;
-            case 'u': cell.middle = MiddleCode::kRocketUp; break;
-            case 'd': cell.middle = MiddleCode::kRocketDown; break;
-            case 'r': cell.middle = MiddleCode::kRocketRight; break;
-            case 'l': cell.middle = MiddleCode::kRocketLeft; break;
-            default: cell.middle = piece >= '1' && piece <= '5' ? piece - '0' : MiddleCode::kEmpty; break;
-            }
+            cell.middle = PuzzlePieceCode(piece);
             cell.front = front == 'c' ? FrontCode::kChain
                 : front == 'C'        ? FrontCode::kDoubleChain
                 : front == 'g'        ? FrontCode::kGlass

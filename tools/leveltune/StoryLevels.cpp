@@ -8,6 +8,7 @@
 #include "screens/HiddenScene.h"
 #include "screens/LevelPay.h"
 #include "screens/MapScene.h"
+#include "storydriver/LayoutPicker.h"
 
 #include <algorithm>
 #include <set>
@@ -39,17 +40,8 @@ std::vector<int32_t> SampleLayouts(const LevelData& data) {
     std::vector<int32_t> sample;
     const std::vector<int32_t> story = ReachableLayouts(data);
     for (int32_t mode = GameMode::kNormal; mode <= GameMode::kCage; ++mode) {
-        auto hasMode = [&](int32_t index) { return data.Layouts().Record(index)->gamemode == mode; };
-        auto found = std::find_if(story.begin(), story.end(), hasMode);
-        if (found != story.end()) {
-            sample.push_back(*found);
-            continue;
-        }
-        for (int32_t i = 0; i < LayoutTable::kRecordCount; ++i) {
-            if (!hasMode(i)) continue;
-            sample.push_back(i);
-            break;
-        }
+        const int index = PickLayout(data.Layouts(), mode, LayoutPick::First, story);
+        if (index >= 0) sample.push_back(index);
     }
     return sample;
 }

@@ -28,7 +28,11 @@ int Obstacles(const LayoutRecord& record) {
 
 }  // namespace
 
-int PickLayout(const LayoutTable& layouts, int32_t gameMode, LayoutPick pick) {
+int PickLayout(const LayoutTable& layouts, int32_t gameMode, LayoutPick pick, const std::vector<int32_t>& preferred) {
+    for (int32_t i : preferred) {
+        const LayoutRecord* record = layouts.Record(i);
+        if (record && record->gamemode == gameMode) return i;
+    }
     int best = -1;
     double bestCost = 1e9;
     int bestCount = -1;

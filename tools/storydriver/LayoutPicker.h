@@ -8,6 +8,7 @@
 #include "board/rules/BoardCodes.h"  // the game modes
 
 #include <cstdint>
+#include <vector>
 
 class LayoutTable;
 struct LayoutRecord;
@@ -23,5 +24,7 @@ enum class LayoutPick {
 int LayoutWork(const LayoutRecord& record);
 
 // The chosen layout of the game mode; -1 when the table has none (Quickest also leaves out layouts
-// without work).
-int PickLayout(const LayoutTable& layouts, int32_t gameMode, LayoutPick pick);
+// without work). preferred: layouts to take first, in their order (the story's, for one); the pick
+// chooses only when none of them is of the game mode.
+int PickLayout(
+    const LayoutTable& layouts, int32_t gameMode, LayoutPick pick, const std::vector<int32_t>& preferred = {});

@@ -2,6 +2,7 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "story/LayoutMaker.h"
+#include "story/PuzzlePieces.h"
 
 #include "Modules.h"
 #include "common/DataTree.h"
@@ -352,15 +353,7 @@ void Puzzle(BoardLayout& layout, int board) {
             if (piece == '.' || c < 1 || c > 15 || r < 1) continue;
             BoardCell& cell = layout.At(c, r);
             cell.back = BackCode::kClear;
-            switch (piece) {
-            case 'b': cell.middle = MiddleCode::kSmallBomb; break;
-            case 'B': cell.middle = MiddleCode::kLargeBomb; break;
-            case 'u': cell.middle = MiddleCode::kRocketUp; break;
-            case 'd': cell.middle = MiddleCode::kRocketDown; break;
-            case 'r': cell.middle = MiddleCode::kRocketRight; break;
-            case 'l': cell.middle = MiddleCode::kRocketLeft; break;
-            default: cell.middle = piece >= '1' && piece <= '5' ? piece - '0' : MiddleCode::kEmpty; break;
-            }
+            cell.middle = PuzzlePieceCode(piece);
             cell.front = front == 'c' ? FrontCode::kChain : front == 'C' ? FrontCode::kDoubleChain : FrontCode::kNone;
         }
     }
