@@ -84,6 +84,28 @@ TEST_F(DataCheckTest, GeneratedDataHasNoProblem) {
     EXPECT_NE(run.output.find("datacheck: 0 problems"), std::string::npos) << run.output;
 }
 
+// The voices stay English, but each language's pack carries its own cut-scene subtitles.
+TEST_F(DataCheckTest, EveryLanguageCarriesItsTranslatedSubtitles) {
+    const fs::path texts = SERAVIN_SOURCE_DIR "/tools/datagen/texts";
+    int checked = 0;
+    for (const auto& entry : fs::directory_iterator(texts)) {
+        const std::string stem = entry.path().stem().string();
+        if (stem.rfind("subtitles-", 0) != 0 || entry.path().extension() != ".tsv") continue;
+        const std::string pack = ReadAll(kStage + "/data/lang-" + stem.substr(10) + ".xml");
+        ASSERT_FALSE(pack.empty()) << stem << ": no language pack";
+        std::istringstream table(ReadAll(entry.path()));
+        for (std::string line; std::getline(table, line);) {
+            const size_t tab = line.find('\t');
+            if (line.empty() || line[0] == '#' || tab == std::string::npos) continue;
+            const std::string element =
+                "<text code=\"" + line.substr(0, tab) + "\">" + line.substr(tab + 1) + "</text>";
+            EXPECT_NE(pack.find(element), std::string::npos) << stem << ": " << element;
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no translated subtitles";
+}
+
 TEST_F(DataCheckTest, ReportsBrokenData) {
     // A copy of the generated files with one fault of each kind, packed the way the build packs.
     const fs::path stage = temporary / "stage", game = temporary / "game";

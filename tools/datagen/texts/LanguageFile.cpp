@@ -6,7 +6,8 @@
 // (the game lays it over the English file, so a code a language lacks is shown in English);
 // data/languages.xml: the languages, by code and by their own name. All written in UTF-8.
 // The intro and ending subtitles come from narration.tsv, the table the voices are made from, so
-// what the player reads in English is what the magician says.
+// what the player reads in English is what the magician says; subtitles-<code>.tsv translates them
+// (the voices stay English), and a line it lacks is shown in English.
 #include "Modules.h"
 #include "common/DataTree.h"
 #include "common/SceneFile.h"
@@ -173,6 +174,14 @@ bool WriteLanguage(DataTree& tree, const std::string& sources) {
             if (!isEnglish) present |= ReadTable(folder + "/" + table + "-" + language.code + ".tsv", texts, ok);
         // A listed language none of whose tables is there yet is left out of the game.
         if (!present) continue;
+        std::vector<Text> subtitles;
+        if (!isEnglish) ReadTable(folder + "/subtitles-" + language.code + ".tsv", subtitles, ok);
+        for (const Text& t : subtitles) {
+            if (IsSubtitle(t.code)) texts.push_back(t);
+            else
+                std::fprintf(
+                    stderr, "datagen: %s: %s is no cut-scene subtitle; left out\n", t.origin.c_str(), t.code.c_str());
+        }
         size_t characters = 0;
         if (!IsPlainXmlText(language.code + language.name) || !CountShownCharacters(language.name, characters)) {
             std::fprintf(
