@@ -230,3 +230,85 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
     EXPECT_LE(shop.Item(0)->price, 110);
     EXPECT_LE(prices, boardMoney + pictureMoney);
 }
+
+namespace {
+
+// The texts a story entry shows: the magician's lines on the map before the level, then the tutorial
+// popups its board opens (as LkLayout::RequestTutorials asks for them: by story level, then by mode).
+std::set<std::string> Explanations(const LkStory& entry, int storyLevel, int gamemode) {
+    // The story file names the lines story<entry>_<line>; the table holds them translated.
+    std::set<std::string> shown;
+    const std::string prefix = (storyLevel < 10 ? "story0" : "story") + std::to_string(storyLevel) + "_";
+    for (size_t line = 1; line <= entry.storyTexts.size(); ++line) shown.insert(prefix + std::to_string(line));
+    static const std::map<int, int> kStoryTutorials = {{1, 1}, {2, 8}, {3, 4}, {7, 256}};
+    static const std::map<int, int> kModeTutorials = {
+        {GameMode::kPuzzle, 32}, {GameMode::kDig, 64}, {GameMode::kMoveCount, 128}, {GameMode::kCage, 16}};
+    if (entry.levelType.rfind("swap", 0) == 0) {
+        if (auto it = kStoryTutorials.find(storyLevel); it != kStoryTutorials.end())
+            shown.insert("tutorial " + std::to_string(it->second));
+        if (auto it = kModeTutorials.find(gamemode); it != kModeTutorials.end())
+            shown.insert("tutorial " + std::to_string(it->second));
+    }
+    return shown;
+}
+
+}  // namespace
+
+// Nothing comes before it is explained: each challenge, obstacle and special piece is first met on a
+// level whose story lines or tutorial popup (or an earlier one's) explain it. Special pieces come with
+// the first board where a match of four can leave one (challenge boards of the normal and move-count
+// kinds) or where the layout places one, whichever is first.
+TEST_F(GameDataTest, EveryFeatureIsExplainedOnOrBeforeTheLevelThatBringsIt) {
+    StoryTable story;
+    ASSERT_TRUE(story.LoadStory("data/story.xml"));
+    auto layouts = std::make_unique<LayoutTable>();
+    ASSERT_TRUE(layouts->LoadBinary("data/layouts.bin"));
+    // The story line or tutorial popup that explains each feature (any one of them is enough).
+    const std::map<std::string, std::set<std::string>> kExplainedBy = {
+        {"special pieces", {"story01_3", "story03_2", "tutorial 4"}},
+        {"puzzle", {"story06_1", "tutorial 32"}},
+        {"dig", {"story08_2", "tutorial 64"}},
+        {"move count", {"story11_1", "tutorial 128"}},
+        {"cages", {"story14_1", "tutorial 16"}},
+        {"blockers", {"story04_2"}},
+        {"chains", {"story12_2"}},
+        {"double chains", {"story16_1"}},
+        {"glass", {"story10_1"}},
+        {"planks", {"story15_1"}},
+        {"earth", {"story07_2", "tutorial 256"}},
+    };
+    std::set<std::string> told, met;
+    for (int i = 0; i + 1 < story.Count(); ++i) {
+        const LkStory* entry = story.Entry(i);
+        SCOPED_TRACE("story entry " + std::to_string(i));
+        const bool board = entry->levelType.rfind("swap", 0) == 0;
+        const LayoutRecord* layout = board ? layouts->Record(entry->layout) : nullptr;
+        const std::set<std::string> shown = Explanations(*entry, i, layout ? layout->gamemode : -1);
+        told.insert(shown.begin(), shown.end());
+        if (!layout) continue;
+        std::set<std::string> features = Features(*layout);
+        if (layout->gamemode == GameMode::kNormal || layout->gamemode == GameMode::kMoveCount)
+            features.insert("special pieces");
+        for (const std::string& feature : features) {
+            if (!met.insert(feature).second) continue;
+            const auto explained = kExplainedBy.find(feature);
+            ASSERT_NE(explained, kExplainedBy.end()) << feature << " has no explanation in the table";
+            bool found = false;
+            for (const std::string& code : explained->second) found = found || told.count(code);
+            EXPECT_TRUE(found) << feature << " first comes here, before any of its explanations";
+        }
+    }
+    // Each explanation is a text the game has, and says how a special piece is set off as the board's
+    // rules do it: a double-click or a swap.
+    for (const auto& [feature, codes] : kExplainedBy) {
+        for (const std::string& code : codes) {
+            if (code.rfind("story", 0) == 0) {
+                EXPECT_STRNE(GetTextNarrow(code.c_str()), "undefined") << code;
+            }
+        }
+    }
+    for (const char* code : {"story01_3", "story03_2", "tutobonus-2"}) {
+        const std::string text = GetTextNarrow(code);
+        EXPECT_NE(text.find("twice"), std::string::npos) << code << ": " << text;
+    }
+}
