@@ -15,16 +15,19 @@
 #include "dialogs/RecapSource.h"
 #include "game/ProfileStore.h"
 #include "scene/LkElement.h"
+#include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 #include "screens/EventCodes.h"
 #include "screens/GameScene.h"
 #include "screens/LevelPay.h"
+#include "screens/SpeechBox.h"
 #include "support/StoryRun.h"
 
 #include <algorithm>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -92,11 +95,31 @@ protected:
         EXPECT_EQ(Anna()->score, pay->scoreBefore + pay->points);
     }
 
-    // Counts each start of the magician's speech on the map, by story level.
+    // Counts each start of the magician's speech on the map, by story level, and keeps every line he says.
     void WatchTheMagician() {
         const bool speaking = App().currentScene == kSceneMap && Map().Speech() && Map().Speech()->IsActive();
         if (speaking && !wasSpeaking) ++(Map().TellingReminder() ? reminders : tellings)[Anna()->storyLevel];
         wasSpeaking = speaking;
+        for (int k = 0; speaking && k < SpeechBox::kLinesPerPage; ++k)
+            if (const LkLevelElement* line = Map().Speech()->Line(k); line && line->GetText())
+                heard.insert(line->GetText());
+    }
+
+    // A board may bring something new only once the magician has said how it works: the lines that
+    // explain what the first boards of the story bring (special pieces on the first, the harder
+    // blockers on the fourth), checked when the board starts.
+    void CheckExplainedBeforeTheBoard() {
+        const int scene = App().currentScene;
+        const bool boardStarts = scene != sceneBefore && scene >= kSceneSwapFirst && scene <= kSceneSwapLast;
+        sceneBefore = scene;
+        if (!boardStarts || !Anna() || boardsChecked.count(Anna()->storyLevel)) return;
+        const int level = Anna()->storyLevel;
+        boardsChecked.insert(level);
+        const std::map<int, const char*> explanations = {{1, "story01_3"}, {4, "story04_2"}};
+        for (const auto& [first, code] : explanations) {
+            if (level < first) continue;
+            EXPECT_TRUE(heard.count(GetText(code))) << code << " was said before the board of story level " << level;
+        }
     }
 
     void Frame() {
@@ -150,6 +173,9 @@ protected:
     int checkedAt = -1;
     int swapRecaps = 0, hiddenRecaps = 0;
     std::map<int, int> tellings;   // the whole story, by story level
+    std::set<std::wstring> heard;  // every line the magician said
+    std::set<int> boardsChecked;   // story levels whose board was checked for its explanations
+    int sceneBefore = -1;
     std::map<int, int> reminders;  // its last line only
     bool wasSpeaking = false;
 };
@@ -162,6 +188,7 @@ TEST_F(FirstHourTest, RecapsAddUpTheStoryIsToldOnceAndLeavingALevelAsksFirst) {
         [&] {
             CheckRecap();
             WatchTheMagician();
+            CheckExplainedBeforeTheBoard();
             return HasFatalFailure() || (Anna() && Anna()->storyLevel >= kLevels && OnMapShop());
         },
         kMaxFrames))
@@ -171,6 +198,7 @@ TEST_F(FirstHourTest, RecapsAddUpTheStoryIsToldOnceAndLeavingALevelAsksFirst) {
     EXPECT_GE(hiddenRecaps, 1);
     for (const auto& [level, count] : tellings) EXPECT_LE(count, 1) << "story level " << level << " told again";
     EXPECT_EQ(tellings.count(1), 1u) << "the story of the first board was told";
+    EXPECT_TRUE(boardsChecked.count(1) && boardsChecked.count(4)) << "the boards of story levels 1 and 4 were seen";
 
     // Into the next level; once it is in play, "Main menu" from the pause asks first.
     const int level = Anna()->storyLevel;
