@@ -4,9 +4,9 @@
 #include "screens/KeyPointer.h"
 
 #include "app/AppBase.h"
+#include "app/InputInjector.h"
 #include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
-#include "scene/LkCamera.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 
@@ -19,11 +19,10 @@ constexpr float kStickDeadZone = 0.15f;
 // Controls whose centres lie closer than this in height share a row for Tab.
 constexpr float kRowTolerance = 24.0f;
 
-Vec2 WindowPoint(LkScene& world, Vec2 point) {
-    Vec2 scale{1.0f, 1.0f};
-    float rotation = 0.0f;
-    if (LkCamera* camera = world.GetCamera()) camera->CameraToView(point, scale, rotation);
-    return world.WorldToScreen(point);
+// The window pixel of a world point, through the one mapping the injected and real pointers share.
+Vec2 WindowPoint(const LkScene& world, Vec2 point) {
+    const WindowPixel pixel = InputInjector::WorldToWindow(world, point);
+    return {static_cast<float>(pixel.x), static_cast<float>(pixel.y)};
 }
 
 bool OnScreen(Vec2 window) {
