@@ -56,11 +56,11 @@ TEST(BoardHints, ASpecialPieceIsAlwaysAMove) {
     EXPECT_EQ(board->Hint().row, 2);
 }
 
-TEST(BoardHints, HintShowsAfterTwentyQuietSecondsAndHidesOnAMatch) {
+TEST(BoardHints, HintShowsAfterSixteenQuietSecondsAndHidesOnAMatch) {
     auto board = MakeBoard({"1121", "3434"});
     ASSERT_TRUE(RunUntilStable(*board));
     board->ClearEvents();
-    Step(*board, 1990);
+    Step(*board, 1590);
     EXPECT_EQ(CountEvents(*board, BoardEventType::HintShown), 0);
     Step(*board, 20);
     EXPECT_EQ(CountEvents(*board, BoardEventType::HintShown), 1);

@@ -16,9 +16,13 @@
 #include <cstdint>
 #include <string>
 
+// A quiet board shows its hint after this long: soon enough to help a player who is stuck, late
+// enough not to play for one who is thinking.
+constexpr float kBoardHintDelayMs = 16000.0f;
+
 // The hint: the first move the last search found.
 struct BoardHint {
-    float timer = 20000.0f;  // counts down while the board is stable
+    float timer = kBoardHintDelayMs;  // counts down while the board is stable
     int32_t column = -1;
     int32_t row = -1;
     int32_t direction = 0;  // 0 none; 1 partner above; 2 below; 3 left; 4 right; 5 special piece
@@ -43,7 +47,7 @@ public:
     static constexpr int kRefillTries = 50;
     // A board neither stable nor changing for this long (game time) is stuck: its swaps are ended.
     static constexpr float kStuckBoardMs = 10000.0f;
-    static constexpr float kHintDelayMs = 20000.0f;
+    static constexpr float kHintDelayMs = kBoardHintDelayMs;
 
     Board();
 
