@@ -6,6 +6,8 @@
 #include "TourScreen.h"
 
 #include "app/PlatformContext.h"
+#include "game/AchievementRecord.h"
+#include "game/Achievements.h"
 #include "game/GameApp.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
@@ -30,9 +32,12 @@ const MapTour::Stop kStops[MapTour::kStopCount] = {
     {"map4", "shop, everything bought", MapScene::kStepShop, true, 28},
     // The first purchase: the guide arrow and the first item's tooltip with "Buy".
     {"map5", "first purchase, the item opened", MapScene::kStepShop, true, 0, 1, 1},
+    // An achievement won on the way back to the map: its notice stays clear of the shop's row.
+    {"map6", "achievement notice over the shop", MapScene::kStepShop, true, 4, 3, 0, true},
 };
 constexpr int kStepLimitFrames = 3000;
-constexpr int kSettleFrames = 150;  // two seconds: slides and fades are over
+constexpr int kSettleFrames = 150;       // two seconds: slides and fades are over
+constexpr int kNoticeSettleFrames = 60;  // the notice has zoomed in and not yet begun to fade
 
 }  // namespace
 
@@ -105,6 +110,12 @@ bool MapTour::Visit(const Stop& stop) {
         }
         ClickAt(slot->GetWorldPosition());
         Pass(kSettleFrames);
+    }
+    if (stop.notice) {
+        static AchievementRecord achievement;
+        BuildAchievement(0, 2, achievement);  // the third score rank
+        game.ShowDialog(kDialogAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&achievement));
+        Pass(kNoticeSettleFrames);
     }
     game.captureNextFrame = shot;
     Pass();

@@ -22,9 +22,10 @@ public:
         bool returning;  // entered on the way back from a level (straight to the story)
         int bought;      // shop items bought, in order
         int storyLevel = 3;
-        int openSlot = 0;  // the shop slot whose item is clicked open before the picture (0: none)
+        int openSlot = 0;     // the shop slot whose item is clicked open before the picture (0: none)
+        bool notice = false;  // an achievement notice slides in over the shop before the picture
     };
-    static constexpr int kStopCount = 6;
+    static constexpr int kStopCount = 7;
     static const Stop& StopAt(int index);
     static std::string PictureFile(const std::string& folder, const Stop& stop);
     // Anna at a level with a story, with the stop's purchases.

@@ -7,6 +7,7 @@
 #include "board/AutoPlayer.h"
 #include "board/LkLayout.h"
 #include "game/GameApp.h"
+#include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "screens/EventCodes.h"
@@ -25,6 +26,8 @@ const SwapTour::Stop kStops[SwapTour::kStopCount] = {
     {"swap3", "dig", 5, 2},
     {"swap4", "move count", 6, 3},
     {"swap5", "cage", 7, 4},
+    // The board of the third story level, whose floor reaches its last row.
+    {"swap6", "story level 3", 0, 0, 2},
 };
 constexpr int kStartLimitFrames = 600;
 constexpr int kPlayFrames = 400;  // a few moves, the new pieces settled
@@ -53,14 +56,20 @@ bool SwapTour::Visit(const Stop& stop) {
     const std::string shot = PictureFile(folder, stop);
     std::error_code ignored;
     std::filesystem::remove(shot, ignored);
+    int scene = stop.scene;
     gOptions.layout = PickLayout(game.Layouts(), stop.gameMode, LayoutPick::First);
+    if (stop.storyLevel) {
+        const LkStory* entry = game.Story().Entry(stop.storyLevel);
+        scene = game.SceneForLevel(stop.storyLevel);
+        gOptions.layout = entry ? entry->layout : -1;
+    }
     if (gOptions.layout < 0) {
         std::printf("%s (%s): no layout of game mode %d\n", stop.name, stop.what, stop.gameMode);
         return true;
     }
     if (game.Board()) game.Board()->Rules().Random().Seed(static_cast<uint32_t>(3 + stop.gameMode));
-    game.SetScene(stop.scene);
-    auto* swap = dynamic_cast<SwapScene*>(game.Scene(stop.scene));
+    game.SetScene(scene);
+    auto* swap = dynamic_cast<SwapScene*>(game.Scene(scene));
     if (!swap || !game.Board()) {
         std::printf("%s (%s): not built yet\n", stop.name, stop.what);
         return true;

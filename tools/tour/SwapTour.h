@@ -16,10 +16,11 @@ public:
     struct Stop {
         const char* name;  // the picture's file name without ".png"
         const char* what;
-        int scene;     // the swap screen, 3 to 7
-        int gameMode;  // a layout of this game mode is played
+        int scene;           // the swap screen, 3 to 7
+        int gameMode;        // a layout of this game mode is played
+        int storyLevel = 0;  // when set, that story level's own screen and layout are played instead
     };
-    static constexpr int kStopCount = 5;
+    static constexpr int kStopCount = 6;
     static const Stop& StopAt(int index);
     static std::string PictureFile(const std::string& folder, const Stop& stop);
     // Anna in timed play at a swap level of the story, tutorials off.
