@@ -150,6 +150,7 @@ int DataChecker::Run() {
     loading = "data/lang.xml";
     if (!LoadLanguage("data/lang.xml")) Problem("data/lang.xml", "cannot be read");
     loading.clear();
+    LoadLanguageList(kLanguageListFile);
     CheckLanguage();
 
     // Files in table order; global.xml first, since screens and dialogs take fonts from it.
@@ -242,7 +243,6 @@ void DataChecker::CheckTextWidths() {
     if (!gGlobal) return;
     // English, then every other language in its own file: each text is measured where it stands.
     CheckTextWidths(kEnglishLanguageFile);
-    LoadLanguageList(kLanguageListFile);
     for (const LanguageInfo& language : Languages()) {
         if (language.code == kEnglish) continue;
         const std::string file = LanguageFileOf(language.code);
@@ -319,6 +319,13 @@ void DataChecker::CheckSceneFile(const std::string& file, const std::vector<cons
                     Problem(file, std::string("element \"") + e->name + "\" must be a font");
                 if (e->need == kParticle && element->GetKind() != kElementParticle)
                     Problem(file, std::string("element \"") + e->name + "\" must be a particle emitter");
+                if (!e->perLanguage) continue;
+                for (const LanguageInfo& language : Languages()) {
+                    if (language.code == kEnglish) continue;
+                    const std::string localised = std::string(e->name) + "_" + language.code;
+                    if (!scene->FindElement(localised))
+                        Problem(file, "no element \"" + localised + "\": its words stay English in " + language.name);
+                }
             }
         }
         CheckLevel(file, *scene, document, *entry);

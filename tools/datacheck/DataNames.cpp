@@ -198,6 +198,7 @@ const LevelElementName kScreenSplash[] = {
     {"logo", false, kNotAButton},
 };
 const ElementName kScreenSplashRuntime[] = {
+    {"logo", kAnyShown, true},
     {nullptr, kAnyShown},
 };
 const LevelElementName kScreenIntro[] = {
@@ -397,7 +398,7 @@ const ElementName kScreenSwapRuntime[] = {
     {"explo1", kAnyShown},
     {"explo1png", kAnyShown},
     {"combo1", kAnyShown},
-    {"combomatch", kAnyShown},
+    {"combomatch", kAnyShown, true},
     {"pt5", kAnyShown},
     {"pt10", kAnyShown},
     {"pt15", kAnyShown},
@@ -420,8 +421,8 @@ const ElementName kScreenSwapRuntime[] = {
     {"whiteeffect", kAnyShown},
     {"animcracks", kAnyShown},
     {"luminos", kAnyShown},
-    {"levelcomplete", kAnyShown},
-    {"nomoremoves", kAnyShown},
+    {"levelcomplete", kAnyShown, true},
+    {"nomoremoves", kAnyShown, true},
     {"hintright", kAnyShown},
     {"hintleft", kAnyShown},
     {nullptr, kAnyShown},
@@ -442,7 +443,7 @@ const ElementName kScreenHiddenRuntime[] = {
     {"halosort", kAnyShown},
     {"fire", kParticle},
     {"hintsparkle", kAnyShown},
-    {"levelcomplete", kAnyShown},
+    {"levelcomplete", kAnyShown, true},
     {"stars", kAnyShown},
     {"hobo14", kFont},
     {"tutofont", kFont},

@@ -33,6 +33,7 @@ enum ElementNeed { kAnyShown, kParticle, kFont };
 struct ElementName {
     const char* name;  // null ends a list
     ElementNeed need;
+    bool perLanguage = false;  // a picture with words: <name>_<language> for every other language too
 };
 
 struct SceneFileNames {
