@@ -824,6 +824,25 @@ const std::vector<TextRoom>& TextRoomTable() {
     return table;
 }
 
+// A level's score and counts above any level's (a board has 221 cells), the whole story's score
+// above any story's, the play time of a night at the game.
+const std::vector<RecapLine>& RecapLineTable() {
+    static const std::vector<RecapLine> table = {
+        {"recapscore", "999999", false},
+        {"recaptiles", "+999 \xC3\x97 50", false},
+        {"recapmatches", "+999 \xC3\x97 100", false},
+        {"recapchallenge", "+99999", false},
+        {"recaptotal", "999999", false},
+        {"recapstory", kLargestScore, false},
+        {"recapyourtime", "99:59:59", false},
+        {"recaptime", "+99999", false},
+        {"recaphint", "+99999", false},
+        {"recaphintpenalty", "-99999", false},
+        {"recapmoney", "+99999", true},
+    };
+    return table;
+}
+
 // The cut-scenes' subtitle schedules: each voice starts with its subtitle and must end before the
 // subtitle fades.
 const std::vector<VoiceWindow>& VoiceWindowTable() {
