@@ -20,6 +20,7 @@
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
 #include "scene/LkSoundBehavior.h"
+#include "scene/LocalisedElement.h"
 
 #include <cmath>
 #include <cstdio>
@@ -328,7 +329,8 @@ void LkLayout::Handle(const BoardEvent& e) {
     case BoardEventType::ComboPicture:
         if (!e.name) break;
         if (std::string_view(e.name) == "combomatch") {
-            if (LkLevelElement* combo = Sprite({e.x, e.y}, "combomatch", kLayerEffects)) {
+            if (LkLevelElement* combo =
+                    Sprite({e.x, e.y}, LocalisedElementName(scene, "combomatch").c_str(), kLayerEffects)) {
                 combo->SetScale({0.3f, 0.3f});
                 combo->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
                 combo->AddBehavior(new LkZoomToBehavior(5.0f, 10.0f, 0));
@@ -962,7 +964,7 @@ void LkLayout::NoMoreMovesFade(bool out) {
         }
     if (out) {
         HideHint();
-        noMoreMovesSign = Sprite({0.0f, 0.0f}, "nomoremoves", kLayerEffects);
+        noMoreMovesSign = Sprite({0.0f, 0.0f}, LocalisedElementName(scene, "nomoremoves").c_str(), kLayerEffects);
         if (noMoreMovesSign) {
             noMoreMovesSign->SetScale({5.0f, 5.0f});
             noMoreMovesSign->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));

@@ -23,6 +23,7 @@
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
 #include "scene/LkSprite.h"
+#include "scene/LocalisedElement.h"
 #include "screens/EventCodes.h"
 #include "screens/FoundObjectFlight.h"
 
@@ -585,7 +586,8 @@ void HiddenScene::UpdateComplete(float dtMs) {
             gSoundManager->SetVolume(kMusic, savedMusicVolume / 3.0f);
         }
         PlaySound("endgame");  // at its own volume, as in the match-3 levels
-        if (LkLevelElement* banner = CreateSpriteElement(ScreenWorld(), {0.0f, 60.0f}, "levelcomplete", -1.0f, false)) {
+        if (LkLevelElement* banner = CreateSpriteElement(ScreenWorld(), {0.0f, 60.0f},
+                LocalisedElementName(ScreenWorld(), "levelcomplete").c_str(), -1.0f, false)) {
             banner->layer = 6;
             banner->SetScale({0.05f, 0.05f});
             banner->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));

@@ -13,6 +13,8 @@
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
+#include "scene/LkScene.h"
+#include "scene/LocalisedElement.h"
 #include "screens/EventCodes.h"
 #include "screens/GameScene.h"
 #include "screens/LevelStats.h"
@@ -212,8 +214,11 @@ void LevelGoals::ShowBanner() {
     }
     PlaySound("endgame");
     LkScene* world = board ? board->Scene() : nullptr;
-    banner = CreateSpriteElement(world, {0.0f, 0.0f}, "levelcomplete", -1.0f, false);
-    if (!banner) banner = CreateSpriteElement(world, {0.0f, 0.0f}, "levelcomplete", -1.0f, true);
+    banner =
+        CreateSpriteElement(world, {0.0f, 0.0f}, LocalisedElementName(world, "levelcomplete").c_str(), -1.0f, false);
+    if (!banner)
+        banner = CreateSpriteElement(
+            world, {0.0f, 0.0f}, LocalisedElementName(GlobalScene(), "levelcomplete").c_str(), -1.0f, true);
     if (!banner) return;
     banner->layer = 6;
     banner->SetScale({0.05f, 0.05f});

@@ -7,6 +7,7 @@
 #include "game/GameApp.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "scene/LocalisedElement.h"
 
 bool TitleSplashScene::Load() {
     GameScene::Load();
@@ -15,7 +16,10 @@ bool TitleSplashScene::Load() {
 
 void TitleSplashScene::Enter(intptr_t /*argument*/) {
     BeginScreenFade(kOpaqueWhite, kFadeSpeed);  // the logo stands on white
-    if (LkLevelElement* logo = ScreenWorld()->FindLevelElement("logo")) logo->SetPosition({0.0f, 50.0f});
+    if (LkLevelElement* logo = ScreenWorld()->FindLevelElement("logo")) {
+        logo->SetPosition({0.0f, 50.0f});
+        logo->SetElementByName(LocalisedElementName(ScreenWorld(), "logo"));
+    }
     // Played whatever the effects setting says: it is the title music.
     if (gSoundManager) gSoundManager->Play("intro", false, 0.4f);
 }

@@ -3,7 +3,7 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The Debian packages, built from a clean copy of the source by the package_build test (scripts/build-deb),
 // unpacked into a private root: seravin2 holds the program, its desktop entry, AppStream metadata, icons
-// and manual page, and depends on seravin2-data of its own version, which holds the generated data and is
+// and manual page (English and translated), and depends on seravin2-data of its own version, which holds the generated data and is
 // architecture-independent; both carry the copyright file. The desktop entry and AppStream metadata pass
 // their validators, and the installed game, started from an unrelated folder, finds its data, opens its
 // window, draws its first screen and ends cleanly when the window is closed.
@@ -128,6 +128,17 @@ TEST_F(InstalledGameTest, HoldsTheGameTheDesktopFilesAndTheManualPage) {
                   "' | grep -q -- --game-mode"),
         0)
         << ReadText(log);
+
+    // The page in each other language, where man finds it for the reader's locale: its NAME line is
+    // that language's (a word of it without accents, however the terminal shows them).
+    const std::pair<const char*, const char*> translated[] = {
+        {"de", "Wimmelbilder"}, {"fr", "plateaux"}, {"es", "tableros"}, {"pt_BR", "tabuleiros"}};
+    for (const auto& [language, word] : translated) {
+        const fs::path page = usr / "share/man" / language / "man6/seravin2.6.gz";
+        ASSERT_TRUE(fs::exists(page)) << language;
+        EXPECT_EQ(Run("man -l '" + page.string() + "' 2>'" + log + "' | grep -A2 NAME | grep -q " + word), 0)
+            << language << ": " << ReadText(log);
+    }
 }
 
 TEST_F(InstalledGameTest, StartsFromAnotherFolderAndEndsCleanly) {

@@ -5,7 +5,9 @@
 #include "scene/LkLang.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkObjectMap.h"
+#include "scene/LkScene.h"
 #include "scene/LocaleLanguage.h"
+#include "scene/LocalisedElement.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +110,20 @@ TEST_F(Language, AChosenLanguageIsLaidOverEnglish) {
     EXPECT_STREQ(GetText("options"), L"Options");
     LoadLanguageList("no-such-list.xml");
     EXPECT_EQ(Languages().size(), 1u);
+}
+
+// A picture with words is looked up in the language in use, and is the English one where that language
+// has none.
+TEST_F(Language, PicturesWithWordsAreTheLanguagesOwnWhereItHasThem) {
+    ASSERT_TRUE(LoadLanguageList(kLanguageListFile));
+    LkScene scene(true);
+    ASSERT_TRUE(scene.LoadScene("scene.xml"));
+    ASSERT_TRUE(UseLanguage("de"));
+    EXPECT_EQ(LocalisedElementName(&scene, "glow"), "glow_de");
+    EXPECT_EQ(LocalisedElementName(&scene, "redbox"), "redbox") << "no German picture";
+    EXPECT_EQ(LocalisedElementName(nullptr, "glow"), "glow");
+    ASSERT_TRUE(UseLanguage("en"));
+    EXPECT_EQ(LocalisedElementName(&scene, "glow"), "glow");
 }
 
 TEST(LocaleLanguage, TheDesktopsLocalePicksTheLanguage) {

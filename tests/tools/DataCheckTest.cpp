@@ -182,13 +182,16 @@ TEST_F(DataCheckTest, MeasuresTheTextsOfEveryLanguage) {
         "<languages>\n  <language code=\"en\" name=\"English\"/>\n"
         "  <language code=\"de\" name=\"Deutsch \xe2\x80\x93 die Sprache der Dichter und Denker\"/>\n"
         "  <language code=\"fr\" name=\"Fran\xc3\xa7"
-        "ais\"/>\n</languages>\n");
+        "ais\"/>\n  <language code=\"it\" name=\"Italiano\"/>\n</languages>\n");
     // A button label too long for its plate, in UTF-8 with letters past Latin-1; one that fits.
     WriteAll(stage / "data/lang-de.xml",
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<texts>\n"
         "  <text code=\"ok\">\xc3\x9c"
         "bernehmen \xe2\x80\x9eja\xe2\x80\x9c</text>\n"
-        "  <text code=\"yes\">Ja</text>\n</texts>\n");
+        "  <text code=\"yes\">Ja</text>\n"
+        // Fits the labels' column, but not beside the widest value of its line.
+        "  <text code=\"recapmatches\">Combina\xc3\xa7\xc3\xb5"
+        "es</text>\n</texts>\n");
     ASSERT_EQ(Execute(kDatagen + " pack " + stage.string() + " " + game.string()).status, 0);
     fs::copy(kBuild + "/game/data/sounds", game / "data/sounds", fs::copy_options::recursive);
 
@@ -198,9 +201,15 @@ TEST_F(DataCheckTest, MeasuresTheTextsOfEveryLanguage) {
              "data/lang-de.xml: \"ok\" is ",  // ... px wide in hobo14, its place holds 105
              "data/languages.xml: \"fr\" has no data/lang-fr.xml",
              "data/languages.xml: the name of \"de\" is ",  // ... px wide, its button holds 205
+             "data/lang-de.xml: \"recapmatches\" (",        // ... px) and its value ... need more than ...
+             // A language without its pictures with words: only the English ones exist.
+             "splash.xml: no element \"logo_it\"",
+             "swap1.xml: no element \"levelcomplete_it\"",
+             "hidden1.xml: no element \"levelcomplete_it\"",
          })
         EXPECT_NE(run.output.find(line), std::string::npos) << line << "\n" << run.output;
     EXPECT_EQ(run.output.find("\"yes\" is "), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("logo_de\""), std::string::npos) << "German has its pictures\n" << run.output;
     EXPECT_EQ(run.output.find("data/lang.xml"), std::string::npos) << "English stays as it was\n" << run.output;
 }
 

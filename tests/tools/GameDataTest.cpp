@@ -312,3 +312,44 @@ TEST_F(GameDataTest, EveryFeatureIsExplainedOnOrBeforeTheLevelThatBringsIt) {
         EXPECT_NE(text.find("twice"), std::string::npos) << code << ": " << text;
     }
 }
+
+// Pictures with words come in every language the game speaks, each its own picture: a language whose
+// element is missing, or shows the English picture, would greet its players in English.
+TEST_F(GameDataTest, EveryLanguageHasItsOwnPicturesWithWords) {
+    ASSERT_TRUE(LoadLanguageList(kLanguageListFile));
+    ASSERT_EQ(Languages().size(), 5u);
+    struct WordPicture {
+        const char *file, *element;
+    };
+    const WordPicture pictures[] = {
+        {"swap1.xml", "levelcomplete"},
+        {"swap1.xml", "nomoremoves"},
+        {"swap1.xml", "combomatch"},
+        {"hidden1.xml", "levelcomplete"},
+        {"splash.xml", "logo"},
+    };
+    irr::video::IVideoDriver* driver = engine.device->getVideoDriver();
+    for (const WordPicture& picture : pictures) {
+        LkScene scene(true);
+        ASSERT_TRUE(scene.LoadScene(picture.file));
+        std::set<std::pair<std::string, std::string>> seen;  // image file and sprite rectangle
+        for (const LanguageInfo& language : Languages()) {
+            const std::string name =
+                language.code == kEnglish ? picture.element : std::string(picture.element) + "_" + language.code;
+            SCOPED_TRACE(std::string(picture.file) + ": " + name);
+            auto* element = dynamic_cast<LkImageElement*>(scene.FindElement(name));
+            ASSERT_TRUE(element && element->GetSprite());
+            const std::string file = element->GetSprite()->GetImage()->GetFileName();
+            const SpriteRect& r = element->GetSprite()->GetRect();
+            irr::video::IImage* image = driver->createImageFromFile(file.c_str());
+            ASSERT_NE(image, nullptr);
+            EXPECT_LE(r.right, static_cast<int>(image->getDimension().Width));
+            EXPECT_LE(r.bottom, static_cast<int>(image->getDimension().Height));
+            EXPECT_LE(r.right - r.left, 1024) << "wider than the screen";
+            image->drop();
+            const std::string place = std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+                std::to_string(r.right) + "," + std::to_string(r.bottom);
+            EXPECT_TRUE(seen.insert({file, place}).second) << "the same picture as another language's";
+        }
+    }
+}

@@ -11,6 +11,8 @@
 #include "app/PackArchive.h"
 #include "app/SoundFile.h"
 #include "board/LayoutTable.h"
+#include "dialogs/NewPlayerDialog.h"
+#include "dialogs/RecapDialog.h"
 #include "game/LkShopItem.h"
 #include "game/LkStory.h"
 #include "game/ShopTable.h"
@@ -150,6 +152,7 @@ int DataChecker::Run() {
     loading = "data/lang.xml";
     if (!LoadLanguage("data/lang.xml")) Problem("data/lang.xml", "cannot be read");
     loading.clear();
+    LoadLanguageList(kLanguageListFile);
     CheckLanguage();
 
     // Files in table order; global.xml first, since screens and dialogs take fonts from it.
@@ -242,7 +245,6 @@ void DataChecker::CheckTextWidths() {
     if (!gGlobal) return;
     // English, then every other language in its own file: each text is measured where it stands.
     CheckTextWidths(kEnglishLanguageFile);
-    LoadLanguageList(kLanguageListFile);
     for (const LanguageInfo& language : Languages()) {
         if (language.code == kEnglish) continue;
         const std::string file = LanguageFileOf(language.code);
@@ -252,6 +254,7 @@ void DataChecker::CheckTextWidths() {
         }
         CheckTextWidths(file);
     }
+    CheckListCells();
     // The language names on the options' language button.
     auto* font = static_cast<LkFontElement*>(gGlobal->FindElement("hobo14"));
     if (!font || font->GetKind() != kElementFont || !font->GetFont()) return;
@@ -262,6 +265,24 @@ void DataChecker::CheckTextWidths() {
                 "the name of \"" + language.code + "\" is " + std::to_string(width) +
                     " px wide in hobo14, its button holds " + std::to_string(kLanguageButtonRoom));
     }
+}
+
+// The players' slots and the hall of fame's rows hold the longest name a player can type (the hall's
+// with the largest score right-aligned beside it); the same in every language.
+void DataChecker::CheckListCells() {
+    auto* font = static_cast<LkFontElement*>(gGlobal->FindElement(kListFont));
+    if (!font || font->GetKind() != kElementFont || !font->GetFont()) return;
+    const int name = GetTextWidth(font->GetFont(), DecodeUtf8(kLongestName).c_str());
+    const int score = GetTextWidth(font->GetFont(), DecodeUtf8(kLargestScore).c_str());
+    if (name > kPlayerSlotRoom)
+        Problem("global.xml",
+            "a name of " + std::to_string(NewPlayerDialog::kMaxNameLength) + " letters is " + std::to_string(name) +
+                " px wide in " + kListFont + ", a player's slot holds " + std::to_string(kPlayerSlotRoom));
+    if (name + score + kLineGap > kHallOfFameRowRoom)
+        Problem("global.xml",
+            "a hall of fame row with a name of " + std::to_string(NewPlayerDialog::kMaxNameLength) + " letters and " +
+                kLargestScore + " is " + std::to_string(name + score + kLineGap) + " px wide, the row holds " +
+                std::to_string(kHallOfFameRowRoom));
 }
 
 void DataChecker::CheckTextWidths(const std::string& file) {
@@ -280,6 +301,20 @@ void DataChecker::CheckTextWidths(const std::string& file) {
                     "\"" + code + "\" is " + std::to_string(width) + " px wide in " + room.font + ", its place holds " +
                         std::to_string(room.width));
             break;
+        }
+        for (const RecapLine& line : RecapLineTable()) {
+            if (code != line.code) continue;
+            auto* font = static_cast<LkFontElement*>(gGlobal->FindElement(kRecapFont));
+            if (!font || font->GetKind() != kElementFont || !font->GetFont()) break;
+            const int label = GetTextWidth(font->GetFont(), ShownText(t->text).c_str());
+            const int value = GetTextWidth(font->GetFont(), DecodeUtf8(line.widestValue).c_str());
+            const float valueEnd = line.besideIcon ? RecapDialog::kValueBesideIconX : RecapDialog::kValueX;
+            const int room = static_cast<int>(valueEnd - RecapDialog::kLabelX) - kLineGap;
+            if (label + value > room)
+                Problem(file,
+                    "\"" + code + "\" (" + std::to_string(label) + " px) and its value " + line.widestValue + " (" +
+                        std::to_string(value) + " px) need more than the " + std::to_string(room) +
+                        " px of a recap line");
         }
     }
 }
@@ -319,6 +354,13 @@ void DataChecker::CheckSceneFile(const std::string& file, const std::vector<cons
                     Problem(file, std::string("element \"") + e->name + "\" must be a font");
                 if (e->need == kParticle && element->GetKind() != kElementParticle)
                     Problem(file, std::string("element \"") + e->name + "\" must be a particle emitter");
+                if (!e->perLanguage) continue;
+                for (const LanguageInfo& language : Languages()) {
+                    if (language.code == kEnglish) continue;
+                    const std::string localised = std::string(e->name) + "_" + language.code;
+                    if (!scene->FindElement(localised))
+                        Problem(file, "no element \"" + localised + "\": its words stay English in " + language.name);
+                }
             }
         }
         CheckLevel(file, *scene, document, *entry);

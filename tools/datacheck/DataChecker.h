@@ -38,6 +38,7 @@ private:
     void CheckLanguage();
     void CheckTextWidths();
     void CheckTextWidths(const std::string& languageFile);
+    void CheckListCells();
     void CheckSceneFile(const std::string& file, const std::vector<const SceneFileNames*>& entries);
     void CheckRegistry(const std::string& file, LkScene& scene);
     void CheckLevel(const std::string& file, LkScene& scene, const XmlNode& root, const SceneFileNames& names);

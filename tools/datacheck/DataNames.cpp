@@ -198,6 +198,7 @@ const LevelElementName kScreenSplash[] = {
     {"logo", false, kNotAButton},
 };
 const ElementName kScreenSplashRuntime[] = {
+    {"logo", kAnyShown, true},
     {nullptr, kAnyShown},
 };
 const LevelElementName kScreenIntro[] = {
@@ -397,7 +398,7 @@ const ElementName kScreenSwapRuntime[] = {
     {"explo1", kAnyShown},
     {"explo1png", kAnyShown},
     {"combo1", kAnyShown},
-    {"combomatch", kAnyShown},
+    {"combomatch", kAnyShown, true},
     {"pt5", kAnyShown},
     {"pt10", kAnyShown},
     {"pt15", kAnyShown},
@@ -420,8 +421,8 @@ const ElementName kScreenSwapRuntime[] = {
     {"whiteeffect", kAnyShown},
     {"animcracks", kAnyShown},
     {"luminos", kAnyShown},
-    {"levelcomplete", kAnyShown},
-    {"nomoremoves", kAnyShown},
+    {"levelcomplete", kAnyShown, true},
+    {"nomoremoves", kAnyShown, true},
     {"hintright", kAnyShown},
     {"hintleft", kAnyShown},
     {nullptr, kAnyShown},
@@ -442,7 +443,7 @@ const ElementName kScreenHiddenRuntime[] = {
     {"halosort", kAnyShown},
     {"fire", kParticle},
     {"hintsparkle", kAnyShown},
-    {"levelcomplete", kAnyShown},
+    {"levelcomplete", kAnyShown, true},
     {"stars", kAnyShown},
     {"hobo14", kFont},
     {"tutofont", kFont},
@@ -819,6 +820,25 @@ const std::vector<TextRoom>& TextRoomTable() {
         // Cut-scene subtitles across the screen.
         {"introtxt*", "cooper20", 980},
         {"endingtxt*", "cooper20", 980},
+    };
+    return table;
+}
+
+// A level's score and counts above any level's (a board has 221 cells), the whole story's score
+// above any story's, the play time of a night at the game.
+const std::vector<RecapLine>& RecapLineTable() {
+    static const std::vector<RecapLine> table = {
+        {"recapscore", "999999", false},
+        {"recaptiles", "+999 \xC3\x97 50", false},
+        {"recapmatches", "+999 \xC3\x97 100", false},
+        {"recapchallenge", "+99999", false},
+        {"recaptotal", "999999", false},
+        {"recapstory", kLargestScore, false},
+        {"recapyourtime", "99:59:59", false},
+        {"recaptime", "+99999", false},
+        {"recaphint", "+99999", false},
+        {"recaphintpenalty", "-99999", false},
+        {"recapmoney", "+99999", true},
     };
     return table;
 }

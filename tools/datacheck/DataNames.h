@@ -33,6 +33,7 @@ enum ElementNeed { kAnyShown, kParticle, kFont };
 struct ElementName {
     const char* name;  // null ends a list
     ElementNeed need;
+    bool perLanguage = false;  // a picture with words: <name>_<language> for every other language too
 };
 
 struct SceneFileNames {
@@ -70,6 +71,23 @@ struct TextRoom {
 };
 
 const std::vector<TextRoom>& TextRoomTable();
+
+// A recap line: its label (left-aligned at the labels' column) and the widest value it shows
+// (right-aligned at the values' column, or beside the money icon), which must not meet.
+struct RecapLine {
+    const char* code;
+    const char* widestValue;
+    bool besideIcon;
+};
+const std::vector<RecapLine>& RecapLineTable();
+// The longest name a player can type, in wide letters, for the players' slots and the hall of fame.
+inline constexpr const char* kLongestName = "Wilhelmina \xC3\x96zl\xC3\xBC";
+inline constexpr const char* kLargestScore = "9999999";
+inline constexpr const char* kRecapFont = "guifont";
+inline constexpr const char* kListFont = "hobo14";
+inline constexpr int kLineGap = 10;             // between a label and its value
+inline constexpr int kPlayerSlotRoom = 280;     // a player's slot plate
+inline constexpr int kHallOfFameRowRoom = 280;  // from the names' column to the scores' one
 // What the options' language button (a wide plate) holds of a language's name, in hobo14.
 inline constexpr int kLanguageButtonRoom = 205;
 

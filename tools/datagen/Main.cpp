@@ -30,16 +30,16 @@ int Generate(const std::string& stage, const std::string& sources) {
     const auto start = std::chrono::steady_clock::now();
     // Independent modules run two at a time, the number of cores of the smallest build machine.
     std::vector<std::pair<const char*, std::function<bool(DataTree&)>>> modules = {
-        {"swap screens", [](DataTree& t) { return WriteSwapScreens(t); }},
+        {"swap screens", [&](DataTree& t) { return WriteSwapScreens(t, sources); }},
         {"fonts", [](DataTree& t) { return WriteFonts(t); }},
         {"global scene", [](DataTree& t) { return WriteGlobalScene(t); }},
         {"texts", [&](DataTree& t) { return WriteLanguage(t, sources); }},
-        {"splash screens", [](DataTree& t) { return WriteSplashes(t); }},
+        {"splash screens", [&](DataTree& t) { return WriteSplashes(t, sources); }},
         {"program pictures", [](DataTree& t) { return WriteProgramResources(t); }},
         {"layouts", [](DataTree& t) { return WriteLayouts(t); }},
         {"story and shop", [](DataTree& t) { return WriteStoryAndShop(t); }},
         {"cut-scenes", [](DataTree& t) { return WriteCutScenes(t); }},
-        {"hidden-object pictures", [](DataTree& t) { return WriteHiddenScenes(t); }},
+        {"hidden-object pictures", [&](DataTree& t) { return WriteHiddenScenes(t, sources); }},
         {"map", [](DataTree& t) { return WriteMapScreen(t); }},
     };
     std::vector<DataTree> trees(modules.size(), DataTree(stage));

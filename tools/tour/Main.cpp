@@ -20,7 +20,8 @@
 // a game of its own and photographed at its pictures; --cutscenes visits only them. The swap screens
 // come between the boards and the cut-scenes, each a few moves into a level of its game mode
 // (swapN.png); --swap visits only them. --thumbnails FOLDER visits nothing: it writes the README's
-// half-size screenshots into FOLDER from the pictures of an earlier whole tour.
+// half-size screenshots into FOLDER from the pictures of an earlier whole tour; with --lang CODE, only
+// that language's picture (options-CODE.png, from its tour's options dialog).
 
 #include "CutSceneTour.h"
 #include "DialogTour.h"
@@ -240,7 +241,7 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                 "usage: dialogtour [--game FOLDER] [--out FOLDER] [--lang CODE] [--map | --pictures | --dialogs | "
                 "--cutscenes | --swap]\n"
-                "       dialogtour [--out FOLDER] --thumbnails FOLDER\n");
+                "       dialogtour [--out FOLDER] [--lang CODE] --thumbnails FOLDER\n");
             return 2;
         }
     }
@@ -252,7 +253,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (language != "en" && !outChosen) outFolder += "-" + language;
-    if (!thumbnailFolder.empty()) return WriteThumbnails(outFolder, thumbnailFolder) ? 0 : 1;
+    if (!thumbnailFolder.empty()) {
+        const bool written = language == "en" ? WriteThumbnails(outFolder, thumbnailFolder)
+                                              : WriteLanguageThumbnail(outFolder, language, thumbnailFolder);
+        return written ? 0 : 1;
+    }
     // Every game of the tour starts in the language the locale asks for (the tour's players pick none).
     setenv("LC_ALL", language == "en" ? "C" : language.c_str(), 1);
     // The tour makes no sound and a box must never wait for an answer.

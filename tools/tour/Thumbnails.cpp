@@ -7,6 +7,8 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -25,10 +27,17 @@ const Thumbnail kThumbnails[] = {
 };
 
 const irr::core::dimension2du kSize(512, 384);
+// One picture per language, at the others' size: the options, whose every row is a text.
+const char* const kLanguagePicture = "dialog01.png";
+const irr::core::dimension2du kLanguageSize = kSize;
 
 }  // namespace
 
-bool WriteThumbnails(const std::string& tourFolder, const std::string& outFolder) {
+namespace {
+
+// Box-filtered copies of `pictures` (tour picture, README name) at `size`, one line each.
+bool WriteCopies(const std::string& tourFolder, const std::string& outFolder,
+    const std::vector<std::pair<std::string, std::string>>& pictures, const irr::core::dimension2du& size) {
     irr::SIrrlichtCreationParameters parameters;
     parameters.DriverType = irr::video::EDT_NULL;
     parameters.LoggingLevel = irr::ELL_NONE;
@@ -41,23 +50,35 @@ bool WriteThumbnails(const std::string& tourFolder, const std::string& outFolder
     std::filesystem::create_directories(outFolder, ignored);
     irr::video::IVideoDriver* driver = device->getVideoDriver();
     bool good = true;
-    for (const Thumbnail& t : kThumbnails) {
-        const std::string from = tourFolder + "/" + t.tourPicture;
-        const std::string to = outFolder + "/" + t.name;
+    for (const auto& [tourPicture, name] : pictures) {
+        const std::string from = tourFolder + "/" + tourPicture;
+        const std::string to = outFolder + "/" + name;
         irr::video::IImage* picture = driver->createImageFromFile(from.c_str());
         if (!picture) {
-            std::printf("thumbnail %s: FAILED, no picture %s (run the whole tour first)\n", t.name, from.c_str());
+            std::printf("thumbnail %s: FAILED, no picture %s (run the tour first)\n", name.c_str(), from.c_str());
             good = false;
             continue;
         }
-        irr::video::IImage* small = driver->createImage(irr::video::ECF_R8G8B8, kSize);
+        irr::video::IImage* small = driver->createImage(irr::video::ECF_R8G8B8, size);
         picture->copyToScalingBoxFilter(small);
         const bool written = driver->writeImageToFile(small, to.c_str());
-        std::printf("thumbnail %s: %s\n", t.name, written ? to.c_str() : "FAILED, not written");
+        std::printf("thumbnail %s: %s\n", name.c_str(), written ? to.c_str() : "FAILED, not written");
         good &= written;
         small->drop();
         picture->drop();
     }
     device->drop();
     return good;
+}
+
+}  // namespace
+
+bool WriteThumbnails(const std::string& tourFolder, const std::string& outFolder) {
+    std::vector<std::pair<std::string, std::string>> pictures;
+    for (const Thumbnail& t : kThumbnails) pictures.emplace_back(t.tourPicture, t.name);
+    return WriteCopies(tourFolder, outFolder, pictures, kSize);
+}
+
+bool WriteLanguageThumbnail(const std::string& tourFolder, const std::string& language, const std::string& outFolder) {
+    return WriteCopies(tourFolder, outFolder, {{kLanguagePicture, "options-" + language + ".png"}}, kLanguageSize);
 }

@@ -11,3 +11,6 @@
 // Reads the pictures from tourFolder and writes their copies into outFolder, one line each on standard
 // output. False when a picture is missing or a copy could not be written.
 bool WriteThumbnails(const std::string& tourFolder, const std::string& outFolder);
+// The README's picture of a language other than English: the options of its tour (tourFolder, the tour
+// run with --lang) at half size, as options-<language>.png in outFolder.
+bool WriteLanguageThumbnail(const std::string& tourFolder, const std::string& language, const std::string& outFolder);

@@ -9,6 +9,7 @@
 #include "common/Rng.h"
 #include "common/Shapes.h"
 #include "common/TextArt.h"
+#include "texts/TextTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -387,9 +388,6 @@ std::vector<EffectAnim> AddEffects(PictureSet& atlas) {
     const Rgba white = Hex("#ffffff"), cream = Hex("#fff0c0");
     for (int points : {5, 10, 15, 30})
         atlas.Add("pt" + std::to_string(points), Banner("+" + std::to_string(points), 30, white, cream));
-    atlas.Add("combomatch", Banner("Combo!", 50, Hex("#fff8d0"), Hex("#e08a18")));
-    atlas.Add("levelcomplete", Banner("Level complete!", 64, Hex("#fff8d0"), Hex("#e08a18")));
-    atlas.Add("nomoremoves", Banner("No more moves!", 56, Hex("#ffffff"), Hex("#a8d0ff")));
     atlas.Add("storm", Lightning());
     atlas.Add("halobomb", Halo(64));
     atlas.Add("rocketspark", Spark(16, Rgba{1, 0.6, 0.15, 0.9}));
@@ -398,4 +396,28 @@ std::vector<EffectAnim> AddEffects(PictureSet& atlas) {
     atlas.Add("luminos", Spirit(40));
     atlas.Add("tooltip", Tooltip(200, 40));
     return anims;
+}
+
+bool AddBanners(PictureSet& english, PictureSet& translated, const std::string& sources) {
+    struct BannerLook {
+        const char *element, *code;
+        double size;
+        Rgba top, bottom;
+    };
+    const BannerLook looks[] = {
+        {"combomatch", "bannercombo", 50, Hex("#fff8d0"), Hex("#e08a18")},
+        {"levelcomplete", "bannerlevelcomplete", 64, Hex("#fff8d0"), Hex("#e08a18")},
+        {"nomoremoves", "bannernomoremoves", 56, Hex("#ffffff"), Hex("#a8d0ff")},
+    };
+    bool ok = true;
+    for (const BannerLook& look : looks) {
+        const std::vector<LanguageWords> words = WordsInEveryLanguage(sources, look.code);
+        ok &= !words.empty();
+        for (const LanguageWords& w : words) {
+            Picture banner = Banner(w.text, look.size, look.top, look.bottom);
+            if (w.language == "en") english.Add(look.element, std::move(banner));
+            else translated.Add(std::string(look.element) + "_" + w.language, std::move(banner));
+        }
+    }
+    return ok;
 }

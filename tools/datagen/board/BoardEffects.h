@@ -21,5 +21,9 @@ struct EffectAnim {
 
 // Adds the pictures; returns the animations to declare from them.
 std::vector<EffectAnim> AddEffects(PictureSet& atlas);
+// The banners over the board ("Level complete!", "No more moves!", "Combo!") in every language: the
+// English ones under their element names into `english`, the others as <element>_<language> into
+// `translated`. False when the words are missing from the text tables.
+bool AddBanners(PictureSet& english, PictureSet& translated, const std::string& sources);
 // The board's effects whose picture is drawn additively (glows).
 bool IsAdditiveEffect(const std::string& name);

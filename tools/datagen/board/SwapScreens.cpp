@@ -154,19 +154,23 @@ void DeclareHud(SceneFile& scene, Level& level) {
 
 }  // namespace
 
-bool WriteSwapScreens(DataTree& tree) {
-    PictureSet pieces, cells;
+bool WriteSwapScreens(DataTree& tree, const std::string& sources) {
+    PictureSet pieces, cells, banners;
     AddPieces(pieces);
     AddTiles(cells);
     const std::vector<EffectAnim> anims = AddEffects(cells);
+    bool ok = AddBanners(cells, banners, sources);
     AddHudPictures(cells);
 
-    Atlas pieceAtlas(1024), cellAtlas(1024);
+    // The other languages' banners have a texture of their own, so the cells' texture stays as it is.
+    Atlas pieceAtlas(1024), cellAtlas(1024), bannerAtlas(1024);
     pieces.CopyInto(pieceAtlas);
     cells.CopyInto(cellAtlas);
+    banners.CopyInto(bannerAtlas);
     SceneFile first("swap");
-    bool ok = pieceAtlas.Write(tree, "data/gfx/boardpieces.png", first, "swap_pieces");
+    ok &= pieceAtlas.Write(tree, "data/gfx/boardpieces.png", first, "swap_pieces");
     ok &= cellAtlas.Write(tree, "data/gfx/boardcells.png", first, "swap_cells");
+    ok &= bannerAtlas.Write(tree, "data/gfx/boardbanners.png", first, "swap_banners");
     Picture gauge = TimeGaugePicture();
     ok &= tree.Write("data/gfx/timegauge.png", gauge.EncodePng());
     if (!ok) return false;
@@ -182,6 +186,8 @@ bool WriteSwapScreens(DataTree& tree) {
         if (screen == 1) ok &= WriteBoardPreview(tree, pieces, cells, background);
         DeclareAtlasSprites(scene, pieceAtlas, pieces, "swap_pieces", "data/gfx/boardpieces.png");
         DeclareAtlasSprites(scene, cellAtlas, cells, "swap_cells", "data/gfx/boardcells.png");
+        DeclareAtlasSprites(scene, bannerAtlas, banners, "swap_banners", "data/gfx/boardbanners.png");
+        for (const auto& [name, picture] : banners.All()) scene.ImageElement(name, name);
         DeclareGauge(scene);
         scene.ImageElement("background", backImage);
         DeclareBoardElements(scene, cells, anims);

@@ -31,6 +31,7 @@
 #include "gui/Widgets.h"
 #include "hidden/HiddenObjects.h"
 #include "hidden/HiddenPlaces.h"
+#include "texts/TextTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -1002,11 +1003,36 @@ Picture StarsPicture() {
     return p;
 }
 
-Picture BannerPicture() {
-    Picture p(640, 170);
-    TitleStyle title{kBannerFace, 96, Hex("#fff8d0"), Hex("#e08a18"), Hex("#3a1d0c"), 6};
-    DrawTitle(p, "All found!", 320, 120, title);
+// The banner's words at their size, in a picture at least as wide as the English one and never wider
+// than the screen: longer words are lettered smaller.
+Picture BannerPicture(const std::string& words) {
+    const double outline = 6, margin = 24, widest = 1000;
+    double size = 96;
+    const double textWidth = TitleTextWidth(words, kBannerFace, size);
+    if (textWidth + 2 * (outline + margin) > widest) size *= (widest - 2 * (outline + margin)) / textWidth;
+    const int w =
+        std::max(640, static_cast<int>(std::ceil(TitleTextWidth(words, kBannerFace, size) + 2 * (outline + margin))));
+    Picture p(w, 170);
+    TitleStyle title{kBannerFace, size, Hex("#fff8d0"), Hex("#e08a18"), Hex("#3a1d0c"), outline};
+    DrawTitle(p, words, w / 2.0, 120, title);
     return p;
+}
+
+// The "All found!" banner of one language: English under the plain names, the others with
+// _<language> after each name.
+struct FoundBanner {
+    std::string file, image, sprite, element;
+    int width = 0, height = 0;
+};
+
+std::vector<FoundBanner> FoundBanners(const std::vector<LanguageWords>& words) {
+    std::vector<FoundBanner> banners;
+    for (const LanguageWords& w : words) {
+        const std::string suffix = w.language == "en" ? "" : "_" + w.language;
+        banners.push_back({"data/gfx/hidden/banner" + suffix + ".png", "hidden_banner" + suffix,
+            "hidden_bannertext" + suffix, "levelcomplete" + suffix});
+    }
+    return banners;
 }
 
 Picture TooltipPicture() { return ParchmentPicture(140, 40, Rng::HashName("hidden tooltip")); }
@@ -1057,17 +1083,17 @@ Picture GuiTexture() {
     return texture;
 }
 
-void DeclareShared(SceneFile& scene, const std::string& prefix) {
+void DeclareShared(SceneFile& scene, const std::string& prefix, const std::vector<FoundBanner>& banners) {
     scene.Image("hidden_gui", "data/gfx/hidden/gui.png");
     scene.Image("hidden_panel", "data/gfx/hidden/panel.png");
-    scene.Image("hidden_banner", "data/gfx/hidden/banner.png");
+    for (const FoundBanner& b : banners) scene.Image(b.image, b.file);
     for (const GuiSprite& s : kGuiSprites) scene.Sprite(s.name, "hidden_gui", s.x, s.y, s.w, s.h);
     scene.Sprite("hidden_panelbar", "hidden_panel", 0, 0, 1024, 176);
-    scene.Sprite("hidden_bannertext", "hidden_banner", 0, 0, 640, 170);
+    for (const FoundBanner& b : banners) scene.Sprite(b.sprite, b.image, 0, 0, b.width, b.height);
     (void)prefix;
 }
 
-void DeclareSharedElements(SceneFile& scene) {
+void DeclareSharedElements(SceneFile& scene, const std::vector<FoundBanner>& banners) {
     scene.ImageElement("panelbar", "hidden_panelbar");
     scene.PolygonElement(
         "hintbutton", "hidden_hint", {{-46, -58}, {46, -58}, {50, -10}, {46, 36}, {0, 58}, {-46, 36}, {-50, -10}});
@@ -1094,15 +1120,23 @@ void DeclareSharedElements(SceneFile& scene) {
     scene.ParticleElement("fire", fire);
     scene.ImageElement("hintsparkle", "hidden_sparkle", {}, 2);
     scene.ImageElement("stars", "hidden_stars");
-    scene.ImageElement("levelcomplete", "hidden_bannertext");
+    for (const FoundBanner& b : banners) scene.ImageElement(b.element, b.sprite);
 }
 
 }  // namespace
 
-bool WriteHiddenScenes(DataTree& tree) {
+bool WriteHiddenScenes(DataTree& tree, const std::string& sources) {
     bool ok = tree.Write("data/gfx/hidden/gui.png", GuiTexture().EncodePng());
     ok &= tree.Write("data/gfx/hidden/panel.png", PanelPicture().EncodePng());
-    ok &= tree.Write("data/gfx/hidden/banner.png", BannerPicture().EncodePng());
+    const std::vector<LanguageWords> words = WordsInEveryLanguage(sources, "bannerallfound");
+    ok &= !words.empty();
+    std::vector<FoundBanner> banners = FoundBanners(words);
+    for (size_t i = 0; i < banners.size(); ++i) {
+        Picture banner = BannerPicture(words[i].text);
+        banners[i].width = banner.Width();
+        banners[i].height = banner.Height();
+        ok &= tree.Write(banners[i].file, banner.EncodePng());
+    }
 
     struct Drawn {
         const PlaceDef* place;
@@ -1144,7 +1178,7 @@ bool WriteHiddenScenes(DataTree& tree) {
     for (int file = 1; file <= 4; ++file) {
         const std::string name = "hidden" + std::to_string(file);
         SceneFile scene(name);
-        DeclareShared(scene, name);
+        DeclareShared(scene, name, banners);
         Atlas objects(1024);
         std::vector<Drawn*> levels(3, nullptr);
         for (Drawn& d : drawn)
@@ -1187,7 +1221,7 @@ bool WriteHiddenScenes(DataTree& tree) {
             scene.ImageElement(backName, backName);
         }
         ok &= objects.Write(tree, "data/gfx/hidden/" + name + "_objects.png", scene, name + "_objects");
-        DeclareSharedElements(scene);
+        DeclareSharedElements(scene, banners);
         DeclareFonts(scene, name + "_", {"hobo14", "tutofont"});
 
         for (size_t level = 0; level < levels.size(); ++level) {

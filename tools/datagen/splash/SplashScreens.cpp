@@ -11,6 +11,7 @@
 #include "common/SceneFile.h"
 #include "common/Shapes.h"
 #include "common/TextArt.h"
+#include "texts/TextTables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -109,7 +110,7 @@ Picture TitleBackground() {
     return p;
 }
 
-Picture TitleLogo() {
+Picture TitleLogo(const std::string& subtitle) {
     const int w = 820, h = 300;
     Picture p(w, h);
     cairo_t* cr = p.Cr();
@@ -134,14 +135,18 @@ Picture TitleLogo() {
         cairo_set_source_rgba(cr, 0.85, 0.55, 0.1, 0.9);
         cairo_fill(cr);
     }
-    TitleStyle sub{kBodyFace, 30, Hex("#fff4d8"), Hex("#f0c070"), Hex("#3a1d0c"), 3};
-    DrawTitle(p, "The Valley of Lost Magic", w / 2.0, h * 0.93, sub);
+    // A longer subtitle is lettered smaller rather than run past the halo.
+    double subSize = 30;
+    const double subWidth = TitleTextWidth(subtitle, kBodyFace, subSize), room = w - 80;
+    if (subWidth > room) subSize *= room / subWidth;
+    TitleStyle sub{kBodyFace, subSize, Hex("#fff4d8"), Hex("#f0c070"), Hex("#3a1d0c"), 3};
+    DrawTitle(p, subtitle, w / 2.0, h * 0.93, sub);
     return p;
 }
 
 }  // namespace
 
-bool WriteSplashes(DataTree& tree) {
+bool WriteSplashes(DataTree& tree, const std::string& sources) {
     bool ok = tree.Write("data/gfx/splashdistri.png", DistributorPicture().EncodePng());
     SceneFile distri("splashdistri");
     distri.Image("splashdistri_picture", "data/gfx/splashdistri.png");
@@ -151,15 +156,23 @@ bool WriteSplashes(DataTree& tree) {
     ok &= tree.WriteText("splashdistri.xml", distri.Text());
 
     ok &= tree.Write("data/gfx/titleback.png", TitleBackground().EncodePng());
-    Picture logo = TitleLogo();
-    ok &= tree.Write("data/gfx/titlelogo.png", logo.EncodePng());
     SceneFile splash("splash");
     splash.Image("splash_back", "data/gfx/titleback.png");
-    splash.Image("splash_logo", "data/gfx/titlelogo.png");
     splash.Sprite("splash_back", "splash_back", 0, 0, 1024, 768);
-    splash.Sprite("splash_logo", "splash_logo", 0, 0, logo.Width(), logo.Height());
     splash.ImageElement("background", "splash_back");
-    splash.ImageElement("logo", "splash_logo");
+    // The logo with its subtitle in each language: English under the plain names, the others with
+    // _<language> after each name (the title screen picks the one of the language in use).
+    const std::vector<LanguageWords> subtitles = WordsInEveryLanguage(sources, "logosubtitle");
+    ok &= !subtitles.empty();
+    for (const LanguageWords& words : subtitles) {
+        const std::string suffix = words.language == "en" ? "" : "_" + words.language;
+        const std::string file = "data/gfx/titlelogo" + suffix + ".png", name = "splash_logo" + suffix;
+        Picture logo = TitleLogo(words.text);
+        ok &= tree.Write(file, logo.EncodePng());
+        splash.Image(name, file);
+        splash.Sprite(name, name, 0, 0, logo.Width(), logo.Height());
+        splash.ImageElement("logo" + suffix, name);
+    }
     Level& level = splash.AddLevel("splash");
     level.Add("background", "background").Layer(0).NoBody();
     level.Add("logo", "logo").At(0, 50).Layer(1).NoBody();

@@ -12,6 +12,7 @@
 #include "common/DataTree.h"
 #include "common/SceneFile.h"
 #include "scene/FontCharacters.h"
+#include "texts/TextTables.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -201,4 +202,25 @@ bool WriteLanguage(DataTree& tree, const std::string& sources) {
     }
     list += "</languages>\n";
     return tree.WriteText("data/languages.xml", list) && ok;
+}
+
+std::vector<LanguageWords> WordsInEveryLanguage(const std::string& sources, const std::string& code) {
+    bool ok = true;
+    const std::string folder = sources + "/texts";
+    std::vector<LanguageWords> words;
+    std::string english;
+    for (const Language& language : ListLanguages(folder, ok)) {
+        std::vector<Text> texts;
+        if (!ReadTable(folder + "/lang-" + language.code + ".tsv", texts, ok)) continue;
+        std::string found;
+        for (const Text& t : texts)
+            if (t.code == code) found = t.text;
+        if (language.code == "en") english = found;
+        if (english.empty()) {
+            std::fprintf(stderr, "datagen: texts/lang-en.tsv has no %s for the pictures\n", code.c_str());
+            return {};
+        }
+        words.push_back({language.code, found.empty() ? english : found});
+    }
+    return words;
 }
