@@ -30,8 +30,8 @@ constexpr float kDefaultHalfWidth = 60.0f;
 constexpr float kRowTolerance = 12.0f;
 
 LkButtonBehavior* ButtonOf(LkLevelElement* element) {
-    for (LkBehavior* behavior : element->GetBehaviors())
-        if (behavior->GetKind() == kBehaviorButton) return static_cast<LkButtonBehavior*>(behavior);
+    for (const auto& behavior : element->GetBehaviors())
+        if (behavior->GetKind() == kBehaviorButton) return static_cast<LkButtonBehavior*>(behavior.get());
     return nullptr;
 }
 

@@ -58,7 +58,7 @@ LkLevelElement* CreateFadingElement(LkScene* scene, Vec2 position, const char* e
     LkLevelElement* element = CreateSpriteElement(scene, position, elementName, -1.0f, false);
     if (!element) return nullptr;
     element->SetScale({scale, scale});
-    element->AddBehavior(new LkTimedFadeBehavior(lifeTime, animSpeed, fadeSpeed));
+    element->Add<LkTimedFadeBehavior>(lifeTime, animSpeed, fadeSpeed);
     return element;
 }
 

@@ -211,22 +211,25 @@ void LkLevelElement::SetElementByNameIn(LkScene* source, const std::string& name
 
 // ---- Behaviors -------------------------------------------------------------------------------------------
 
-void LkLevelElement::AddBehavior(LkBehavior* behavior) {
-    if (!behavior) return;
-    behavior->Attach(this);
-    behaviors.push_back(behavior);
+LkBehavior* LkLevelElement::AddBehavior(std::unique_ptr<LkBehavior> behavior) {
+    if (!behavior) return nullptr;
+    LkBehavior* attached = behavior.get();
+    attached->Attach(this);
+    behaviors.push_back(std::move(behavior));
+    return attached;
 }
 
 void LkLevelElement::DeleteBehaviors() {
-    std::vector<LkBehavior*> dying;
+    // Taken out first: a dying behavior may look at its owner's list.
+    std::vector<std::unique_ptr<LkBehavior>> dying;
     dying.swap(behaviors);
-    for (LkBehavior* behavior : dying) delete behavior;
+    for (auto& behavior : dying) behavior.reset();
 }
 
 void LkLevelElement::RunBehaviors(float dt) {
     // By index: behaviors may add behaviors (to this element too) while they run.
     for (size_t j = 0; j < behaviors.size(); ++j) {
-        LkBehavior* behavior = behaviors[j];
+        LkBehavior* behavior = behaviors[j].get();
         const int kind = behavior->GetKind();
         if (kind == kBehaviorDelay && j > 0) break;
         behavior->Update(dt);
@@ -235,9 +238,9 @@ void LkLevelElement::RunBehaviors(float dt) {
     for (size_t j = behaviors.size(); j-- > 0;) {
         if (j >= behaviors.size()) continue;
         if (behaviors[j]->pendingDestroy) {
-            LkBehavior* ended = behaviors[j];
+            // Out of the list before it dies, as its destructor may look at the owner.
+            std::unique_ptr<LkBehavior> ended = std::move(behaviors[j]);
             behaviors.erase(behaviors.begin() + static_cast<long>(j));
-            delete ended;
         }
     }
 }
@@ -398,7 +401,7 @@ void LkLevelElement::Update(float dt) {
         delay -= dt;
         if (delay > 0.0f) return;
     }
-    for (LkBehavior* behavior : behaviors) {
+    for (const auto& behavior : behaviors) {
         if (behavior->HoldsVelocity()) {
             SetLinearVelocity({0.0f, 0.0f});
             break;
@@ -476,10 +479,10 @@ void LkLevelElement::EmitParticles(float dt) {
     const int a = static_cast<int>(particles.emitterAngle * 10.0f);
     if (a != 0) heading = heading.Rotated(static_cast<float>(std::rand() % a - a / 2) / 10.0f * kPi / 180.0f);
 
-    particle->AddBehavior(new LkFadeInBehavior(20.0f, 0.0f));
-    particle->AddBehavior(new LkFadeOutBehavior(500.0f / particles.lifetime, 100.0f, true, true));
-    particle->AddBehavior(new LkMoveBehavior(heading, speed));
-    if (particles.rotationVariation != 0.0f) particle->AddBehavior(new LkRotateBehavior(particles.rotationVariation));
+    particle->Add<LkFadeInBehavior>(20.0f, 0.0f);
+    particle->Add<LkFadeOutBehavior>(500.0f / particles.lifetime, 100.0f, true, true);
+    particle->Add<LkMoveBehavior>(heading, speed);
+    if (particles.rotationVariation != 0.0f) particle->Add<LkRotateBehavior>(particles.rotationVariation);
     if (particles.emitterGravity != Vec2{0.0f, 0.0f})
         particle->AddBehavior(new LkGravityBehavior(particles.emitterGravity));
     particle->layer = layer;

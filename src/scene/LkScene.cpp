@@ -161,7 +161,7 @@ void LkScene::AddBorders(LkLevel* level) {
         auto* element = new LkLevelElement(this, name);
         element->SetElement(border);
         element->SetPosition({0.0f, 0.0f});
-        element->AddBehavior(new LkNoTransformBehavior());
+        element->Add<LkNoTransformBehavior>();
         element->collision = true;
         element->layer = 0;
         element->collisionMask = 255;

@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -150,40 +151,43 @@ struct BehaviorParameters {
     }
 };
 
-LkBehavior* MakeBehavior(const XmlNode& node) {
+std::unique_ptr<LkBehavior> MakeBehavior(const XmlNode& node) {
     const std::string& type = node.GetAttribute("type");
     BehaviorParameters p{node};
     if (type == "sinusy")
-        return new LkSinusYBehavior(
+        return std::make_unique<LkSinusYBehavior>(
             p.Float("range", 20, kMaxCoordinate), p.Float("speed", 500, kMaxRate), p.Float("phase", 0, kMaxRate));
     if (type == "cosinusx")
-        return new LkCosinusXBehavior(
+        return std::make_unique<LkCosinusXBehavior>(
             p.Float("range", 20, kMaxCoordinate), p.Float("speed", 500, kMaxRate), p.Float("phase", 0, kMaxRate));
-    if (type == "mousemove") return new LkMouseMoveBehavior(p.Bool("followx", true), p.Bool("followy", true));
-    if (type == "notransform") return new LkNoTransformBehavior();
+    if (type == "mousemove")
+        return std::make_unique<LkMouseMoveBehavior>(p.Bool("followx", true), p.Bool("followy", true));
+    if (type == "notransform") return std::make_unique<LkNoTransformBehavior>();
     if (type == "mouseoverelement")
-        return new LkMouseOverElementBehavior(
+        return std::make_unique<LkMouseOverElementBehavior>(
             ShortName(p.Text("switchelement")), p.Int("animspeed", -1), ShortName(p.Text("soundover")));
     if (type == "mouseovergrow")
-        return new LkMouseOverGrowBehavior(p.Float("growfactor", 1.5f, kMaxFactor), p.Float("growspeed", 20, kMaxRate),
-            ShortName(p.Text("soundover")));
+        return std::make_unique<LkMouseOverGrowBehavior>(p.Float("growfactor", 1.5f, kMaxFactor),
+            p.Float("growspeed", 20, kMaxRate), ShortName(p.Text("soundover")));
     if (type == "zoomto")
-        return new LkZoomToBehavior(
+        return std::make_unique<LkZoomToBehavior>(
             p.Float("targetfactor", 1, kMaxFactor), p.Float("speed", 20, kMaxRate), p.Int("effect", 0));
-    if (type == "fadein") return new LkFadeInBehavior(p.Float("speed", 20, kMaxRate), p.Float("delay", 0, kMaxRate));
+    if (type == "fadein")
+        return std::make_unique<LkFadeInBehavior>(p.Float("speed", 20, kMaxRate), p.Float("delay", 0, kMaxRate));
     if (type == "fadeout")
-        return new LkFadeOutBehavior(p.Float("speed", 20, kMaxRate), p.Float("delay", 0, kMaxRate), true, false);
-    if (type == "rotate") return new LkRotateBehavior(p.Float("speed", 20, kMaxRate));
+        return std::make_unique<LkFadeOutBehavior>(
+            p.Float("speed", 20, kMaxRate), p.Float("delay", 0, kMaxRate), true, false);
+    if (type == "rotate") return std::make_unique<LkRotateBehavior>(p.Float("speed", 20, kMaxRate));
     if (type == "button") {
         std::string hoverSound = p.Text("soundhover");
         if (hoverSound.empty()) hoverSound = "guimouseover";
-        return new LkButtonBehavior(p.Text("hoverelement"), p.Text("clickedelement"), p.Text("labelcode"),
+        return std::make_unique<LkButtonBehavior>(p.Text("hoverelement"), p.Text("clickedelement"), p.Text("labelcode"),
             p.Text("fontname"), p.Bool("isglobalfont", false), p.Float("offsety", 0, kMaxCoordinate),
             p.Float("fadespeed", 20, kMaxRate), hoverSound, "guiclick");
     }
     if (type == "pendule")
-        return new LkPenduleBehavior(p.Float("anglemax", 20, kMaxDegrees), p.Float("speed", 10, kMaxRate),
-            {p.Float("offsetx", 0, kMaxCoordinate), p.Float("offsety", 0, kMaxCoordinate)});
+        return std::make_unique<LkPenduleBehavior>(p.Float("anglemax", 20, kMaxDegrees), p.Float("speed", 10, kMaxRate),
+            Vec2{p.Float("offsetx", 0, kMaxCoordinate), p.Float("offsety", 0, kMaxCoordinate)});
     return nullptr;
 }
 
@@ -426,5 +430,5 @@ void LkScene::ReadLevelElement(const XmlNode& node, LkLevelElement* element) {
 
 void LkScene::ReadBehaviors(const XmlNode& section, LkLevelElement* element) {
     for (const XmlNode* node = section.FindChild("behavior"); node; node = section.FindChild("behavior", node))
-        if (LkBehavior* behavior = MakeBehavior(*node)) element->AddBehavior(behavior);
+        element->AddBehavior(MakeBehavior(*node));
 }

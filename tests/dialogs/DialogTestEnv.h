@@ -44,8 +44,8 @@ protected:
     }
     static LkButtonBehavior* ButtonOf(LkLevelElement* element) {
         if (!element) return nullptr;
-        for (LkBehavior* behavior : element->GetBehaviors())
-            if (behavior->GetKind() == kBehaviorButton) return static_cast<LkButtonBehavior*>(behavior);
+        for (const auto& behavior : element->GetBehaviors())
+            if (behavior->GetKind() == kBehaviorButton) return static_cast<LkButtonBehavior*>(behavior.get());
         return nullptr;
     }
     // Frames until the map has received `code`, or -1.

@@ -123,7 +123,7 @@ TEST_F(LevelTest, MovingToAnotherParentLeavesTheOldOne) {
 TEST_F(LevelTest, LayersOrderTheFrameAndLayersOutsideAreSkipped) {
     const char* names[] = {"late", "top", "early", "hidden", "second"};
     const int layers[] = {5, 7, 0, 9, 0};
-    for (int i = 0; i < 5; ++i) Make(names[i], "redbox", layers[i])->AddBehavior(new RecordBehavior);
+    for (int i = 0; i < 5; ++i) Make(names[i], "redbox", layers[i])->Add<RecordBehavior>();
     level->FindElement("only")->layer = 9;
     level->FindElement("later")->layer = 9;
     Frame();
@@ -133,7 +133,7 @@ TEST_F(LevelTest, LayersOrderTheFrameAndLayersOutsideAreSkipped) {
 TEST_F(LevelTest, DelayHoldsBehaviorsAndDrawing) {
     LkLevelElement* e = Make("delayed");
     e->delay = 500;
-    e->AddBehavior(new RecordBehavior);
+    e->Add<RecordBehavior>();
     for (int i = 0; i < 49; ++i) Frame(10);
     EXPECT_TRUE(gUpdateOrder.empty());
     EXPECT_GT(e->delay, 0.0f);
@@ -143,7 +143,7 @@ TEST_F(LevelTest, DelayHoldsBehaviorsAndDrawing) {
 
 TEST_F(LevelTest, PausedFramesDrawWithoutUpdating) {
     LkLevelElement* e = Make("e");
-    e->AddBehavior(new LkRotateBehavior(1000));
+    e->Add<LkRotateBehavior>(1000);
     scene.UpdateAndDraw(100, true, false);
     EXPECT_EQ(e->GetRotation(), 0.0f);
     scene.UpdateAndDraw(100, false, true);
@@ -156,7 +156,7 @@ TEST_F(LevelTest, MarkedElementsAreRemovedAfterDrawingAndNewOnesWaitAFrame) {
     LkLevelElement* twin = Make("marked");  // same name: only the marked object goes
     const int markedId = marked->GetId();
     marked->pendingDestroy = true;
-    twin->AddBehavior(new RecordBehavior);
+    twin->Add<RecordBehavior>();
     Frame();
     EXPECT_EQ(level->FindById(markedId), nullptr);
     EXPECT_EQ(level->FindElement("marked"), twin);
@@ -164,13 +164,12 @@ TEST_F(LevelTest, MarkedElementsAreRemovedAfterDrawingAndNewOnesWaitAFrame) {
     struct Spawner : LkBehavior {
         int GetKind() const override { return 901; }
         void DoUpdate(float) override {
-            if (!spawned)
-                CreateSpriteElement(owner->GetScene(), {}, "redbox", -1, false)->AddBehavior(new RecordBehavior);
+            if (!spawned) CreateSpriteElement(owner->GetScene(), {}, "redbox", -1, false)->Add<RecordBehavior>();
             spawned = true;
         }
         bool spawned = false;
     };
-    Make("spawner")->AddBehavior(new Spawner);
+    Make("spawner")->Add<Spawner>();
     gUpdateOrder.clear();
     Frame();
     EXPECT_EQ(gUpdateOrder.size(), 1u);  // the twin only; the new element runs next frame

@@ -123,7 +123,7 @@ TEST_F(HiddenTest, DrawsFifteenDifferentObjectsIntoFiveColumnsOfThreeRows) {
         EXPECT_EQ(text->GetPosition().y, -22.0f * static_cast<float>(slot / 5) - 7.0f);
         EXPECT_EQ(std::wstring(text->GetText()), std::wstring(GetText(element->GetName().c_str())));
         bool flies = false;
-        for (LkBehavior* behavior : element->GetBehaviors()) flies |= behavior->GetKind() == FoundObjectFlight::kKind;
+        for (const auto& behavior : element->GetBehaviors()) flies |= behavior->GetKind() == FoundObjectFlight::kKind;
         EXPECT_TRUE(flies) << slot;
     }
     EXPECT_EQ(elements.size(), 15u);

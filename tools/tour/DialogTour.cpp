@@ -46,7 +46,7 @@ constexpr int kTutorialMatch3 = 1;  // the first tutorial a player sees
 
 // The kind of the element's behavior that is still opening it (a fade, a zoom or a move), or 0.
 int OpeningKind(const LkLevelElement& element) {
-    for (const LkBehavior* behavior : element.GetBehaviors()) {
+    for (const auto& behavior : element.GetBehaviors()) {
         const int kind = behavior->GetKind();
         if (kind == kBehaviorFade || kind == kBehaviorTimedFade || kind == kBehaviorZoomTo || kind == kBehaviorMoveTo)
             return kind;
