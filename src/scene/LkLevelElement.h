@@ -51,9 +51,13 @@ public:
     void SetRotation(float radians);
     // Rebuilds the fixture when the scale changes.
     void SetScale(Vec2 s);
-    Vec2 GetWorldPosition();
-    float GetWorldRotation();
+    // Where the element is shown: through its parents, or where its body is when it has none.
+    Vec2 GetWorldPosition() const;
+    float GetWorldRotation() const;
     Vec2 GetWorldScale() const;
+    // A child's body does not follow its parent by itself: this places the bodies of the element and of
+    // its parented ancestors where their parents put them (drawing does it each frame).
+    void SyncBodyToParent();
 
     // ---- Parenting -------------------------------------------------------------------------------
     // The deepest chain of parents an element may have (the placement follows it recursively).
@@ -167,6 +171,9 @@ protected:
     void EmitParticles(float dt);
     // Moves the body (if any) to the world placement given in pixels.
     void PlaceBody(Vec2 worldPosition, float worldRotation);
+    // The two halves of SyncBodyToParent: the bodies' places, then their angles (ancestors first).
+    void SyncBodyPosition();
+    void SyncBodyRotation();
     bool HasWorldBody() const;
 
     LkLevelElement* parent = nullptr;

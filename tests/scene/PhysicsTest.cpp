@@ -253,6 +253,30 @@ TEST_F(PhysicsTest, ChildBodiesFollowTheirParent) {
     EXPECT_TRUE(child->ContainsPoint({20, 50}));
 }
 
+TEST_F(PhysicsTest, ReadingAChildsPlaceLeavesItsBodyUntilItIsSynced) {
+    LkLevelElement* parent = CreateSpriteElement(&scene, {100, 0}, "redbox", -1, false);
+    LkLevelElement* child = CreateLevelElement(&scene, {20, 0}, "redbox", -1, false);
+    child->SetParent(parent, false);
+    Frames(1);
+    parent->SetPosition({0, 50});
+    parent->SetRotation(kPi / 2);
+    EXPECT_NEAR(child->GetWorldPosition().x, 0, 1e-4);
+    EXPECT_NEAR(child->GetWorldPosition().y, 70, 1e-4);
+    EXPECT_FLOAT_EQ(child->GetWorldRotation(), kPi / 2);
+    EXPECT_FLOAT_EQ(child->GetBody()->GetPosition().x, 12);
+    EXPECT_FLOAT_EQ(child->GetBody()->GetAngle(), 0);
+    child->SyncBodyToParent();
+    EXPECT_NEAR(child->GetBody()->GetPosition().x, 0, 1e-5);
+    EXPECT_NEAR(child->GetBody()->GetPosition().y, 7, 1e-5);
+    EXPECT_FLOAT_EQ(child->GetBody()->GetAngle(), kPi / 2);
+
+    // Let go after its parent moved again: it stays where it was seen, now placed by its own body.
+    parent->SetPosition({-100, 0});
+    child->DetachFromParent();
+    EXPECT_NEAR(child->GetWorldPosition().x, -100, 1e-4);
+    EXPECT_NEAR(child->GetWorldPosition().y, 20, 1e-4);
+}
+
 TEST_F(PhysicsTest, DebugDrawingDrawsShapesAsLines) {
     CreateBodyElement(&scene, {0, 0}, "ball", false, -1);
     gDebugDraw = true;
