@@ -218,8 +218,54 @@ void LkLayout::HandleEvents() {
 
 void LkLayout::Handle(const BoardEvent& e) {
     const bool onCell = BoardGeometry::Inside(e.column, e.row);
-    LkPiece* piece = onCell ? &pieces[e.column][e.row] : nullptr;
-    const Vec2 at = onCell ? CellPosition(e.column, e.row) : Vec2{e.x, e.y};
+    const EventPlace place{
+        onCell, onCell ? &pieces[e.column][e.row] : nullptr, onCell ? CellPosition(e.column, e.row) : Vec2{e.x, e.y}};
+    switch (e.type) {
+    case BoardEventType::PictureCreated:
+    case BoardEventType::PictureReleased:
+    case BoardEventType::PicturesExchanged:
+    case BoardEventType::PictureAnimation:
+    case BoardEventType::PieceLanded: HandlePictureEvent(e, place); break;
+    case BoardEventType::PieceExploded:
+    case BoardEventType::Fragment:
+    case BoardEventType::FragmentsToCell:
+    case BoardEventType::Effect:
+    case BoardEventType::Storm:
+    case BoardEventType::Halo:
+    case BoardEventType::RocketFlight:
+    case BoardEventType::ComboPicture:
+    case BoardEventType::BoardPulse:
+    case BoardEventType::ShockWave:
+    case BoardEventType::Points:
+    case BoardEventType::Sound: HandleEffectEvent(e, place); break;
+    case BoardEventType::BackChanged:
+    case BoardEventType::FrontChanged:
+    case BoardEventType::EarthEdges:
+    case BoardEventType::EarthCracked:
+    case BoardEventType::SpecialMade:
+    case BoardEventType::StatuetteFound:
+    case BoardEventType::CageFreed: HandleCellEvent(e, place); break;
+    case BoardEventType::SelectionShown:
+    case BoardEventType::SelectionHidden:
+    case BoardEventType::HintShown:
+    case BoardEventType::HintHidden:
+    case BoardEventType::ButtonUsed:
+    case BoardEventType::NoMoreMovesStarted:
+    case BoardEventType::Reshuffled:
+    case BoardEventType::NoMoreMovesEnded: HandleGuideEvent(e, place); break;
+    case BoardEventType::MoneyGained:
+    case BoardEventType::BoardStuck:
+    case BoardEventType::Counter:
+    case BoardEventType::ChallengeChanged:
+    case BoardEventType::EndFlag:
+    case BoardEventType::Alert: HandleGameEvent(e, place); break;
+    }
+}
+
+// The pieces' pictures: made, dropped, exchanged, animated, landed.
+void LkLayout::HandlePictureEvent(const BoardEvent& e, const EventPlace& place) {
+    LkPiece* const piece = place.piece;
+    const Vec2 at = place.at;
     switch (e.type) {
     case BoardEventType::PictureCreated:
         if (piece) CreatePicture(*piece, e.a, e.b, e.f, e.flag);
@@ -259,6 +305,16 @@ void LkLayout::Handle(const BoardEvent& e) {
             if (e.flag) piece->picture->Add<LkPathBehavior>(std::vector<Vec2>{{at.x, at.y + 7.0f}, at}, 900.0f, 0.5f);
         }
         break;  // its sound comes as a sound event
+    default: break;
+    }
+}
+
+// What flies, flashes and sounds over the board.
+void LkLayout::HandleEffectEvent(const BoardEvent& e, const EventPlace& place) {
+    const bool onCell = place.onCell;
+    LkPiece* const piece = place.piece;
+    const Vec2 at = place.at;
+    switch (e.type) {
     case BoardEventType::PieceExploded:
         if (LkLevelElement* boom =
                 CreateFadingElement(scene, at, e.flag ? "explo1" : "explo1png", -1.0f, -1.0f, 0.6f, kFadingLifeMs))
@@ -345,13 +401,18 @@ void LkLayout::Handle(const BoardEvent& e) {
     case BoardEventType::Points:
         if (piece) PointsPopup(*piece, e.a, e.flag);
         break;
-    case BoardEventType::MoneyGained:
-        if (onCell) FlyCoin(at);
-        if (host) host->AddMoney(e.a);
-        break;
     case BoardEventType::Sound:
         if (e.name) PlaySound(e.name, e.flag, kEffectVolume);
         break;
+    default: break;
+    }
+}
+
+// A cell's floor and cover change, and what they held comes free.
+void LkLayout::HandleCellEvent(const BoardEvent& e, const EventPlace& place) {
+    LkPiece* const piece = place.piece;
+    const Vec2 at = place.at;
+    switch (e.type) {
     case BoardEventType::BackChanged:
         if (!piece) break;
         if (e.a == BackCode::kFill) {
@@ -413,6 +474,13 @@ void LkLayout::Handle(const BoardEvent& e) {
     case BoardEventType::CageFreed:
         if (piece) CageFreed(*piece);
         break;
+    default: break;
+    }
+}
+
+// What guides the player: the selection, the hint, the no-more-moves sign.
+void LkLayout::HandleGuideEvent(const BoardEvent& e, const EventPlace&) {
+    switch (e.type) {
     case BoardEventType::SelectionShown: ShowMarkers(e.column, e.row); break;
     case BoardEventType::SelectionHidden: HideMarkers(); break;
     case BoardEventType::HintShown: ShowHint(e.column, e.row, e.a); break;
@@ -423,6 +491,19 @@ void LkLayout::Handle(const BoardEvent& e) {
     case BoardEventType::NoMoreMovesStarted: NoMoreMovesFade(true); break;
     case BoardEventType::Reshuffled: NoMoreMovesFade(false); break;
     case BoardEventType::NoMoreMovesEnded: break;
+    default: break;
+    }
+}
+
+// What the game around the board hears: money, counters, goals, faults.
+void LkLayout::HandleGameEvent(const BoardEvent& e, const EventPlace& place) {
+    const bool onCell = place.onCell;
+    const Vec2 at = place.at;
+    switch (e.type) {
+    case BoardEventType::MoneyGained:
+        if (onCell) FlyCoin(at);
+        if (host) host->AddMoney(e.a);
+        break;
     case BoardEventType::BoardStuck:
         // A fault of the rules: logged with the picture (pieces, front, back, states) to set it up again.
         std::fprintf(stderr, "board: layout %d stuck for %.0f s, its swaps ended:\n%s", layoutIndex,
@@ -438,6 +519,7 @@ void LkLayout::Handle(const BoardEvent& e) {
     case BoardEventType::Alert:
         if (e.name) platform::ShowMessage(e.name, "Alert", false);
         break;
+    default: break;
     }
 }
 
