@@ -92,7 +92,7 @@ void DialogFocus::Collect() {
     LkLevel* level = world ? world->GetCurrentLevel() : nullptr;
     if (!level) return;
     for (const auto& entry : *level) {
-        auto* element = static_cast<LkLevelElement*>(entry.second);
+        auto* element = static_cast<LkLevelElement*>(entry.second.get());
         if (!element->visible || !element->GetElement() || element->IsMarkedForDestroy()) continue;
         if (!Inside(element, scopeId)) continue;
         if (ButtonOf(element)) {

@@ -71,14 +71,15 @@ void GuiDialog::CloseWhenGone() {
 void GuiDialog::FadeInElements() {
     LkLevel* level = DialogWorld()->GetCurrentLevel();
     if (!level) return;
-    for (const auto& entry : *level) static_cast<LkLevelElement*>(entry.second)->Add<LkFadeInBehavior>(10.0f, 0.0f);
+    for (const auto& entry : *level)
+        static_cast<LkLevelElement*>(entry.second.get())->Add<LkFadeInBehavior>(10.0f, 0.0f);
 }
 
 void GuiDialog::FadeOutElements() {
     LkLevel* level = DialogWorld()->GetCurrentLevel();
     if (!level) return;
     for (const auto& entry : *level) {
-        auto* element = static_cast<LkLevelElement*>(entry.second);
+        auto* element = static_cast<LkLevelElement*>(entry.second.get());
         // An element without a picture runs no behavior, so it would never fade away and the dialog
         // would never close.
         if (!element->GetElement()) element->pendingDestroy = true;

@@ -13,14 +13,13 @@ LkLevelElement* CreateLevelElement(
     if (!scene) return nullptr;
     LkLevel* level = scene->GetCurrentLevel();
     if (!level) return nullptr;
-    auto* element = new LkLevelElement(scene);
+    auto element = std::make_unique<LkLevelElement>(scene);
     element->dynType = kStaticBody;
     element->collision = false;
     element->SetPosition(position);
     element->delay = delay;
     if (elementName) element->SetElementByNameIn(fromGlobal ? GlobalScene() : scene, elementName);
-    level->AddElement(element);
-    return element;
+    return level->AddElement(std::move(element));
 }
 
 LkLevelElement* CreateSpriteElement(

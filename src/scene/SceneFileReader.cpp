@@ -237,8 +237,7 @@ bool LkScene::LoadLevel(int index, const char* path, bool addBorders) {
         }
     }
     if (!chosen) return false;
-    auto* level = new LkLevel(chosen->GetAttribute("name").c_str());
-    levels.Add(level);
+    LkLevel* level = levels.Add(std::make_unique<LkLevel>(chosen->GetAttribute("name").c_str()));
     if (addBorders) AddBorders(level);
     for (const XmlNode* list = chosen->FindChild("lvlelements"); list; list = chosen->FindChild("lvlelements", list))
         ReadLevelElements(*list, level);
@@ -247,19 +246,19 @@ bool LkScene::LoadLevel(int index, const char* path, bool addBorders) {
 
 void LkScene::ReadImages(const XmlNode& section) {
     for (const XmlNode* node = section.FindChild("image"); node; node = section.FindChild("image", node)) {
-        auto* image = new LkImage(node->GetAttribute("name").c_str());
+        auto image = std::make_unique<LkImage>(node->GetAttribute("name").c_str());
         for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
             if (child->NameIs("filename")) image->SetFileName(child->text);
             else if (child->NameIs("colorkey")) image->SetColorKey(child->TextInt());
             else if (child->NameIs("langdep")) image->SetLanguageDependent(true);
         }
-        images.Add(image);
+        images.Add(std::move(image));
     }
 }
 
 void LkScene::ReadSprites(const XmlNode& section) {
     for (const XmlNode* node = section.FindChild("sprite"); node; node = section.FindChild("sprite", node)) {
-        auto* sprite = new LkSprite(node->GetAttribute("name").c_str());
+        auto sprite = std::make_unique<LkSprite>(node->GetAttribute("name").c_str());
         const ReadingElement reading(node->GetAttribute("name"));
         for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
             if (child->NameIs("sourceimage")) {
@@ -276,7 +275,7 @@ void LkScene::ReadSprites(const XmlNode& section) {
                 sprite->SetRect(rect);
             }
         }
-        sprites.Add(sprite);
+        sprites.Add(std::move(sprite));
     }
 }
 
@@ -285,9 +284,9 @@ void LkScene::ReadElements(const XmlNode& section) {
         const std::string& type = node->GetAttribute("type");
         const char* name = node->GetAttribute("name").c_str();
         const ReadingElement reading(node->GetAttribute("name"));
-        LkElement* element = nullptr;
+        std::unique_ptr<LkElement> element;
         if (type == "image") {
-            auto* image = new LkImageElement(name);
+            auto image = std::make_unique<LkImageElement>(name);
             for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
                 if (child->NameIs("sourcesprite")) {
                     if (auto* sprite = static_cast<LkSprite*>(sprites.FindByName(child->text)))
@@ -298,9 +297,9 @@ void LkScene::ReadElements(const XmlNode& section) {
                     ReadShape(*child, *image);
                 }
             }
-            element = image;
+            element = std::move(image);
         } else if (type == "anim") {
-            auto* anim = new LkAnimElement(name);
+            auto anim = std::make_unique<LkAnimElement>(name);
             for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
                 if (child->NameIs("sprites")) {
                     for (const XmlNode* frame = child->FindChild("sprite"); frame;
@@ -317,16 +316,16 @@ void LkScene::ReadElements(const XmlNode& section) {
                     ReadShape(*child, *anim);
                 }
             }
-            element = anim;
+            element = std::move(anim);
         } else if (type == "particle") {
-            auto* particle = new LkParticleElement(name);
+            auto particle = std::make_unique<LkParticleElement>(name);
             for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
                 if (child->NameIs("sourceelement")) particle->SetSourceName(child->text);
                 else ReadParticleSetting(*child, particle->Settings());
             }
-            element = particle;
+            element = std::move(particle);
         } else if (type == "font") {
-            auto* font = new LkFontElement(name);
+            auto font = std::make_unique<LkFontElement>(name);
             for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
                 if (child->NameIs("sourceimage")) {
                     if (auto* image = static_cast<LkImage*>(images.FindByName(child->text)))
@@ -336,13 +335,13 @@ void LkScene::ReadElements(const XmlNode& section) {
                         static_cast<int>(Bounded(child->TextFloat(), -kMaxCoordinate, kMaxCoordinate, "spacing")));
                 }
             }
-            element = font;
+            element = std::move(font);
         }
-        if (element) elements.Add(element);
+        if (element) elements.Add(std::move(element));
     }
     // Particle sources may be defined after the particle element within the section.
     for (const auto& entry : elements) {
-        auto* element = static_cast<LkElement*>(entry.second);
+        auto* element = static_cast<LkElement*>(entry.second.get());
         if (element->GetKind() != kElementParticle) continue;
         auto* particle = static_cast<LkParticleElement*>(element);
         if (particle->GetSourceName().empty()) continue;
@@ -359,7 +358,7 @@ void LkScene::ReadElements(const XmlNode& section) {
 void LkScene::RefuseLoopingParticleSources() {
     const size_t count = elements.Count();
     for (const auto& entry : elements) {
-        auto* element = static_cast<LkElement*>(entry.second);
+        auto* element = static_cast<LkElement*>(entry.second.get());
         if (element->GetKind() != kElementParticle) continue;
         auto* particle = static_cast<LkParticleElement*>(element);
         const LkElement* source = particle->GetSource();
@@ -378,13 +377,13 @@ void LkScene::RefuseLoopingParticleSources() {
 
 void LkScene::ReadLevelElements(const XmlNode& section, LkLevel* level) {
     for (const XmlNode* node = section.FindChild("lvlelement"); node; node = section.FindChild("lvlelement", node)) {
-        auto* element = new LkLevelElement(this, node->GetAttribute("name").c_str());
+        auto element = std::make_unique<LkLevelElement>(this, node->GetAttribute("name").c_str());
         const ReadingElement reading(node->GetAttribute("name"));
-        ReadLevelElement(*node, element);
-        level->AddElement(element);
+        ReadLevelElement(*node, element.get());
+        level->AddElement(std::move(element));
     }
     for (const auto& entry : *level) {
-        auto* element = static_cast<LkLevelElement*>(entry.second);
+        auto* element = static_cast<LkLevelElement*>(entry.second.get());
         if (element->GetParentName().empty()) continue;
         LkLevelElement* parent = level->FindElement(element->GetParentName());
         if (parent && !element->SetParent(parent, false))

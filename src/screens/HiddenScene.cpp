@@ -265,7 +265,7 @@ void HiddenScene::StartSearch() {
     if (!level) return;
     std::vector<int> candidates;
     for (const auto& entry : *level) {
-        const auto* element = static_cast<const LkLevelElement*>(entry.second);
+        const auto* element = static_cast<const LkLevelElement*>(entry.second.get());
         if (element->layer == kCandidateLayerA || element->layer == kCandidateLayerB) candidates.push_back(entry.first);
     }
 

@@ -306,9 +306,8 @@ TEST_F(BehaviorTest, MouseOverElementSwitchesAndRestores) {
 TEST_F(BehaviorTest, ButtonClicksOnlyOnAReleaseOverItAfterAPress) {
     ClearLanguage();
     ASSERT_TRUE(LoadLanguage("lang.xml"));
-    auto* owner = new LkLevelElement(&scene, "ok");
+    auto* owner = level->AddElement(std::make_unique<LkLevelElement>(&scene, "ok"));
     owner->SetElementByName("redbox");
-    level->AddElement(owner);
     auto* button = owner->Add<LkButtonBehavior>("glow", "blue-missing", "ok", "text", false, 5, 20, "", "");
     ASSERT_NE(button->HoverImage(), nullptr);
     EXPECT_EQ(button->HoverImage()->GetElement(), scene.FindElement("glow"));

@@ -15,6 +15,7 @@
 #include "scene/LkSprite.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,11 @@ protected:
         gUpdateOrder.clear();
     }
     LkLevelElement* Make(const char* name, const char* element = "redbox", int layer = 0) {
-        auto* e = new LkLevelElement(&scene, name);
+        auto e = std::make_unique<LkLevelElement>(&scene, name);
         e->SetElementByName(element);
         e->dynType = kNoBody;
         e->layer = layer;
-        level->AddElement(e);
-        return e;
+        return level->AddElement(std::move(e));
     }
     void Frame(float dt = 10.0f) { scene.UpdateAndDraw(dt, false, false); }
     LkScene scene{true};
@@ -199,9 +199,8 @@ class AnimationTypes : public LevelTest, public ::testing::WithParamInterface<An
 
 TEST_P(AnimationTypes, AdvanceWrapAndStop) {
     const AnimCase& c = GetParam();
-    auto* anim = new LkAnimElement("four");
+    auto* anim = scene.Elements().Add(std::make_unique<LkAnimElement>("four"));
     for (int i = 0; i < 4; ++i) anim->AddFrame(scene.Sprites().Find<LkSprite>("red"));
-    scene.Elements().Add(anim);
     LkLevelElement* e = Make("anim", "four");
     e->animType = c.type;
     e->animSpeed = c.speed;
@@ -226,9 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Level, AnimationTypes,
         AnimCase{1, 0.0f, 1e30f, 50, 0.0f, 1, true, 1}));           // an absurd speed wraps without hanging
 
 TEST_F(LevelTest, PingPongRunsBackAndTurnsAtTheStart) {
-    auto* anim = new LkAnimElement("four");
+    auto* anim = scene.Elements().Add(std::make_unique<LkAnimElement>("four"));
     for (int i = 0; i < 4; ++i) anim->AddFrame(scene.Sprites().Find<LkSprite>("red"));
-    scene.Elements().Add(anim);
     LkLevelElement* e = Make("anim", "four");
     e->animType = 2;
     e->animDirection = -1;
@@ -239,8 +237,7 @@ TEST_F(LevelTest, PingPongRunsBackAndTurnsAtTheStart) {
 }
 
 TEST_F(LevelTest, AnimationWithoutFramesDoesNotHang) {
-    auto* anim = new LkAnimElement("empty");
-    scene.Elements().Add(anim);
+    scene.Elements().Add(std::make_unique<LkAnimElement>("empty"));
     LkLevelElement* e = Make("anim", "empty");
     e->animType = 1;
     Frame(1000);
@@ -258,7 +255,7 @@ TEST_F(LevelTest, EmittersMakeFadingMovingParticles) {
     EXPECT_EQ(level->Count(), before);  // 40 ms: not yet past the 50 ms emitter delay
     Frame(40);
     ASSERT_EQ(level->Count(), before + 1);
-    auto* particle = static_cast<LkLevelElement*>(std::prev(level->end())->second);
+    auto* particle = static_cast<LkLevelElement*>(std::prev(level->end())->second.get());
     const int particleId = particle->GetId();
     EXPECT_EQ(particle->GetElement(), scene.FindElement("glow"));
     EXPECT_EQ(particle->GetPosition(), (Vec2{50, 60}));

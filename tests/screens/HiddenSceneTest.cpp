@@ -324,7 +324,7 @@ TEST_F(HiddenTest, AFinishedSearchPaysAsTheStoryMovesOnAndTheRecapShowsIt) {
         ASSERT_GT(RunUntil([&] { return App().Dialog(kDialogHiddenRecap)->GetStep() == 3; }, 600), 0);
         bool levelScore = false, storyScore = false;
         for (const auto& entry : *App().dialogWorld->GetCurrentLevel()) {
-            const auto* element = static_cast<LkLevelElement*>(entry.second);
+            const auto* element = static_cast<LkLevelElement*>(entry.second.get());
             if (element->textAlign != 2 || !element->GetText()) continue;
             levelScore |= std::wstring(element->GetText()) == std::to_wstring(paid - 5000);
             storyScore |= std::wstring(element->GetText()) == std::to_wstring(paid);

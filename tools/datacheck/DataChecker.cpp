@@ -328,7 +328,7 @@ void DataChecker::CheckSceneFile(const std::string& file, const std::vector<cons
 
 void DataChecker::CheckRegistry(const std::string& file, LkScene& scene) {
     for (const auto& [id, object] : scene.Elements()) {
-        const auto* element = static_cast<const LkElement*>(object);
+        const auto* element = static_cast<const LkElement*>(object.get());
         if (element->GetKind() == kElementBase) continue;  // screen borders
         const std::string why = WhyNothingShows(element);
         if (!why.empty()) Problem(file, "element \"" + std::string(object->GetName()) + "\" shows nothing: " + why);
@@ -356,7 +356,7 @@ void DataChecker::CheckLevel(
         if (!level->FindElement(name)) Problem(where, "no level element \"" + name + "\"");
 
     for (const auto& [id, object] : *level) {
-        auto* e = static_cast<LkLevelElement*>(object);
+        auto* e = static_cast<LkLevelElement*>(object.get());
         const std::string name = object->GetName();
         if (name.rfind("_bdr", 0) == 0) continue;
         auto nodeIt = nodes.find(name);
@@ -452,7 +452,7 @@ void DataChecker::CheckHiddenObjects(const std::string& where, LkLevel& level) {
     std::map<std::string, int> names;
     std::vector<LkLevelElement*> candidates;
     for (const auto& [id, object] : level) {
-        auto* e = static_cast<LkLevelElement*>(object);
+        auto* e = static_cast<LkLevelElement*>(object.get());
         ++names[e->GetName()];
         if (e->layer == 2) covers.push_back(PlacedOutline(*e));
         if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB)
@@ -526,12 +526,12 @@ void DataChecker::CheckFindability(const std::string& where, LkLevel& level) {
     constexpr double kFewestCovered = 0.3, kMostCovered = 0.75;
     std::set<std::string> listed;
     for (const auto& [id, object] : level) {
-        auto* e = static_cast<LkLevelElement*>(object);
+        auto* e = static_cast<LkLevelElement*>(object.get());
         if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB)
             listed.insert(e->GetName());
     }
     for (const auto& [id, object] : level) {
-        auto* e = static_cast<LkLevelElement*>(object);
+        auto* e = static_cast<LkLevelElement*>(object.get());
         if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB) continue;
         const std::string kind = ShownKind(e->GetName());
         if (listed.count(kind))
