@@ -36,6 +36,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 namespace {
@@ -297,9 +298,10 @@ void DataChecker::CheckSceneFile(const std::string& file, const std::vector<cons
     XmlDocument document;
     document.LoadFile(file.c_str());
     const bool isGlobal = file == "global.xml";
-    LkScene* scene = isGlobal ? new LkScene(false) : new LkScene(true);
+    auto made = std::make_unique<LkScene>(!isGlobal);
+    LkScene* scene = made.get();
     if (isGlobal) {
-        gGlobal = scene;
+        gGlobal = made.release();  // kept loaded for the files after it, to the end of the program
         SetGlobalScene(scene);
     }
     loading = file;
@@ -323,7 +325,6 @@ void DataChecker::CheckSceneFile(const std::string& file, const std::vector<cons
         }
         CheckLevel(file, *scene, document, *entry);
     }
-    if (!isGlobal) delete scene;
 }
 
 void DataChecker::CheckRegistry(const std::string& file, LkScene& scene) {
@@ -641,9 +642,9 @@ void DataChecker::CheckShop() {
     for (const std::string& problem : table.Problems()) problems.push_back(problem);
     if (table.Count() != 28) Problem(file, "has " + std::to_string(table.Count()) + " items instead of 28");
     // Icons and decorations live on the map: checked once the map is in the data.
-    LkScene* map = nullptr;
+    std::unique_ptr<LkScene> map;
     if (FileExists("map.xml")) {
-        map = new LkScene(true);
+        map = std::make_unique<LkScene>(true);
         loading = "map.xml";
         map->LoadScene("map.xml");
         map->LoadLevel(0, "map.xml", true);
@@ -661,7 +662,6 @@ void DataChecker::CheckShop() {
             for (const std::string& name : *list)
                 if (!map->FindLevelElement(name)) Problem(where, "map.xml has no level element \"" + name + "\"");
     }
-    delete map;
 }
 
 void DataChecker::CheckLayouts() {
