@@ -67,7 +67,7 @@ void DrawFrame(BenchDevice& bench, int quads, int run) {
         const float x = 16.0f + (i * 37) % 768, y = 16.0f + (i * 53) % 568;
         video::ITexture* texture = bench.textures[run > 0 ? (i / run) % 2 : 0];
         layer.DrawQuad(texture, core::rectf(x - 16, y - 16, x + 16, y + 16), core::recti(0, 0, 32, 32), {x, y},
-            i * 0.01f, 0xFFFFFFFF - (i % 64), true, false, i % 2 == 0, false, i > 0);
+            i * 0.01f, {.colour = 0xFFFFFFFF - (i % 64), .useTextureAlpha = true, .flipX = i % 2 == 0, .batch = i > 0});
     }
     layer.EndFrame();
     driver->endScene();

@@ -13,8 +13,8 @@ HeadlessRunner::HeadlessRunner(int desktopWidth, int desktopHeight) {
     if (gPlatformContext) {
         context = gPlatformContext;
     } else {
-        context = new PlatformContext();
-        ownsContext = true;
+        ownContext = std::make_unique<PlatformContext>();
+        context = ownContext.get();
     }
     context->clock = &clock;
     context->activeOverride = 1;
@@ -31,7 +31,7 @@ HeadlessRunner::HeadlessRunner(int desktopWidth, int desktopHeight) {
 
 HeadlessRunner::~HeadlessRunner() {
     context->clock = nullptr;
-    if (ownsContext) delete context;
+    ownContext.reset();
     gQuit = false;
     gExitStatus = 0;
 }

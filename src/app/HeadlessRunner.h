@@ -8,6 +8,7 @@
 #include "app/PlatformContext.h"
 
 #include <cstdint>
+#include <memory>
 
 class AppBase;
 
@@ -57,7 +58,7 @@ public:
 
 private:
     bool ok = false;
-    bool ownsContext = false;
+    std::unique_ptr<PlatformContext> ownContext;  // when no context existed before this runner
     PlatformContext* context = nullptr;
     AppBase* app = nullptr;
     FixedFrameClock clock;

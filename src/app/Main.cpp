@@ -14,6 +14,7 @@
 #include "platform/Platform.h"
 
 #include <cstdio>
+#include <memory>
 
 #ifndef SERAVIN_VERSION
 #define SERAVIN_VERSION "dev"
@@ -83,8 +84,8 @@ int main(int argc, char** argv) {
     EnterGameFolder(SERAVIN_INSTALLED_DATA);
 
     platform::InstallTerminationHandlers();
-    PlatformContext* context = new PlatformContext();
-    gContextForEmergency = context;
+    auto context = std::make_unique<PlatformContext>();
+    gContextForEmergency = context.get();
     platform::SetConnectionLostAction(&WriteFilesBeforeTheEnd);
     context->config = ReadConfig();
     if (gOptions.display != DisplayChoice::kAsConfigured)
@@ -105,12 +106,12 @@ int main(int argc, char** argv) {
     } else {
         gTimerAvailable = true;
         context->EnableGamepads();  // without any the game plays on by keys and mouse
-        GameHost* host = new GameHost(context);
+        auto host = std::make_unique<GameHost>(context.get());
         if (context->deviceReady) host->Run();
-        delete host;
+        host.reset();
         WriteConfigAtExit(context->config);
     }
     gContextForEmergency = nullptr;
-    delete context;
+    context.reset();
     return gExitStatus;
 }

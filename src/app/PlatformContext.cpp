@@ -71,16 +71,18 @@ bool LoadPicture(const std::string& path, std::vector<uint32_t>& argb, int& widt
 
 PlatformContext::PlatformContext() {
     gPlatformContext = this;
-    gImageManager = new ImageManager();
-    gSoundManager = new SoundManager();
+    images = std::make_unique<ImageManager>();
+    gImageManager = images.get();
+    sounds = std::make_unique<SoundManager>();
+    gSoundManager = sounds.get();
 }
 
 PlatformContext::~PlatformContext() {
     ReleaseDisplay();
     if (gamepadsEnabled) platform::CloseGamepads();
-    delete gImageManager;
+    images.reset();
     gImageManager = nullptr;
-    delete gSoundManager;
+    sounds.reset();
     gSoundManager = nullptr;
     platform::ShutdownWindowing();
     if (gPlatformContext == this) gPlatformContext = nullptr;

@@ -10,6 +10,7 @@
 
 #include <IEventReceiver.h>
 #include <cstdint>
+#include <memory>
 
 namespace irr {
 class IrrlichtDevice;
@@ -153,6 +154,9 @@ private:
     bool newWindow = false;
     bool gamepadsEnabled = false;
     void PollGamepads();
+    // Reached by every part of the game through gImageManager and gSoundManager.
+    std::unique_ptr<ImageManager> images;
+    std::unique_ptr<SoundManager> sounds;
 };
 
 extern PlatformContext* gPlatformContext;

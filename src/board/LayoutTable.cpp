@@ -80,7 +80,7 @@ irr::io::IFileSystem* FileSystemOrGlobal(irr::io::IFileSystem* fileSystem) {
 
 }  // namespace
 
-LayoutTable::LayoutTable() : records(new LayoutRecord[kRecordCount]()) {}
+LayoutTable::LayoutTable() : records(std::make_unique<LayoutRecord[]>(kRecordCount)) {}
 
 LayoutRecord* LayoutTable::Record(int index) {
     if (index < 0 || index >= kRecordCount) return nullptr;

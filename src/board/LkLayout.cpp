@@ -219,8 +219,54 @@ void LkLayout::HandleEvents() {
 
 void LkLayout::Handle(const BoardEvent& e) {
     const bool onCell = BoardGeometry::Inside(e.column, e.row);
-    LkPiece* piece = onCell ? &pieces[e.column][e.row] : nullptr;
-    const Vec2 at = onCell ? CellPosition(e.column, e.row) : Vec2{e.x, e.y};
+    const EventPlace place{
+        onCell, onCell ? &pieces[e.column][e.row] : nullptr, onCell ? CellPosition(e.column, e.row) : Vec2{e.x, e.y}};
+    switch (e.type) {
+    case BoardEventType::PictureCreated:
+    case BoardEventType::PictureReleased:
+    case BoardEventType::PicturesExchanged:
+    case BoardEventType::PictureAnimation:
+    case BoardEventType::PieceLanded: HandlePictureEvent(e, place); break;
+    case BoardEventType::PieceExploded:
+    case BoardEventType::Fragment:
+    case BoardEventType::FragmentsToCell:
+    case BoardEventType::Effect:
+    case BoardEventType::Storm:
+    case BoardEventType::Halo:
+    case BoardEventType::RocketFlight:
+    case BoardEventType::ComboPicture:
+    case BoardEventType::BoardPulse:
+    case BoardEventType::ShockWave:
+    case BoardEventType::Points:
+    case BoardEventType::Sound: HandleEffectEvent(e, place); break;
+    case BoardEventType::BackChanged:
+    case BoardEventType::FrontChanged:
+    case BoardEventType::EarthEdges:
+    case BoardEventType::EarthCracked:
+    case BoardEventType::SpecialMade:
+    case BoardEventType::StatuetteFound:
+    case BoardEventType::CageFreed: HandleCellEvent(e, place); break;
+    case BoardEventType::SelectionShown:
+    case BoardEventType::SelectionHidden:
+    case BoardEventType::HintShown:
+    case BoardEventType::HintHidden:
+    case BoardEventType::ButtonUsed:
+    case BoardEventType::NoMoreMovesStarted:
+    case BoardEventType::Reshuffled:
+    case BoardEventType::NoMoreMovesEnded: HandleGuideEvent(e, place); break;
+    case BoardEventType::MoneyGained:
+    case BoardEventType::BoardStuck:
+    case BoardEventType::Counter:
+    case BoardEventType::ChallengeChanged:
+    case BoardEventType::EndFlag:
+    case BoardEventType::Alert: HandleGameEvent(e, place); break;
+    }
+}
+
+// The pieces' pictures: made, dropped, exchanged, animated, landed.
+void LkLayout::HandlePictureEvent(const BoardEvent& e, const EventPlace& place) {
+    LkPiece* const piece = place.piece;
+    const Vec2 at = place.at;
     switch (e.type) {
     case BoardEventType::PictureCreated:
         if (piece) CreatePicture(*piece, e.a, e.b, e.f, e.flag);
@@ -257,9 +303,19 @@ void LkLayout::Handle(const BoardEvent& e) {
             piece->shownX = at.x;
             piece->shownY = at.y;
             piece->shownScale = 1.0f;
-            if (e.flag) piece->picture->AddBehavior(new LkPathBehavior({{at.x, at.y + 7.0f}, at}, 900.0f, 0.5f));
+            if (e.flag) piece->picture->Add<LkPathBehavior>(std::vector<Vec2>{{at.x, at.y + 7.0f}, at}, 900.0f, 0.5f);
         }
         break;  // its sound comes as a sound event
+    default: break;
+    }
+}
+
+// What flies, flashes and sounds over the board.
+void LkLayout::HandleEffectEvent(const BoardEvent& e, const EventPlace& place) {
+    const bool onCell = place.onCell;
+    LkPiece* const piece = place.piece;
+    const Vec2 at = place.at;
+    switch (e.type) {
     case BoardEventType::PieceExploded:
         if (LkLevelElement* boom =
                 CreateFadingElement(scene, at, e.flag ? "explo1" : "explo1png", -1.0f, -1.0f, 0.6f, kFadingLifeMs))
@@ -273,7 +329,7 @@ void LkLayout::Handle(const BoardEvent& e) {
         shard->layer = kLayerEffects;  // collision on: it bounces off the screen borders
         shard->linearVelocity = {e.x, e.y};
         shard->angularVelocity = e.f;
-        shard->AddBehavior(new LkFadeOutBehavior(4.0f, 1000.0f, true, false));
+        shard->Add<LkFadeOutBehavior>(4.0f, 1000.0f, true, false);
         fragments.push_back({shard, e.a});
         break;
     }
@@ -284,8 +340,8 @@ void LkLayout::Handle(const BoardEvent& e) {
             shard->DeleteBehaviors();
             shard->layer = kLayerEffects;
             shard->gravity = false;
-            shard->AddBehavior(new LkPathBehavior({at}, 250.0f, 0.1f));
-            shard->AddBehavior(new LkFadeOutBehavior(20.0f, 200.0f, true, false));
+            shard->Add<LkPathBehavior>(std::vector<Vec2>{at}, 250.0f, 0.1f);
+            shard->Add<LkFadeOutBehavior>(20.0f, 200.0f, true, false);
             fragment.element = nullptr;
         }
         break;
@@ -312,15 +368,15 @@ void LkLayout::Handle(const BoardEvent& e) {
             bolt->color = 0xFFFFFFC8u;
             bolt->layer = kLayerEffects;
             if (e.b > 0) bolt->delay = 70.0f * static_cast<float>(e.b);
-            bolt->AddBehavior(new LkFadeOutBehavior(20.0f, 200.0f, true, false));
+            bolt->Add<LkFadeOutBehavior>(20.0f, 200.0f, true, false);
         }
         break;
     case BoardEventType::Halo:
         if (LkLevelElement* halo = Sprite(at, "halobomb", kLayerTop)) {
             halo->SetScale({0.5f, 0.5f});
             halo->color = 0x80808080u;
-            halo->AddBehavior(new LkFadeOutBehavior(20.0f, 300.0f, true, false));
-            halo->AddBehavior(new LkZoomToBehavior(500.0f, 100.0f, 0));
+            halo->Add<LkFadeOutBehavior>(20.0f, 300.0f, true, false);
+            halo->Add<LkZoomToBehavior>(500.0f, 100.0f, 0);
         }
         break;
     case BoardEventType::RocketFlight:
@@ -332,9 +388,9 @@ void LkLayout::Handle(const BoardEvent& e) {
             if (LkLevelElement* combo =
                     Sprite({e.x, e.y}, LocalisedElementName(scene, "combomatch").c_str(), kLayerEffects)) {
                 combo->SetScale({0.3f, 0.3f});
-                combo->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
-                combo->AddBehavior(new LkZoomToBehavior(5.0f, 10.0f, 0));
-                combo->AddBehavior(new LkFadeOutBehavior(10.0f, 1000.0f, true, false));
+                combo->Add<LkFadeInBehavior>(10.0f, 0.0f);
+                combo->Add<LkZoomToBehavior>(5.0f, 10.0f, 0);
+                combo->Add<LkFadeOutBehavior>(10.0f, 1000.0f, true, false);
             }
         } else if (LkLevelElement* combo =
                        CreateFadingElement(scene, {e.x, e.y}, e.name, 30.0f, -1.0f, e.f, kFadingLifeMs)) {
@@ -347,13 +403,18 @@ void LkLayout::Handle(const BoardEvent& e) {
     case BoardEventType::Points:
         if (piece) PointsPopup(*piece, e.a, e.flag);
         break;
-    case BoardEventType::MoneyGained:
-        if (onCell) FlyCoin(at);
-        if (host) host->AddMoney(e.a);
-        break;
     case BoardEventType::Sound:
         if (e.name) PlaySound(e.name, e.flag, kEffectVolume);
         break;
+    default: break;
+    }
+}
+
+// A cell's floor and cover change, and what they held comes free.
+void LkLayout::HandleCellEvent(const BoardEvent& e, const EventPlace& place) {
+    LkPiece* const piece = place.piece;
+    const Vec2 at = place.at;
+    switch (e.type) {
     case BoardEventType::BackChanged:
         if (!piece) break;
         if (e.a == BackCode::kFill) {
@@ -370,7 +431,7 @@ void LkLayout::Handle(const BoardEvent& e) {
         // A short flash: it fades out in a few tenths of a second.
         if (e.a == BackCode::kFill || e.a == BackCode::kBlocker)
             if (LkLevelElement* flash = Sprite(at, "whiteeffect", kLayerEffects))
-                flash->AddBehavior(new LkFadeOutBehavior(15.0f, 0.0f, true, false));
+                flash->Add<LkFadeOutBehavior>(15.0f, 0.0f, true, false);
         ApplyBack(*piece, e.b);
         break;
     case BoardEventType::FrontChanged:
@@ -406,7 +467,7 @@ void LkLayout::Handle(const BoardEvent& e) {
         break;
     case BoardEventType::EarthCracked:
         if (LkLevelElement* cracks = Sprite(at, "animcracks", kLayerFront2))
-            cracks->AddBehavior(new LkFadeOutBehavior(20.0f, 500.0f, true, false));
+            cracks->Add<LkFadeOutBehavior>(20.0f, 500.0f, true, false);
         break;
     case BoardEventType::SpecialMade: break;  // its picture comes with PictureCreated
     case BoardEventType::StatuetteFound:
@@ -415,6 +476,13 @@ void LkLayout::Handle(const BoardEvent& e) {
     case BoardEventType::CageFreed:
         if (piece) CageFreed(*piece);
         break;
+    default: break;
+    }
+}
+
+// What guides the player: the selection, the hint, the no-more-moves sign.
+void LkLayout::HandleGuideEvent(const BoardEvent& e, const EventPlace&) {
+    switch (e.type) {
     case BoardEventType::SelectionShown: ShowMarkers(e.column, e.row); break;
     case BoardEventType::SelectionHidden: HideMarkers(); break;
     case BoardEventType::HintShown: ShowHint(e.column, e.row, e.a); break;
@@ -425,6 +493,19 @@ void LkLayout::Handle(const BoardEvent& e) {
     case BoardEventType::NoMoreMovesStarted: NoMoreMovesFade(true); break;
     case BoardEventType::Reshuffled: NoMoreMovesFade(false); break;
     case BoardEventType::NoMoreMovesEnded: break;
+    default: break;
+    }
+}
+
+// What the game around the board hears: money, counters, goals, faults.
+void LkLayout::HandleGameEvent(const BoardEvent& e, const EventPlace& place) {
+    const bool onCell = place.onCell;
+    const Vec2 at = place.at;
+    switch (e.type) {
+    case BoardEventType::MoneyGained:
+        if (onCell) FlyCoin(at);
+        if (host) host->AddMoney(e.a);
+        break;
     case BoardEventType::BoardStuck:
         // A fault of the rules: logged with the picture (pieces, front, back, states) to set it up again.
         std::fprintf(stderr, "board: layout %d stuck for %.0f s, its swaps ended:\n%s", layoutIndex,
@@ -440,6 +521,7 @@ void LkLayout::Handle(const BoardEvent& e) {
     case BoardEventType::Alert:
         if (e.name) platform::ShowMessage(e.name, "Alert", false);
         break;
+    default: break;
     }
 }
 
@@ -455,13 +537,14 @@ void LkLayout::CreatePicture(LkPiece& piece, int32_t kind, int32_t direction, fl
     if (!picture) return;
     picture->layer = kLayerPicture;
     if (kind == PieceKind::kRocket) picture->SetRotation(RocketRotation(direction));
-    picture->AddBehavior(initial ? new LkFadeInBehavior(5.0f, fadeDelay) : new LkFadeInBehavior(10.0f, 0.0f));
+    if (initial) picture->Add<LkFadeInBehavior>(5.0f, fadeDelay);
+    else picture->Add<LkFadeInBehavior>(10.0f, 0.0f);
     piece.TakePicture(picture);
     piece.pictureId = cell.piece.motion.pictureId;
     piece.animationType = PieceAnimation::kStill;
     piece.ShowAnimation(PieceAnimation::kStill);
     // The body follows the element's shape, so the element comes before the input.
-    picture->AddBehavior(new LkPieceInputBehavior());
+    picture->Add<LkPieceInputBehavior>();
     piece.shownX = at.x;
     piece.shownY = at.y;
     piece.shownScale = 1.0f;
@@ -519,12 +602,12 @@ void LkLayout::BuildLayers(float fadeSpeed) {
             const float delay = rules.AppearDelay(c, r);
             if (cell.back != BackCode::kNone) {
                 ApplyBack(piece, cell.back);
-                if (piece.backElement) piece.backElement->AddBehavior(new LkFadeInBehavior(fadeSpeed, delay));
+                if (piece.backElement) piece.backElement->Add<LkFadeInBehavior>(fadeSpeed, delay);
             }
             if (cell.front != FrontCode::kNone) {
                 ApplyFront(piece, cell.front);
-                if (piece.frontElement) piece.frontElement->AddBehavior(new LkFadeInBehavior(fadeSpeed, delay));
-                if (piece.frontElement2) piece.frontElement2->AddBehavior(new LkFadeInBehavior(fadeSpeed, delay));
+                if (piece.frontElement) piece.frontElement->Add<LkFadeInBehavior>(fadeSpeed, delay);
+                if (piece.frontElement2) piece.frontElement2->Add<LkFadeInBehavior>(fadeSpeed, delay);
             }
         }
     for (int r = 0; r < kRows; ++r)
@@ -579,8 +662,8 @@ void LkLayout::ApplyBack(LkPiece& piece, int32_t code) {
     piece.backShown = name;
     if (drifting) {
         back->SetScale({0.95f, 0.95f});
-        back->AddBehavior(new LkSinusYBehavior(2.0f, 800.0f, 0.0f));
-        back->AddBehavior(new LkCosinusXBehavior(2.0f, 800.0f, 0.0f));
+        back->Add<LkSinusYBehavior>(2.0f, 800.0f, 0.0f);
+        back->Add<LkCosinusXBehavior>(2.0f, 800.0f, 0.0f);
     }
 }
 
@@ -667,7 +750,7 @@ void LkLayout::BuildFrame() {
             for (int i = 0; i < n; ++i) {
                 LkLevelElement* piece = Sprite(CellPosition(c, r), names[i], kLayerFront);
                 if (!piece) continue;
-                piece->AddBehavior(new LkFadeInBehavior(5.0f, 0.0f));
+                piece->Add<LkFadeInBehavior>(5.0f, 0.0f);
                 frame.push_back(piece);
             }
         }
@@ -693,9 +776,9 @@ void LkLayout::ShowMarkers(int column, int row) {
         marker->SetPosition({centre.x - 14.0f + 30.0f * static_cast<float>(i % 2),
             centre.y + 15.0f - 30.0f * static_cast<float>(i / 2)});
         marker->color = 0xFFFFFFFFu;
-        marker->AddBehavior(new LkSinusYBehavior(1.0f, 100.0f, kPi * static_cast<float>(i / 2)));
-        marker->AddBehavior(new LkCosinusXBehavior(1.0f, 100.0f, kPi * static_cast<float>(i % 2) + kPi / 2.0f));
-        marker->AddBehavior(new LkFadeInBehavior(20.0f, 100.0f));
+        marker->Add<LkSinusYBehavior>(1.0f, 100.0f, kPi * static_cast<float>(i / 2));
+        marker->Add<LkCosinusXBehavior>(1.0f, 100.0f, kPi * static_cast<float>(i % 2) + kPi / 2.0f);
+        marker->Add<LkFadeInBehavior>(20.0f, 100.0f);
         marker->visible = true;
     }
 }
@@ -719,9 +802,9 @@ LkLevelElement* LkLayout::Sprite(Vec2 at, const char* element, int layer) {
 void LkLayout::FlyCoin(Vec2 from) {
     LkLevelElement* coin = Sprite(from, "P7Turn", kLayerTop);
     if (!coin) return;
-    coin->AddBehavior(new LkPathBehavior({kMoneyDisplay}, 70.0f, 0.1f));
-    coin->AddBehavior(new LkFadeOutBehavior(10.0f, 1000.0f, true, false));
-    coin->AddBehavior(new LkZoomToBehavior(0.3f, 0.8f, 0));
+    coin->Add<LkPathBehavior>(std::vector<Vec2>{kMoneyDisplay}, 70.0f, 0.1f);
+    coin->Add<LkFadeOutBehavior>(10.0f, 1000.0f, true, false);
+    coin->Add<LkZoomToBehavior>(0.3f, 0.8f, 0);
 }
 
 void LkLayout::Shards(Vec2 at, const char* const names[4]) {
@@ -737,7 +820,7 @@ void LkLayout::Shards(Vec2 at, const char* const names[4]) {
         shard->collisionMask = 0;
         shard->linearVelocity = single ? Vec2{0.0f, 6.0f} : Vec2{offset.x * 0.4f, 4.0f + offset.y * 0.2f};
         shard->angularVelocity = offset.x * 0.2f;
-        shard->AddBehavior(new LkFadeOutBehavior(6.0f, 300.0f, true, false));
+        shard->Add<LkFadeOutBehavior>(6.0f, 300.0f, true, false);
     }
 }
 
@@ -749,7 +832,7 @@ void LkLayout::FallingPiece(Vec2 at, const char* element, float rotation, float 
     falling->SetRotation(rotation);
     falling->linearVelocity = {0.0f, 3.0f};
     falling->angularVelocity = spin;
-    falling->AddBehavior(new LkFadeOutBehavior(6.0f, 300.0f, true, false));
+    falling->Add<LkFadeOutBehavior>(6.0f, 300.0f, true, false);
 }
 
 Vec2 LkLayout::StackedPopupPlace(Vec2 at) const {
@@ -788,9 +871,9 @@ void LkLayout::PointsPopup(LkPiece& piece, int32_t points, bool doubled) {
             popup->SetScale({1.2f, 1.2f});
             popup->color = 0xFFFFB400u;
         }
-        popup->AddBehavior(new LkMoveBehavior({0.0f, 1.0f}, 7.0f));
-        popup->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
-        popup->AddBehavior(new LkFadeOutBehavior(10.0f, 1000.0f, true, false));
+        popup->Add<LkMoveBehavior>(Vec2{0.0f, 1.0f}, 7.0f);
+        popup->Add<LkFadeInBehavior>(10.0f, 0.0f);
+        popup->Add<LkFadeOutBehavior>(10.0f, 1000.0f, true, false);
     }
     if (host) host->AddScore(points);
 }
@@ -799,18 +882,18 @@ void LkLayout::RocketFlight(LkPiece& piece, int32_t direction) {
     const Vec2 at = piece.CellPosition();
     LkLevelElement* rocket = Sprite(at, "Pd", kLayerTop);
     if (!rocket) return;
-    rocket->AddBehavior(new LkFadeOutBehavior(20.0f, 1400.0f, true, false));
+    rocket->Add<LkFadeOutBehavior>(20.0f, 1400.0f, true, false);
     rocket->SetRotation(RocketRotation(direction));
     Vec2 target{at.x, 550.0f};
     if (direction == RocketDirection::kDown) target = {at.x, -550.0f};
     else if (direction == RocketDirection::kRight) target = {700.0f, at.y};
     else if (direction == RocketDirection::kLeft) target = {-700.0f, at.y};
-    rocket->AddBehavior(new LkMoveToBehavior(target, 30.0f));
+    rocket->Add<LkMoveToBehavior>(target, 30.0f);
     if (LkLevelElement* flame = CreateEmitter(scene, {0.0f, -25.0f}, "Em358", {0.0f, 0.0f}, 50.0f, 2.0f)) {
         flame->particles.particleSize = 0.3f;
         flame->particles.emitterBox = {5.0f, 5.0f};
         flame->layer = kLayerTop;
-        flame->AddBehavior(new LkFadeOutBehavior(20.0f, 1200.0f, true, false));
+        flame->Add<LkFadeOutBehavior>(20.0f, 1200.0f, true, false);
         rocket->AddChild(flame);
     }
 }
@@ -853,10 +936,10 @@ void LkLayout::ShowHint(int column, int row, int direction) {
         if (!arrow) continue;
         arrow->SetRotation(turn);
         arrow->SetScale({kHintScale, kHintScale});
-        arrow->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+        arrow->Add<LkFadeInBehavior>(10.0f, 0.0f);
         const float phase = i == 0 ? 0.0f : kPi;
-        if (vertical) arrow->AddBehavior(new LkSinusYBehavior(10.0f, 100.0f, phase));
-        else arrow->AddBehavior(new LkCosinusXBehavior(10.0f, 100.0f, phase));
+        if (vertical) arrow->Add<LkSinusYBehavior>(10.0f, 100.0f, phase);
+        else arrow->Add<LkCosinusXBehavior>(10.0f, 100.0f, phase);
         hintArrows[i] = arrow;
     }
 }
@@ -864,7 +947,7 @@ void LkLayout::ShowHint(int column, int row, int direction) {
 void LkLayout::HideHint() {
     for (LkLevelElement*& arrow : hintArrows) {
         if (!arrow) continue;
-        arrow->AddBehavior(new LkFadeOutBehavior(10.0f, 0.0f, true, false));
+        arrow->Add<LkFadeOutBehavior>(10.0f, 0.0f, true, false);
         arrow = nullptr;
     }
 }
@@ -874,8 +957,8 @@ void LkLayout::BoardPulse() {
     if (!camera) return;
     static const float kFactors[6] = {1.2f, 1.0f, 1.1f, 1.0f, 1.05f, 1.0f};
     for (float factor : kFactors) {
-        camera->AddBehavior(new LkZoomToBehavior(factor, 100.0f, 0));
-        camera->AddBehavior(new LkDelayBehavior(0.0f));
+        camera->Add<LkZoomToBehavior>(factor, 100.0f, 0);
+        camera->Add<LkDelayBehavior>(0.0f);
     }
 }
 
@@ -883,23 +966,23 @@ void LkLayout::ShockWave(int mode, Vec2 centre) {
     for (auto& column : pieces)
         for (LkPiece& piece : column)
             if (piece.back != BackCode::kNone && piece.backElement)
-                piece.backElement->AddBehavior(new LkShockWaveBehavior(mode, centre, 5000.0f));
+                piece.backElement->Add<LkShockWaveBehavior>(mode, centre, 5000.0f);
 }
 
 void LkLayout::StatuetteFound(LkPiece& piece) {
     const Vec2 at = piece.CellPosition();
     if (LkLevelElement* first = Sprite(at, "Pe", kLayerTop)) {
-        first->AddBehavior(new LkFadeInBehavior(10.0f, 500.0f));
-        first->AddBehavior(new LkCosinusXBehavior(3.0f, 100.0f, kPi / 2.0f));
-        first->AddBehavior(new LkFadeOutBehavior(50.0f, 1500.0f, true, false));
+        first->Add<LkFadeInBehavior>(10.0f, 500.0f);
+        first->Add<LkCosinusXBehavior>(3.0f, 100.0f, kPi / 2.0f);
+        first->Add<LkFadeOutBehavior>(50.0f, 1500.0f, true, false);
     }
     if (LkLevelElement* second = Sprite(at, "Pe", kLayerTop)) {
         second->delay = 1500.0f;
-        second->AddBehavior(new LkCosinusXBehavior(70.0f, 400.0f, kPi / 2.0f));
-        second->AddBehavior(new LkMoveBehavior({0.0f, 1.0f}, 8.0f));
-        second->AddBehavior(new LkRotateBehavior(5.0f));
-        second->AddBehavior(new LkZoomToBehavior(2.0f, 1.0f, 0));
-        second->AddBehavior(new LkFadeOutBehavior(5.0f, 5000.0f, true, false));
+        second->Add<LkCosinusXBehavior>(70.0f, 400.0f, kPi / 2.0f);
+        second->Add<LkMoveBehavior>(Vec2{0.0f, 1.0f}, 8.0f);
+        second->Add<LkRotateBehavior>(5.0f);
+        second->Add<LkZoomToBehavior>(2.0f, 1.0f, 0);
+        second->Add<LkFadeOutBehavior>(5.0f, 5000.0f, true, false);
     }
 }
 
@@ -911,15 +994,13 @@ void LkLayout::CageFreed(LkPiece& piece) {
         light->delay = 800.0f;
         light->SetScale(i == 0 ? Vec2{1.2f, 1.2f} : Vec2{0.9f, 0.9f});
         if (i == 1) light->color = 0xFFFFC878u;
-        light->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
-        light->AddBehavior(i == 0 ? new LkCosinusXBehavior(100.0f, 800.0f, kPi / 2.0f)
-                                  : new LkCosinusXBehavior(50.0f, 800.0f, 3.0f * kPi / 2.0f));
-        light->AddBehavior(new LkMoveToBehavior({0.0f, 500.0f}, i == 0 ? 1.8f : 1.7f));
-        light->AddBehavior(new LkFadeOutBehavior(10.0f, 5000.0f, true, false));
+        light->Add<LkFadeInBehavior>(10.0f, 0.0f);
+        if (i == 0) light->Add<LkCosinusXBehavior>(100.0f, 800.0f, kPi / 2.0f);
+        else light->Add<LkCosinusXBehavior>(50.0f, 800.0f, 3.0f * kPi / 2.0f);
+        light->Add<LkMoveToBehavior>(Vec2{0.0f, 500.0f}, i == 0 ? 1.8f : 1.7f);
+        light->Add<LkFadeOutBehavior>(10.0f, 5000.0f, true, false);
         if (i == 0) {
-            auto* sound = new LkSoundBehavior("freeluminos");
-            sound->startDelay = 500.0f;
-            light->AddBehavior(sound);
+            light->Add<LkSoundBehavior>("freeluminos")->startDelay = 500.0f;
         }
     }
 }
@@ -956,10 +1037,10 @@ void LkLayout::NoMoreMovesFade(bool out) {
             if (!piece.picture || !PieceKind::IsColour(rules.Cell(c, r).piece.kind)) continue;
             const float delay = CentreDelay(c, r, 10.0f);
             if (out) {
-                piece.picture->AddBehavior(new LkFadeOutBehavior(10.0f, delay, false, false));
+                piece.picture->Add<LkFadeOutBehavior>(10.0f, delay, false, false);
             } else {
                 piece.picture->color = 0xFFFFFFFFu;
-                piece.picture->AddBehavior(new LkFadeInBehavior(10.0f, delay));
+                piece.picture->Add<LkFadeInBehavior>(10.0f, delay);
             }
         }
     if (out) {
@@ -967,12 +1048,12 @@ void LkLayout::NoMoreMovesFade(bool out) {
         noMoreMovesSign = Sprite({0.0f, 0.0f}, LocalisedElementName(scene, "nomoremoves").c_str(), kLayerEffects);
         if (noMoreMovesSign) {
             noMoreMovesSign->SetScale({5.0f, 5.0f});
-            noMoreMovesSign->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
-            noMoreMovesSign->AddBehavior(new LkZoomToBehavior(1.0f, 20.0f, 0));
+            noMoreMovesSign->Add<LkFadeInBehavior>(10.0f, 0.0f);
+            noMoreMovesSign->Add<LkZoomToBehavior>(1.0f, 20.0f, 0);
         }
     } else if (noMoreMovesSign) {
-        noMoreMovesSign->AddBehavior(new LkFadeOutBehavior(10.0f, 0.0f, true, false));
-        noMoreMovesSign->AddBehavior(new LkZoomToBehavior(10.0f, 30.0f, 0));
+        noMoreMovesSign->Add<LkFadeOutBehavior>(10.0f, 0.0f, true, false);
+        noMoreMovesSign->Add<LkZoomToBehavior>(10.0f, 30.0f, 0);
         noMoreMovesSign = nullptr;
     }
 }

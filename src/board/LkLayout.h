@@ -100,6 +100,17 @@ private:
     void ForgetElements();
     void HandleEvents();
     void Handle(const struct BoardEvent& event);
+    // Where an event happens: on a cell (with its piece) or at a point of the scene.
+    struct EventPlace {
+        bool onCell;
+        LkPiece* piece;
+        Vec2 at;
+    };
+    void HandlePictureEvent(const struct BoardEvent& event, const EventPlace& place);
+    void HandleEffectEvent(const struct BoardEvent& event, const EventPlace& place);
+    void HandleCellEvent(const struct BoardEvent& event, const EventPlace& place);
+    void HandleGuideEvent(const struct BoardEvent& event, const EventPlace& place);
+    void HandleGameEvent(const struct BoardEvent& event, const EventPlace& place);
     void SyncPictures();
     void UpdateFloorShading();
 

@@ -52,7 +52,7 @@ void AchievementNotice::Enter(intptr_t argument) {
         const bool onMap = game && game->currentScene == kSceneMap;
         panel->SetPosition({0.0f, onMap ? kAboveShopRowY : kBottomY});
         panel->SetScale({0.3f, 0.3f});
-        panel->AddBehavior(new LkZoomToBehavior(1.0f, 40.0f, 2));
+        panel->Add<LkZoomToBehavior>(1.0f, 40.0f, 2);
     }
     FadeInElements();
     step = kStepOpen;

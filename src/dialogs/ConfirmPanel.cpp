@@ -25,8 +25,8 @@ LkLevelElement* FindById(LkScene* world, int id) {
 
 LkButtonBehavior* ButtonOf(LkLevelElement* element) {
     if (!element) return nullptr;
-    for (LkBehavior* behavior : element->GetBehaviors())
-        if (behavior->GetKind() == kBehaviorButton) return static_cast<LkButtonBehavior*>(behavior);
+    for (const auto& behavior : element->GetBehaviors())
+        if (behavior->GetKind() == kBehaviorButton) return static_cast<LkButtonBehavior*>(behavior.get());
     return nullptr;
 }
 
@@ -40,21 +40,21 @@ bool IsButtonPicture(LkLevelElement* element, LkLevelElement* parent) {
 }
 
 void FadeInTree(LkLevelElement* element) {
-    element->AddBehavior(new LkFadeInBehavior(kFadeInSpeed, 0.0f));
+    element->Add<LkFadeInBehavior>(kFadeInSpeed, 0.0f);
     for (LkLevelElement* child : element->GetChildren())
         if (!IsButtonPicture(child, element)) FadeInTree(child);
 }
 
 bool IsFadingOut(const LkLevelElement* element) {
-    for (LkBehavior* behavior : element->GetBehaviors())
-        if (dynamic_cast<LkFadeOutBehavior*>(behavior)) return true;
+    for (const auto& behavior : element->GetBehaviors())
+        if (dynamic_cast<LkFadeOutBehavior*>(behavior.get())) return true;
     return false;
 }
 
 void FadeOutRest(LkLevelElement* element) {
     for (LkLevelElement* child : element->GetChildren()) FadeOutRest(child);
     if (!element->GetElement()) element->pendingDestroy = true;  // shows nothing, so it could never fade away
-    else if (!IsFadingOut(element)) element->AddBehavior(new LkFadeOutBehavior(kFadeOutSpeed, 0.0f, true, false));
+    else if (!IsFadingOut(element)) element->Add<LkFadeOutBehavior>(kFadeOutSpeed, 0.0f, true, false);
 }
 
 // Every part fades out and is deleted at the end: the buttons with their pictures and labels first.
@@ -107,8 +107,8 @@ LkLevelElement* ConfirmPanel::MakeButton(
     button->layer = kPanelLayer;
     button->SetParent(panel, false);
     button->SetPosition({x, y});
-    button->AddBehavior(new LkButtonBehavior(
-        prefix + "02", prefix + "03", labelCode, "hobo14", true, -3.0f, 20.0f, "guimouseover", "guiclick"));
+    button->Add<LkButtonBehavior>(
+        prefix + "02", prefix + "03", labelCode, "hobo14", true, -3.0f, 20.0f, "guimouseover", "guiclick");
     return button;
 }
 

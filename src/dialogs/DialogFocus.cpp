@@ -30,8 +30,8 @@ constexpr float kDefaultHalfWidth = 60.0f;
 constexpr float kRowTolerance = 12.0f;
 
 LkButtonBehavior* ButtonOf(LkLevelElement* element) {
-    for (LkBehavior* behavior : element->GetBehaviors())
-        if (behavior->GetKind() == kBehaviorButton) return static_cast<LkButtonBehavior*>(behavior);
+    for (const auto& behavior : element->GetBehaviors())
+        if (behavior->GetKind() == kBehaviorButton) return static_cast<LkButtonBehavior*>(behavior.get());
     return nullptr;
 }
 
@@ -92,7 +92,7 @@ void DialogFocus::Collect() {
     LkLevel* level = world ? world->GetCurrentLevel() : nullptr;
     if (!level) return;
     for (const auto& entry : *level) {
-        auto* element = static_cast<LkLevelElement*>(entry.second);
+        auto* element = static_cast<LkLevelElement*>(entry.second.get());
         if (!element->visible || !element->GetElement() || element->IsMarkedForDestroy()) continue;
         if (!Inside(element, scopeId)) continue;
         if (ButtonOf(element)) {

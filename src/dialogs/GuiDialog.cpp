@@ -23,7 +23,7 @@ void GuiDialog::Enter(intptr_t /*argument*/) {
     PlaySound("guimove", false, 0.4f);
     if (LkLevelElement* panel = DialogWorld()->FindLevelElement("interfaceback")) {
         panel->SetScale({1.5f, 1.5f});
-        panel->AddBehavior(new LkZoomToBehavior(1.0f, 12.0f, 0));
+        panel->Add<LkZoomToBehavior>(1.0f, 12.0f, 0);
     }
     FadeInElements();
 }
@@ -54,7 +54,7 @@ void GuiDialog::StartClosing() {
     FadeOutElements();
     PlaySound("guimove", false, 0.4f);
     if (LkLevelElement* panel = DialogWorld()->FindLevelElement("interfaceback"))
-        panel->AddBehavior(new LkZoomToBehavior(1.5f, 5.0f, 0));
+        panel->Add<LkZoomToBehavior>(1.5f, 5.0f, 0);
     if (LkLevelElement* particles = DialogWorld()->FindLevelElement("guiparticle")) particles->pendingDestroy = true;
     step = kStepClosing;
 }
@@ -72,18 +72,18 @@ void GuiDialog::FadeInElements() {
     LkLevel* level = DialogWorld()->GetCurrentLevel();
     if (!level) return;
     for (const auto& entry : *level)
-        static_cast<LkLevelElement*>(entry.second)->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+        static_cast<LkLevelElement*>(entry.second.get())->Add<LkFadeInBehavior>(10.0f, 0.0f);
 }
 
 void GuiDialog::FadeOutElements() {
     LkLevel* level = DialogWorld()->GetCurrentLevel();
     if (!level) return;
     for (const auto& entry : *level) {
-        auto* element = static_cast<LkLevelElement*>(entry.second);
+        auto* element = static_cast<LkLevelElement*>(entry.second.get());
         // An element without a picture runs no behavior, so it would never fade away and the dialog
         // would never close.
         if (!element->GetElement()) element->pendingDestroy = true;
-        else element->AddBehavior(new LkFadeOutBehavior(8.0f, 0.0f, true, false));
+        else element->Add<LkFadeOutBehavior>(8.0f, 0.0f, true, false);
     }
 }
 

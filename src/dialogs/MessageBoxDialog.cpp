@@ -44,8 +44,8 @@ void MessageBoxDialog::ShowButton(const char* name, float x, float y, const std:
     button->visible = true;
     AttachToPanel(button);
     button->SetPosition({x, y});
-    button->AddBehavior(new LkButtonBehavior(
-        "btnsmall02", "btnsmall03", labelCode, "hobo14", true, -3.0f, 20.0f, "guimouseover", "guiclick"));
+    button->Add<LkButtonBehavior>(
+        "btnsmall02", "btnsmall03", labelCode, "hobo14", true, -3.0f, 20.0f, "guimouseover", "guiclick");
 }
 
 void MessageBoxDialog::Update(float dtMs) {

@@ -82,8 +82,8 @@ void NewPlayerDialog::Enter(intptr_t argument) {
                 cancel->layer = 2;
                 cancel->SetParent(panel, false);
                 cancel->SetPosition(kCancelAt);
-                cancel->AddBehavior(new LkButtonBehavior(
-                    "btnsmall02", "btnsmall03", "cancel", "hobo14", true, -3.0f, 20.0f, "guimouseover", "guiclick"));
+                cancel->Add<LkButtonBehavior>(
+                    "btnsmall02", "btnsmall03", "cancel", "hobo14", true, -3.0f, 20.0f, "guimouseover", "guiclick");
                 cancelId = cancel->GetId();
             }
         }

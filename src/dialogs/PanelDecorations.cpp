@@ -43,7 +43,7 @@ void HangLantern(LkScene* world) {
     if (LkLevelElement* particles = world->FindLevelElement("guiparticle")) {
         HangOn(particles, lantern, {0.0f, 0.0f});
         // The drift starts from where the particles stand, so they are placed first.
-        particles->AddBehavior(new LkCosinusXBehavior(40.0f, 1000.0f, 0.0f));
-        particles->AddBehavior(new LkSinusYBehavior(30.0f, 5000.0f, 0.0f));
+        particles->Add<LkCosinusXBehavior>(40.0f, 1000.0f, 0.0f);
+        particles->Add<LkSinusYBehavior>(30.0f, 5000.0f, 0.0f);
     }
 }

@@ -82,7 +82,7 @@ LkLevelElement* RecapDialog::ShowValue(int row, const wchar_t* text, uint32_t co
         value->layer = 1;
         value->color = colour;
         AttachToPanel(value);
-        value->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+        value->Add<LkFadeInBehavior>(10.0f, 0.0f);
     }
     // The glow and the sparkles centre on the value, which ends at x.
     const float width = value ? static_cast<float>(value->GetTextWidth()) : 0.0f;
@@ -91,9 +91,9 @@ LkLevelElement* RecapDialog::ShowValue(int row, const wchar_t* text, uint32_t co
         glow->layer = 1;
         glow->color = colour;
         AttachToPanel(glow);
-        glow->AddBehavior(new LkZoomToBehavior(2.5f, 10.0f, 0));
-        glow->AddBehavior(new LkRotateBehavior(0.6f));
-        glow->AddBehavior(new LkFadeOutBehavior(5.0f, 0.0f, true, false));
+        glow->Add<LkZoomToBehavior>(2.5f, 10.0f, 0);
+        glow->Add<LkRotateBehavior>(0.6f);
+        glow->Add<LkFadeOutBehavior>(5.0f, 0.0f, true, false);
     }
     for (int k = 0; k < kSparkleCount; ++k) {
         const Vec2 at{x - width * (static_cast<float>(k) + 0.5f) / kSparkleCount, y + (k % 2 ? 7.0f : -7.0f)};
@@ -115,8 +115,8 @@ void RecapDialog::PulseCamera() {
     if (!camera) return;
     // Each delay holds the next zoom back until the one before it has ended.
     for (float factor : {1.04f, 1.0f, 1.02f, 1.0f, 1.01f, 1.0f}) {
-        camera->AddBehavior(new LkZoomToBehavior(factor, 100.0f, 0));
-        camera->AddBehavior(new LkDelayBehavior(0.0f));
+        camera->Add<LkZoomToBehavior>(factor, 100.0f, 0);
+        camera->Add<LkDelayBehavior>(0.0f);
     }
 }
 
@@ -127,7 +127,7 @@ void RecapDialog::ShowMoney(int row, int32_t amount) {
     if (LkLevelElement* icon = CreateSpriteElement(DialogWorld(), {kValueX, RowY(row)}, "moneyico", -1.0f, true)) {
         icon->layer = 1;
         AttachToPanel(icon);
-        icon->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+        icon->Add<LkFadeInBehavior>(10.0f, 0.0f);
     }
 }
 

@@ -120,18 +120,18 @@ void TutorialDialog::AddIllustration(int bit) {
         // Two arrows swing left and right against each other over the tile.
         if (LkLevelElement* arrow = AddPicture("tutoarrow1", -150.0f, 55.0f, 1.0f, -kPi / 2.0f)) {
             arrow->layer = 2;
-            arrow->AddBehavior(new LkCosinusXBehavior(10.0f, 100.0f, -kPi / 2.0f));
+            arrow->Add<LkCosinusXBehavior>(10.0f, 100.0f, -kPi / 2.0f);
         }
         if (LkLevelElement* arrow = AddPicture("tutoarrow2", -150.0f, 25.0f, 1.0f, kPi / 2.0f)) {
             arrow->layer = 2;
-            arrow->AddBehavior(new LkCosinusXBehavior(10.0f, 100.0f, kPi / 2.0f));
+            arrow->Add<LkCosinusXBehavior>(10.0f, 100.0f, kPi / 2.0f);
         }
         break;
     }
     case 2:
         // The picture sways as if searched through.
         if (LkLevelElement* picture = AddPicture("tutohidden", -165.0f, 40.0f, 0.8f, 0.0f))
-            picture->AddBehavior(new LkCosinusXBehavior(8.0f, 250.0f, 0.0f));
+            picture->Add<LkCosinusXBehavior>(8.0f, 250.0f, 0.0f);
         break;
     case 4:
         for (int i = 0; i < kSpellCount; ++i) {
@@ -144,7 +144,7 @@ void TutorialDialog::AddIllustration(int bit) {
     case 8:
         // The coins bob as if about to be picked up.
         if (LkLevelElement* picture = AddPicture("tutomoney", -160.0f, 25.0f, 0.9f, 0.0f))
-            picture->AddBehavior(new LkSinusYBehavior(6.0f, 150.0f, 0.0f));
+            picture->Add<LkSinusYBehavior>(6.0f, 150.0f, 0.0f);
         break;
     case 16:
     case 32:

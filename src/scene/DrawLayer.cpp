@@ -305,21 +305,21 @@ void DrawLayer::Discard() {
 }
 
 void DrawLayer::DrawQuad(video::ITexture* texture, const core::rectf& dest, const core::recti& source,
-    core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive, bool flipX, bool flipY,
-    bool batch, bool opaqueTexture) {
+    core::vector2df centre, float angle, const QuadStyle& style) {
     const core::vector2df corners[4] = {
         {dest.UpperLeftCorner.X, dest.UpperLeftCorner.Y},
         {dest.LowerRightCorner.X, dest.UpperLeftCorner.Y},
         {dest.LowerRightCorner.X, dest.LowerRightCorner.Y},
         {dest.UpperLeftCorner.X, dest.LowerRightCorner.Y},
     };
-    AddQuad(texture, corners, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY, opaqueTexture);
+    AddQuad(texture, corners, source, centre, angle, style.colour, style.useTextureAlpha, style.additive, style.flipX,
+        style.flipY, style.opaqueTexture);
 }
 
 void DrawLayer::DrawQuad(video::ITexture* texture, const Corners& dest, const core::recti& source,
-    core::vector2df centre, float angle, u32 colour, bool useTextureAlpha, bool additive, bool flipX, bool flipY,
-    bool batch, bool opaqueTexture) {
-    AddQuad(texture, dest.point, source, centre, angle, colour, useTextureAlpha, additive, flipX, flipY, opaqueTexture);
+    core::vector2df centre, float angle, const QuadStyle& style) {
+    AddQuad(texture, dest.point, source, centre, angle, style.colour, style.useTextureAlpha, style.additive,
+        style.flipX, style.flipY, style.opaqueTexture);
 }
 
 void DrawLayer::AddQuad(video::ITexture* texture, const core::vector2df* corners, const core::recti& source,

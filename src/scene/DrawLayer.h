@@ -48,6 +48,22 @@ public:
     struct Corners {
         irr::core::vector2df point[4];
     };
+    // How a quad is coloured, blended and mirrored.
+    // colour: ARGB modulating the texture. flipX swaps the source's left and right edges, flipY its top and
+    // bottom. batch: the caller knows this quad shares the previous one's render state (the glyphs of one
+    // text after the first); merging is decided by comparing texture and blend mode in any case, so the
+    // flag changes nothing in what is drawn.
+    // opaqueTexture: every texel of the texture is opaque (the picture has no alpha channel); such a
+    // quad with an opaque colour is drawn without blending, which gives the same pixels for less work.
+    struct QuadStyle {
+        irr::u32 colour = 0xFFFFFFFFu;
+        bool useTextureAlpha = false;
+        bool additive = false;
+        bool flipX = false;
+        bool flipY = false;
+        bool batch = false;
+        bool opaqueTexture = false;
+    };
 
     // What one frame sent to the driver; reset by BeginFrame.
     struct FrameStats {
@@ -89,19 +105,11 @@ public:
 
     // Draws `source` (texture pixels: left, top, right, bottom) of `texture` into `dest`, rotated about
     // `centre` by `angle` radians (screen terms: a corner (x, y) goes to
-    // (cx + (x - cx) cos a - (y - cy) sin a, cy + (x - cx) sin a + (y - cy) cos a)).
-    // colour: ARGB modulating the texture. flipX swaps the source's left and right edges, flipY its top and
-    // bottom. batch: the caller knows this quad shares the previous one's render state (the glyphs of one
-    // text after the first); merging is decided by comparing texture and blend mode in any case, so the
-    // flag changes nothing in what is drawn.
-    // opaqueTexture: every texel of the texture is opaque (the picture has no alpha channel); such a
-    // quad with an opaque colour is drawn without blending, which gives the same pixels for less work.
+    // (cx + (x - cx) cos a - (y - cy) sin a, cy + (x - cx) sin a + (y - cy) cos a)), the way `style` says.
     void DrawQuad(irr::video::ITexture* texture, const irr::core::rectf& dest, const irr::core::recti& source,
-        irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive, bool flipX,
-        bool flipY, bool batch, bool opaqueTexture = false);
+        irr::core::vector2df centre, float angle, const QuadStyle& style);
     void DrawQuad(irr::video::ITexture* texture, const Corners& dest, const irr::core::recti& source,
-        irr::core::vector2df centre, float angle, irr::u32 colour, bool useTextureAlpha, bool additive, bool flipX,
-        bool flipY, bool batch, bool opaqueTexture = false);
+        irr::core::vector2df centre, float angle, const QuadStyle& style);
     // The frame's first quad is opaque and covers the whole window: clearing the window first would
     // change no pixel.
     bool FrameCoversScreen() const { return coversScreen; }

@@ -42,7 +42,13 @@ void DrawSprite(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale,
     const ScreenRect d = SpriteDestination(*sprite, centre, scale);
     const irr::core::vector2df middle((d.left + d.right) * 0.5f, (d.top + d.bottom) * 0.5f);
     DrawLayer::Get().DrawQuad(image->texture, irr::core::rectf(d.left, d.top, d.right, d.bottom), SourceRect(*sprite),
-        middle, -rotation, colour, useTextureAlpha, additive, flipX, flipY, false, image->opaque);
+        middle, -rotation,
+        {.colour = colour,
+            .useTextureAlpha = useTextureAlpha,
+            .additive = additive,
+            .flipX = flipX,
+            .flipY = flipY,
+            .opaqueTexture = image->opaque});
 }
 
 void DrawSpriteQuad(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale, uint32_t colour, bool flipX,
@@ -58,8 +64,13 @@ void DrawSpriteQuad(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 sc
         corners.point[i].Y = ys[i] - offsets.value[2 * i + 1] * scale.y;
     }
     const irr::core::vector2df middle((d.left + d.right) * 0.5f, (d.top + d.bottom) * 0.5f);
-    DrawLayer::Get().DrawQuad(image->texture, corners, SourceRect(*sprite), middle, -rotation, colour, useTextureAlpha,
-        additive, flipX, flipY, false, image->opaque);
+    DrawLayer::Get().DrawQuad(image->texture, corners, SourceRect(*sprite), middle, -rotation,
+        {.colour = colour,
+            .useTextureAlpha = useTextureAlpha,
+            .additive = additive,
+            .flipX = flipX,
+            .flipY = flipY,
+            .opaqueTexture = image->opaque});
 }
 
 void DrawText(const LkFontElement* font, Vec2 anchor, float rotation, Vec2 scale, uint32_t colour, const wchar_t* text,

@@ -92,7 +92,7 @@ void DrawTextGlyphs(gui::IGUIFont* font, core::vector2df anchor, float rotation,
         const float halfW = static_cast<float>(glyph.source.getWidth()) * scale.X * 0.5f;
         const float halfH = static_cast<float>(glyph.source.getHeight()) * scale.Y * 0.5f;
         const core::rectf dest(centre.X - halfW, centre.Y - halfH, centre.X + halfW, centre.Y + halfH);
-        layer.DrawQuad(
-            glyph.texture, dest, glyph.source, centre, angle, colour, useTextureAlpha, additive, false, false, i > 0);
+        layer.DrawQuad(glyph.texture, dest, glyph.source, centre, angle,
+            {.colour = colour, .useTextureAlpha = useTextureAlpha, .additive = additive, .batch = i > 0});
     }
 }

@@ -13,14 +13,13 @@ LkLevelElement* CreateLevelElement(
     if (!scene) return nullptr;
     LkLevel* level = scene->GetCurrentLevel();
     if (!level) return nullptr;
-    auto* element = new LkLevelElement(scene);
+    auto element = std::make_unique<LkLevelElement>(scene);
     element->dynType = kStaticBody;
     element->collision = false;
     element->SetPosition(position);
     element->delay = delay;
     if (elementName) element->SetElementByNameIn(fromGlobal ? GlobalScene() : scene, elementName);
-    level->AddElement(element);
-    return element;
+    return level->AddElement(std::move(element));
 }
 
 LkLevelElement* CreateSpriteElement(
@@ -58,7 +57,7 @@ LkLevelElement* CreateFadingElement(LkScene* scene, Vec2 position, const char* e
     LkLevelElement* element = CreateSpriteElement(scene, position, elementName, -1.0f, false);
     if (!element) return nullptr;
     element->SetScale({scale, scale});
-    element->AddBehavior(new LkTimedFadeBehavior(lifeTime, animSpeed, fadeSpeed));
+    element->Add<LkTimedFadeBehavior>(lifeTime, animSpeed, fadeSpeed);
     return element;
 }
 

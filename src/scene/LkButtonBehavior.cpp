@@ -130,5 +130,5 @@ void FadeOutButton(LkButtonBehavior* button, float speed) {
     if (!button) return;
     LkLevelElement* targets[4] = {button->HoverImage(), button->PressedImage(), button->GetOwner(), button->Label()};
     for (LkLevelElement* target : targets)
-        if (target) target->AddBehavior(new LkFadeOutBehavior(speed, 0.0f, true, false));
+        if (target) target->Add<LkFadeOutBehavior>(speed, 0.0f, true, false);
 }

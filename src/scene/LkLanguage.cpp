@@ -7,6 +7,7 @@
 #include "scene/LkObjectMap.h"
 #include "scene/XmlTree.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -22,9 +23,9 @@ bool LoadLanguage(const char* path) {
     LkObjectMap& table = LanguageTable();
     for (XmlNode* node = document.FirstChild(); node; node = node->NextSibling()) {
         if (!node->NameIs("text")) continue;
-        auto* entry = new LkLang(node->GetAttribute("code").c_str());
+        auto entry = std::make_unique<LkLang>(node->GetAttribute("code").c_str());
         entry->SetText(node->text);
-        table.Add(entry);
+        table.Add(std::move(entry));
     }
     return true;
 }

@@ -8,7 +8,7 @@
 
 LkLevel::~LkLevel() { LkObjectMap::Clear(); }
 
-void LkLevel::AddElement(LkLevelElement* element) { Add(element); }
+LkLevelElement* LkLevel::AddElement(std::unique_ptr<LkLevelElement> element) { return Add(std::move(element)); }
 
 LkLevelElement* LkLevel::FindElement(const std::string& name) const {
     return static_cast<LkLevelElement*>(FindByName(name));
@@ -21,7 +21,7 @@ void LkLevel::UpdateAndDraw(float dt, bool paused) {
             platform::ShowMessage("Render current level, element not found !", "Alert", false);
             continue;
         }
-        auto* element = static_cast<LkLevelElement*>(entry.second);
+        auto* element = static_cast<LkLevelElement*>(entry.second.get());
         if (element->layer < 0 || element->layer >= LkLevelElement::kLayerCount) continue;
         layers[element->layer].push_back(element);
     }

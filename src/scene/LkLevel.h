@@ -7,6 +7,7 @@
 #include "scene/LkObjectMap.h"
 #include "scene/ManagedObject.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ public:
     ~LkLevel() override;
     const char* GetTypeName() const override { return "LkLevel"; }
 
-    void AddElement(LkLevelElement* element);
+    // Keeps the element; returns it (null for null).
+    LkLevelElement* AddElement(std::unique_ptr<LkLevelElement> element);
     LkLevelElement* FindElement(const std::string& name) const;
 
     // One frame: elements sorted by layer (0 first; layers outside 0 to 7 are skipped), in creation

@@ -56,7 +56,7 @@ void LkLevelElement::SetPosition(Vec2 p) {
     position = p;
     if (!HasWorldBody()) return;
     if (parent) {
-        GetWorldPosition();  // moves the body through the parent's transform
+        SyncBodyPosition();  // through the parent's transform
     } else {
         PlaceBody(p, body->GetAngle());
     }
@@ -66,7 +66,7 @@ void LkLevelElement::SetRotation(float radians) {
     rotation = radians;
     if (!HasWorldBody()) return;
     if (parent) {
-        GetWorldRotation();  // turns the body
+        SyncBodyRotation();
     } else {
         const b2Vec2 at = body->GetPosition();
         PlaceBody({at.x * kPixelsPerMetre, at.y * kPixelsPerMetre}, fixedRotation ? 0.0f : radians);
@@ -83,21 +83,14 @@ Vec2 LkLevelElement::GetWorldScale() const {
     return parent ? Vec2::Componentwise(parent->GetWorldScale(), scale) : scale;
 }
 
-float LkLevelElement::GetWorldRotation() {
+float LkLevelElement::GetWorldRotation() const {
     if (fixedRotation) return 0.0f;
-    if (parent) {
-        const float world = parent->GetWorldRotation() + rotation;
-        if (HasWorldBody()) {
-            const b2Vec2 at = body->GetPosition();
-            PlaceBody({at.x * kPixelsPerMetre, at.y * kPixelsPerMetre}, world);
-        }
-        return world;
-    }
+    if (parent) return parent->GetWorldRotation() + rotation;
     if (HasWorldBody()) return body->GetAngle();
     return rotation;
 }
 
-Vec2 LkLevelElement::GetWorldPosition() {
+Vec2 LkLevelElement::GetWorldPosition() const {
     if (!parent) {
         if (HasWorldBody()) {
             const b2Vec2 at = body->GetPosition();
@@ -109,9 +102,28 @@ Vec2 LkLevelElement::GetWorldPosition() {
     const Vec2 parentPosition = parent->GetWorldPosition();
     const float parentRotation = parent->GetWorldRotation();
     const Vec2 p{position.x * parentScale.x + parentPosition.x, position.y * parentScale.y + parentPosition.y};
-    const Vec2 world = parentPosition + (p - parentPosition).Rotated(parentRotation);
-    if (HasWorldBody()) PlaceBody(world, body->GetAngle());
-    return world;
+    return parentPosition + (p - parentPosition).Rotated(parentRotation);
+}
+
+void LkLevelElement::SyncBodyToParent() {
+    SyncBodyRotation();
+    SyncBodyPosition();
+}
+
+void LkLevelElement::SyncBodyPosition() {
+    if (!parent) return;
+    parent->SyncBodyPosition();
+    parent->SyncBodyRotation();
+    if (HasWorldBody()) PlaceBody(GetWorldPosition(), body->GetAngle());
+}
+
+void LkLevelElement::SyncBodyRotation() {
+    if (fixedRotation || !parent) return;
+    parent->SyncBodyRotation();
+    if (HasWorldBody()) {
+        const b2Vec2 at = body->GetPosition();
+        PlaceBody({at.x * kPixelsPerMetre, at.y * kPixelsPerMetre}, GetWorldRotation());
+    }
 }
 
 // ---- Parenting -----------------------------------------------------------------------------------------
@@ -166,6 +178,9 @@ bool LkLevelElement::SetParent(LkLevelElement* newParent, bool keepOffset) {
 
 void LkLevelElement::DetachFromParent() {
     if (!parent) return;
+    // The body stays where the element is seen: once a root, the element is placed by its body.
+    SyncBodyPosition();
+    SyncBodyRotation();
     const Vec2 worldPosition = GetWorldPosition();
     const float worldRotation = GetWorldRotation();
     auto& siblings = parent->children;
@@ -211,22 +226,25 @@ void LkLevelElement::SetElementByNameIn(LkScene* source, const std::string& name
 
 // ---- Behaviors -------------------------------------------------------------------------------------------
 
-void LkLevelElement::AddBehavior(LkBehavior* behavior) {
-    if (!behavior) return;
-    behavior->Attach(this);
-    behaviors.push_back(behavior);
+LkBehavior* LkLevelElement::AddBehavior(std::unique_ptr<LkBehavior> behavior) {
+    if (!behavior) return nullptr;
+    LkBehavior* attached = behavior.get();
+    attached->Attach(this);
+    behaviors.push_back(std::move(behavior));
+    return attached;
 }
 
 void LkLevelElement::DeleteBehaviors() {
-    std::vector<LkBehavior*> dying;
+    // Taken out first: a dying behavior may look at its owner's list.
+    std::vector<std::unique_ptr<LkBehavior>> dying;
     dying.swap(behaviors);
-    for (LkBehavior* behavior : dying) delete behavior;
+    for (auto& behavior : dying) behavior.reset();
 }
 
 void LkLevelElement::RunBehaviors(float dt) {
     // By index: behaviors may add behaviors (to this element too) while they run.
     for (size_t j = 0; j < behaviors.size(); ++j) {
-        LkBehavior* behavior = behaviors[j];
+        LkBehavior* behavior = behaviors[j].get();
         const int kind = behavior->GetKind();
         if (kind == kBehaviorDelay && j > 0) break;
         behavior->Update(dt);
@@ -235,9 +253,9 @@ void LkLevelElement::RunBehaviors(float dt) {
     for (size_t j = behaviors.size(); j-- > 0;) {
         if (j >= behaviors.size()) continue;
         if (behaviors[j]->pendingDestroy) {
-            LkBehavior* ended = behaviors[j];
+            // Out of the list before it dies, as its destructor may look at the owner.
+            std::unique_ptr<LkBehavior> ended = std::move(behaviors[j]);
             behaviors.erase(behaviors.begin() + static_cast<long>(j));
-            delete ended;
         }
     }
 }
@@ -381,7 +399,7 @@ Vec2 LkLevelElement::GetLinearVelocity() const {
 
 bool LkLevelElement::ContainsPoint(Vec2 worldPoint) {
     if (!HasWorldBody()) return false;
-    if (parent) GetWorldPosition();  // a child's body follows its parent
+    SyncBodyPosition();  // a child's body follows its parent
     const b2Fixture* fixture = body->GetFixtureList();
     return fixture && fixture->TestPoint(b2Vec2(worldPoint.x / kPixelsPerMetre, worldPoint.y / kPixelsPerMetre));
 }
@@ -398,7 +416,7 @@ void LkLevelElement::Update(float dt) {
         delay -= dt;
         if (delay > 0.0f) return;
     }
-    for (LkBehavior* behavior : behaviors) {
+    for (const auto& behavior : behaviors) {
         if (behavior->HoldsVelocity()) {
             SetLinearVelocity({0.0f, 0.0f});
             break;
@@ -476,17 +494,17 @@ void LkLevelElement::EmitParticles(float dt) {
     const int a = static_cast<int>(particles.emitterAngle * 10.0f);
     if (a != 0) heading = heading.Rotated(static_cast<float>(std::rand() % a - a / 2) / 10.0f * kPi / 180.0f);
 
-    particle->AddBehavior(new LkFadeInBehavior(20.0f, 0.0f));
-    particle->AddBehavior(new LkFadeOutBehavior(500.0f / particles.lifetime, 100.0f, true, true));
-    particle->AddBehavior(new LkMoveBehavior(heading, speed));
-    if (particles.rotationVariation != 0.0f) particle->AddBehavior(new LkRotateBehavior(particles.rotationVariation));
-    if (particles.emitterGravity != Vec2{0.0f, 0.0f})
-        particle->AddBehavior(new LkGravityBehavior(particles.emitterGravity));
+    particle->Add<LkFadeInBehavior>(20.0f, 0.0f);
+    particle->Add<LkFadeOutBehavior>(500.0f / particles.lifetime, 100.0f, true, true);
+    particle->Add<LkMoveBehavior>(heading, speed);
+    if (particles.rotationVariation != 0.0f) particle->Add<LkRotateBehavior>(particles.rotationVariation);
+    if (particles.emitterGravity != Vec2{0.0f, 0.0f}) particle->Add<LkGravityBehavior>(particles.emitterGravity);
     particle->layer = layer;
 }
 
 void LkLevelElement::Draw() {
     if (!visible || !element || !scene) return;
+    SyncBodyToParent();
     float worldRotation = GetWorldRotation();
     Vec2 worldPosition = GetWorldPosition();
     Vec2 worldScale = GetWorldScale();

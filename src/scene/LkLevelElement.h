@@ -7,6 +7,7 @@
 // a text; follows its parent when it has one.
 
 #include "scene/ElementDrawing.h"
+#include "scene/LkBehavior.h"
 #include "scene/ManagedObject.h"
 #include "scene/ParticleSettings.h"
 #include "scene/Vec2.h"
@@ -14,10 +15,10 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class b2Body;
-class LkBehavior;
 class LkElement;
 class LkScene;
 
@@ -50,9 +51,13 @@ public:
     void SetRotation(float radians);
     // Rebuilds the fixture when the scale changes.
     void SetScale(Vec2 s);
-    Vec2 GetWorldPosition();
-    float GetWorldRotation();
+    // Where the element is shown: through its parents, or where its body is when it has none.
+    Vec2 GetWorldPosition() const;
+    float GetWorldRotation() const;
     Vec2 GetWorldScale() const;
+    // A child's body does not follow its parent by itself: this places the bodies of the element and of
+    // its parented ancestors where their parents put them (drawing does it each frame).
+    void SyncBodyToParent();
 
     // ---- Parenting -------------------------------------------------------------------------------
     // The deepest chain of parents an element may have (the placement follows it recursively).
@@ -81,10 +86,19 @@ public:
     LkElement* GetElement() const { return element; }
 
     // ---- Behaviors -------------------------------------------------------------------------------
-    // Attaches the behavior and takes ownership of it.
-    void AddBehavior(LkBehavior* behavior);
+    // Attaches the behavior and keeps it until it ends or the element goes. Returns it for the caller to
+    // tune (null for null); the element stays its owner.
+    LkBehavior* AddBehavior(std::unique_ptr<LkBehavior> behavior);
+    // Makes a behavior of kind T from the arguments and attaches it.
+    template <class T, class... Args>
+    T* Add(Args&&... args) {
+        auto made = std::make_unique<T>(std::forward<Args>(args)...);
+        T* attached = made.get();
+        AddBehavior(std::move(made));
+        return attached;
+    }
     void DeleteBehaviors();
-    const std::vector<LkBehavior*>& GetBehaviors() const { return behaviors; }
+    const std::vector<std::unique_ptr<LkBehavior>>& GetBehaviors() const { return behaviors; }
     bool HasBehaviors() const { return !behaviors.empty(); }
 
     // ---- Text --------------------------------------------------------------------------------------
@@ -157,6 +171,9 @@ protected:
     void EmitParticles(float dt);
     // Moves the body (if any) to the world placement given in pixels.
     void PlaceBody(Vec2 worldPosition, float worldRotation);
+    // The two halves of SyncBodyToParent: the bodies' places, then their angles (ancestors first).
+    void SyncBodyPosition();
+    void SyncBodyRotation();
     bool HasWorldBody() const;
 
     LkLevelElement* parent = nullptr;
@@ -165,7 +182,7 @@ protected:
     b2Body* body = nullptr;
     LkScene* scene = nullptr;
     std::string parentName;
-    std::vector<LkBehavior*> behaviors;
+    std::vector<std::unique_ptr<LkBehavior>> behaviors;
     Vec2 position;
     float rotation = 0.0f;
     Vec2 scale{1.0f, 1.0f};

@@ -12,17 +12,20 @@ void LkObjectMap::Clear() {
     IdIndex all;
     all.swap(byId);
     for (auto& entry : named) {
-        all.erase(entry.second->GetId());
-        delete entry.second;
+        auto filed = all.find(entry.second->GetId());
+        if (filed == all.end()) continue;
+        std::unique_ptr<CManagedObjectBase> dying = std::move(filed->second);
+        all.erase(filed);
     }
-    // Objects whose name entry was taken over by a later object of the same name.
-    for (auto& entry : all) delete entry.second;
+    // Objects whose name entry was taken over by a later object of the same name, oldest first.
+    for (auto& entry : all) entry.second.reset();
 }
 
-void LkObjectMap::Add(CManagedObjectBase* object) {
+void LkObjectMap::File(std::unique_ptr<CManagedObjectBase> object) {
     if (!object) return;
-    byName[object->GetName()] = object;
-    byId[object->GetId()] = object;
+    byName[object->GetName()] = object.get();
+    const int id = object->GetId();
+    byId[id] = std::move(object);
 }
 
 CManagedObjectBase* LkObjectMap::FindByName(const std::string& name) const {
@@ -32,22 +35,25 @@ CManagedObjectBase* LkObjectMap::FindByName(const std::string& name) const {
 
 CManagedObjectBase* LkObjectMap::FindById(int id) const {
     auto found = byId.find(id);
-    return found == byId.end() ? nullptr : found->second;
+    return found == byId.end() ? nullptr : found->second.get();
 }
 
 void LkObjectMap::RemoveByName(const std::string& name) {
     auto found = byName.find(name);
     if (found == byName.end()) return;
-    CManagedObjectBase* object = found->second;
+    auto filed = byId.find(found->second->GetId());
     byName.erase(found);
-    byId.erase(object->GetId());
-    delete object;
+    if (filed == byId.end()) return;
+    // Out of both indexes before it goes: its destructor may look into this registry.
+    std::unique_ptr<CManagedObjectBase> dying = std::move(filed->second);
+    byId.erase(filed);
 }
 
 bool LkObjectMap::RemoveObject(CManagedObjectBase* object) {
     if (!object) return false;
     auto found = byId.find(object->GetId());
-    if (found == byId.end() || found->second != object) return false;
+    if (found == byId.end() || found->second.get() != object) return false;
+    std::unique_ptr<CManagedObjectBase> dying = std::move(found->second);
     byId.erase(found);
     // The name entry may belong to a later object of the same name, or be stale after a rename.
     auto named = byName.find(object->GetName());
@@ -61,6 +67,5 @@ bool LkObjectMap::RemoveObject(CManagedObjectBase* object) {
             }
         }
     }
-    delete object;
-    return true;
+    return true;  // the object goes with `dying`, out of both indexes
 }

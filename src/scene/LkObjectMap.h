@@ -9,11 +9,13 @@
 #include "scene/ManagedObject.h"
 
 #include <map>
+#include <memory>
 #include <string>
+#include <utility>
 
 class LkObjectMap {
 public:
-    using IdIndex = std::map<int, CManagedObjectBase*>;
+    using IdIndex = std::map<int, std::unique_ptr<CManagedObjectBase>>;
 
     LkObjectMap() = default;
     virtual ~LkObjectMap();
@@ -23,7 +25,13 @@ public:
     // Deletes every object: those filed by name in name order, then any whose name was taken over.
     virtual void Clear();
 
-    void Add(CManagedObjectBase* object);
+    // Files the object and keeps it; returns it for the caller to go on with (null for null).
+    template <class T>
+    T* Add(std::unique_ptr<T> object) {
+        T* filed = object.get();
+        File(std::move(object));
+        return filed;
+    }
     CManagedObjectBase* FindByName(const std::string& name) const;
     CManagedObjectBase* FindById(int id) const;
     // Deletes the object filed under the name, if any, and drops it from both indexes.
@@ -43,9 +51,11 @@ public:
     size_t Count() const { return byId.size(); }
     bool Empty() const { return byId.empty(); }
     // The object with the smallest id, or null.
-    CManagedObjectBase* First() const { return byId.empty() ? nullptr : byId.begin()->second; }
+    CManagedObjectBase* First() const { return byId.empty() ? nullptr : byId.begin()->second.get(); }
 
 private:
+    void File(std::unique_ptr<CManagedObjectBase> object);
+
     std::map<std::string, CManagedObjectBase*> byName;
     IdIndex byId;
 };

@@ -20,6 +20,7 @@
 #include <irrlicht.h>
 
 #include <cstdio>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,7 @@ void LkScene::ReloadImages() {
     // Every picture of the scene that cannot be had goes into one box, not one box each.
     std::vector<std::string> problems;
     for (const auto& entry : images) {
-        auto* image = static_cast<LkImage*>(entry.second);
+        auto* image = static_cast<LkImage*>(entry.second.get());
         if (lazyImages) gImageManager->DeclareImage(image->GetFileName(), image->GetName(), image->GetColorKey());
         else gImageManager->RegisterImage(image->GetFileName(), image->GetName(), image->GetColorKey(), &problems);
     }
@@ -78,7 +79,7 @@ void LkScene::ReloadImages() {
 
 void LkScene::ReloadFonts() {
     for (const auto& entry : elements) {
-        auto* element = static_cast<LkElement*>(entry.second);
+        auto* element = static_cast<LkElement*>(entry.second.get());
         if (element->GetKind() != kElementFont) continue;
         auto* font = static_cast<LkFontElement*>(element);
         if (font->GetSourceImage()) font->SetSourceImage(font->GetSourceImage());
@@ -151,21 +152,21 @@ void LkScene::AddBorders(LkLevel* level) {
         // Every level with borders shows the same four segments: make them once per scene data.
         LkElement* border = FindElement(name);
         if (!border || border->GetKind() != kElementBase) {
-            border = new LkElement(name);
-            border->SetShapeType(kShapeEdge);
-            border->AddVertex(corners[i]);
-            border->AddVertex(corners[i + 1]);
-            elements.Add(border);
+            auto edge = std::make_unique<LkElement>(name);
+            edge->SetShapeType(kShapeEdge);
+            edge->AddVertex(corners[i]);
+            edge->AddVertex(corners[i + 1]);
+            border = elements.Add(std::move(edge));
         }
 
-        auto* element = new LkLevelElement(this, name);
+        auto element = std::make_unique<LkLevelElement>(this, name);
         element->SetElement(border);
         element->SetPosition({0.0f, 0.0f});
-        element->AddBehavior(new LkNoTransformBehavior());
+        element->Add<LkNoTransformBehavior>();
         element->collision = true;
         element->layer = 0;
         element->collisionMask = 255;
         element->dynType = kStaticBody;
-        level->AddElement(element);
+        level->AddElement(std::move(element));
     }
 }

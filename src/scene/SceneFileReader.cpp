@@ -24,6 +24,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -150,40 +151,43 @@ struct BehaviorParameters {
     }
 };
 
-LkBehavior* MakeBehavior(const XmlNode& node) {
+std::unique_ptr<LkBehavior> MakeBehavior(const XmlNode& node) {
     const std::string& type = node.GetAttribute("type");
     BehaviorParameters p{node};
     if (type == "sinusy")
-        return new LkSinusYBehavior(
+        return std::make_unique<LkSinusYBehavior>(
             p.Float("range", 20, kMaxCoordinate), p.Float("speed", 500, kMaxRate), p.Float("phase", 0, kMaxRate));
     if (type == "cosinusx")
-        return new LkCosinusXBehavior(
+        return std::make_unique<LkCosinusXBehavior>(
             p.Float("range", 20, kMaxCoordinate), p.Float("speed", 500, kMaxRate), p.Float("phase", 0, kMaxRate));
-    if (type == "mousemove") return new LkMouseMoveBehavior(p.Bool("followx", true), p.Bool("followy", true));
-    if (type == "notransform") return new LkNoTransformBehavior();
+    if (type == "mousemove")
+        return std::make_unique<LkMouseMoveBehavior>(p.Bool("followx", true), p.Bool("followy", true));
+    if (type == "notransform") return std::make_unique<LkNoTransformBehavior>();
     if (type == "mouseoverelement")
-        return new LkMouseOverElementBehavior(
+        return std::make_unique<LkMouseOverElementBehavior>(
             ShortName(p.Text("switchelement")), p.Int("animspeed", -1), ShortName(p.Text("soundover")));
     if (type == "mouseovergrow")
-        return new LkMouseOverGrowBehavior(p.Float("growfactor", 1.5f, kMaxFactor), p.Float("growspeed", 20, kMaxRate),
-            ShortName(p.Text("soundover")));
+        return std::make_unique<LkMouseOverGrowBehavior>(p.Float("growfactor", 1.5f, kMaxFactor),
+            p.Float("growspeed", 20, kMaxRate), ShortName(p.Text("soundover")));
     if (type == "zoomto")
-        return new LkZoomToBehavior(
+        return std::make_unique<LkZoomToBehavior>(
             p.Float("targetfactor", 1, kMaxFactor), p.Float("speed", 20, kMaxRate), p.Int("effect", 0));
-    if (type == "fadein") return new LkFadeInBehavior(p.Float("speed", 20, kMaxRate), p.Float("delay", 0, kMaxRate));
+    if (type == "fadein")
+        return std::make_unique<LkFadeInBehavior>(p.Float("speed", 20, kMaxRate), p.Float("delay", 0, kMaxRate));
     if (type == "fadeout")
-        return new LkFadeOutBehavior(p.Float("speed", 20, kMaxRate), p.Float("delay", 0, kMaxRate), true, false);
-    if (type == "rotate") return new LkRotateBehavior(p.Float("speed", 20, kMaxRate));
+        return std::make_unique<LkFadeOutBehavior>(
+            p.Float("speed", 20, kMaxRate), p.Float("delay", 0, kMaxRate), true, false);
+    if (type == "rotate") return std::make_unique<LkRotateBehavior>(p.Float("speed", 20, kMaxRate));
     if (type == "button") {
         std::string hoverSound = p.Text("soundhover");
         if (hoverSound.empty()) hoverSound = "guimouseover";
-        return new LkButtonBehavior(p.Text("hoverelement"), p.Text("clickedelement"), p.Text("labelcode"),
+        return std::make_unique<LkButtonBehavior>(p.Text("hoverelement"), p.Text("clickedelement"), p.Text("labelcode"),
             p.Text("fontname"), p.Bool("isglobalfont", false), p.Float("offsety", 0, kMaxCoordinate),
             p.Float("fadespeed", 20, kMaxRate), hoverSound, "guiclick");
     }
     if (type == "pendule")
-        return new LkPenduleBehavior(p.Float("anglemax", 20, kMaxDegrees), p.Float("speed", 10, kMaxRate),
-            {p.Float("offsetx", 0, kMaxCoordinate), p.Float("offsety", 0, kMaxCoordinate)});
+        return std::make_unique<LkPenduleBehavior>(p.Float("anglemax", 20, kMaxDegrees), p.Float("speed", 10, kMaxRate),
+            Vec2{p.Float("offsetx", 0, kMaxCoordinate), p.Float("offsety", 0, kMaxCoordinate)});
     return nullptr;
 }
 
@@ -233,8 +237,7 @@ bool LkScene::LoadLevel(int index, const char* path, bool addBorders) {
         }
     }
     if (!chosen) return false;
-    auto* level = new LkLevel(chosen->GetAttribute("name").c_str());
-    levels.Add(level);
+    LkLevel* level = levels.Add(std::make_unique<LkLevel>(chosen->GetAttribute("name").c_str()));
     if (addBorders) AddBorders(level);
     for (const XmlNode* list = chosen->FindChild("lvlelements"); list; list = chosen->FindChild("lvlelements", list))
         ReadLevelElements(*list, level);
@@ -243,19 +246,19 @@ bool LkScene::LoadLevel(int index, const char* path, bool addBorders) {
 
 void LkScene::ReadImages(const XmlNode& section) {
     for (const XmlNode* node = section.FindChild("image"); node; node = section.FindChild("image", node)) {
-        auto* image = new LkImage(node->GetAttribute("name").c_str());
+        auto image = std::make_unique<LkImage>(node->GetAttribute("name").c_str());
         for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
             if (child->NameIs("filename")) image->SetFileName(child->text);
             else if (child->NameIs("colorkey")) image->SetColorKey(child->TextInt());
             else if (child->NameIs("langdep")) image->SetLanguageDependent(true);
         }
-        images.Add(image);
+        images.Add(std::move(image));
     }
 }
 
 void LkScene::ReadSprites(const XmlNode& section) {
     for (const XmlNode* node = section.FindChild("sprite"); node; node = section.FindChild("sprite", node)) {
-        auto* sprite = new LkSprite(node->GetAttribute("name").c_str());
+        auto sprite = std::make_unique<LkSprite>(node->GetAttribute("name").c_str());
         const ReadingElement reading(node->GetAttribute("name"));
         for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
             if (child->NameIs("sourceimage")) {
@@ -272,7 +275,7 @@ void LkScene::ReadSprites(const XmlNode& section) {
                 sprite->SetRect(rect);
             }
         }
-        sprites.Add(sprite);
+        sprites.Add(std::move(sprite));
     }
 }
 
@@ -281,9 +284,9 @@ void LkScene::ReadElements(const XmlNode& section) {
         const std::string& type = node->GetAttribute("type");
         const char* name = node->GetAttribute("name").c_str();
         const ReadingElement reading(node->GetAttribute("name"));
-        LkElement* element = nullptr;
+        std::unique_ptr<LkElement> element;
         if (type == "image") {
-            auto* image = new LkImageElement(name);
+            auto image = std::make_unique<LkImageElement>(name);
             for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
                 if (child->NameIs("sourcesprite")) {
                     if (auto* sprite = static_cast<LkSprite*>(sprites.FindByName(child->text)))
@@ -294,9 +297,9 @@ void LkScene::ReadElements(const XmlNode& section) {
                     ReadShape(*child, *image);
                 }
             }
-            element = image;
+            element = std::move(image);
         } else if (type == "anim") {
-            auto* anim = new LkAnimElement(name);
+            auto anim = std::make_unique<LkAnimElement>(name);
             for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
                 if (child->NameIs("sprites")) {
                     for (const XmlNode* frame = child->FindChild("sprite"); frame;
@@ -313,16 +316,16 @@ void LkScene::ReadElements(const XmlNode& section) {
                     ReadShape(*child, *anim);
                 }
             }
-            element = anim;
+            element = std::move(anim);
         } else if (type == "particle") {
-            auto* particle = new LkParticleElement(name);
+            auto particle = std::make_unique<LkParticleElement>(name);
             for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
                 if (child->NameIs("sourceelement")) particle->SetSourceName(child->text);
                 else ReadParticleSetting(*child, particle->Settings());
             }
-            element = particle;
+            element = std::move(particle);
         } else if (type == "font") {
-            auto* font = new LkFontElement(name);
+            auto font = std::make_unique<LkFontElement>(name);
             for (const XmlNode* child = node->FirstChild(); child; child = child->NextSibling()) {
                 if (child->NameIs("sourceimage")) {
                     if (auto* image = static_cast<LkImage*>(images.FindByName(child->text)))
@@ -332,13 +335,13 @@ void LkScene::ReadElements(const XmlNode& section) {
                         static_cast<int>(Bounded(child->TextFloat(), -kMaxCoordinate, kMaxCoordinate, "spacing")));
                 }
             }
-            element = font;
+            element = std::move(font);
         }
-        if (element) elements.Add(element);
+        if (element) elements.Add(std::move(element));
     }
     // Particle sources may be defined after the particle element within the section.
     for (const auto& entry : elements) {
-        auto* element = static_cast<LkElement*>(entry.second);
+        auto* element = static_cast<LkElement*>(entry.second.get());
         if (element->GetKind() != kElementParticle) continue;
         auto* particle = static_cast<LkParticleElement*>(element);
         if (particle->GetSourceName().empty()) continue;
@@ -355,7 +358,7 @@ void LkScene::ReadElements(const XmlNode& section) {
 void LkScene::RefuseLoopingParticleSources() {
     const size_t count = elements.Count();
     for (const auto& entry : elements) {
-        auto* element = static_cast<LkElement*>(entry.second);
+        auto* element = static_cast<LkElement*>(entry.second.get());
         if (element->GetKind() != kElementParticle) continue;
         auto* particle = static_cast<LkParticleElement*>(element);
         const LkElement* source = particle->GetSource();
@@ -374,13 +377,13 @@ void LkScene::RefuseLoopingParticleSources() {
 
 void LkScene::ReadLevelElements(const XmlNode& section, LkLevel* level) {
     for (const XmlNode* node = section.FindChild("lvlelement"); node; node = section.FindChild("lvlelement", node)) {
-        auto* element = new LkLevelElement(this, node->GetAttribute("name").c_str());
+        auto element = std::make_unique<LkLevelElement>(this, node->GetAttribute("name").c_str());
         const ReadingElement reading(node->GetAttribute("name"));
-        ReadLevelElement(*node, element);
-        level->AddElement(element);
+        ReadLevelElement(*node, element.get());
+        level->AddElement(std::move(element));
     }
     for (const auto& entry : *level) {
-        auto* element = static_cast<LkLevelElement*>(entry.second);
+        auto* element = static_cast<LkLevelElement*>(entry.second.get());
         if (element->GetParentName().empty()) continue;
         LkLevelElement* parent = level->FindElement(element->GetParentName());
         if (parent && !element->SetParent(parent, false))
@@ -426,5 +429,5 @@ void LkScene::ReadLevelElement(const XmlNode& node, LkLevelElement* element) {
 
 void LkScene::ReadBehaviors(const XmlNode& section, LkLevelElement* element) {
     for (const XmlNode* node = section.FindChild("behavior"); node; node = section.FindChild("behavior", node))
-        if (LkBehavior* behavior = MakeBehavior(*node)) element->AddBehavior(behavior);
+        element->AddBehavior(MakeBehavior(*node));
 }

@@ -123,7 +123,7 @@ void CutScene::ShowPair(int n, Vec2 at) {
     for (LkLevelElement* picture : {first, PairSecond(n)}) {
         if (!picture) continue;
         picture->visible = true;
-        picture->AddBehavior(new LkFadeInBehavior(kPictureFadeSpeed, 0.0f));
+        picture->Add<LkFadeInBehavior>(kPictureFadeSpeed, 0.0f);
     }
 }
 
@@ -131,9 +131,9 @@ void CutScene::AnimatePair(int n, float zoom, Vec2 drift) {
     LkLevelElement* first = PairFirst(n);
     if (!first) return;
     // A zoom speed of 0.1 grows the picture by about 1 % a second.
-    first->AddBehavior(new LkZoomToBehavior(zoom, 0.1f, 0));
+    first->Add<LkZoomToBehavior>(zoom, 0.1f, 0);
     // The move's speed is in hundredths of a pixel per millisecond.
-    first->AddBehavior(new LkMoveBehavior(drift, drift.Length() / 10.0f));
+    first->Add<LkMoveBehavior>(drift, drift.Length() / 10.0f);
 }
 
 void CutScene::StillPair(int n) {
@@ -142,7 +142,7 @@ void CutScene::StillPair(int n) {
 
 void CutScene::FadeOutPair(int n) {
     for (LkLevelElement* picture : {PairFirst(n), PairSecond(n)})
-        if (picture) picture->AddBehavior(new LkFadeOutBehavior(kPictureFadeSpeed, 0.0f, false, false));
+        if (picture) picture->Add<LkFadeOutBehavior>(kPictureFadeSpeed, 0.0f, false, false);
 }
 
 void CutScene::HidePair(int n) {
@@ -181,7 +181,7 @@ void CutScene::ShowSubtitle(int index) {
         text->DeleteBehaviors();  // a fade still running gives way to the new line
         text->SetText(GetText(code));
         text->color = kOpaqueWhite;
-        text->AddBehavior(new LkFadeInBehavior(kSubtitleFadeSpeed, 0.0f));
+        text->Add<LkFadeInBehavior>(kSubtitleFadeSpeed, 0.0f);
     }
     char voice[32];
     std::snprintf(voice, sizeof voice, script.voiceFormat, index);
@@ -190,5 +190,5 @@ void CutScene::ShowSubtitle(int index) {
 
 void CutScene::FadeSubtitles() {
     for (LkLevelElement* text : subtitles)
-        if (text) text->AddBehavior(new LkFadeOutBehavior(kSubtitleFadeSpeed, 0.0f, false, false));
+        if (text) text->Add<LkFadeOutBehavior>(kSubtitleFadeSpeed, 0.0f, false, false);
 }

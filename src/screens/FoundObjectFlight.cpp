@@ -24,13 +24,13 @@ void FoundObjectFlight::TakeOff() {
     const Vec2 centre{0.0f, 0.0f};
     if (LkLevelElement* stars =
             CreateSpriteElement(owner->GetScene(), owner->GetWorldPosition(), "stars", -1.0f, false)) {
-        stars->AddBehavior(new LkFadeOutBehavior(3.0f, 1800.0f, true, false));
-        stars->AddBehavior(new LkFadeInBehavior(3.0f, 300.0f));
-        stars->AddBehavior(new LkRotateBehavior(-3.0f));
-        stars->AddBehavior(new LkMoveToBehavior(centre, 2.0f));
+        stars->Add<LkFadeOutBehavior>(3.0f, 1800.0f, true, false);
+        stars->Add<LkFadeInBehavior>(3.0f, 300.0f);
+        stars->Add<LkRotateBehavior>(-3.0f);
+        stars->Add<LkMoveToBehavior>(centre, 2.0f);
         stars->layer = kFlightLayer;
     }
     owner->layer = kFlightLayer;
-    owner->AddBehavior(new LkFadeOutBehavior(3.0f, 1500.0f, true, false));
-    owner->AddBehavior(new LkMoveToBehavior(centre, 2.0f));
+    owner->Add<LkFadeOutBehavior>(3.0f, 1500.0f, true, false);
+    owner->Add<LkMoveToBehavior>(centre, 2.0f);
 }

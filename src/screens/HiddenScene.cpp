@@ -58,7 +58,7 @@ void FadeInFromOpaque(LkLevelElement* element, float speed) {
     element->DeleteBehaviors();
     element->visible = true;
     element->color = 0xFFFFFFFFu;
-    element->AddBehavior(new LkFadeInBehavior(speed, 0.0f));
+    element->Add<LkFadeInBehavior>(speed, 0.0f);
 }
 
 }  // namespace
@@ -140,8 +140,8 @@ void HiddenScene::Enter(intptr_t /*argument*/) {
         hintElement->SetParent(panel, true);
         if (LkLevelElement* menu = world->FindLevelElement("btnmenu")) {
             menu->SetParent(panel, true);
-            menu->AddBehavior(new LkButtonBehavior(
-                "btn-over", "btn-down", "menu", "hobo14", true, -2.0f, 20.0f, "guimouseover", "guiclick"));
+            menu->Add<LkButtonBehavior>(
+                "btn-over", "btn-down", "menu", "hobo14", true, -2.0f, 20.0f, "guimouseover", "guiclick");
         }
         if (LkLevelElement* money = CreateTextElement(world, {0.0f, 0.0f}, L"", "hobo14", false)) {
             money->textAlign = 2;
@@ -266,7 +266,7 @@ void HiddenScene::StartSearch() {
     if (!level) return;
     std::vector<int> candidates;
     for (const auto& entry : *level) {
-        const auto* element = static_cast<const LkLevelElement*>(entry.second);
+        const auto* element = static_cast<const LkLevelElement*>(entry.second.get());
         if (element->layer == kCandidateLayerA || element->layer == kCandidateLayerB) candidates.push_back(entry.first);
     }
 
@@ -290,13 +290,13 @@ void HiddenScene::StartSearch() {
                 text->layer = 6;
                 text->SetParent(panel, false);
                 text->SetPosition(at);
-                text->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+                text->Add<LkFadeInBehavior>(10.0f, 0.0f);
                 object.textId = text->GetId();
             }
-            element->AddBehavior(new FoundObjectFlight(&object));
+            element->Add<FoundObjectFlight>(&object);
             listed = slot + 1;
         }
-        panel->AddBehavior(new LkMoveToBehavior({0.0f, kPanelShownY}, 10.0f));
+        panel->Add<LkMoveToBehavior>(Vec2{0.0f, kPanelShownY}, 10.0f);
     }
     hint.target = FirstNotFound();
 }
@@ -408,7 +408,7 @@ void HiddenScene::UpdateTooltip() {
         for (LkLevelElement* element : {tooltip, text}) {
             if (!element) continue;
             element->DeleteBehaviors();
-            element->AddBehavior(new LkFadeOutBehavior(20.0f, 0.0f, false, false));
+            element->Add<LkFadeOutBehavior>(20.0f, 0.0f, false, false);
         }
     }
 }
@@ -455,8 +455,8 @@ void HiddenScene::ChargeHint(LkLevelElement* hintElement) {
             halo->layer = 6;
             halo->SetParent(hintElement, false);
             halo->SetPosition({0.0f, -10.0f});
-            halo->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
-            halo->AddBehavior(new LkRotateBehavior(1.2f));
+            halo->Add<LkFadeInBehavior>(10.0f, 0.0f);
+            halo->Add<LkRotateBehavior>(1.2f);
             hint.haloId = halo->GetId();
         }
     }
@@ -467,7 +467,7 @@ void HiddenScene::UseHint() {
     hint.charged = false;
     ++stats.hintsUsed;
     if (LkLevelElement* halo = ById(hint.haloId)) {
-        halo->AddBehavior(new LkFadeOutBehavior(10.0f, 0.0f, true, false));
+        halo->Add<LkFadeOutBehavior>(10.0f, 0.0f, true, false);
         hint.haloId = -1;
     }
     LkLevelElement* target = ById(objects[hint.target].elementId);
@@ -477,8 +477,8 @@ void HiddenScene::UseHint() {
     const Vec2 at = target->GetWorldPosition();
     if (LkLevelElement* fire = CreateEmitter(world, kFireStart, "fire", {-1.0f, 0.0f}, -1.0f, -1.0f)) {
         fire->layer = 6;
-        fire->AddBehavior(new LkMoveToBehavior(at, 3.0f));
-        fire->AddBehavior(new LkTimedFadeBehavior(2500.0f, -1.0f, 0.0f));
+        fire->Add<LkMoveToBehavior>(at, 3.0f);
+        fire->Add<LkTimedFadeBehavior>(2500.0f, -1.0f, 0.0f);
     }
     for (int k = 0; k < kHintSparkles; ++k) {
         const float angle = static_cast<float>(k) * 2.0f * kPi / 13.0f;
@@ -487,10 +487,10 @@ void HiddenScene::UseHint() {
         if (!sparkle) continue;
         sparkle->layer = 6;
         sparkle->SetScale({1.3f, 1.3f});
-        sparkle->AddBehavior(new LkFadeInBehavior(25.0f, 0.0f));
-        sparkle->AddBehavior(new LkDelayBehavior(150.0f));
-        sparkle->AddBehavior(new LkRotateBehavior(4.0f));
-        sparkle->AddBehavior(new LkFadeOutBehavior(12.0f, 0.0f, true, false));
+        sparkle->Add<LkFadeInBehavior>(25.0f, 0.0f);
+        sparkle->Add<LkDelayBehavior>(150.0f);
+        sparkle->Add<LkRotateBehavior>(4.0f);
+        sparkle->Add<LkFadeOutBehavior>(12.0f, 0.0f, true, false);
     }
 }
 
@@ -525,7 +525,7 @@ void HiddenScene::StrikeThrough(LkLevelElement* text) {
     stroke->SetScale({(width + 6.0f) / imageWidth, kStrokeThickness});
     stroke->color = kStrokeColour;
     stroke->SetRotation(-0.05f);
-    stroke->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
+    stroke->Add<LkFadeInBehavior>(10.0f, 0.0f);
 }
 
 void HiddenScene::PayCoins(Vec2 from) {
@@ -537,9 +537,9 @@ void HiddenScene::PayCoins(Vec2 from) {
         coin->SetScale({0.7f, 0.7f});
         // Up and over to the money display.
         const Vec2 over{(from.x + kCoinTarget.x) / 2.0f - 60.0f, std::max(from.y, kCoinTarget.y) + 120.0f};
-        coin->AddBehavior(new LkPathBehavior({over, kCoinTarget}, 220.0f, 1.0f));
-        coin->AddBehavior(new LkDelayBehavior(0.0f));
-        coin->AddBehavior(new LkFadeOutBehavior(20.0f, 0.0f, true, false));
+        coin->Add<LkPathBehavior>(std::vector<Vec2>{over, kCoinTarget}, 220.0f, 1.0f);
+        coin->Add<LkDelayBehavior>(0.0f);
+        coin->Add<LkFadeOutBehavior>(20.0f, 0.0f, true, false);
     }
 }
 
@@ -549,8 +549,8 @@ void HiddenScene::ShowWrongClick() {
         cross->layer = 7;
         cross->color = kWrongClickColour;
         cross->SetScale({1.6f, 1.6f});
-        cross->AddBehavior(new LkZoomToBehavior(2.2f, 60.0f, 0));
-        cross->AddBehavior(new LkFadeOutBehavior(6.0f, 150.0f, true, true));
+        cross->Add<LkZoomToBehavior>(2.2f, 60.0f, 0);
+        cross->Add<LkFadeOutBehavior>(6.0f, 150.0f, true, true);
         ++wrongClickSigns;
     }
 }
@@ -570,9 +570,9 @@ void HiddenScene::GivePenalty() {
     if (LkLevelElement* floating = CreateTextElement(ScreenWorld(), at, text, "hobo14", false)) {
         floating->layer = 7;
         floating->color = kPenaltyTextColour;
-        floating->AddBehavior(new LkMoveBehavior({0.0f, 1.0f}, 6.0f));
-        floating->AddBehavior(new LkZoomToBehavior(1.4f, 100.0f, 1));
-        floating->AddBehavior(new LkFadeOutBehavior(4.0f, 400.0f, true, true));
+        floating->Add<LkMoveBehavior>(Vec2{0.0f, 1.0f}, 6.0f);
+        floating->Add<LkZoomToBehavior>(1.4f, 100.0f, 1);
+        floating->Add<LkFadeOutBehavior>(4.0f, 400.0f, true, true);
     }
 }
 
@@ -590,10 +590,10 @@ void HiddenScene::UpdateComplete(float dtMs) {
                 LocalisedElementName(ScreenWorld(), "levelcomplete").c_str(), -1.0f, false)) {
             banner->layer = 6;
             banner->SetScale({0.05f, 0.05f});
-            banner->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
-            banner->AddBehavior(new LkZoomToBehavior(1.0f, 60.0f, 0));
-            banner->AddBehavior(new LkPenduleBehavior(5.0f, 60.0f, {0.0f, 0.0f}));
-            banner->AddBehavior(new LkFadeOutBehavior(5.0f, 5500.0f, true, true));
+            banner->Add<LkFadeInBehavior>(10.0f, 0.0f);
+            banner->Add<LkZoomToBehavior>(1.0f, 60.0f, 0);
+            banner->Add<LkPenduleBehavior>(5.0f, 60.0f, Vec2{0.0f, 0.0f});
+            banner->Add<LkFadeOutBehavior>(5.0f, 5500.0f, true, true);
         }
     }
     if (crossed(kRecapMs)) {

@@ -91,9 +91,7 @@ void IntroScene::StartStorm() {
         LkLevelElement* storm = CreateEmitter(world, places[i], "storm", {-1.0f, 0.0f}, -1.0f, -1.0f);
         if (!storm) continue;
         storm->layer = kStormLayer;
-        auto* thunder = new LkSoundBehavior("thunder");
-        thunder->startDelay = i * kSecondThunderMs;
-        storm->AddBehavior(thunder);
+        storm->Add<LkSoundBehavior>("thunder")->startDelay = i * kSecondThunderMs;
     }
     Flash(0.0f);
     Flash(kSecondThunderMs);
@@ -107,7 +105,7 @@ void IntroScene::Flash(float delayMs) {
     flash->SetScale({kFlashScale, kFlashScale});
     if (soft) flash->color = kSoftGlowColour;
     const float fadeSpeed = soft ? kSoftGlowFadeSpeed : kFlashFadeSpeed;
-    flash->AddBehavior(new LkTimedFadeBehavior(5000.0f / fadeSpeed, -1.0f, fadeSpeed));
+    flash->Add<LkTimedFadeBehavior>(5000.0f / fadeSpeed, -1.0f, fadeSpeed);
     flash->layer = kFlashLayer;
     if (delayMs > 0.0f) flash->delay = delayMs;
 }

@@ -36,7 +36,7 @@ constexpr float kFrameBarHeight = 14.0f;  // the board frame's bar above its top
 constexpr int kCounterLine = 2;
 
 void FadeAway(LkLevelElement* element, float speed, float delayMs) {
-    if (element) element->AddBehavior(new LkFadeOutBehavior(speed, delayMs, true, false));
+    if (element) element->Add<LkFadeOutBehavior>(speed, delayMs, true, false);
 }
 
 }  // namespace
@@ -222,9 +222,9 @@ void LevelGoals::ShowBanner() {
     if (!banner) return;
     banner->layer = 6;
     banner->SetScale({0.05f, 0.05f});
-    banner->AddBehavior(new LkFadeInBehavior(10.0f, 0.0f));
-    banner->AddBehavior(new LkZoomToBehavior(1.0f, 10.0f, 2));
-    banner->AddBehavior(new LkDelayBehavior(500.0f));
-    banner->AddBehavior(new LkZoomToBehavior(5.0f, 20.0f, 0));
-    banner->AddBehavior(new LkFadeOutBehavior(8.0f, 0.0f, true, false));
+    banner->Add<LkFadeInBehavior>(10.0f, 0.0f);
+    banner->Add<LkZoomToBehavior>(1.0f, 10.0f, 2);
+    banner->Add<LkDelayBehavior>(500.0f);
+    banner->Add<LkZoomToBehavior>(5.0f, 20.0f, 0);
+    banner->Add<LkFadeOutBehavior>(8.0f, 0.0f, true, false);
 }

@@ -30,6 +30,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <memory>
 #include <string>
 
 namespace {
@@ -96,13 +97,13 @@ std::wstring FormatWithName(const wchar_t* format, const char* name, size_t name
 }
 
 void SlideTo(LkLevelElement* element, Vec2 to) {
-    if (element) element->AddBehavior(new LkPathBehavior({to}, kSlideSpeed, 0.5f));
+    if (element) element->Add<LkPathBehavior>(std::vector<Vec2>{to}, kSlideSpeed, 0.5f);
 }
 
 void FadeIn(LkLevelElement* element, float delayMs = 0.0f) {
     if (!element) return;
     element->visible = true;
-    element->AddBehavior(new LkFadeInBehavior(kFadeSpeed, delayMs));
+    element->Add<LkFadeInBehavior>(kFadeSpeed, delayMs);
 }
 
 }  // namespace
@@ -189,11 +190,11 @@ void MapScene::BuildLogo() {
             // One wave after the other: each letter waits for the ones before it, grows, and hops
             // back to its place as it shrinks again.
             const Vec2 home = element->GetPosition();
-            element->AddBehavior(new LkDelayBehavior(900.0f + 140.0f * static_cast<float>(i)));
-            element->AddBehavior(new LkZoomToBehavior(1.25f, 60.0f, 0));
-            element->AddBehavior(new LkDelayBehavior(1.0f));
-            element->AddBehavior(new LkZoomToBehavior(1.0f, 40.0f, 0));
-            element->AddBehavior(new LkPathBehavior({home + Vec2{0.0f, 14.0f}, home}, 260.0f, 0.5f));
+            element->Add<LkDelayBehavior>(900.0f + 140.0f * static_cast<float>(i));
+            element->Add<LkZoomToBehavior>(1.25f, 60.0f, 0);
+            element->Add<LkDelayBehavior>(1.0f);
+            element->Add<LkZoomToBehavior>(1.0f, 40.0f, 0);
+            element->Add<LkPathBehavior>(std::vector<Vec2>{home + Vec2{0.0f, 14.0f}, home}, 260.0f, 0.5f);
         }
     }
 }
@@ -344,7 +345,7 @@ void MapScene::ShowWelcome() {
 void MapScene::HideWelcome() {
     if (logo) SlideTo(logo, logoHome + Vec2{0.0f, kLogoAwayRise});
     for (LkLevelElement* text : {welcomeText, changePlayerText})
-        if (text) text->AddBehavior(new LkFadeOutBehavior(kFadeSpeed, 0.0f, true, false));
+        if (text) text->Add<LkFadeOutBehavior>(kFadeSpeed, 0.0f, true, false);
     welcomeText = changePlayerText = nullptr;
     for (float& edge : changePlayerRect) edge = 0.0f;
 }
@@ -386,9 +387,7 @@ void MapScene::ShowShopRow() {
         if (newItems && slot) {
             Sparkle(slot, 1000.0f + 100.0f * static_cast<float>(s - 1));
             if (s == 1) {
-                auto* sound = new LkSoundBehavior("newshopitems");
-                sound->startDelay = 1000.0f;
-                slot->AddBehavior(sound);
+                slot->Add<LkSoundBehavior>("newshopitems")->startDelay = 1000.0f;
             }
         }
     }
@@ -460,7 +459,7 @@ void MapScene::Sparkle(LkLevelElement* element, float delayMs) {
             burst->particles.emitterBox = {static_cast<float>(sprite->GetRect().Width()) * s.x,
                 static_cast<float>(sprite->GetRect().Height()) * s.y};
         }
-    burst->AddBehavior(new LkTimedFadeBehavior(delayMs + 1500.0f, 0.0f, 0.0f));
+    burst->Add<LkTimedFadeBehavior>(delayMs + 1500.0f, 0.0f, 0.0f);
 }
 
 void MapScene::MakePurchase() {
@@ -493,7 +492,7 @@ void MapScene::MakePurchase() {
         }
     for (const std::string& name : item->hideElements)
         if (LkLevelElement* element = world->FindLevelElement(name))
-            element->AddBehavior(new LkFadeOutBehavior(kFadeSpeed, 0.0f, true, false));
+            element->Add<LkFadeOutBehavior>(kFadeSpeed, 0.0f, true, false);
 }
 
 // ---- The hint arrow --------------------------------------------------------------------------------
@@ -503,15 +502,15 @@ void MapScene::ShowArrow(Vec2 position, float delayMs) {
     arrow = CreateSpriteElement(ScreenWorld(), position, "arrowblue", -1.0f, false);
     if (!arrow) return;
     arrow->layer = kArrowLayer;
-    arrow->AddBehavior(new LkFadeInBehavior(kFadeSpeed, delayMs));
-    arrow->AddBehavior(new LkSinusYBehavior(12.0f, 5.0f, 0.0f));
+    arrow->Add<LkFadeInBehavior>(kFadeSpeed, delayMs);
+    arrow->Add<LkSinusYBehavior>(12.0f, 5.0f, 0.0f);
     arrowDelayMs = delayMs;
 }
 
 void MapScene::RemoveArrow() {
     if (!arrow) return;
     arrow->DeleteBehaviors();
-    arrow->AddBehavior(new LkFadeOutBehavior(kFadeSpeed, 0.0f, true, false));
+    arrow->Add<LkFadeOutBehavior>(kFadeSpeed, 0.0f, true, false);
     arrow = nullptr;
     arrowDelayMs = -1.0f;
 }
@@ -543,11 +542,11 @@ void MapScene::ShowStoryButton() {
     storyButton = CreateLevelElement(ScreenWorld(), kStoryButtonPosition, "magbutton", -1.0f, true);
     if (!storyButton) return;
     storyButton->layer = kTextLayer;
-    auto* behavior = new LkButtonBehavior(
+    auto behavior = std::make_unique<LkButtonBehavior>(
         "magbuttonover", "magbuttondown", "storyagain", "hobo14", true, 0.0f, 20.0f, "guimouseover", "guiclick");
-    behavior->fromGlobal = true;  // both pictures come from the global scene
-    storyButton->AddBehavior(behavior);
-    storyButtonBehavior = behavior;
+    behavior->fromGlobal = true;  // both pictures come from the global scene, before it makes them
+    storyButtonBehavior = behavior.get();
+    storyButton->AddBehavior(std::move(behavior));
     FadeIn(storyButton);
 }
 

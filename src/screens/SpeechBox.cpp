@@ -19,6 +19,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
 namespace {
 
@@ -104,10 +105,11 @@ void SpeechBox::Build(Vec2 position) {
         if (button) {
             button->layer = kLayer;
             if (back) button->SetParent(back, false);
-            buttonBehavior = new LkButtonBehavior(
+            auto behavior = std::make_unique<LkButtonBehavior>(
                 "magbuttonover", "magbuttondown", "finished", "hobo14", true, 0.0f, 20.0f, "guimouseover", "guiclick");
-            buttonBehavior->fromGlobal = true;  // both pictures come from the global scene
-            button->AddBehavior(buttonBehavior);
+            behavior->fromGlobal = true;  // both pictures come from the global scene, before it makes them
+            buttonBehavior = behavior.get();
+            button->AddBehavior(std::move(behavior));
         }
     }
 }
@@ -127,8 +129,8 @@ void SpeechBox::Show(const std::vector<std::string>& newTexts, Vec2 position, fl
     ShowPage();
     for (LkLevelElement* part : parts)
         if (part && part != parts[kEyeLeft] && part != parts[kEyeRight])
-            part->AddBehavior(new LkFadeInBehavior(kElementFadeSpeed, 0.0f));
-    if (button) button->AddBehavior(new LkFadeInBehavior(kElementFadeSpeed, 0.0f));
+            part->Add<LkFadeInBehavior>(kElementFadeSpeed, 0.0f);
+    if (button) button->Add<LkFadeInBehavior>(kElementFadeSpeed, 0.0f);
 }
 
 void SpeechBox::ShowPage() {
@@ -166,7 +168,7 @@ void SpeechBox::ShowPage() {
         const float width = static_cast<float>(line->GetTextWidth()) * lineScale;
         if (room > 0.0f && width > room) lineScale *= room / width;
         line->SetScale({lineScale, lineScale});
-        line->AddBehavior(new LkFadeInBehavior(kElementFadeSpeed, kLineFadeDelayMs * (k + 1)));
+        line->Add<LkFadeInBehavior>(kElementFadeSpeed, kLineFadeDelayMs * (k + 1));
     }
 }
 
@@ -209,8 +211,8 @@ void SpeechBox::Blink() {
         eye->DeleteBehaviors();
         eye->visible = true;
         eye->color = 0xFFFFFFFFu;
-        eye->AddBehavior(new LkFadeInBehavior(kBlinkFadeSpeed, 0.0f));
-        eye->AddBehavior(new LkFadeOutBehavior(kBlinkFadeSpeed, 5000.0f / kBlinkFadeSpeed, false, true));
+        eye->Add<LkFadeInBehavior>(kBlinkFadeSpeed, 0.0f);
+        eye->Add<LkFadeOutBehavior>(kBlinkFadeSpeed, 5000.0f / kBlinkFadeSpeed, false, true);
     }
 }
 
@@ -226,7 +228,7 @@ void SpeechBox::ResetFace() {
 
 void SpeechBox::FadeOutAndDelete(LkLevelElement* element) {
     if (!element) return;
-    element->AddBehavior(new LkFadeOutBehavior(kElementFadeSpeed, 0.0f, true, false));
+    element->Add<LkFadeOutBehavior>(kElementFadeSpeed, 0.0f, true, false);
 }
 
 void SpeechBox::RemoveLines() {
@@ -260,7 +262,7 @@ void SpeechBox::FramePortrait(const char* panel, Vec2 offset, Vec2 size) {
     frame->SetParent(back, false);
     frame->SetPosition(offset);
     frame->SetScale(size);
-    frame->AddBehavior(new LkFadeInBehavior(kElementFadeSpeed, 0.0f));
+    frame->Add<LkFadeInBehavior>(kElementFadeSpeed, 0.0f);
 }
 
 void SpeechBox::Close() {

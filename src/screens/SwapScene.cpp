@@ -120,7 +120,7 @@ void SwapScene::BuildPanels() {
                 child->visible = shown;
             }
         element->visible = shown;
-        if (shown) element->AddBehavior(new LkMoveToBehavior(target, kPanelSpeed));
+        if (shown) element->Add<LkMoveToBehavior>(target, kPanelSpeed);
         return element;
     };
     auto text = [&](LkLevelElement* on, Vec2 at, const wchar_t* content, int align, float scale) {

@@ -26,7 +26,7 @@ LkLevelElement* Part(LkScene* scene, LkLevelElement* glass, const char* name, Ve
     element->layer = layer;
     if (glass) element->SetParent(glass, false);
     element->SetPosition(at);
-    if (fades) element->AddBehavior(new LkFadeInBehavior(kFadeSpeed, 0.0f));
+    if (fades) element->Add<LkFadeInBehavior>(kFadeSpeed, 0.0f);
     return element;
 }
 

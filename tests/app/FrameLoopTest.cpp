@@ -52,7 +52,7 @@ public:
             image->drop();
         }
         DrawLayer::Get().DrawQuad(texture, irr::core::rectf(x, 10, x + 4, 14), irr::core::recti(0, 0, 4, 4),
-            {x + 2, 12}, 0.0f, colour, true, false, false, false, false);
+            {x + 2, 12}, 0.0f, {.colour = colour, .useTextureAlpha = true});
         if (fading) FadeToColor(FrameStepMs());
     }
     irr::video::ITexture* texture = nullptr;
@@ -132,11 +132,11 @@ public:
         DrawLayer& layer = DrawLayer::Get();
         const irr::core::dimension2du size = gDriver->getScreenSize();
         layer.DrawQuad(texture, irr::core::rectf(0, 0, size.Width, size.Height), irr::core::recti(0, 0, 4, 4), {0, 0},
-            0.0f, background, true, false, false, false, false, true);
+            0.0f, {.colour = background, .useTextureAlpha = true, .opaqueTexture = true});
         for (size_t i = 0; i < x.size(); ++i) {
             const float y = 100.0f + 50.0f * i;
             layer.DrawQuad(texture, irr::core::rectf(x[i], y, x[i] + 20, y + 20), irr::core::recti(0, 0, 4, 4),
-                {x[i], y}, 0.0f, 0x80FFFFFFu, true, false, false, false, false);
+                {x[i], y}, 0.0f, {.colour = 0x80FFFFFFu, .useTextureAlpha = true});
         }
     }
     irr::video::ITexture* texture = nullptr;

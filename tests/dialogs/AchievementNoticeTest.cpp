@@ -40,7 +40,7 @@ TEST_P(AchievementNoticeTest, ShowsTitleDescriptionAndIconOnTheDroppingBanner) {
     EXPECT_EQ(description->GetPosition().y, -5.0f);
     EXPECT_TRUE(std::any_of(App().dialogWorld->GetCurrentLevel()->begin(), App().dialogWorld->GetCurrentLevel()->end(),
         [&](const auto& entry) {
-            auto* element = static_cast<LkLevelElement*>(entry.second);
+            auto* element = static_cast<LkLevelElement*>(entry.second.get());
             return element->GetParent() == panel && element->layer == 2 && element->GetElement();
         }))
         << "the icon";

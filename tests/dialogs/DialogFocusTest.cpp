@@ -52,7 +52,7 @@ TEST_P(DialogFocusTest, OptionsAreChangedAndClosedByKeysAlone) {
     if (onDefaultData) {
         int sparkles = 0;
         for (const auto& entry : *App().dialogWorld->GetCurrentLevel()) {
-            auto* e = static_cast<LkLevelElement*>(entry.second);
+            auto* e = static_cast<LkLevelElement*>(entry.second.get());
             sparkles += e->GetElement() && e->GetElement()->GetName() == "sparkle" && e->visible;
         }
         EXPECT_EQ(sparkles, 2) << "a sparkle each side of OK";

@@ -37,15 +37,15 @@ protected:
         LkLevel* level = App().dialogWorld->GetCurrentLevel();
         if (!level) return nullptr;
         for (const auto& entry : *level) {
-            auto* element = static_cast<LkLevelElement*>(entry.second);
+            auto* element = static_cast<LkLevelElement*>(entry.second.get());
             if (element->GetText() && text == element->GetText()) return element;
         }
         return nullptr;
     }
     static LkButtonBehavior* ButtonOf(LkLevelElement* element) {
         if (!element) return nullptr;
-        for (LkBehavior* behavior : element->GetBehaviors())
-            if (behavior->GetKind() == kBehaviorButton) return static_cast<LkButtonBehavior*>(behavior);
+        for (const auto& behavior : element->GetBehaviors())
+            if (behavior->GetKind() == kBehaviorButton) return static_cast<LkButtonBehavior*>(behavior.get());
         return nullptr;
     }
     // Frames until the map has received `code`, or -1.

@@ -20,7 +20,7 @@ protected:
     // Whether a behavior of that kind runs on the element.
     static bool HasBehavior(LkLevelElement* element, int kind) {
         if (!element) return false;
-        for (LkBehavior* behavior : element->GetBehaviors())
+        for (const auto& behavior : element->GetBehaviors())
             if (behavior->GetKind() == kind) return true;
         return false;
     }

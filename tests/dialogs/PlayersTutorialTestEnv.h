@@ -34,7 +34,7 @@ protected:
         LkLevel* level = App().dialogWorld->GetCurrentLevel();
         if (!level) return nullptr;
         for (const auto& entry : *level) {
-            auto* element = static_cast<LkLevelElement*>(entry.second);
+            auto* element = static_cast<LkLevelElement*>(entry.second.get());
             if (element->GetElement() && element->GetElement()->GetName() == name) return element;
         }
         return nullptr;

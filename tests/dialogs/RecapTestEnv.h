@@ -57,7 +57,7 @@ protected:
         LkLevel* current = App().dialogWorld->GetCurrentLevel();
         if (!current) return nullptr;
         for (const auto& entry : *current) {
-            auto* element = static_cast<LkLevelElement*>(entry.second);
+            auto* element = static_cast<LkLevelElement*>(entry.second.get());
             if (element->textAlign == 2 && element->GetText() && text == element->GetText()) return element;
         }
         return nullptr;
@@ -68,7 +68,7 @@ protected:
         LkLevel* current = App().dialogWorld->GetCurrentLevel();
         if (!current) return found;
         for (const auto& entry : *current) {
-            auto* element = static_cast<LkLevelElement*>(entry.second);
+            auto* element = static_cast<LkLevelElement*>(entry.second.get());
             if (element->GetElement() && element->GetElement()->GetName() == elementName) found.push_back(element);
         }
         return found;

@@ -43,7 +43,7 @@ TEST_P(TrophiesDialogTest, ShowsTheHallOfFameAndEachCategorysRanks) {
     auto textAt = [&](LkLevelElement* parent, float x, float y) -> LkLevelElement* {
         LkLevel* current = App().dialogWorld->GetCurrentLevel();
         for (const auto& entry : *current) {
-            auto* element = static_cast<LkLevelElement*>(entry.second);
+            auto* element = static_cast<LkLevelElement*>(entry.second.get());
             if (element->GetText() && element->GetParent() == parent && element->GetPosition().x == x &&
                 element->GetPosition().y == y)
                 return element;

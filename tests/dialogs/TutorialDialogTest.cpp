@@ -76,7 +76,7 @@ TEST_P(TutorialDialogTest, EachTutorialShowsItsLinesAndPicture) {
         EXPECT_NEAR(picture->GetPosition().x, c.at.x, 8.01f) << c.picture;
         EXPECT_NEAR(picture->GetPosition().y, c.at.y, 6.01f) << c.picture;
         bool moves = false;
-        for (LkBehavior* behavior : picture->GetBehaviors())
+        for (const auto& behavior : picture->GetBehaviors())
             moves |= behavior->GetKind() == kBehaviorCosinusX || behavior->GetKind() == kBehaviorSinusY;
         // The search and the coins are animated like the tile's arrows and the spells.
         if (c.bit == 2 || c.bit == 8) {
@@ -91,7 +91,7 @@ TEST_P(TutorialDialogTest, EachTutorialShowsItsLinesAndPicture) {
             ASSERT_NE(arrow, nullptr) << name;
             EXPECT_FLOAT_EQ(arrow->GetRotation(), name[9] == '1' ? -kPi / 2 : kPi / 2);
             bool swings = false;
-            for (LkBehavior* behavior : arrow->GetBehaviors()) swings |= behavior->GetKind() == kBehaviorCosinusX;
+            for (const auto& behavior : arrow->GetBehaviors()) swings |= behavior->GetKind() == kBehaviorCosinusX;
             EXPECT_TRUE(swings) << name;
         }
     }

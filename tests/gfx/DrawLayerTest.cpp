@@ -47,8 +47,8 @@ void DrawSprite(video::ITexture* texture, const core::recti& source, core::vecto
     bool useTextureAlpha = true) {
     const float w = source.getWidth() * scale.X, h = source.getHeight() * scale.Y;
     const core::rectf dest(centre.X - 0.5f * w, centre.Y - 0.5f * h, centre.X + 0.5f * w, centre.Y + 0.5f * h);
-    DrawLayer::Get().DrawQuad(
-        texture, dest, source, dest.getCenter(), angle, colour, useTextureAlpha, additive, flipX, flipY, false);
+    DrawLayer::Get().DrawQuad(texture, dest, source, dest.getCenter(), angle,
+        {.colour = colour, .useTextureAlpha = useTextureAlpha, .additive = additive, .flipX = flipX, .flipY = flipY});
 }
 
 TEST_F(DrawLayerGlTest, ScaledSpriteCoversItsRectangleWithItsSourceTexels) {
@@ -107,8 +107,8 @@ TEST_F(DrawLayerGlTest, CornersQuadRotatesAboutTheGivenCentre) {
     video::ITexture* texture = gl.SolidTexture("bar", kRed);
     DrawLayer::Corners corners{{{100, 100}, {120, 100}, {120, 110}, {100, 110}}};
     gl.BeginFrame();
-    layer.DrawQuad(
-        texture, corners, core::recti(0, 0, 16, 16), {100, 100}, kPi / 2, 0xFFFFFFFF, true, false, false, false, false);
+    layer.DrawQuad(texture, corners, core::recti(0, 0, 16, 16), {100, 100}, kPi / 2,
+        {.colour = 0xFFFFFFFF, .useTextureAlpha = true});
     ASSERT_TRUE(gl.EndFrame());
     EXPECT_TRUE(ColourNear(gl.Pixel(95, 115), 255, 0, 0, 0));  // (x, y) -> (100 - dy, 100 + dx)
     EXPECT_TRUE(ColourNear(gl.Pixel(110, 105), 100, 100, 100, 0));
@@ -160,7 +160,8 @@ TEST_F(DrawLayerGlTest, OpaquePicturesGiveTheSamePixelsWithoutBlendingOrClearing
         SCOPED_TRACE(smooth ? "smooth" : "nearest");
         layer.SetSmoothFiltering(smooth);
         gl.BeginFrame(SColor(255, 0, 0, 0));
-        layer.DrawQuad(picture, window, source, window.getCenter(), 0.0f, 0xFFC0FFE0, true, false, false, false, false);
+        layer.DrawQuad(
+            picture, window, source, window.getCenter(), 0.0f, {.colour = 0xFFC0FFE0, .useTextureAlpha = true});
         EXPECT_FALSE(layer.FrameCoversScreen()) << "a picture not known to be opaque";
         ASSERT_TRUE(gl.EndFrame());
         std::vector<u32> blended;
@@ -172,8 +173,8 @@ TEST_F(DrawLayerGlTest, OpaquePicturesGiveTheSamePixelsWithoutBlendingOrClearing
         gl.EndFrame();
         gl.driver->beginScene(false, false);
         layer.BeginFrame(true);
-        layer.DrawQuad(
-            picture, window, source, window.getCenter(), 0.0f, 0xFFC0FFE0, true, false, false, false, false, true);
+        layer.DrawQuad(picture, window, source, window.getCenter(), 0.0f,
+            {.colour = 0xFFC0FFE0, .useTextureAlpha = true, .opaqueTexture = true});
         EXPECT_TRUE(layer.FrameCoversScreen());
         layer.Submit();
         ASSERT_TRUE(gl.EndFrame());
@@ -203,8 +204,8 @@ TEST_F(DrawLayerGlTest, OpaquePicturesGiveTheSamePixelsWithoutBlendingOrClearing
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         layer.BeginFrame(true);
-        layer.DrawQuad(
-            picture, c.dest, source, c.dest.getCenter(), c.angle, c.colour, true, false, false, false, false, true);
+        layer.DrawQuad(picture, c.dest, source, c.dest.getCenter(), c.angle,
+            {.colour = c.colour, .useTextureAlpha = true, .opaqueTexture = true});
         EXPECT_EQ(layer.FrameCoversScreen(), c.covers);
         layer.Discard();
     }

@@ -29,8 +29,8 @@ void DrawSprite(video::ITexture* texture, const core::recti& source, core::vecto
     float angle, u32 colour = 0xFFFFFFFF, bool flipX = false, bool flipY = false, bool additive = false) {
     const float w = source.getWidth() * scale.X, h = source.getHeight() * scale.Y;
     const core::rectf dest(centre.X - 0.5f * w, centre.Y - 0.5f * h, centre.X + 0.5f * w, centre.Y + 0.5f * h);
-    DrawLayer::Get().DrawQuad(
-        texture, dest, source, dest.getCenter(), angle, colour, true, additive, flipX, flipY, false);
+    DrawLayer::Get().DrawQuad(texture, dest, source, dest.getCenter(), angle,
+        {.colour = colour, .useTextureAlpha = true, .additive = additive, .flipX = flipX, .flipY = flipY});
 }
 
 TEST_F(DrawLayerSoftwareTest, ScaledSpriteCoversItsRectangle) {

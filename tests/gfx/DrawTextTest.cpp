@@ -91,13 +91,13 @@ TEST_F(DrawTextGlTest, ComposedFrameIsWrittenAsAPicture) {
     for (int i = 0; i < 8; ++i) {
         const float x = 30.0f + i * 37.0f;
         layer.DrawQuad(tiles, core::rectf(x - 16, 20, x + 16, 52), core::recti(0, 0, 32, 32), {x, 36}, i * kPi / 16,
-            0xFFFFFFFF, true, false, i % 2 == 1, i % 3 == 2, false);
+            {.colour = 0xFFFFFFFF, .useTextureAlpha = true, .flipX = i % 2 == 1, .flipY = i % 3 == 2});
     }
     for (int i = 0; i < 5; ++i) {
         const float x = 40.0f + i * 60.0f;
         const u32 alpha = 60 + i * 48;
         layer.DrawQuad(glow, core::rectf(x - 24, 70, x + 24, 118), core::recti(0, 0, 32, 32), {x, 94}, 0.0f,
-            (alpha << 24) | 0x00FFC080, true, i % 2 == 0, false, false, false);
+            {.colour = (alpha << 24) | 0x00FFC080, .useTextureAlpha = true, .additive = i % 2 == 0});
     }
     DrawTextGlyphs(font, {160, 150}, 0.0f, {2, 2}, 0xFFFFFFFF, L"ABCDEFGHIJ", 0, false, true);
     DrawTextGlyphs(font, {160, 195}, 0.25f, {1, 1}, 0xFF40FF40, L"Hello, board!", 0, false, true);

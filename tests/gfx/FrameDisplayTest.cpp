@@ -147,16 +147,16 @@ public:
         DrawLayer& layer = DrawLayer::Get();
         const irr::core::dimension2du size = gDriver->getScreenSize();
         layer.DrawQuad(picture, irr::core::rectf(0, 0, size.Width, size.Height), irr::core::recti(0, 0, 64, 48), {0, 0},
-            0.0f, 0xFFFFFFFFu, true, false, false, false, false, true);
+            0.0f, {.colour = 0xFFFFFFFFu, .useTextureAlpha = true, .opaqueTexture = true});
         for (int i = 0; i < 4; ++i) {
             const float x = 100.0f + 150.0f * i + 3.7f * frame, y = 200.0f + 40.0f * i - 2.3f * frame;
             const irr::core::rectf dest(x, y, x + 24.5f, y + 24.5f);
             layer.DrawQuad(sprite, dest, irr::core::recti(0, 0, 16, 16), dest.getCenter(), i == 1 ? 0.1f * frame : 0.0f,
-                i == 2 ? 0xC0FF8040u : 0xFFFFFFFFu, true, i == 3, false, false, false);
+                {.colour = i == 2 ? 0xC0FF8040u : 0xFFFFFFFFu, .useTextureAlpha = true, .additive = i == 3});
         }
         // One still sprite overlapped by the moving ones now and then.
         layer.DrawQuad(sprite, irr::core::rectf(400, 180, 440, 220), irr::core::recti(0, 0, 16, 16), {420, 200}, 0.0f,
-            0xFFFFFFFFu, true, false, false, false, false);
+            {.colour = 0xFFFFFFFFu, .useTextureAlpha = true});
         // A board of cells a little larger than their squares with a wave running along its diagonals,
         // three cells wide, drawn among still cells in the same batch.
         for (int r = 0; r < 8; ++r)
@@ -166,7 +166,7 @@ public:
                 const bool shining = behind >= 0 && behind < 3;
                 layer.DrawQuad(sprite, irr::core::rectf(x - 2.5f, y - 2.5f, x + 38.5f, y + 38.5f),
                     irr::core::recti(0, 0, 16, 16), {x + 18.0f, y + 18.0f}, 0.0f,
-                    shining ? 0xFFFFE0A0u - 0x100u * behind : 0xFFFFFFFFu, true, false, false, false, false);
+                    {.colour = shining ? 0xFFFFE0A0u - 0x100u * behind : 0xFFFFFFFFu, .useTextureAlpha = true});
             }
     }
     irr::video::ITexture* MakeTexture(const char* name, int w, int h, irr::video::SColor (*texel)(int, int)) {

@@ -59,7 +59,7 @@ public:
     void Fill(const Letterbox& fit, float left, float top, float right, float bottom, uint32_t rgb) {
         const irr::core::vector2df a = fit.DesignToWindow({left, top}), b = fit.DesignToWindow({right, bottom});
         DrawLayer::Get().DrawQuad(texture, irr::core::rectf(a.X, a.Y, b.X, b.Y), irr::core::recti(0, 0, 4, 4), {0, 0},
-            0.0f, 0xFF000000u | rgb, false, false, false, false, false, true);
+            0.0f, {.colour = 0xFF000000u | rgb, .opaqueTexture = true});
     }
     irr::video::ITexture* MakeWhite() {
         irr::video::IImage* image = gDriver->createImage(irr::video::ECF_A8R8G8B8, irr::core::dimension2du(4, 4));

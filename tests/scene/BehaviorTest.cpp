@@ -16,6 +16,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,7 @@ protected:
 // the owner's placement compared with the expected values.
 struct FormulaCase {
     const char* name;
-    std::function<LkBehavior*()> make;
+    std::function<std::unique_ptr<LkBehavior>()> make;
     Vec2 start;
     int frames;
     float dt;
@@ -68,8 +69,7 @@ float Deg(float degrees) { return degrees * kPi / 180.0f; }
 TEST_P(BehaviorFormulas, PlacementAfterSomeFrames) {
     const FormulaCase& c = GetParam();
     LkLevelElement* e = Make(c.start);
-    LkBehavior* behavior = c.make();
-    e->AddBehavior(behavior);
+    e->AddBehavior(c.make());
     Frames(c.frames, c.dt);
     EXPECT_NEAR(e->GetPosition().x, c.position.x, 1e-3) << c.name;
     EXPECT_NEAR(e->GetPosition().y, c.position.y, 1e-3) << c.name;
@@ -80,59 +80,62 @@ TEST_P(BehaviorFormulas, PlacementAfterSomeFrames) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, BehaviorFormulas,
-    ::testing::Values(FormulaCase{"sinusy", [] { return new LkSinusYBehavior(20, 500, 0); }, {5, 10}, 3, 100,
-                          {5, 10 + std::sin(300.0f / 500.0f) * 20}, 0, {1, 1}, false},
-        FormulaCase{"cosinusx", [] { return new LkCosinusXBehavior(20, 500, 1); }, {5, 10}, 2, 100,
+    ::testing::Values(FormulaCase{"sinusy", [] { return std::make_unique<LkSinusYBehavior>(20, 500, 0); }, {5, 10}, 3,
+                          100, {5, 10 + std::sin(300.0f / 500.0f) * 20}, 0, {1, 1}, false},
+        FormulaCase{"cosinusx", [] { return std::make_unique<LkCosinusXBehavior>(20, 500, 1); }, {5, 10}, 2, 100,
             {5 + std::cos(200.0f / 500.0f + 1) * 20, 10}, 0, {1, 1}, false},
         FormulaCase{"move",
             [] {
-                return new LkMoveBehavior({3, 4}, 50);
+                return std::make_unique<LkMoveBehavior>(Vec2{3, 4}, 50);
             },
             {0, 0}, 2, 100, {60, 80}, 0, {1, 1}, false},
         FormulaCase{"moveto reaches",
             [] {
-                return new LkMoveToBehavior({100, 50}, 2);
+                return std::make_unique<LkMoveToBehavior>(Vec2{100, 50}, 2);
             },
             {0, 0}, 400, 10, {100, 50}, 0, {1, 1}, true},
         FormulaCase{"moveto on one axis never ends",
             [] {
-                return new LkMoveToBehavior({100, 0}, 2);
+                return std::make_unique<LkMoveToBehavior>(Vec2{100, 0}, 2);
             },
             {0, 0}, 300, 10, {100, 0}, 0, {1, 1}, false},
-        FormulaCase{"rotate", [] { return new LkRotateBehavior(2); }, {0, 0}, 5, 100, {0, 0}, 1, {1, 1}, false},
+        FormulaCase{
+            "rotate", [] { return std::make_unique<LkRotateBehavior>(2); }, {0, 0}, 5, 100, {0, 0}, 1, {1, 1}, false},
         FormulaCase{"gravity",
             [] {
-                return new LkGravityBehavior({0, -10});
+                return std::make_unique<LkGravityBehavior>(Vec2{0, -10});
             },
             {0, 0}, 2, 100, {0, -0.05f}, 0, {1, 1}, false},
         FormulaCase{"pendule",
             [] {
-                return new LkPenduleBehavior(20, 10, {0, 0});
+                return std::make_unique<LkPenduleBehavior>(20, 10, Vec2{0, 0});
             },
             {3, 4}, 10, 100, {3, 4}, Deg(std::sin(0.5f) * 20), {1, 1}, false},
         FormulaCase{"pendule about a pivot",
             [] {
-                return new LkPenduleBehavior(90, 1000, {0, -10});
+                return std::make_unique<LkPenduleBehavior>(90, 1000, Vec2{0, -10});
             },
             {0, 0}, 1, 31.4159265f, {-10, -10}, Deg(90), {1, 1}, false},
-        FormulaCase{
-            "zoomto smooth", [] { return new LkZoomToBehavior(2, 20, 0); }, {0, 0}, 4, 100, {0, 0}, 0, {2, 2}, true},
-        FormulaCase{"zoomto smooth first step", [] { return new LkZoomToBehavior(2, 20, 0); }, {0, 0}, 1, 100, {0, 0},
-            0, {1.2f, 1.2f}, false},
-        FormulaCase{"zoomto elastic starts at 1", [] { return new LkZoomToBehavior(2, 20, 1); }, {0, 0}, 1, 10, {0, 0},
-            0, {2 - std::cos(20 * 10 / 5000.0f), 2 - std::cos(20 * 10 / 5000.0f)}, false},
-        FormulaCase{"zoomto elastic settles after 3 s", [] { return new LkZoomToBehavior(2, 20, 1); }, {0, 0}, 301, 10,
+        FormulaCase{"zoomto smooth", [] { return std::make_unique<LkZoomToBehavior>(2, 20, 0); }, {0, 0}, 4, 100,
             {0, 0}, 0, {2, 2}, true},
-        FormulaCase{"zoomto elastic fast damping settles after 1.5 s", [] { return new LkZoomToBehavior(2, 20, 2); },
-            {0, 0}, 151, 10, {0, 0}, 0, {2, 2}, true},
-        FormulaCase{"zoomto unknown effect", [] { return new LkZoomToBehavior(2, 20, 9); }, {0, 0}, 1, 10, {0, 0}, 0,
-            {1, 1}, true},
-        FormulaCase{"path mid first segment", [] { return new LkPathBehavior({{100, 0}, {100, 100}}, 1000, 1); },
-            {0, 0}, 1, 50, {37.5f, -25}, 0, {1, 1}, false},
-        FormulaCase{"path ends on the last point", [] { return new LkPathBehavior({{100, 0}, {100, 100}}, 1000, 1); },
-            {0, 0}, 20, 10, {100, 100}, 0, {1, 1}, true},
-        FormulaCase{"delay ends after its duration", [] { return new LkDelayBehavior(100); }, {0, 0}, 11, 10, {0, 0}, 0,
-            {1, 1}, true}),
+        FormulaCase{"zoomto smooth first step", [] { return std::make_unique<LkZoomToBehavior>(2, 20, 0); }, {0, 0}, 1,
+            100, {0, 0}, 0, {1.2f, 1.2f}, false},
+        FormulaCase{"zoomto elastic starts at 1", [] { return std::make_unique<LkZoomToBehavior>(2, 20, 1); }, {0, 0},
+            1, 10, {0, 0}, 0, {2 - std::cos(20 * 10 / 5000.0f), 2 - std::cos(20 * 10 / 5000.0f)}, false},
+        FormulaCase{"zoomto elastic settles after 3 s", [] { return std::make_unique<LkZoomToBehavior>(2, 20, 1); },
+            {0, 0}, 301, 10, {0, 0}, 0, {2, 2}, true},
+        FormulaCase{"zoomto elastic fast damping settles after 1.5 s",
+            [] { return std::make_unique<LkZoomToBehavior>(2, 20, 2); }, {0, 0}, 151, 10, {0, 0}, 0, {2, 2}, true},
+        FormulaCase{"zoomto unknown effect", [] { return std::make_unique<LkZoomToBehavior>(2, 20, 9); }, {0, 0}, 1, 10,
+            {0, 0}, 0, {1, 1}, true},
+        FormulaCase{"path mid first segment",
+            [] { return std::make_unique<LkPathBehavior>(std::vector<Vec2>{{100, 0}, {100, 100}}, 1000, 1); }, {0, 0},
+            1, 50, {37.5f, -25}, 0, {1, 1}, false},
+        FormulaCase{"path ends on the last point",
+            [] { return std::make_unique<LkPathBehavior>(std::vector<Vec2>{{100, 0}, {100, 100}}, 1000, 1); }, {0, 0},
+            20, 10, {100, 100}, 0, {1, 1}, true},
+        FormulaCase{"delay ends after its duration", [] { return std::make_unique<LkDelayBehavior>(100); }, {0, 0}, 11,
+            10, {0, 0}, 0, {1, 1}, true}),
     [](const ::testing::TestParamInfo<FormulaCase>& info) {
         std::string name = info.param.name;
         for (char& c : name)
@@ -142,8 +145,7 @@ INSTANTIATE_TEST_SUITE_P(Kinds, BehaviorFormulas,
 
 TEST_F(BehaviorTest, PathHoldsFourPointsAfterAttaching) {
     LkLevelElement* e = Make({7, 8});
-    auto* path = new LkPathBehavior({{100, 0}, {100, 100}}, 1000, 1);
-    e->AddBehavior(path);
+    auto* path = e->Add<LkPathBehavior>(std::vector<Vec2>{{100, 0}, {100, 100}}, 1000, 1);
     ASSERT_EQ(path->Points().size(), 4u);
     EXPECT_EQ(path->Points()[0], (Vec2{7, 8}));
     EXPECT_EQ(path->Points()[3], (Vec2{100, 100}));
@@ -156,8 +158,7 @@ TEST_F(BehaviorTest, FadeInAndOutTakeTheirTimeAndSendTheirEvents) {
     } events;
     LkLevelElement* e = Make({0, 0});
     e->color = 0xC0112233u;
-    auto* in = new LkFadeInBehavior(20, 0);
-    e->AddBehavior(in);
+    auto* in = e->Add<LkFadeInBehavior>(20, 0);
     in->AddListener(&events);
     Frames(10, 10);  // 100 ms of 250
     EXPECT_EQ(e->color >> 24, static_cast<uint32_t>(0xC0 * 0.4f));
@@ -170,7 +171,7 @@ TEST_F(BehaviorTest, FadeInAndOutTakeTheirTimeAndSendTheirEvents) {
     // Scene-file fade-out: 250 ms, then the owner is removed.
     LkLevelElement* out = Make({0, 0});
     const int id = out->GetId();
-    out->AddBehavior(new LkFadeOutBehavior(20, 0, true, false));
+    out->Add<LkFadeOutBehavior>(20, 0, true, false);
     Frames(24, 10);
     EXPECT_TRUE(Alive(id));
     Frames(4, 10);
@@ -178,7 +179,7 @@ TEST_F(BehaviorTest, FadeInAndOutTakeTheirTimeAndSendTheirEvents) {
 
     // Additive owners fade from black to white.
     LkLevelElement* glow = Make({0, 0}, kNoBody, "glow");
-    glow->AddBehavior(new LkFadeInBehavior(20, 0));
+    glow->Add<LkFadeInBehavior>(20, 0);
     Frames(1, 125);
     EXPECT_EQ(glow->color, 0x7F7F7F7Fu);
 }
@@ -186,7 +187,7 @@ TEST_F(BehaviorTest, FadeInAndOutTakeTheirTimeAndSendTheirEvents) {
 TEST_F(BehaviorTest, HeldFadeLeavesTheColourDuringItsDelay) {
     LkLevelElement* held = Make({0, 0});
     held->color = 0xFF445566u;
-    held->AddBehavior(new LkFadeBehavior(0xFF000000u, 0x00FFFFFFu, 20, 1000, true));
+    held->Add<LkFadeBehavior>(0xFF000000u, 0x00FFFFFFu, 20, 1000, true);
     Frames(99, 10);
     EXPECT_EQ(held->color, 0xFF445566u);
     Frames(2, 10);
@@ -194,16 +195,16 @@ TEST_F(BehaviorTest, HeldFadeLeavesTheColourDuringItsDelay) {
 
     LkLevelElement* unheld = Make({0, 0});
     unheld->color = 0xFF445566u;
-    unheld->AddBehavior(new LkFadeBehavior(0xFF000000u, 0x00FFFFFFu, 20, 1000, false));
+    unheld->Add<LkFadeBehavior>(0xFF000000u, 0x00FFFFFFu, 20, 1000, false);
     Frames(1, 10);
     EXPECT_EQ(unheld->color, 0xFF000000u);  // progress 0 applied at once
 }
 
 TEST_F(BehaviorTest, DelaySequencesTheBehaviorList) {
     LkLevelElement* e = Make({0, 0});
-    e->AddBehavior(new LkFadeInBehavior(20, 0));  // 250 ms
-    e->AddBehavior(new LkDelayBehavior(500));
-    e->AddBehavior(new LkRotateBehavior(1));
+    e->Add<LkFadeInBehavior>(20, 0);  // 250 ms
+    e->Add<LkDelayBehavior>(500);
+    e->Add<LkRotateBehavior>(1);
     Frames(70, 10);  // 700 ms: fade done near 250, delay running alone until about 760
     EXPECT_EQ(e->GetRotation(), 0.0f);
     EXPECT_EQ(e->GetBehaviors().size(), 2u);
@@ -225,9 +226,7 @@ TEST_F(BehaviorTest, TimedFadeEndsOnAPlayOnceAnimation) {
 
 TEST_F(BehaviorTest, SoundBehaviorEndsAfterItsDelayEvenWithoutSound) {
     LkLevelElement* e = Make({0, 0});
-    auto* sound = new LkSoundBehavior("guiclick");
-    sound->startDelay = 50;
-    e->AddBehavior(sound);
+    e->Add<LkSoundBehavior>("guiclick")->startDelay = 50;
     Frames(4, 10);
     EXPECT_EQ(e->GetBehaviors().size(), 1u);
     Frames(2, 10);
@@ -237,7 +236,7 @@ TEST_F(BehaviorTest, SoundBehaviorEndsAfterItsDelayEvenWithoutSound) {
 TEST_F(BehaviorTest, NoTransformKeepsTheOwnerFixedOnScreen) {
     LkLevelElement* e = Make({40, 20});
     e->SetRotation(0.5f);
-    e->AddBehavior(new LkNoTransformBehavior);
+    e->Add<LkNoTransformBehavior>();
     LkCamera* camera = scene.GetCamera();
     camera->SetPosition({100, 0});
     camera->SetScale({2, 2});
@@ -256,7 +255,7 @@ TEST_F(BehaviorTest, NoTransformKeepsTheOwnerFixedOnScreen) {
 
 TEST_F(BehaviorTest, MouseMovePushesTheBody) {
     LkLevelElement* e = Make({0, 0}, kDynamicBody);
-    e->AddBehavior(new LkMouseMoveBehavior(true, true));
+    e->Add<LkMouseMoveBehavior>(true, true);
     e->SetLinearVelocity({5, 5});
     pointer.deltaX = 30;
     pointer.deltaY = 20;
@@ -270,8 +269,7 @@ TEST_F(BehaviorTest, MouseMovePushesTheBody) {
 
 TEST_F(BehaviorTest, MouseOverGrowGrowsShrinksAndClicks) {
     LkLevelElement* e = Make({0, 0}, kStaticBody);
-    auto* grow = new LkMouseOverGrowBehavior(1.5f, 20, "");
-    e->AddBehavior(grow);
+    auto* grow = e->Add<LkMouseOverGrowBehavior>(1.5f, 20, "");
     PointAt(0, 0);
     Frames(1, 10);  // body made; the hit test runs against it
     EXPECT_GT(grow->Factor(), 1.0f);
@@ -291,7 +289,7 @@ TEST_F(BehaviorTest, MouseOverGrowGrowsShrinksAndClicks) {
 
 TEST_F(BehaviorTest, MouseOverElementSwitchesAndRestores) {
     LkLevelElement* e = Make({0, 0}, kStaticBody);
-    e->AddBehavior(new LkMouseOverElementBehavior("glow", 12, ""));
+    e->Add<LkMouseOverElementBehavior>("glow", 12, "");
     PointAt(200, 0);
     Frames(1, 10);
     EXPECT_EQ(e->GetElement(), scene.FindElement("redbox"));
@@ -308,11 +306,9 @@ TEST_F(BehaviorTest, MouseOverElementSwitchesAndRestores) {
 TEST_F(BehaviorTest, ButtonClicksOnlyOnAReleaseOverItAfterAPress) {
     ClearLanguage();
     ASSERT_TRUE(LoadLanguage("lang.xml"));
-    auto* owner = new LkLevelElement(&scene, "ok");
+    auto* owner = level->AddElement(std::make_unique<LkLevelElement>(&scene, "ok"));
     owner->SetElementByName("redbox");
-    level->AddElement(owner);
-    auto* button = new LkButtonBehavior("glow", "blue-missing", "ok", "text", false, 5, 20, "", "");
-    owner->AddBehavior(button);
+    auto* button = owner->Add<LkButtonBehavior>("glow", "blue-missing", "ok", "text", false, 5, 20, "", "");
     ASSERT_NE(button->HoverImage(), nullptr);
     EXPECT_EQ(button->HoverImage()->GetElement(), scene.FindElement("glow"));
     ASSERT_NE(button->Label(), nullptr);

@@ -72,7 +72,7 @@ TEST_F(SceneTest, CameraRunsItsBehaviorsAndResetsWithTheLevels) {
     ASSERT_TRUE(scene.LoadScene("scene.xml"));
     ASSERT_TRUE(scene.LoadLevel(1, "scene.xml", false));
     LkCamera* camera = scene.GetCamera();
-    camera->AddBehavior(new LkMoveBehavior({1, 0}, 100));
+    camera->Add<LkMoveBehavior>(Vec2{1, 0}, 100);
     scene.UpdateAndDraw(100, false, false);
     EXPECT_FLOAT_EQ(camera->GetPosition().x, 100);
     EXPECT_EQ(camera->GetBody(), nullptr);

@@ -31,8 +31,8 @@ protected:
         layer.BeginFrame();
     }
     void Quad(int texture, u32 colour = 0xFFFFFFFF) {
-        layer.DrawQuad(textures[texture], core::rectf(0, 0, 8, 8), core::recti(0, 0, 8, 8), {4, 4}, 0.5f, colour, true,
-            false, false, false, false);
+        layer.DrawQuad(textures[texture], core::rectf(0, 0, 8, 8), core::recti(0, 0, 8, 8), {4, 4}, 0.5f,
+            {.colour = colour, .useTextureAlpha = true});
     }
 
     NullEngine engine{320, 240};
@@ -97,7 +97,7 @@ TEST_F(DrawLayerNullDriverTest, ADiagonalOfChangedCellsIsFoundAndRedrawnCellByCe
                 const f32 x = static_cast<f32>(c * kCell), y = static_cast<f32>(r * kCell);
                 const u32 colour = c + r == wave ? 0xFFFF8080u : 0xFFFFFFFFu;
                 layer.DrawQuad(textures[0], core::rectf(x, y, x + kCell, y + kCell), core::recti(0, 0, 8, 8), {0, 0},
-                    0.0f, colour, true, false, false, false, false);
+                    0.0f, {.colour = colour, .useTextureAlpha = true});
             }
     };
     gDriver->beginScene();

@@ -15,6 +15,7 @@
 #include "scene/LkSprite.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -43,12 +44,11 @@ protected:
         gUpdateOrder.clear();
     }
     LkLevelElement* Make(const char* name, const char* element = "redbox", int layer = 0) {
-        auto* e = new LkLevelElement(&scene, name);
+        auto e = std::make_unique<LkLevelElement>(&scene, name);
         e->SetElementByName(element);
         e->dynType = kNoBody;
         e->layer = layer;
-        level->AddElement(e);
-        return e;
+        return level->AddElement(std::move(e));
     }
     void Frame(float dt = 10.0f) { scene.UpdateAndDraw(dt, false, false); }
     LkScene scene{true};
@@ -123,7 +123,7 @@ TEST_F(LevelTest, MovingToAnotherParentLeavesTheOldOne) {
 TEST_F(LevelTest, LayersOrderTheFrameAndLayersOutsideAreSkipped) {
     const char* names[] = {"late", "top", "early", "hidden", "second"};
     const int layers[] = {5, 7, 0, 9, 0};
-    for (int i = 0; i < 5; ++i) Make(names[i], "redbox", layers[i])->AddBehavior(new RecordBehavior);
+    for (int i = 0; i < 5; ++i) Make(names[i], "redbox", layers[i])->Add<RecordBehavior>();
     level->FindElement("only")->layer = 9;
     level->FindElement("later")->layer = 9;
     Frame();
@@ -133,7 +133,7 @@ TEST_F(LevelTest, LayersOrderTheFrameAndLayersOutsideAreSkipped) {
 TEST_F(LevelTest, DelayHoldsBehaviorsAndDrawing) {
     LkLevelElement* e = Make("delayed");
     e->delay = 500;
-    e->AddBehavior(new RecordBehavior);
+    e->Add<RecordBehavior>();
     for (int i = 0; i < 49; ++i) Frame(10);
     EXPECT_TRUE(gUpdateOrder.empty());
     EXPECT_GT(e->delay, 0.0f);
@@ -143,7 +143,7 @@ TEST_F(LevelTest, DelayHoldsBehaviorsAndDrawing) {
 
 TEST_F(LevelTest, PausedFramesDrawWithoutUpdating) {
     LkLevelElement* e = Make("e");
-    e->AddBehavior(new LkRotateBehavior(1000));
+    e->Add<LkRotateBehavior>(1000);
     scene.UpdateAndDraw(100, true, false);
     EXPECT_EQ(e->GetRotation(), 0.0f);
     scene.UpdateAndDraw(100, false, true);
@@ -156,7 +156,7 @@ TEST_F(LevelTest, MarkedElementsAreRemovedAfterDrawingAndNewOnesWaitAFrame) {
     LkLevelElement* twin = Make("marked");  // same name: only the marked object goes
     const int markedId = marked->GetId();
     marked->pendingDestroy = true;
-    twin->AddBehavior(new RecordBehavior);
+    twin->Add<RecordBehavior>();
     Frame();
     EXPECT_EQ(level->FindById(markedId), nullptr);
     EXPECT_EQ(level->FindElement("marked"), twin);
@@ -164,13 +164,12 @@ TEST_F(LevelTest, MarkedElementsAreRemovedAfterDrawingAndNewOnesWaitAFrame) {
     struct Spawner : LkBehavior {
         int GetKind() const override { return 901; }
         void DoUpdate(float) override {
-            if (!spawned)
-                CreateSpriteElement(owner->GetScene(), {}, "redbox", -1, false)->AddBehavior(new RecordBehavior);
+            if (!spawned) CreateSpriteElement(owner->GetScene(), {}, "redbox", -1, false)->Add<RecordBehavior>();
             spawned = true;
         }
         bool spawned = false;
     };
-    Make("spawner")->AddBehavior(new Spawner);
+    Make("spawner")->Add<Spawner>();
     gUpdateOrder.clear();
     Frame();
     EXPECT_EQ(gUpdateOrder.size(), 1u);  // the twin only; the new element runs next frame
@@ -200,9 +199,8 @@ class AnimationTypes : public LevelTest, public ::testing::WithParamInterface<An
 
 TEST_P(AnimationTypes, AdvanceWrapAndStop) {
     const AnimCase& c = GetParam();
-    auto* anim = new LkAnimElement("four");
+    auto* anim = scene.Elements().Add(std::make_unique<LkAnimElement>("four"));
     for (int i = 0; i < 4; ++i) anim->AddFrame(scene.Sprites().Find<LkSprite>("red"));
-    scene.Elements().Add(anim);
     LkLevelElement* e = Make("anim", "four");
     e->animType = c.type;
     e->animSpeed = c.speed;
@@ -227,9 +225,8 @@ INSTANTIATE_TEST_SUITE_P(Level, AnimationTypes,
         AnimCase{1, 0.0f, 1e30f, 50, 0.0f, 1, true, 1}));           // an absurd speed wraps without hanging
 
 TEST_F(LevelTest, PingPongRunsBackAndTurnsAtTheStart) {
-    auto* anim = new LkAnimElement("four");
+    auto* anim = scene.Elements().Add(std::make_unique<LkAnimElement>("four"));
     for (int i = 0; i < 4; ++i) anim->AddFrame(scene.Sprites().Find<LkSprite>("red"));
-    scene.Elements().Add(anim);
     LkLevelElement* e = Make("anim", "four");
     e->animType = 2;
     e->animDirection = -1;
@@ -240,8 +237,7 @@ TEST_F(LevelTest, PingPongRunsBackAndTurnsAtTheStart) {
 }
 
 TEST_F(LevelTest, AnimationWithoutFramesDoesNotHang) {
-    auto* anim = new LkAnimElement("empty");
-    scene.Elements().Add(anim);
+    scene.Elements().Add(std::make_unique<LkAnimElement>("empty"));
     LkLevelElement* e = Make("anim", "empty");
     e->animType = 1;
     Frame(1000);
@@ -259,7 +255,7 @@ TEST_F(LevelTest, EmittersMakeFadingMovingParticles) {
     EXPECT_EQ(level->Count(), before);  // 40 ms: not yet past the 50 ms emitter delay
     Frame(40);
     ASSERT_EQ(level->Count(), before + 1);
-    auto* particle = static_cast<LkLevelElement*>(std::prev(level->end())->second);
+    auto* particle = static_cast<LkLevelElement*>(std::prev(level->end())->second.get());
     const int particleId = particle->GetId();
     EXPECT_EQ(particle->GetElement(), scene.FindElement("glow"));
     EXPECT_EQ(particle->GetPosition(), (Vec2{50, 60}));

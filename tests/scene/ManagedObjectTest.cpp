@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 namespace {
@@ -59,14 +60,12 @@ TEST(LkObjectMap, FindsByExactNameAndIteratesInCreationOrder) {
     std::multiset<int> deleted;
     {
         LkObjectMap map;
-        auto* zed = new Counted("zed", &deleted);
-        auto* button = new Counted("button", &deleted);
-        map.Add(zed);
-        map.Add(button);
+        auto* zed = map.Add(std::make_unique<Counted>("zed", &deleted));
+        auto* button = map.Add(std::make_unique<Counted>("button", &deleted));
         EXPECT_EQ(map.FindByName("button"), button);
         EXPECT_EQ(map.FindByName("Button"), nullptr);
         std::vector<CManagedObjectBase*> order;
-        for (auto& entry : map) order.push_back(entry.second);
+        for (auto& entry : map) order.push_back(entry.second.get());
         EXPECT_EQ(order, (std::vector<CManagedObjectBase*>{zed, button}));
         const int zedId = zed->GetId();
         map.RemoveByName("nothing");
@@ -84,12 +83,10 @@ TEST(LkObjectMap, ReplacedNamesAreDeletedExactlyOnce) {
     int olderId, newerId;
     {
         LkObjectMap map;
-        auto* older = new Counted("same", &deleted);
-        auto* newer = new Counted("same", &deleted);
+        auto* older = map.Add(std::make_unique<Counted>("same", &deleted));
+        auto* newer = map.Add(std::make_unique<Counted>("same", &deleted));
         olderId = older->GetId();
         newerId = newer->GetId();
-        map.Add(older);
-        map.Add(newer);
         EXPECT_EQ(map.FindByName("same"), newer);
         EXPECT_EQ(map.Count(), 2u);
         map.Clear();
@@ -97,14 +94,13 @@ TEST(LkObjectMap, ReplacedNamesAreDeletedExactlyOnce) {
         EXPECT_EQ(deleted.count(olderId), 1u);
         EXPECT_EQ(deleted.count(newerId), 1u);
 
-        map.Add(new Counted("x", &deleted));
-        map.Add(new Counted("x", &deleted));
+        map.Add(std::make_unique<Counted>("x", &deleted));
+        map.Add(std::make_unique<Counted>("x", &deleted));
         map.RemoveByName("x");  // the later one goes; the older stays reachable by id only
         EXPECT_EQ(map.Count(), 1u);
         EXPECT_EQ(map.FindByName("x"), nullptr);
-        auto* y1 = new Counted("y", &deleted);
-        map.Add(y1);
-        map.Add(new Counted("y", &deleted));
+        auto* y1 = map.Add(std::make_unique<Counted>("y", &deleted));
+        map.Add(std::make_unique<Counted>("y", &deleted));
         EXPECT_TRUE(map.RemoveObject(y1));  // the older one: the name entry stays with the later
         EXPECT_NE(map.FindByName("y"), nullptr);
         EXPECT_FALSE(map.RemoveObject(map.FindById(-5)));

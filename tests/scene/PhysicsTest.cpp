@@ -12,6 +12,7 @@
 #include <box2d/box2d.h>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -24,15 +25,15 @@ protected:
         level = scene.GetCurrentLevel();
     }
     // A level element on a shape of its own.
-    LkLevelElement* WithShape(LkElement* shape, Vec2 at, int dynType = kDynamicBody) {
-        scene.Elements().Add(shape);
+    LkLevelElement* WithShape(std::unique_ptr<LkElement> made, Vec2 at, int dynType = kDynamicBody) {
+        LkElement* shape = scene.Elements().Add(std::move(made));
         LkLevelElement* e = CreateLevelElement(&scene, at, shape->GetName().c_str(), -1, false);
         e->dynType = dynType;
         e->collision = true;
         return e;
     }
-    static LkElement* Polygon(const char* name, std::initializer_list<Vec2> points) {
-        auto* element = new LkElement(name);
+    static std::unique_ptr<LkElement> Polygon(const char* name, std::initializer_list<Vec2> points) {
+        auto element = std::make_unique<LkElement>(name);
         element->SetShapeType(kShapePolygon);
         for (Vec2 p : points) element->AddVertex(p);
         return element;
@@ -118,11 +119,11 @@ TEST_F(PhysicsTest, ShapesBecomeFixtures) {
     LkLevelElement* ball = CreateBodyElement(&scene, {100, 0}, "ball", false, -1);
     ball->SetScale({2, 1});
     // Edge from vertex 0 to vertex 1.
-    auto* edge = new LkElement("edge");
+    auto edge = std::make_unique<LkElement>("edge");
     edge->SetShapeType(kShapeEdge);
     edge->AddVertex({0, 0});
     edge->AddVertex({50, 0});
-    LkLevelElement* segment = WithShape(edge, {0, 100}, kStaticBody);
+    LkLevelElement* segment = WithShape(std::move(edge), {0, 100}, kStaticBody);
     Frames(1);
     EXPECT_TRUE(plain->ContainsPoint({9, -9}));
     EXPECT_FALSE(plain->ContainsPoint({11, 0}));
@@ -157,12 +158,12 @@ TEST_F(PhysicsTest, ShapesBecomeFixtures) {
 }
 
 TEST_F(PhysicsTest, EdgeWithoutTwoVerticesAlertsAndKeepsTheFixture) {
-    auto* bad = new LkElement("badedge");
+    auto bad = std::make_unique<LkElement>("badedge");
     bad->SetShapeType(kShapeEdge);
     bad->AddVertex({0, 0});
     bad->AddVertex({1, 0});
     bad->AddVertex({2, 0});
-    LkLevelElement* e = WithShape(bad, {0, 0}, kStaticBody);
+    LkLevelElement* e = WithShape(std::move(bad), {0, 0}, kStaticBody);
     Frames(1);
     EXPECT_TRUE(messages.Contains("Edge shape vertex count not equal 2 : badedge"));
     EXPECT_EQ(e->GetBody()->GetFixtureList(), nullptr);
@@ -184,10 +185,10 @@ TEST_F(PhysicsTest, FlippedPolygonsKeepAValidWinding) {
 TEST_F(PhysicsTest, PolygonsTheLibraryCannotTakeAreReduced) {
     std::vector<Vec2> ring;
     for (int i = 0; i < 20; ++i) ring.push_back({40 * std::cos(2 * kPi * i / 20), 40 * std::sin(2 * kPi * i / 20)});
-    auto* round = new LkElement("ring");
+    auto round = std::make_unique<LkElement>("ring");
     round->SetShapeType(kShapePolygon);
     for (Vec2 p : ring) round->AddVertex(p);
-    LkLevelElement* many = WithShape(round, {0, 0});
+    LkLevelElement* many = WithShape(std::move(round), {0, 0});
     LkLevelElement* line = WithShape(Polygon("line", {{0, 0}, {10, 0}, {20, 0}, {30, 0}}), {100, 0});
     LkLevelElement* dot = WithShape(Polygon("dot", {{5, 5}, {5, 5}, {5, 5}}), {200, 0});
     LkLevelElement* pair = WithShape(Polygon("pair", {{0, 0}, {10, 10}}), {-200, 0});
@@ -251,6 +252,30 @@ TEST_F(PhysicsTest, ChildBodiesFollowTheirParent) {
     EXPECT_FLOAT_EQ(child->GetBody()->GetPosition().x, 12);
     parent->SetPosition({0, 50});
     EXPECT_TRUE(child->ContainsPoint({20, 50}));
+}
+
+TEST_F(PhysicsTest, ReadingAChildsPlaceLeavesItsBodyUntilItIsSynced) {
+    LkLevelElement* parent = CreateSpriteElement(&scene, {100, 0}, "redbox", -1, false);
+    LkLevelElement* child = CreateLevelElement(&scene, {20, 0}, "redbox", -1, false);
+    child->SetParent(parent, false);
+    Frames(1);
+    parent->SetPosition({0, 50});
+    parent->SetRotation(kPi / 2);
+    EXPECT_NEAR(child->GetWorldPosition().x, 0, 1e-4);
+    EXPECT_NEAR(child->GetWorldPosition().y, 70, 1e-4);
+    EXPECT_FLOAT_EQ(child->GetWorldRotation(), kPi / 2);
+    EXPECT_FLOAT_EQ(child->GetBody()->GetPosition().x, 12);
+    EXPECT_FLOAT_EQ(child->GetBody()->GetAngle(), 0);
+    child->SyncBodyToParent();
+    EXPECT_NEAR(child->GetBody()->GetPosition().x, 0, 1e-5);
+    EXPECT_NEAR(child->GetBody()->GetPosition().y, 7, 1e-5);
+    EXPECT_FLOAT_EQ(child->GetBody()->GetAngle(), kPi / 2);
+
+    // Let go after its parent moved again: it stays where it was seen, now placed by its own body.
+    parent->SetPosition({-100, 0});
+    child->DetachFromParent();
+    EXPECT_NEAR(child->GetWorldPosition().x, -100, 1e-4);
+    EXPECT_NEAR(child->GetWorldPosition().y, 20, 1e-4);
 }
 
 TEST_F(PhysicsTest, DebugDrawingDrawsShapesAsLines) {

@@ -99,7 +99,7 @@ protected:
         LkLevel* level = App().screenWorld->GetCurrentLevel();
         if (!level) return found;
         for (const auto& entry : *level) {
-            auto* e = static_cast<LkLevelElement*>(entry.second);
+            auto* e = static_cast<LkLevelElement*>(entry.second.get());
             if (e->GetElement() && name == e->GetElement()->GetName() && !e->pendingDestroy) found.push_back(e);
         }
         return found;

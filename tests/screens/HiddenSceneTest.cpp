@@ -123,7 +123,7 @@ TEST_F(HiddenTest, DrawsFifteenDifferentObjectsIntoFiveColumnsOfThreeRows) {
         EXPECT_EQ(text->GetPosition().y, -22.0f * static_cast<float>(slot / 5) - 7.0f);
         EXPECT_EQ(std::wstring(text->GetText()), std::wstring(GetText(element->GetName().c_str())));
         bool flies = false;
-        for (LkBehavior* behavior : element->GetBehaviors()) flies |= behavior->GetKind() == FoundObjectFlight::kKind;
+        for (const auto& behavior : element->GetBehaviors()) flies |= behavior->GetKind() == FoundObjectFlight::kKind;
         EXPECT_TRUE(flies) << slot;
     }
     EXPECT_EQ(elements.size(), 15u);
@@ -324,7 +324,7 @@ TEST_F(HiddenTest, AFinishedSearchPaysAsTheStoryMovesOnAndTheRecapShowsIt) {
         ASSERT_GT(RunUntil([&] { return App().Dialog(kDialogHiddenRecap)->GetStep() == 3; }, 600), 0);
         bool levelScore = false, storyScore = false;
         for (const auto& entry : *App().dialogWorld->GetCurrentLevel()) {
-            const auto* element = static_cast<LkLevelElement*>(entry.second);
+            const auto* element = static_cast<LkLevelElement*>(entry.second.get());
             if (element->textAlign != 2 || !element->GetText()) continue;
             levelScore |= std::wstring(element->GetText()) == std::to_wstring(paid - 5000);
             storyScore |= std::wstring(element->GetText()) == std::to_wstring(paid);

@@ -40,7 +40,7 @@ protected:
         LkLevel* level = App().dialogWorld->GetCurrentLevel();
         if (!level) return values;
         for (const auto& entry : *level) {
-            const auto* element = static_cast<LkLevelElement*>(entry.second);
+            const auto* element = static_cast<LkLevelElement*>(entry.second.get());
             if (element->textAlign == 2 && element->GetText()) values.emplace_back(element->GetText());
         }
         return values;
@@ -148,7 +148,7 @@ protected:
         LkLevel* level = App().dialogWorld->GetCurrentLevel();
         if (!level) return nullptr;
         for (const auto& entry : *level) {
-            auto* element = static_cast<LkLevelElement*>(entry.second);
+            auto* element = static_cast<LkLevelElement*>(entry.second.get());
             if (element->GetElement() && element->GetElement()->GetName() == name) return element;
         }
         return nullptr;

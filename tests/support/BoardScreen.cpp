@@ -70,7 +70,7 @@ bool BoardScreen::BoardSettled() const {
             const LkPiece& piece = board->Piece(c, r);
             for (const LkLevelElement* element : {piece.picture, piece.backElement, piece.frontElement})
                 if (element)
-                    for (const LkBehavior* behavior : element->GetBehaviors())
+                    for (const auto& behavior : element->GetBehaviors())
                         if (behavior->GetKind() == kBehaviorFade) return false;
         }
     return true;

@@ -107,7 +107,7 @@ int main(int argc, char** argv) {
     }
     TempUserFolder user;  // the viewer never touches a real save game
 
-    auto* context = new PlatformContext();
+    auto context = std::make_unique<PlatformContext>();
     FixedFrameClock fixedClock;  // a picture: every frame is one display period, however slow the drawing
     if (!shot.empty()) context->clock = &fixedClock;
     context->activeOverride = 1;  // a bare X server never gives the window the focus
@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     if (!context->CreateDisplay(false, 4)) {
         std::fprintf(stderr, "boardview: no display\n");
     } else {
-        GameHost host(context);
+        GameHost host(context.get());
         GameApp* game = TheGame();
         const int32_t mode = settings.gameMode;
         if (sceneFile.empty()) sceneFile = "swap" + std::to_string((mode < 0 ? 0 : mode) + 1) + ".xml";
@@ -160,6 +160,6 @@ int main(int argc, char** argv) {
         game->EndRun();
     }
     context->clock = nullptr;
-    delete context;
+    context.reset();
     return status;
 }

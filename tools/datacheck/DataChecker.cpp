@@ -38,6 +38,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <set>
 
 namespace {
@@ -332,9 +333,10 @@ void DataChecker::CheckSceneFile(const std::string& file, const std::vector<cons
     XmlDocument document;
     document.LoadFile(file.c_str());
     const bool isGlobal = file == "global.xml";
-    LkScene* scene = isGlobal ? new LkScene(false) : new LkScene(true);
+    auto made = std::make_unique<LkScene>(!isGlobal);
+    LkScene* scene = made.get();
     if (isGlobal) {
-        gGlobal = scene;
+        gGlobal = made.release();  // kept loaded for the files after it, to the end of the program
         SetGlobalScene(scene);
     }
     loading = file;
@@ -365,12 +367,11 @@ void DataChecker::CheckSceneFile(const std::string& file, const std::vector<cons
         }
         CheckLevel(file, *scene, document, *entry);
     }
-    if (!isGlobal) delete scene;
 }
 
 void DataChecker::CheckRegistry(const std::string& file, LkScene& scene) {
     for (const auto& [id, object] : scene.Elements()) {
-        const auto* element = static_cast<const LkElement*>(object);
+        const auto* element = static_cast<const LkElement*>(object.get());
         if (element->GetKind() == kElementBase) continue;  // screen borders
         const std::string why = WhyNothingShows(element);
         if (!why.empty()) Problem(file, "element \"" + std::string(object->GetName()) + "\" shows nothing: " + why);
@@ -398,7 +399,7 @@ void DataChecker::CheckLevel(
         if (!level->FindElement(name)) Problem(where, "no level element \"" + name + "\"");
 
     for (const auto& [id, object] : *level) {
-        auto* e = static_cast<LkLevelElement*>(object);
+        auto* e = static_cast<LkLevelElement*>(object.get());
         const std::string name = object->GetName();
         if (name.rfind("_bdr", 0) == 0) continue;
         auto nodeIt = nodes.find(name);
@@ -494,7 +495,7 @@ void DataChecker::CheckHiddenObjects(const std::string& where, LkLevel& level) {
     std::map<std::string, int> names;
     std::vector<LkLevelElement*> candidates;
     for (const auto& [id, object] : level) {
-        auto* e = static_cast<LkLevelElement*>(object);
+        auto* e = static_cast<LkLevelElement*>(object.get());
         ++names[e->GetName()];
         if (e->layer == 2) covers.push_back(PlacedOutline(*e));
         if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB)
@@ -568,12 +569,12 @@ void DataChecker::CheckFindability(const std::string& where, LkLevel& level) {
     constexpr double kFewestCovered = 0.3, kMostCovered = 0.75;
     std::set<std::string> listed;
     for (const auto& [id, object] : level) {
-        auto* e = static_cast<LkLevelElement*>(object);
+        auto* e = static_cast<LkLevelElement*>(object.get());
         if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB)
             listed.insert(e->GetName());
     }
     for (const auto& [id, object] : level) {
-        auto* e = static_cast<LkLevelElement*>(object);
+        auto* e = static_cast<LkLevelElement*>(object.get());
         if (e->layer == HiddenScene::kCandidateLayerA || e->layer == HiddenScene::kCandidateLayerB) continue;
         const std::string kind = ShownKind(e->GetName());
         if (listed.count(kind))
@@ -683,9 +684,9 @@ void DataChecker::CheckShop() {
     for (const std::string& problem : table.Problems()) problems.push_back(problem);
     if (table.Count() != 28) Problem(file, "has " + std::to_string(table.Count()) + " items instead of 28");
     // Icons and decorations live on the map: checked once the map is in the data.
-    LkScene* map = nullptr;
+    std::unique_ptr<LkScene> map;
     if (FileExists("map.xml")) {
-        map = new LkScene(true);
+        map = std::make_unique<LkScene>(true);
         loading = "map.xml";
         map->LoadScene("map.xml");
         map->LoadLevel(0, "map.xml", true);
@@ -703,7 +704,6 @@ void DataChecker::CheckShop() {
             for (const std::string& name : *list)
                 if (!map->FindLevelElement(name)) Problem(where, "map.xml has no level element \"" + name + "\"");
     }
-    delete map;
 }
 
 void DataChecker::CheckLayouts() {

@@ -58,7 +58,7 @@ bool MeasureObjects(LkLevel& level, irr::video::IVideoDriver* driver, int layerA
     std::vector<Drawn> drawn;
     bool ok = true;
     for (const auto& [id, object] : level) {
-        auto* e = static_cast<LkLevelElement*>(object);
+        auto* e = static_cast<LkLevelElement*>(object.get());
         if (e->layer < 0 || e->layer > 3) continue;
         const LkElement* element = e->GetElement();
         if (!element || element->GetKind() != kElementImage) continue;

@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -56,7 +57,8 @@ int main(int argc, char** argv) {
     }
     gDevice = device;
     gDriver = device->getVideoDriver();
-    gImageManager = new ImageManager();
+    auto images = std::make_unique<ImageManager>();
+    gImageManager = images.get();
     MountArchive();
 
     DataChecker checker(complete, findability);
@@ -69,7 +71,7 @@ int main(int argc, char** argv) {
     for (const std::string& file : checker.Missing()) std::printf("not made yet: %s\n", file.c_str());
     std::printf("datacheck: %d problem%s\n", problems, problems == 1 ? "" : "s");
 
-    delete gImageManager;
+    images.reset();
     gImageManager = nullptr;
     gDevice = nullptr;
     gDriver = nullptr;

@@ -442,7 +442,7 @@ void StoryPlayer::Watch() {
         const std::string where = "screen " + std::to_string(app.currentScene) +
             (world == app.dialogWorld ? ", dialog " + std::to_string(app.dialogIndex) : std::string());
         for (const auto& [id, object] : *level) {
-            auto* element = dynamic_cast<LkLevelElement*>(object);
+            auto* element = dynamic_cast<LkLevelElement*>(object.get());
             if (!element) continue;
             std::string problem;
             if (const wchar_t* text = element->GetText(); text && std::wcsstr(text, L"undefined"))

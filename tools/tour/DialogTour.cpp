@@ -46,7 +46,7 @@ constexpr int kTutorialMatch3 = 1;  // the first tutorial a player sees
 
 // The kind of the element's behavior that is still opening it (a fade, a zoom or a move), or 0.
 int OpeningKind(const LkLevelElement& element) {
-    for (const LkBehavior* behavior : element.GetBehaviors()) {
+    for (const auto& behavior : element.GetBehaviors()) {
         const int kind = behavior->GetKind();
         if (kind == kBehaviorFade || kind == kBehaviorTimedFade || kind == kBehaviorZoomTo || kind == kBehaviorMoveTo)
             return kind;
@@ -202,7 +202,8 @@ std::string DialogTour::LetItOpen(float leastMs) {
     // that come and go on their own fade all the time.
     std::set<int> content;
     if (const LkLevel* level = game.dialogWorld->GetCurrentLevel())
-        for (const auto& entry : *level) content.insert(static_cast<const LkLevelElement*>(entry.second)->GetId());
+        for (const auto& entry : *level)
+            content.insert(static_cast<const LkLevelElement*>(entry.second.get())->GetId());
     float elapsedMs = 0.0f;
     std::string moving;
     while (elapsedMs < kOpeningLimitMs) {
@@ -213,7 +214,7 @@ std::string DialogTour::LetItOpen(float leastMs) {
         moving.clear();
         if (const LkLevel* level = game.dialogWorld->GetCurrentLevel())
             for (const auto& entry : *level) {
-                const auto* element = static_cast<const LkLevelElement*>(entry.second);
+                const auto* element = static_cast<const LkLevelElement*>(entry.second.get());
                 if (!content.count(element->GetId())) continue;
                 if (const int kind = OpeningKind(*element)) {
                     moving = "\"" + element->GetName() + "\" with behavior kind " + std::to_string(kind);
@@ -249,7 +250,7 @@ int DialogTour::ReportMissingTexts(const Stop& stop) {
     if (!level) return 0;
     int missing = 0;
     for (const auto& entry : *level) {
-        const auto* element = static_cast<const LkLevelElement*>(entry.second);
+        const auto* element = static_cast<const LkLevelElement*>(entry.second.get());
         const wchar_t* text = element->GetText();
         if (!text || !std::wcsstr(text, L"undefined")) continue;
         std::printf("dialog %d (%s): element \"%s\" shows \"%s\"\n", stop.dialog, stop.title,

@@ -54,6 +54,7 @@
 #include <cstring>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <thread>
 
@@ -78,7 +79,7 @@ void CountMessage(const platform::MessageRecord& message, void*) {
 int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourScreen&)>& visit) {
     platform::SetMessageRecorder(&CountMessage, nullptr);
     bool good = false;
-    auto* context = new PlatformContext();
+    auto context = std::make_unique<PlatformContext>();
     FixedFrameClock clock;  // every frame is one display period, however slow the drawing
     context->clock = &clock;
     context->activeOverride = 1;  // a bare X server never gives the window the focus
@@ -86,7 +87,7 @@ int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourS
     if (!context->CreateDisplay(false, 4)) {
         std::printf("%s: FAILED, no display\n", label.c_str());
     } else {
-        GameHost host(context);
+        GameHost host(context.get());
         GameApp* game = TheGame();
         // The game starts on its first screen slot: the tour screen stands there instead.
         auto* screen = new TourScreen(game);
@@ -98,7 +99,7 @@ int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourS
         game->EndRun();
     }
     context->clock = nullptr;
-    delete context;
+    context.reset();
     platform::SetMessageRecorder(nullptr, nullptr);
     if (gAlerts) std::printf("%s: %d message(s) raised\n", label.c_str(), gAlerts);
     std::fflush(stdout);
