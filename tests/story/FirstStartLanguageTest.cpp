@@ -29,7 +29,7 @@ namespace {
 
 std::set<std::wstring> TextsOfTheTable() {
     std::set<std::wstring> texts;
-    for (const auto& [id, object] : LanguageTable()) texts.insert(static_cast<const LkLang*>(object)->WideText());
+    for (const auto& [id, object] : LanguageTable()) texts.insert(static_cast<const LkLang*>(object.get())->WideText());
     return texts;
 }
 
@@ -56,7 +56,7 @@ protected:
         LkLevel* level = world ? world->GetCurrentLevel() : nullptr;
         if (!level) return;
         for (const auto& entry : *level) {
-            const auto* element = static_cast<const LkLevelElement*>(entry.second);
+            const auto* element = static_cast<const LkLevelElement*>(entry.second.get());
             if (element->GetText() && *element->GetText()) seen[where].insert(element->GetText());
             if (element->GetElement()) pictures[where].insert(element->GetElement()->GetName());
         }
