@@ -88,7 +88,7 @@ public:
     float TopY() const { return rules.TopY(); }
     // The element name of a kind's picture for an animation type ("P7", "P7Idle", "P7Turn"); empty
     // for kinds without picture. out must hold 16 characters.
-    void PictureElementName(int32_t kind, int32_t animation, char out[16]) const;
+    void PictureElementName(PieceKind kind, PieceAnimation animation, char out[16]) const;
 
     const std::vector<LkLevelElement*>& FrameElements() const { return frame; }
     LkLevelElement* Marker(int i) const { return markers[i]; }
@@ -104,10 +104,10 @@ private:
     void UpdateFloorShading();
 
     // Building.
-    void CreatePicture(LkPiece& piece, int32_t kind, int32_t direction, float fadeDelay, bool initial);
+    void CreatePicture(LkPiece& piece, PieceKind kind, RocketDirection direction, float fadeDelay, bool initial);
     void BuildLayers(float fadeSpeed);
-    void ApplyBack(LkPiece& piece, int32_t code);
-    void ApplyFront(LkPiece& piece, int32_t code);
+    void ApplyBack(LkPiece& piece, BackCode code);
+    void ApplyFront(LkPiece& piece, FrontCode code);
     void ApplyEarthEdges(LkPiece& piece, int32_t edges);
     void BuildFrame();
     void BuildMarkers();
@@ -126,10 +126,10 @@ private:
     void BoardPulse();
     void ShockWave(int mode, Vec2 centre);
     void PointsPopup(LkPiece& piece, int32_t points, bool doubled);
-    void RocketFlight(LkPiece& piece, int32_t direction);
+    void RocketFlight(LkPiece& piece, RocketDirection direction);
     void StatuetteFound(LkPiece& piece);
     void CageFreed(LkPiece& piece);
-    void CountUp(int32_t counter, int32_t amount);
+    void CountUp(BoardCounter counter, int32_t amount);
     void RequestTutorials();
     void NoMoreMovesFade(bool out);
 

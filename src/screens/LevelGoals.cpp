@@ -91,7 +91,7 @@ float LevelGoals::BoardFrameTop() const {
     if (!board) return -kScreenTop;
     for (int r = 0; r < LkLayout::kRows; ++r)
         for (int c = 0; c < LkLayout::kColumns; ++c)
-            if (BackCode::IsFloor(board->Rules().Cell(c, r).back))
+            if (IsFloor(board->Rules().Cell(c, r).back))
                 return board->CellPosition(c, r).y + BoardGeometry::kCellSize / 2.0f + kFrameBarHeight;
     return -kScreenTop;
 }
@@ -138,7 +138,7 @@ void LevelGoals::ShowMessage(const char* code, int mode) {
     game->ShowDialog(kDialogMessageBox, mode, reinterpret_cast<intptr_t>(&request));
 }
 
-void LevelGoals::EndFlagSet(int32_t flag, int64_t now) {
+void LevelGoals::EndFlagSet(BoardEndFlag flag, int64_t now) {
     switch (flag) {
     case BoardEndFlag::kLevelComplete: {
         StopSound("warning");

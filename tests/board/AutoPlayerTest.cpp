@@ -44,7 +44,7 @@ TEST_F(BoardViewTest, AutoPlayerPlaysTwoHundredMovesOfANormalBoard) {
     for (int c = 0; c < LkLayout::kColumns; ++c)
         for (int r = 0; r < LkLayout::kRows; ++r) {
             const LkPiece& piece = Board().Piece(c, r);
-            const bool hasPicture = PieceKind::HasPicture(Board().Rules().Cell(c, r).piece.kind);
+            const bool hasPicture = HasPicture(Board().Rules().Cell(c, r).piece.kind);
             EXPECT_EQ(piece.picture != nullptr, hasPicture) << c << "," << r;
             if (piece.picture) {
                 EXPECT_EQ(piece.picture->userData, &piece);

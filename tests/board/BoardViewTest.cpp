@@ -49,7 +49,7 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
                 SCOPED_TRACE("cell " + std::to_string(c) + "," + std::to_string(r));
                 const BoardCell& cell = board.Rules().Cell(c, r);
                 const LkPiece& piece = board.Piece(c, r);
-                ASSERT_EQ(piece.picture != nullptr, PieceKind::HasPicture(cell.piece.kind));
+                ASSERT_EQ(piece.picture != nullptr, HasPicture(cell.piece.kind));
                 if (piece.picture) {
                     char name[16];
                     board.PictureElementName(cell.piece.kind, cell.piece.animation, name);
@@ -86,8 +86,8 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
                     }
                 }
                 EXPECT_EQ(piece.frontElement != nullptr, cell.front != FrontCode::kNone);
-                EXPECT_EQ(piece.frontElement2 != nullptr, FrontCode::IsEarth(cell.front));
-                if (FrontCode::IsEarth(cell.front)) {
+                EXPECT_EQ(piece.frontElement2 != nullptr, IsEarth(cell.front));
+                if (IsEarth(cell.front)) {
                     ++earth;
                     EXPECT_EQ(piece.frontElement2->visible, cell.earthEdges > 0);
                     if (cell.earthEdges > 0) {
@@ -106,7 +106,7 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
             return false;
         };
         for (int c = 0; c < LkLayout::kColumns; ++c)
-            if (BackCode::IsFloor(board.Rules().Cell(c, LkLayout::kRows - 1).back)) {
+            if (IsFloor(board.Rules().Cell(c, LkLayout::kRows - 1).back)) {
                 EXPECT_TRUE(barAt(board.CellPosition(c, LkLayout::kRows), "btop")) << "column " << c;
             }
         for (int i = 0; i < LkLayout::kMarkerCount; ++i) {

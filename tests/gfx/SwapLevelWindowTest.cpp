@@ -34,14 +34,14 @@ void LiftAboveTheHud(LayoutRecord& record, int32_t mode) {
     const int last = LayoutRecord::kRows - 1;
     bool lastUsed = false, topFree = true;
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
-        lastUsed = lastUsed || record.Cell(c, last).back != BackCode::kNone;
+        lastUsed = lastUsed || record.Cell(c, last).Back() != BackCode::kNone;
         topFree =
-            topFree && record.Cell(c, 0).back == BackCode::kNone && record.Cell(c, 0).middle == MiddleCode::kEmpty;
+            topFree && record.Cell(c, 0).Back() == BackCode::kNone && record.Cell(c, 0).Middle() == MiddleCode::kEmpty;
     }
     if (mode == GameMode::kNormal || !lastUsed || !topFree) return;
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
         for (int r = 0; r < last; ++r) record.Cell(c, r) = record.Cell(c, r + 1);
-        record.Cell(c, last) = LayoutCell{BackCode::kNone, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
+        record.Cell(c, last) = LayoutCell::Of(BackCode::kNone, MiddleCode::kEmpty, FrontCode::kNone);
     }
 }
 
@@ -51,11 +51,12 @@ void LiftAboveTheHud(LayoutRecord& record, int32_t mode) {
 void OneSwapPuzzle(LayoutRecord& record) {
     for (int c = 0; c < LayoutRecord::kColumns; ++c)
         for (int r = 0; r < LayoutRecord::kRows; ++r)
-            record.Cell(c, r) = LayoutCell{BackCode::kNone, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
-    const int32_t lower[] = {1, 2, 1}, upper[] = {2, 1, 2};
+            record.Cell(c, r) = LayoutCell::Of(BackCode::kNone, MiddleCode::kEmpty, FrontCode::kNone);
+    constexpr MiddleCode k1 = MiddleCode::kColour1, k2 = MiddleCode::kColour2;
+    const MiddleCode lower[] = {k1, k2, k1}, upper[] = {k2, k1, k2};
     for (int k = 0; k < 3; ++k) {
-        record.Cell(7 + k, 11) = LayoutCell{BackCode::kClear, lower[k], FrontCode::kNone, FrontCode::kNone};
-        record.Cell(7 + k, 10) = LayoutCell{BackCode::kClear, upper[k], FrontCode::kNone, FrontCode::kNone};
+        record.Cell(7 + k, 11) = LayoutCell::Of(BackCode::kClear, lower[k], FrontCode::kNone);
+        record.Cell(7 + k, 10) = LayoutCell::Of(BackCode::kClear, upper[k], FrontCode::kNone);
     }
 }
 

@@ -142,10 +142,8 @@ TEST_F(SwapSceneTest, TheHudPanelsTakeThePressesOverTheBoardsLastRow) {
     gOptions.layout = layout;
     StartOnSwap();
     LayoutRecord& puzzle = *App().Layouts().Record(layout);
-    puzzle.Cell(kColumn, kRow) =
-        LayoutCell{BackCode::kClear, MiddleCode::kColourFirst, FrontCode::kNone, FrontCode::kNone};
-    puzzle.Cell(kColumn, kRow - 1) =
-        LayoutCell{BackCode::kClear, MiddleCode::kColourFirst + 1, FrontCode::kNone, FrontCode::kNone};
+    puzzle.Cell(kColumn, kRow) = LayoutCell::Of(BackCode::kClear, MiddleCode::kColour1, FrontCode::kNone);
+    puzzle.Cell(kColumn, kRow - 1) = LayoutCell::Of(BackCode::kClear, MiddleCode::kColour2, FrontCode::kNone);
     ASSERT_TRUE(RunToBoard());
     ASSERT_GT(
         RunUntil([&] { return Board().Rules().Stable() && !Board().Rules().Cell(kColumn, kRow).Empty(); }, 2000), 0);
@@ -171,8 +169,8 @@ TEST_F(SwapSceneTest, AQuickTapSelectsAPiece) {
         for (int r = 0; r < LkLayout::kRows && column < 0; ++r) {
             const BoardCell& cell = Board().Rules().Cell(c, r);
             const Vec2 at = Board().CellPosition(c, r);
-            if (cell.piece.kind >= PieceKind::kColourFirst && cell.piece.kind <= PieceKind::kColourLast &&
-                !cell.Covered() && cell.front == FrontCode::kNone && !Swap().ControlAt(at.x, at.y))
+            if (IsColour(cell.piece.kind) && !cell.Covered() && cell.front == FrontCode::kNone &&
+                !Swap().ControlAt(at.x, at.y))
                 column = c, row = r;
         }
     ASSERT_GE(column, 0);

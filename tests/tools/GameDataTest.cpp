@@ -130,11 +130,10 @@ std::set<std::string> Features(const LayoutRecord& board) {
     for (int c = 0; c < LayoutRecord::kColumns; ++c)
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             const LayoutCell& cell = board.Cell(c, r);
-            if (cell.back == BackCode::kBlocker) features.insert("blockers");
-            for (int32_t front : {cell.front, cell.frontunder})
-                if (front > 0 && front <= FrontCode::kLast) features.insert(kFronts[front]);
-            if (cell.middle >= MiddleCode::kSmallBomb && cell.middle <= MiddleCode::kRocketLeft)
-                features.insert("special pieces");
+            if (cell.Back() == BackCode::kBlocker) features.insert("blockers");
+            for (FrontCode front : {cell.Front(), cell.FrontUnder()})
+                if (front != FrontCode::kNone) features.insert(kFronts[CodeValue(front)]);
+            if (IsSpecial(KindOfMiddle(cell.Middle()))) features.insert("special pieces");
         }
     return features;
 }
@@ -200,17 +199,15 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
                 const LayoutCell& cell = board.Cell(c, r);
                 switch (board.gamemode) {
                 case GameMode::kPuzzle: goals += cell.middle > 0 ? 1 : 0; break;
-                case GameMode::kDig:
-                    goals += cell.middle == MiddleCode::kStatuette && FrontCode::IsEarth(cell.front);
-                    break;
-                default: goals += cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; break;
+                case GameMode::kDig: goals += cell.Middle() == MiddleCode::kStatuette && IsEarth(cell.Front()); break;
+                default: goals += cell.Back() == BackCode::kFill || cell.Back() == BackCode::kBlocker; break;
                 }
             }
         EXPECT_GT(goals, 0) << "layout " << i << " is won before the first move";
         // A challenge board sits lower: the bottom panels' buttons cover its row 12.
         if (board.gamemode != GameMode::kNormal) {
             for (int c = 0; c < LayoutRecord::kColumns; ++c) {
-                EXPECT_EQ(board.Cell(c, 12).back, BackCode::kNone)
+                EXPECT_EQ(board.Cell(c, 12).Back(), BackCode::kNone)
                     << "layout " << i << " column " << c << " under the buttons";
             }
         }

@@ -41,11 +41,11 @@ LayoutRecord Layout(int32_t gameMode, int32_t totalTimeMs, std::initializer_list
             LayoutCell& cell = record.Cell(c, r);
             const char ch = row[c - 1];
             if (ch >= '1' && ch <= '5') {
-                cell.back = BackCode::kClear;
+                cell.back = CodeValue(BackCode::kClear);
                 cell.middle = ch - '0';
             } else if (ch == 'f') {
-                cell.back = BackCode::kFill;
-                cell.middle = MiddleCode::kRandom;
+                cell.back = CodeValue(BackCode::kFill);
+                cell.middle = CodeValue(MiddleCode::kRandom);
             }
         }
         ++r;
@@ -190,11 +190,12 @@ TEST(LevelTuneCriteria, LayoutsThatLeaveNothingToDoOrBreakTheBoardFail) {
         {"normal level without floor to clear", GameMode::kNormal, "123", [](LayoutRecord&) {},
             "no floor to clear: won at once"},
         {"dig level with a statuette in the open", GameMode::kDig, "123",
-            [](LayoutRecord& r) { r.Cell(2, 12).middle = MiddleCode::kStatuette; }, "1 statuette(s) not under earth"},
+            [](LayoutRecord& r) { r.Cell(2, 12).middle = CodeValue(MiddleCode::kStatuette); },
+            "1 statuette(s) not under earth"},
         {"dig level without a statuette", GameMode::kDig, "123", [](LayoutRecord&) {}, "no statuette: won at once"},
         {"cage level without a cage", GameMode::kCage, "fff", [](LayoutRecord&) {}, "cage mode without a cage"},
         {"a cell in the top row", GameMode::kNormal, "fff",
-            [](LayoutRecord& r) { r.Cell(2, 0).back = BackCode::kFill; },
+            [](LayoutRecord& r) { r.Cell(2, 0).back = CodeValue(BackCode::kFill); },
             "1 cell(s) outside columns 1 to 15 and rows 1 to 12"},
         {"an unknown front code", GameMode::kNormal, "fff", [](LayoutRecord& r) { r.Cell(2, 12).front = 9; },
             "1 unknown cell code(s)"},

@@ -25,8 +25,8 @@ void Make(LayoutTable& table, int index, int32_t mode, int floors, int fronts = 
     record.count = moves;
     for (int n = 0; n < floors + fronts; ++n) {
         LayoutCell& cell = record.Cell(n % LayoutRecord::kColumns, n / LayoutRecord::kColumns);
-        cell.back = n < floors ? BackCode::kFill : BackCode::kClear;
-        cell.front = n < floors ? FrontCode::kNone : FrontCode::kChain;
+        cell.back = CodeValue(n < floors ? BackCode::kFill : BackCode::kClear);
+        cell.front = CodeValue(n < floors ? FrontCode::kNone : FrontCode::kChain);
     }
 }
 

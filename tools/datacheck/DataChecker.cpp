@@ -682,15 +682,15 @@ void DataChecker::CheckLayouts() {
         for (int c = 0; c < LayoutRecord::kColumns; ++c)
             for (int row = 0; row < LayoutRecord::kRows; ++row) {
                 const LayoutCell& cell = r.Cell(c, row);
-                if (!BackCode::IsKnown(cell.back)) Problem(where, "unknown back code " + std::to_string(cell.back));
-                if (!MiddleCode::IsKnown(cell.middle))
+                if (!IsKnownBackCode(cell.back)) Problem(where, "unknown back code " + std::to_string(cell.back));
+                if (!IsKnownMiddleCode(cell.middle))
                     Problem(where, "unknown middle code " + std::to_string(cell.middle));
-                if (!FrontCode::IsKnown(cell.front)) Problem(where, "unknown front code " + std::to_string(cell.front));
-                if (!FrontCode::IsKnown(cell.frontunder))
+                if (!IsKnownFrontCode(cell.front)) Problem(where, "unknown front code " + std::to_string(cell.front));
+                if (!IsKnownFrontCode(cell.frontunder))
                     Problem(where, "unknown front-under code " + std::to_string(cell.frontunder));
-                if (cell.back == BackCode::kFill || cell.back == BackCode::kBlocker) ++goals;
-                if (cell.middle == MiddleCode::kStatuette) ++statues;
-                if (cell.back != BackCode::kNone) ++playable;
+                if (TraitsOf(cell.Back()).goal) ++goals;
+                if (cell.Middle() == MiddleCode::kStatuette) ++statues;
+                if (cell.Back() != BackCode::kNone) ++playable;
             }
         if (!playable) Problem(where, "has no cell");
         if ((r.gamemode == GameMode::kNormal || r.gamemode == GameMode::kMoveCount || r.gamemode == GameMode::kCage) &&

@@ -116,18 +116,17 @@ LayoutContents LayoutContents::Of(const LayoutRecord& record) {
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             const LayoutCell& cell = record.Cell(c, r);
-            contents.unknownCodes += (BackCode::IsKnown(cell.back) ? 0 : 1) +
-                (MiddleCode::IsKnown(cell.middle) ? 0 : 1) + (FrontCode::IsKnown(cell.front) ? 0 : 1) +
-                (FrontCode::IsKnown(cell.frontunder) ? 0 : 1);
-            if (cell.back != BackCode::kNone && (c < kFirstPlayColumn || c > kLastPlayColumn || r < kFirstPlayRow))
+            contents.unknownCodes += (IsKnownBackCode(cell.back) ? 0 : 1) + (IsKnownMiddleCode(cell.middle) ? 0 : 1) +
+                (IsKnownFrontCode(cell.front) ? 0 : 1) + (IsKnownFrontCode(cell.frontunder) ? 0 : 1);
+            if (cell.Back() != BackCode::kNone && (c < kFirstPlayColumn || c > kLastPlayColumn || r < kFirstPlayRow))
                 ++contents.outsidePlayArea;
-            if (cell.back != BackCode::kNone) ++contents.cells;
-            if (cell.back == BackCode::kFill || cell.back == BackCode::kBlocker) ++contents.floorToClear;
-            if (cell.back == BackCode::kCage) ++contents.cages;
-            if (cell.middle == MiddleCode::kRandom && cell.back != BackCode::kNone) ++contents.randomPieces;
-            if (cell.middle == MiddleCode::kStatuette) {
+            if (cell.Back() != BackCode::kNone) ++contents.cells;
+            if (cell.Back() == BackCode::kFill || cell.Back() == BackCode::kBlocker) ++contents.floorToClear;
+            if (cell.Back() == BackCode::kCage) ++contents.cages;
+            if (cell.Middle() == MiddleCode::kRandom && cell.Back() != BackCode::kNone) ++contents.randomPieces;
+            if (cell.Middle() == MiddleCode::kStatuette) {
                 ++contents.statuettes;
-                if (!FrontCode::IsEarth(cell.front)) ++contents.statuettesBare;
+                if (!IsEarth(cell.Front())) ++contents.statuettesBare;
             }
         }
     }

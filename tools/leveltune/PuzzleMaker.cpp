@@ -210,12 +210,12 @@ LayoutRecord PuzzleRecord(const std::vector<std::string>& rows, int32_t firstCol
             const char piece = row[2 * k], front = 2 * k + 1 < row.size() ? row[2 * k + 1] : ' ';
             if (piece == '.') continue;
             LayoutCell& cell = record.Cell(c, r);
-            cell.back = BackCode::kClear;
+            cell.back = CodeValue(BackCode::kClear);
             cell.middle = PuzzlePieceCode(piece);
-            cell.front = front == 'c' ? FrontCode::kChain
-                : front == 'C'        ? FrontCode::kDoubleChain
-                : front == 'g'        ? FrontCode::kGlass
-                                      : FrontCode::kNone;
+            cell.front = CodeValue(front == 'c' ? FrontCode::kChain
+                    : front == 'C'              ? FrontCode::kDoubleChain
+                    : front == 'g'              ? FrontCode::kGlass
+                                                : FrontCode::kNone);
         }
         ++r;
     }

@@ -72,9 +72,9 @@ uint32_t FeaturesOf(const LayoutRecord& record) {
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             const LayoutCell& cell = record.Cell(c, r);
-            if (cell.back == BackCode::kNone) continue;
-            if (cell.back == BackCode::kBlocker) features |= LevelFeature::kDoubleFloor;
-            for (int32_t front : {cell.front, cell.frontunder}) {
+            if (cell.Back() == BackCode::kNone) continue;
+            if (cell.Back() == BackCode::kBlocker) features |= LevelFeature::kDoubleFloor;
+            for (FrontCode front : {cell.Front(), cell.FrontUnder()}) {
                 if (front == FrontCode::kChain) features |= LevelFeature::kChain;
                 if (front == FrontCode::kDoubleChain) features |= LevelFeature::kDoubleChain;
                 if (front == FrontCode::kGlass) features |= LevelFeature::kGlass;
@@ -83,8 +83,7 @@ uint32_t FeaturesOf(const LayoutRecord& record) {
                 if (front == FrontCode::kGoldEarth5 || front == FrontCode::kGoldEarth10)
                     features |= LevelFeature::kGoldEarth;
             }
-            if (cell.middle >= MiddleCode::kSmallBomb && cell.middle <= MiddleCode::kRocketLeft)
-                features |= LevelFeature::kSpecialPiece;
+            if (IsSpecial(KindOfMiddle(cell.Middle()))) features |= LevelFeature::kSpecialPiece;
         }
     }
     return features;

@@ -11,9 +11,9 @@
 int LayoutWork(const LayoutRecord& record) {
     return record.CountCells([&](const LayoutCell& cell) {
         switch (record.gamemode) {
-        case GameMode::kPuzzle: return cell.middle != MiddleCode::kEmpty;
-        case GameMode::kDig: return FrontCode::IsEarth(cell.front) || FrontCode::IsEarth(cell.frontunder);
-        default: return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker;
+        case GameMode::kPuzzle: return cell.Middle() != MiddleCode::kEmpty;
+        case GameMode::kDig: return IsEarth(cell.Front()) || IsEarth(cell.FrontUnder());
+        default: return TraitsOf(cell.Back()).goal;
         }
     });
 }
@@ -22,8 +22,10 @@ namespace {
 
 int Obstacles(const LayoutRecord& record) {
     // Anything over a piece, floors to clear twice, cages and chain locks.
-    return record.CountCells(
-        [](const LayoutCell& cell) { return cell.front != FrontCode::kNone || cell.back >= BackCode::kBlocker; });
+    return record.CountCells([](const LayoutCell& cell) {
+        return cell.Front() != FrontCode::kNone || cell.Back() == BackCode::kBlocker ||
+            cell.Back() == BackCode::kCage || IsChainLock(cell.Back());
+    });
 }
 
 }  // namespace

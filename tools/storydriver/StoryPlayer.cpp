@@ -111,7 +111,7 @@ std::string StoryPlayer::Progress(int shown) const {
         std::string where;
         for (int c = 0; c < Board::kColumns; ++c)
             for (int r = 0; r < Board::kRows; ++r) {
-                const int32_t back = board->Rules().Cell(c, r).back;
+                const BackCode back = board->Rules().Cell(c, r).back;
                 if (back != BackCode::kFill && back != BackCode::kBlocker) continue;
                 if (++floors <= 3) where += " (" + std::to_string(c) + ", " + std::to_string(r) + ")";
             }

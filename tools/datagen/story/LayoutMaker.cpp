@@ -140,7 +140,7 @@ bool InShape(int shape, int c, int r) {
 // restart) cover row 12: a player could not press the pieces there, so challenges end at row 11.
 int LastRow(int mode) { return mode == GameMode::kNormal ? 12 : 11; }
 
-void Fill(BoardLayout& layout, int shape, int back, int lastRow) {
+void Fill(BoardLayout& layout, int shape, BackCode back, int lastRow) {
     for (int c = 1; c <= 15; ++c)
         for (int r = 1; r <= lastRow; ++r)
             if (InShape(shape, c, r)) layout.At(c, r).back = back;
@@ -178,7 +178,7 @@ void TrimUnmatchable(BoardLayout& layout) {
 // A goal tile that cages and chain locks cut off from every line of three could never be cleared: it
 // becomes plain floor.
 void ClearUnreachableGoals(BoardLayout& layout) {
-    auto open = [&](int c, int r) { return Playable(layout, c, r) && !BackCode::IsClosed(layout.At(c, r).back); };
+    auto open = [&](int c, int r) { return Playable(layout, c, r) && !IsClosed(layout.At(c, r).back); };
     auto run = [&](int c, int r, int dc, int dr) {
         int n = 1;
         for (int k = 1; open(c + k * dc, r + k * dr); ++k) ++n;
@@ -194,7 +194,7 @@ void ClearUnreachableGoals(BoardLayout& layout) {
         }
 }
 
-int CountBack(const BoardLayout& layout, int back) {
+int CountBack(const BoardLayout& layout, BackCode back) {
     int n = 0;
     for (int c = 0; c < BoardLayout::kColumns; ++c)
         for (int r = 0; r < BoardLayout::kRows; ++r) n += layout.At(c, r).back == back ? 1 : 0;
@@ -243,7 +243,7 @@ void Obstacles(BoardLayout& layout, Rng& rng, unsigned kinds, double share) {
     for (int c = 1; c <= 15; ++c)
         for (int r = 1; r <= 12; ++r) {
             BoardCell& cell = layout.At(c, r);
-            if (!Playable(layout, c, r) || !BackCode::IsFloor(cell.back) || cell.front != FrontCode::kNone ||
+            if (!Playable(layout, c, r) || !IsFloor(cell.back) || cell.front != FrontCode::kNone ||
                 cell.middle != MiddleCode::kRandom || !rng.Chance(share))
                 continue;
             switch (pool[static_cast<size_t>(rng.Int(0, static_cast<int>(pool.size()) - 1))]) {
@@ -261,7 +261,7 @@ void Obstacles(BoardLayout& layout, Rng& rng, unsigned kinds, double share) {
 
 void Specials(BoardLayout& layout, Rng& rng, int count) {
     // Small bomb, colour spell, large bomb and the four rockets in turn.
-    static constexpr int32_t kSpecials[] = {MiddleCode::kSmallBomb, MiddleCode::kRocketRight, MiddleCode::kLargeBomb,
+    static constexpr MiddleCode kSpecials[] = {MiddleCode::kSmallBomb, MiddleCode::kRocketRight, MiddleCode::kLargeBomb,
         MiddleCode::kRocketUp, MiddleCode::kColourSpell, MiddleCode::kRocketLeft, MiddleCode::kRocketDown};
     for (int placed = 0, tries = 0; placed < count && tries < 400; ++tries) {
         const int c = rng.Int(2, 14), r = rng.Int(3, 11);
@@ -292,8 +292,7 @@ void Earth(BoardLayout& layout, Rng& rng, int rows) {
 void Statuettes(BoardLayout& layout, Rng& rng, int count, int depth) {
     auto earthAbove = [&](int c, int r) {
         int n = 0;
-        while (r - 1 - n >= 1 && Playable(layout, c, r - 1 - n) && FrontCode::IsEarth(layout.At(c, r - 1 - n).front))
-            ++n;
+        while (r - 1 - n >= 1 && Playable(layout, c, r - 1 - n) && IsEarth(layout.At(c, r - 1 - n).front)) ++n;
         return n;
     };
     std::vector<std::pair<int, int>> spots;
@@ -308,8 +307,7 @@ void Statuettes(BoardLayout& layout, Rng& rng, int count, int depth) {
                 const BoardCell& cell = layout.At(c, r);
                 const int above = earthAbove(c, r);
                 const bool underPieces = Playable(layout, c, r - 1 - above);
-                if (Playable(layout, c, r) && FrontCode::IsEarth(cell.front) && above >= wanted &&
-                    (underPieces || !needPieces))
+                if (Playable(layout, c, r) && IsEarth(cell.front) && above >= wanted && (underPieces || !needPieces))
                     spots.emplace_back(c, r);
             }
     }
@@ -353,7 +351,7 @@ void Puzzle(BoardLayout& layout, int board) {
             if (piece == '.' || c < 1 || c > 15 || r < 1) continue;
             BoardCell& cell = layout.At(c, r);
             cell.back = BackCode::kClear;
-            cell.middle = PuzzlePieceCode(piece);
+            cell.middle = static_cast<MiddleCode>(PuzzlePieceCode(piece));
             cell.front = front == 'c' ? FrontCode::kChain : front == 'C' ? FrontCode::kDoubleChain : FrontCode::kNone;
         }
     }
@@ -378,7 +376,7 @@ void Cages(BoardLayout& layout, Rng& rng, int count) {
             const int c = rng.Int(3, 13), r = rng.Int(3, 10);
             const bool upright = placed % 3 == 2;
             if (!fits(c, r, upright, roomy)) continue;
-            const int lock = upright ? BackCode::kChainLockV : BackCode::kChainLockH;
+            const BackCode lock = upright ? BackCode::kChainLockV : BackCode::kChainLockH;
             const int dc = upright ? 0 : 1, dr = upright ? 1 : 0;
             layout.At(c, r) = {BackCode::kCage, MiddleCode::kRandom, FrontCode::kNone, FrontCode::kNone};
             layout.At(c - dc, r - dr) = {lock, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
@@ -620,15 +618,16 @@ std::string LayoutsXml() {
             for (int c = 0; c < BoardLayout::kColumns; ++c) {
                 const BoardCell& cell = layout.At(c, r);
                 xml += "<c>";
-                if (cell.back != BackCode::kNone) xml += "<back>" + std::to_string(cell.back) + "</back>";
+                if (cell.back != BackCode::kNone) xml += "<back>" + std::to_string(CodeValue(cell.back)) + "</back>";
                 // A cell without floor holds no piece: a missing middle would mean a random one.
-                const int middle = cell.back == BackCode::kNone && cell.middle == MiddleCode::kRandom
+                const MiddleCode middle = cell.back == BackCode::kNone && cell.middle == MiddleCode::kRandom
                     ? MiddleCode::kEmpty
                     : cell.middle;
-                if (middle != MiddleCode::kRandom) xml += "<middle>" + std::to_string(middle) + "</middle>";
-                if (cell.front != FrontCode::kNone) xml += "<front>" + std::to_string(cell.front) + "</front>";
+                if (middle != MiddleCode::kRandom) xml += "<middle>" + std::to_string(CodeValue(middle)) + "</middle>";
+                if (cell.front != FrontCode::kNone)
+                    xml += "<front>" + std::to_string(CodeValue(cell.front)) + "</front>";
                 if (cell.frontunder != FrontCode::kNone)
-                    xml += "<frontunder>" + std::to_string(cell.frontunder) + "</frontunder>";
+                    xml += "<frontunder>" + std::to_string(CodeValue(cell.frontunder)) + "</frontunder>";
                 xml += "</c>";
             }
             xml += "</r>\n";

@@ -8,11 +8,14 @@
 #include <array>
 #include <string>
 
-#include "board/rules/BoardCodes.h"
+#include "board/rules/ObstacleTraits.h"
 
 // The four layers of one cell (the codes of board/rules/BoardCodes.h).
 struct BoardCell {
-    int back = BackCode::kNone, middle = MiddleCode::kRandom, front = FrontCode::kNone, frontunder = FrontCode::kNone;
+    BackCode back = BackCode::kNone;
+    MiddleCode middle = MiddleCode::kRandom;
+    FrontCode front = FrontCode::kNone;
+    FrontCode frontunder = FrontCode::kNone;
 };
 
 struct BoardLayout {
