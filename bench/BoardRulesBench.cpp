@@ -23,7 +23,7 @@ constexpr float kFrameMs = 1000.0f / 60.0f;
 std::unique_ptr<LayoutRecord> FullLayout() {
     auto layout = std::make_unique<LayoutRecord>();
     std::memset(layout.get(), 0, sizeof(LayoutRecord));
-    layout->gamemode = GameMode::kNormal;
+    layout->gamemode = CodeValue(GameMode::kNormal);
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             LayoutCell& cell = layout->Cell(c, r);

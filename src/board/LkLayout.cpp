@@ -87,12 +87,14 @@ bool LkLayout::SetUpLayout(LkScene* targetScene, const LayoutTable& table, int32
     if (!record) return false;
     const int32_t moves = record->count > 0 ? record->count : kDefaultMoves;
     const float total = record->totaltime > 0 ? static_cast<float>(record->totaltime) : kDefaultTotalTimeMs;
-    SetUp(targetScene, record, gameMode >= 0 ? gameMode : record->gamemode, index, moves, total);
+    // A mode outside the list plays as the normal game.
+    SetUp(targetScene, record, GameModeOr(gameMode >= 0 ? gameMode : record->gamemode, GameMode::kNormal), index, moves,
+        total);
     return true;
 }
 
-void LkLayout::SetUp(LkScene* targetScene, const LayoutRecord* record, int32_t gameMode, int32_t index, int32_t moves,
-    float totalTimeMs) {
+void LkLayout::SetUp(LkScene* targetScene, const LayoutRecord* record, ::GameMode gameMode, int32_t index,
+    int32_t moves, float totalTimeMs) {
     ForgetElements();
     scene = targetScene;
     layoutIndex = index;

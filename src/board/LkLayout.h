@@ -42,7 +42,7 @@ public:
     // Builds the level in the scene's current level from a layout record. The caller has applied the
     // defaults (see SetUpLayout). Level elements the board made for an earlier level are forgotten, not
     // deleted: they went with their level.
-    void SetUp(LkScene* scene, const LayoutRecord* record, int32_t gameMode, int32_t layoutIndex, int32_t moves,
+    void SetUp(LkScene* scene, const LayoutRecord* record, ::GameMode gameMode, int32_t layoutIndex, int32_t moves,
         float totalTimeMs);
     // The same from the layout table, with the defaults: 80 moves and 600000 ms when the record gives
     // none, the record's own game mode when gameMode is negative. False (nothing built) for an index
@@ -75,7 +75,7 @@ public:
     bool PuzzleFailed() const { return rules.PuzzleFailed(); }
     bool NoMoreMoves() const { return rules.NoMoreMoves(); }
     bool Stable() const { return rules.Stable(); }
-    int32_t GameMode() const { return rules.GameModeValue(); }
+    ::GameMode GameMode() const { return rules.GameModeValue(); }
     int32_t MovesLeft() const { return rules.MovesLeft(); }
     int32_t StatuettesLeft() const { return rules.StatuettesLeft(); }
     bool IsSetUp() const { return scene != nullptr; }

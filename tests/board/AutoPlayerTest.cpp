@@ -11,7 +11,7 @@
 // The auto-player plays a normal board through the mouse for 200 moves: every move goes through the
 // pieces' pictures, and the board keeps its pictures in step with its cells all the way.
 TEST_F(BoardViewTest, AutoPlayerPlaysTwoHundredMovesOfANormalBoard) {
-    const int layout = LayoutOfMode(0);
+    const int layout = LayoutOfMode(GameMode::kNormal);
     ASSERT_GE(layout, 0);
     BoardScreen::Settings settings;
     settings.layout = layout;

@@ -257,7 +257,7 @@ TEST(BoardMoveFinder, GoalComesBeforeScore) {
     struct Case {
         const char* what;
         Picture picture;
-        int32_t gameMode;
+        GameMode gameMode;
         int column, row, toColumn, toRow;  // the goal's move
         bool outscored = true;             // another move scores more
     };
@@ -294,7 +294,7 @@ TEST(BoardHints, OnAGoalBoardTheHintPointsAtTheGoalsMove) {
     struct Case {
         const char* what;
         Picture picture;
-        int32_t gameMode;
+        GameMode gameMode;
         int column, row, direction;  // the goal's move: this piece, its partner on that side
     };
     const Case cases[] = {
@@ -348,7 +348,7 @@ TEST(BoardMoveFinder, SpecialsAreKeptForWhenTheyHelpTheGoal) {
     struct Case {
         const char* what;
         Picture picture;
-        int32_t gameMode;
+        GameMode gameMode;
         bool special;
     };
     const Case cases[] = {

@@ -72,7 +72,7 @@ Picture Layer(const Board& board, int column, int row, int width, int height, F 
 std::unique_ptr<LayoutRecord> MakeLayout(const Picture& picture, const PictureOptions& options) {
     auto layout = std::make_unique<LayoutRecord>();
     std::memset(layout.get(), 0, sizeof(LayoutRecord));
-    layout->gamemode = options.gameMode;
+    layout->gamemode = CodeValue(options.gameMode);
     for (size_t y = 0; y < picture.size(); ++y) {
         const std::vector<std::string> groups = Groups(picture[y]);
         if (groups.empty()) continue;

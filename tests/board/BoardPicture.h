@@ -30,7 +30,7 @@ constexpr PieceKind kC1 = PieceKind::kColour1, kC2 = PieceKind::kColour2, kC3 = 
 struct PictureOptions {
     int column = 0;
     int row = 0;
-    int32_t gameMode = GameMode::kNormal;
+    GameMode gameMode = GameMode::kNormal;
     int32_t layoutIndex = 0;
     uint32_t seed = 1;
     int32_t moves = 80;

@@ -31,7 +31,7 @@ TEST(BoardPlay, GeneratedLayoutsOfEveryModePlayWithoutFaults) {
         const LayoutRecord& layout = layouts[index];
         auto board = std::make_unique<Board>();
         board->Random().Seed(static_cast<uint32_t>(index) + 1);
-        board->SetUp(&layout, layout.gamemode, index, layout.count ? layout.count : 80, 600000.0f);
+        board->SetUp(&layout, layout.Mode(), index, layout.count ? layout.count : 80, 600000.0f);
         EXPECT_EQ(board->UnknownCodeCount(), 0) << index;
         ExpectConsistent(*board, index);
         int moves = 0;

@@ -127,12 +127,12 @@ TEST(BoardFalling, RefillNeverUsesRowZeroOrTheBorderColumns) {
 }
 
 TEST(BoardFalling, CagesAndChainLocksSpawnButPuzzleModeDoesNot) {
-    for (int32_t mode : {GameMode::kNormal, GameMode::kPuzzle}) {
+    for (GameMode mode : {GameMode::kNormal, GameMode::kPuzzle}) {
         auto board = MakeBoard({"... ... _k-", "... ... ###"}, {.gameMode = mode});
         Step(*board, 100);
         const bool expectPieces = mode != GameMode::kPuzzle;
-        EXPECT_EQ(!board->Cell(1, 1).Empty(), expectPieces) << mode;
-        EXPECT_EQ(!board->Cell(2, 1).Empty(), expectPieces) << mode;
+        EXPECT_EQ(!board->Cell(1, 1).Empty(), expectPieces) << CodeValue(mode);
+        EXPECT_EQ(!board->Cell(2, 1).Empty(), expectPieces) << CodeValue(mode);
     }
 }
 

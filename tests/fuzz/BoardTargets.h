@@ -78,7 +78,7 @@ inline void BoardRules(const uint8_t* data, size_t size) {
     }
     auto board = std::make_unique<Board>();
     board->Random().Seed(in.Next());
-    board->SetUp(record.get(), record->gamemode, 0, record->count ? record->count : 80,
+    board->SetUp(record.get(), record->Mode(), 0, record->count ? record->count : 80,
         record->totaltime ? static_cast<float>(record->totaltime) : 600000.0f);
     CheckDrawable(*board);
 

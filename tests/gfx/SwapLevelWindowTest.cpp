@@ -30,7 +30,7 @@ namespace {
 // Outside the normal mode the board sits lower and its last row lies behind the HUD panels at the bottom
 // of the screen, where no piece can be pressed: a layout that uses that row (and leaves the top one
 // free) is moved up a row, the same level one row higher.
-void LiftAboveTheHud(LayoutRecord& record, int32_t mode) {
+void LiftAboveTheHud(LayoutRecord& record, GameMode mode) {
     const int last = LayoutRecord::kRows - 1;
     bool lastUsed = false, topFree = true;
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
@@ -87,10 +87,11 @@ TEST(SwapLevelWindow, AFreshPlayerWinsALevelOfEveryModeToItsRecapAndTheMap) {
         GameApp* app = TheGame();
         app->BeginRun();
         ASSERT_TRUE(app->PassAllowed());
-        for (int32_t mode = GameMode::kNormal; mode <= GameMode::kCage; ++mode) {
-            SCOPED_TRACE("game mode " + std::to_string(mode));
+        for (GameMode mode : kGameModes) {
+            const int32_t number = CodeValue(mode);
+            SCOPED_TRACE("game mode " + std::to_string(number));
             gOptions = CommandLineOptions{};
-            gOptions.gameMode = mode;
+            gOptions.gameMode = number;
             gOptions.layout = PickLayout(app->Layouts(), mode, LayoutPick::Quickest);
             ASSERT_GE(gOptions.layout, 0);
             LiftAboveTheHud(*app->Layouts().Record(gOptions.layout), mode);
@@ -99,13 +100,13 @@ TEST(SwapLevelWindow, AFreshPlayerWinsALevelOfEveryModeToItsRecapAndTheMap) {
             anna.SetName("Anna");
             anna.timedMode = 0;
             anna.showTutorials = 0;
-            anna.storyLevel = LevelOnScreen(*app, kSceneSwapFirst + mode);
+            anna.storyLevel = LevelOnScreen(*app, kSceneSwapFirst + number);
             ASSERT_GE(anna.storyLevel, 0);
             const int32_t storyBefore = anna.storyLevel;
             const std::string midGame =
-                SERAVIN_BINARY_DIR "/tests/swap-window-mode" + std::to_string(mode) + "-play.png";
+                SERAVIN_BINARY_DIR "/tests/swap-window-mode" + std::to_string(number) + "-play.png";
             const std::string atRecap =
-                SERAVIN_BINARY_DIR "/tests/swap-window-mode" + std::to_string(mode) + "-recap.png";
+                SERAVIN_BINARY_DIR "/tests/swap-window-mode" + std::to_string(number) + "-recap.png";
             for (const std::string& shot : {midGame, atRecap}) std::filesystem::remove(shot);
 
             app->Board()->Rules().Random().Seed(5);

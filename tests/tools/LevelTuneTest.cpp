@@ -30,10 +30,10 @@ namespace {
 // A layout from rows of characters laid at the left of the board down to row 11, where a challenge
 // board ends (rows top to bottom, from column 1), or down to lastRow: a digit is a piece of that colour
 // on cleared floor, 'f' a random piece on floor to clear, '.' no cell. Everything else has no cell.
-LayoutRecord Layout(int32_t gameMode, int32_t totalTimeMs, std::initializer_list<const char*> rows, int lastRow = 11) {
+LayoutRecord Layout(GameMode gameMode, int32_t totalTimeMs, std::initializer_list<const char*> rows, int lastRow = 11) {
     LayoutRecord record;
     std::memset(&record, 0, sizeof record);
-    record.gamemode = gameMode;
+    record.gamemode = CodeValue(gameMode);
     record.totaltime = totalTimeMs;
     int r = lastRow + 1 - static_cast<int>(rows.size());
     for (const char* row : rows) {
@@ -181,7 +181,7 @@ TEST(LevelTuneCriteria, LayoutsThatLeaveNothingToDoOrBreakTheBoardFail) {
     // Each a bottom row of three cells ("fff": floor to clear, "123": cleared floor), then one change.
     struct Case {
         const char* name;
-        int32_t mode;
+        GameMode mode;
         const char* row;
         void (*change)(LayoutRecord&);
         const char* failure;

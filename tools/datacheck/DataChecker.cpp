@@ -674,7 +674,8 @@ void DataChecker::CheckLayouts() {
     for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
         const LayoutRecord& r = *table.Record(i);
         const std::string where = std::string(file) + " layout " + std::to_string(i);
-        if (r.gamemode < GameMode::kNormal || r.gamemode > GameMode::kCage) {
+        GameMode mode = GameMode::kNormal;
+        if (!ToGameMode(r.gamemode, mode)) {
             Problem(where, "unknown game mode " + std::to_string(r.gamemode));
             continue;
         }
@@ -693,10 +694,9 @@ void DataChecker::CheckLayouts() {
                 if (cell.Back() != BackCode::kNone) ++playable;
             }
         if (!playable) Problem(where, "has no cell");
-        if ((r.gamemode == GameMode::kNormal || r.gamemode == GameMode::kMoveCount || r.gamemode == GameMode::kCage) &&
-            !goals)
+        if ((mode == GameMode::kNormal || mode == GameMode::kMoveCount || mode == GameMode::kCage) && !goals)
             Problem(where, "has nothing to clear, so it is won at once");
-        if (r.gamemode == GameMode::kDig && !statues) Problem(where, "is a dig board without a statue");
+        if (mode == GameMode::kDig && !statues) Problem(where, "is a dig board without a statue");
     }
 }
 

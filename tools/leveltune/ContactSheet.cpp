@@ -117,10 +117,10 @@ bool WriteContactSheet(const std::string& path, const LayoutTable& layouts, cons
             cairo_stroke(cr);
         }
         DrawLayout(cr, record, x, y);
-        SetSource(cr, ModeColour(record.gamemode));
+        SetSource(cr, ModeColour(record.Mode()));
         cairo_rectangle(cr, x, y + kBoardHeight + 3, 10, 10);
         cairo_fill(cr);
-        const std::string label = std::to_string(i) + " " + GameModeName(record.gamemode);
+        const std::string label = std::to_string(i) + " " + GameModeName(record.Mode());
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
         cairo_move_to(cr, x + 14, y + kBoardHeight + 12);
         cairo_show_text(cr, label.c_str());

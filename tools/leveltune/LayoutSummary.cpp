@@ -137,7 +137,7 @@ namespace {
 
 void Flag(LayoutSummary& summary, const Criteria& criteria) {
     std::vector<std::string>& flags = summary.flags;
-    const int32_t mode = summary.allowance.gameMode;
+    const GameMode mode = summary.allowance.gameMode;
     if (mode == GameMode::kDig && summary.timed.wins > 0 &&
         (summary.timed.medianMoves < criteria.digMinMoves || summary.timed.medianMoves > criteria.digMaxMoves))
         flags.push_back(
@@ -162,7 +162,7 @@ void Judge(LayoutSummary& summary, const Criteria& criteria) {
     std::vector<std::string>& failures = summary.failures;
     failures.clear();
     summary.flags.clear();
-    const int32_t mode = summary.allowance.gameMode;
+    const GameMode mode = summary.allowance.gameMode;
     const LayoutContents& contents = summary.contents;
     if (contents.unknownCodes > 0) failures.push_back(Format("%.0f unknown cell code(s)", contents.unknownCodes));
     if (contents.outsidePlayArea > 0)
@@ -184,7 +184,7 @@ void Judge(LayoutSummary& summary, const Criteria& criteria) {
         if (contents.randomPieces > 0)
             failures.push_back(Format("%.0f random piece(s) in a puzzle", contents.randomPieces));
         break;
-    default: failures.push_back(Format("game mode %.0f has no goal", mode)); break;
+    default: failures.push_back(Format("game mode %.0f has no goal", static_cast<double>(CodeValue(mode)))); break;
     }
     if (summary.puzzle) {
         if (!summary.proof.solved) {

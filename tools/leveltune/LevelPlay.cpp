@@ -37,7 +37,7 @@ private:
 
 LevelAllowance LevelAllowance::Of(const LayoutRecord& record) {
     LevelAllowance allowance;
-    allowance.gameMode = record.gamemode;
+    allowance.gameMode = record.Mode();
     allowance.moves = record.count > 0 ? record.count : LkLayout::kDefaultMoves;
     allowance.totalTimeMs = record.totaltime > 0 ? static_cast<float>(record.totaltime) : LkLayout::kDefaultTotalTimeMs;
     return allowance;

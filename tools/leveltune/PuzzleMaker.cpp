@@ -200,7 +200,7 @@ constexpr int32_t kPuzzleTimeMs = 240000;
 LayoutRecord PuzzleRecord(const std::vector<std::string>& rows, int32_t firstColumn, int32_t totalTimeMs) {
     LayoutRecord record;
     std::memset(&record, 0, sizeof record);
-    record.gamemode = GameMode::kPuzzle;
+    record.gamemode = CodeValue(GameMode::kPuzzle);
     record.totaltime = totalTimeMs;
     int r = kLastRow + 1 - static_cast<int>(rows.size());
     for (const std::string& row : rows) {

@@ -38,7 +38,7 @@ std::string TutorialLevels(const StoryEconomy& story, const LayoutTable& layouts
             text += "not a match-3 level;";
             continue;
         }
-        std::string shows = record->gamemode == GameMode::kNormal ? "normal" : "a challenge, not a normal level";
+        std::string shows = record->Mode() == GameMode::kNormal ? "normal" : "a challenge, not a normal level";
         if (tutorial.entry == 3) {
             char made[48];
             std::snprintf(made, sizeof made, ", %.1f specials made a play", level->summary->timed.meanSpecials);
@@ -62,7 +62,7 @@ const char* LevelFeature::Name(int bit) {
 
 uint32_t FeaturesOf(const LayoutRecord& record) {
     uint32_t features = 0;
-    switch (record.gamemode) {
+    switch (record.Mode()) {
     case GameMode::kPuzzle: features |= LevelFeature::kPuzzle; break;
     case GameMode::kDig: features |= LevelFeature::kDig; break;
     case GameMode::kMoveCount: features |= LevelFeature::kMoveCount; break;

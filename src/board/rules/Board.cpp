@@ -107,7 +107,7 @@ void Board::Reset() {
     }
 }
 
-void Board::SetUp(const LayoutRecord* layout, int32_t mode, int32_t index, int32_t moves, float totalTimeMs) {
+void Board::SetUp(const LayoutRecord* layout, GameMode mode, int32_t index, int32_t moves, float totalTimeMs) {
     totalTime = totalTimeMs;
     gameMode = mode;
     movesLeft = moves;

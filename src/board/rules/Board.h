@@ -54,7 +54,7 @@ public:
     // Builds the level from a record (null: an empty board). The caller has applied the defaults (80 moves,
     // 600000 ms, a game mode from the command line). Events: PictureCreated for every piece; the view
     // builds the layers (back, front, variants, earth edges) from the cells afterwards.
-    void SetUp(const LayoutRecord* record, int32_t gameMode, int32_t layoutIndex, int32_t moves, float totalTimeMs);
+    void SetUp(const LayoutRecord* record, GameMode gameMode, int32_t layoutIndex, int32_t moves, float totalTimeMs);
 
     // One frame.
     void Update(float dtMs);
@@ -86,7 +86,7 @@ public:
     float AppearDelay(int column, int row) const;
 
     // State the view and the swap screen read.
-    int32_t GameModeValue() const { return gameMode; }
+    GameMode GameModeValue() const { return gameMode; }
     int32_t MovesLeft() const { return movesLeft; }
     int32_t StatuettesLeft() const { return statuettesLeft; }
     float TotalTimeMs() const { return totalTime; }
@@ -239,7 +239,7 @@ private:
     BoardClock* clock = nullptr;
     const LayoutRecord* record = nullptr;
 
-    int32_t gameMode = 0;
+    GameMode gameMode = GameMode::kNormal;
     int32_t layoutIndex = 0;
     int32_t movesLeft = 0;
     float totalTime = 0.0f;

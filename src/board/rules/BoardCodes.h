@@ -195,13 +195,27 @@ enum class PieceAnimation : int32_t {
 };
 
 // Game modes of a layout.
-namespace GameMode {
-constexpr int32_t kNormal = 0;
-constexpr int32_t kPuzzle = 1;
-constexpr int32_t kDig = 2;
-constexpr int32_t kMoveCount = 3;
-constexpr int32_t kCage = 4;
-}  // namespace GameMode
+enum class GameMode : int32_t {
+    kNormal = 0,
+    kPuzzle = 1,
+    kDig = 2,
+    kMoveCount = 3,
+    kCage = 4,
+};
+constexpr int kGameModeCount = 5;
+inline constexpr GameMode kGameModes[kGameModeCount] = {
+    GameMode::kNormal, GameMode::kPuzzle, GameMode::kDig, GameMode::kMoveCount, GameMode::kCage};
+constexpr bool ToGameMode(int32_t value, GameMode& mode) {
+    if (value < 0 || value >= kGameModeCount) return false;
+    mode = static_cast<GameMode>(value);
+    return true;
+}
+// The mode of a stored or given value; anything outside the list plays as the normal game.
+constexpr GameMode GameModeOr(int32_t value, GameMode fallback) {
+    GameMode mode = fallback;
+    ToGameMode(value, mode);
+    return mode;
+}
 
 // Flags an explosion returns (a set of bits, hence plain constants).
 namespace HitFlag {

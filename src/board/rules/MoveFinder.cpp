@@ -72,7 +72,7 @@ void ComputeDistances(GoalMap& map) {
 }
 
 void BuildGoalMap(const Board& board, GoalMap& map) {
-    const int32_t mode = board.GameModeValue();
+    const GameMode mode = board.GameModeValue();
     const bool floors = mode == GameMode::kNormal || mode == GameMode::kMoveCount || mode == GameMode::kCage;
     if (!floors && mode != GameMode::kDig) return;
     int statuetteColumns[Board::kColumns * Board::kRows];
@@ -338,7 +338,7 @@ bool Evaluate(const Board& board, const GoalMap& goals, int ac, int ar, int bc, 
     if (move.removed == 0) return false;
     const bool doubled = move.removed >= 4;
     move.scoreEstimate = (atA.points + atB.points) * (doubled ? BoardScoring::kDoubledFactor : 1);
-    const int32_t mode = board.GameModeValue();
+    const GameMode mode = board.GameModeValue();
     if (mode == GameMode::kNormal || mode == GameMode::kMoveCount)
         move.specialsMade = (atA.special ? 1 : 0) + (atB.special ? 1 : 0);
     if (goals.any) move.goalValue = tally.Value() + kSpecialMadeValue * move.specialsMade;
@@ -400,7 +400,7 @@ bool ChooseGreedyMove(const Board& board, BoardMove& move, const bool (*pressabl
     BoardMove moves[kMaxBoardMoves];
     const int count = FindBoardMoves(board, moves, kMaxBoardMoves);
     if (count == 0) return false;
-    const int32_t mode = board.GameModeValue();
+    const GameMode mode = board.GameModeValue();
     const bool goals =
         mode == GameMode::kNormal || mode == GameMode::kDig || mode == GameMode::kMoveCount || mode == GameMode::kCage;
     auto usable = [&](const BoardMove& m) {

@@ -138,7 +138,7 @@ bool InShape(int shape, int c, int r) {
 
 // A challenge board stands lower on the screen, where the buttons of the bottom panels (menu, skip,
 // restart) cover row 12: a player could not press the pieces there, so challenges end at row 11.
-int LastRow(int mode) { return mode == GameMode::kNormal ? 12 : 11; }
+int LastRow(GameMode mode) { return mode == GameMode::kNormal ? 12 : 11; }
 
 void Fill(BoardLayout& layout, int shape, BackCode back, int lastRow) {
     for (int c = 1; c <= 15; ++c)
@@ -211,7 +211,8 @@ enum Obstacle : unsigned {
 };
 
 struct Plan {
-    int mode = GameMode::kNormal;
+    bool story = true;  // a board of the story (the others are planned by FreePlan)
+    GameMode mode = GameMode::kNormal;
     int shape = kSmallBox;
     double blockers = 0.0;   // share of goal tiles that take two hits
     unsigned obstacles = 0;  // Obstacle bits
@@ -429,7 +430,7 @@ Plan StoryPlan(int index) {
     case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 4; p.statuettes = 4; p.statuetteDepth = 2; p.seconds = 180; break;  // breather
     case 46: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 4; p.blockers = 0.2; p.obstacles = kChains; p.obstacleShare = 0.08; p.seconds = 360; break;
     case 47: p.shape = kHexagon; p.blockers = 0.3; p.obstacles = kChains | kDoubleChains | kGlass | kPlanks; p.obstacleShare = 0.14; p.specials = 4; p.seconds = 270; break;
-    default: p.mode = -1; break;  // not a story board
+    default: p.story = false; break;
     }
     // clang-format on
     return p;
@@ -440,10 +441,10 @@ Plan StoryPlan(int index) {
 // the story (the numbers of its picture levels) a free board is a normal one.
 constexpr int kStoryBoards = 48;
 
-int FreeMode(int index) {
+GameMode FreeMode(int index) {
     if (index < kStoryBoards) return GameMode::kNormal;
     static const char* const kChapters[] = {"NTNMNPNDNTNC", "NDNTNCNPNTNM", "NCNTNMNDNPNT"};
-    static const int kThemes[] = {GameMode::kDig, GameMode::kMoveCount, GameMode::kCage};
+    static const GameMode kThemes[] = {GameMode::kDig, GameMode::kMoveCount, GameMode::kCage};
     const int chapter = (index - kStoryBoards) / 12, place = (index - kStoryBoards) % 12;
     switch (kChapters[chapter % 3][place]) {
     case 'T': return kThemes[(chapter / 3 + chapter) % 3];
@@ -461,7 +462,7 @@ constexpr int kStoryPuzzleBoards[] = {1, 3, 6, 14};
 
 int FreePuzzleBoard(int index) {
     int ordinal = 0;
-    for (int i = 0; i < index; ++i) ordinal += StoryPlan(i).mode < 0 && FreeMode(i) == GameMode::kPuzzle ? 1 : 0;
+    for (int i = 0; i < index; ++i) ordinal += !StoryPlan(i).story && FreeMode(i) == GameMode::kPuzzle ? 1 : 0;
     std::vector<int> boards;
     for (int b = 0; b < kPuzzleBoardCount; ++b)
         if (std::find(std::begin(kStoryPuzzleBoards), std::end(kStoryPuzzleBoards), b) == std::end(kStoryPuzzleBoards))
@@ -473,6 +474,7 @@ int FreePuzzleBoard(int index) {
 // obstacles drawn from the board's own seed.
 Plan FreePlan(int index, Rng& rng) {
     Plan p;
+    p.story = false;
     p.mode = FreeMode(index);
     // 0 at the end of the story, 1 at the last board: the boards after the story get harder as they go.
     const double t = std::clamp((index - kStoryBoards) / double(kLayoutCount - 1 - kStoryBoards), 0.0, 1.0);
@@ -596,7 +598,7 @@ const MeasuredAllowance kMeasuredAllowances[] = {
 BoardLayout MakeLayout(int index) {
     Rng rng = Rng::ForName("layout" + std::to_string(index));
     Plan plan = StoryPlan(index);
-    if (plan.mode < 0) plan = FreePlan(index, rng);
+    if (!plan.story) plan = FreePlan(index, rng);
     BoardLayout layout = Build(plan, rng);
     // Played allowances replace the estimate from the board's work.
     for (const MeasuredAllowance& measured : kMeasuredAllowances) {
@@ -611,8 +613,9 @@ std::string LayoutsXml() {
     std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<layouts>\n";
     for (int i = 0; i < kLayoutCount; ++i) {
         const BoardLayout layout = MakeLayout(i);
-        xml += "<layout width=\"17\" height=\"13\" gamemode=\"" + std::to_string(layout.gamemode) + "\" count=\"" +
-            std::to_string(layout.count) + "\" totaltime=\"" + std::to_string(layout.totaltime) + "\"><rows>\n";
+        xml += "<layout width=\"17\" height=\"13\" gamemode=\"" + std::to_string(CodeValue(layout.gamemode)) +
+            "\" count=\"" + std::to_string(layout.count) + "\" totaltime=\"" + std::to_string(layout.totaltime) +
+            "\"><rows>\n";
         for (int r = 0; r < BoardLayout::kRows; ++r) {
             xml += "<r>";
             for (int c = 0; c < BoardLayout::kColumns; ++c) {

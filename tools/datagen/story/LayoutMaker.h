@@ -20,7 +20,7 @@ struct BoardCell {
 
 struct BoardLayout {
     static constexpr int kColumns = 17, kRows = 13;
-    int gamemode = 0;
+    GameMode gamemode = GameMode::kNormal;
     int count = 0;                                               // moves (mode 3), 0 for the game's default
     int totaltime = 0;                                           // seconds
     std::array<std::array<BoardCell, kRows>, kColumns> cells{};  // [column][row], row 0 at the top
