@@ -150,21 +150,21 @@ void LkLayout::RequestTutorials() {
             // The very first board shows its hint at once, until the player has made a match.
             if (player->matchCount == 0) {
                 if (!rules.Hint().shown) rules.ShowHint();
-                host->RequestTutorial(1, kStoryDelayMs);
+                host->RequestTutorial(TutorialBit::kMatches, kStoryDelayMs);
             }
             break;
-        case 2: host->RequestTutorial(8, kStoryDelayMs); break;
-        case 3: host->RequestTutorial(4, kStoryDelayMs); break;
-        case 7: host->RequestTutorial(256, kStoryDelayMs); break;
+        case 2: host->RequestTutorial(TutorialBit::kCoins, kStoryDelayMs); break;
+        case 3: host->RequestTutorial(TutorialBit::kSpecialPieces, kStoryDelayMs); break;
+        case 7: host->RequestTutorial(TutorialBit::kEarth, kStoryDelayMs); break;
         default: break;
         }
     }
     switch (rules.GameModeValue()) {
-    case GameMode::kPuzzle: host->RequestTutorial(32, kModeDelayMs); break;
-    case GameMode::kDig: host->RequestTutorial(64, kModeDelayMs); break;
-    case GameMode::kMoveCount: host->RequestTutorial(128, kModeDelayMs); break;
-    case GameMode::kCage: host->RequestTutorial(16, kModeDelayMs); break;
-    default: break;
+    case GameMode::kPuzzle: host->RequestTutorial(TutorialBit::kPuzzle, kModeDelayMs); break;
+    case GameMode::kDig: host->RequestTutorial(TutorialBit::kDig, kModeDelayMs); break;
+    case GameMode::kMoveCount: host->RequestTutorial(TutorialBit::kMoveCount, kModeDelayMs); break;
+    case GameMode::kCage: host->RequestTutorial(TutorialBit::kCages, kModeDelayMs); break;
+    case GameMode::kNormal: break;
     }
 }
 

@@ -42,7 +42,7 @@ public:
     void AddMatch() override { ++stats.matches; }
     void AddTile() override { ++stats.tiles; }
     void EndFlagSet(BoardEndFlag flag) override { lastEndFlag = CodeValue(flag); }
-    void RequestTutorial(int32_t bit, float delayMs) override {
+    void RequestTutorial(TutorialBit bit, float delayMs) override {
         if (settings.tutorials) ScheduleTutorial(bit, delayMs);
     }
     PlayerRecord* Player() override;

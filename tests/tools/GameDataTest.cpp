@@ -8,6 +8,7 @@
 #include "board/rules/BoardCodes.h"
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
+#include "game/TutorialBit.h"
 
 #include "scene/LkImage.h"
 #include "scene/LkImageElement.h"
@@ -239,14 +240,16 @@ std::set<std::string> Explanations(const LkStory& entry, int storyLevel, const L
     std::set<std::string> shown;
     const std::string prefix = (storyLevel < 10 ? "story0" : "story") + std::to_string(storyLevel) + "_";
     for (size_t line = 1; line <= entry.storyTexts.size(); ++line) shown.insert(prefix + std::to_string(line));
-    static const std::map<int, int> kStoryTutorials = {{1, 1}, {2, 8}, {3, 4}, {7, 256}};
-    static const std::map<GameMode, int> kModeTutorials = {
-        {GameMode::kPuzzle, 32}, {GameMode::kDig, 64}, {GameMode::kMoveCount, 128}, {GameMode::kCage, 16}};
+    static const std::map<int, TutorialBit> kStoryTutorials = {{1, TutorialBit::kMatches}, {2, TutorialBit::kCoins},
+        {3, TutorialBit::kSpecialPieces}, {7, TutorialBit::kEarth}};
+    static const std::map<GameMode, TutorialBit> kModeTutorials = {{GameMode::kPuzzle, TutorialBit::kPuzzle},
+        {GameMode::kDig, TutorialBit::kDig}, {GameMode::kMoveCount, TutorialBit::kMoveCount},
+        {GameMode::kCage, TutorialBit::kCages}};
     if (entry.levelType.rfind("swap", 0) == 0) {
         if (auto it = kStoryTutorials.find(storyLevel); it != kStoryTutorials.end())
-            shown.insert("tutorial " + std::to_string(it->second));
+            shown.insert("tutorial " + std::to_string(TutorialMask(it->second)));
         if (auto it = layout ? kModeTutorials.find(layout->Mode()) : kModeTutorials.end(); it != kModeTutorials.end())
-            shown.insert("tutorial " + std::to_string(it->second));
+            shown.insert("tutorial " + std::to_string(TutorialMask(it->second)));
     }
     return shown;
 }
