@@ -15,7 +15,7 @@ TEST_F(BoardViewTest, AutoPlayerPlaysTwoHundredMovesOfANormalBoard) {
     ASSERT_GE(layout, 0);
     BoardScreen::Settings settings;
     settings.layout = layout;
-    settings.gameMode = 0;
+    settings.gameMode = CodeValue(GameMode::kNormal);
     settings.seeded = true;
     settings.seed = 7;
     settings.autoplay = true;

@@ -137,7 +137,7 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
 TEST_F(BoardViewTest, ABombDoubleClickedDuringASwapLeavesTheBoardPlayable) {
     BoardScreen::Settings settings;
     settings.layout = 47;
-    settings.gameMode = 0;
+    settings.gameMode = CodeValue(GameMode::kNormal);
     settings.seeded = true;
     settings.seed = 7;
     Play(settings);
@@ -163,7 +163,7 @@ TEST_F(BoardViewTest, ABombDoubleClickedDuringASwapLeavesTheBoardPlayable) {
 TEST_F(BoardViewTest, PressesOnPicturesSelectAndSwap) {
     BoardScreen::Settings settings;
     settings.layout = LayoutOfMode(GameMode::kNormal) < 0 ? 0 : LayoutOfMode(GameMode::kNormal);
-    settings.gameMode = 0;
+    settings.gameMode = CodeValue(GameMode::kNormal);
     settings.seeded = true;
     settings.seed = 5;
     Play(settings);
@@ -212,7 +212,7 @@ TEST_F(BoardViewTest, PressesOnPicturesSelectAndSwap) {
 TEST_F(BoardViewTest, CountersAtTheirLimitStayThere) {
     BoardScreen::Settings settings;
     settings.layout = LayoutOfMode(GameMode::kNormal) < 0 ? 0 : LayoutOfMode(GameMode::kNormal);
-    settings.gameMode = 0;
+    settings.gameMode = CodeValue(GameMode::kNormal);
     settings.seeded = true;
     settings.autoplay = true;
     Play(settings);
@@ -233,7 +233,7 @@ TEST_F(BoardViewTest, CountersAtTheirLimitStayThere) {
 TEST_F(BoardViewTest, PuzzleBoardOpensItsTutorial) {
     BoardScreen::Settings settings;
     settings.layout = LayoutOfMode(GameMode::kPuzzle) < 0 ? 0 : LayoutOfMode(GameMode::kPuzzle);
-    settings.gameMode = 1;
+    settings.gameMode = CodeValue(GameMode::kPuzzle);
     settings.seeded = true;
     settings.tutorials = true;
     Play(settings);

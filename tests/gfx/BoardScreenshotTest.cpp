@@ -52,7 +52,7 @@ constexpr Obstacle kObstacles[] = {
 
 void MakeLayout(LayoutRecord& record) {
     record = LayoutRecord{};
-    record.gamemode = 0;
+    record.gamemode = CodeValue(GameMode::kNormal);
     for (int c = 0; c < LayoutRecord::kColumns; ++c)
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             const bool floor = c >= 2 && c <= 14 && r >= 2 && r <= 10;
@@ -98,7 +98,7 @@ TEST(BoardScreenshot, EveryObstacleKindShowsOnItsCell) {
         BoardScreen::Settings settings;
         settings.sceneFile = SERAVIN_FIXTURES "/board/boardscene.xml";
         settings.layout = kLayout;
-        settings.gameMode = 0;
+        settings.gameMode = CodeValue(GameMode::kNormal);
         settings.seeded = true;
         settings.seed = 3;
         auto* screen = new BoardScreen(app, settings);

@@ -586,7 +586,7 @@ TEST_F(SwapSceneTest, PlayOnTheMapLeadsToTheSwapScreenAndBack) {
     const int layout = SmallestLayoutOfMode(GameMode::kNormal);
     Stop();
     gOptions.layout = layout;
-    gOptions.gameMode = 0;
+    gOptions.gameMode = CodeValue(GameMode::kNormal);
     Start([](ProfileStore& profiles) {
         PlayerRecord& anna = profiles.players[0];
         std::strcpy(anna.name, "Anna");

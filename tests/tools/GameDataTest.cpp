@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -128,6 +129,7 @@ std::set<std::string> Features(const LayoutRecord& board) {
     static const std::map<GameMode, const char*> kModes = {{GameMode::kPuzzle, "puzzle"}, {GameMode::kDig, "dig"},
         {GameMode::kMoveCount, "move count"}, {GameMode::kCage, "cages"}};
     static const char* const kFronts[] = {"", "chains", "double chains", "glass", "planks", "earth", "earth", "earth"};
+    static_assert(std::size(kFronts) == kFrontCodeCount, "a feature name for every front obstacle");
     std::set<std::string> features;
     if (auto it = kModes.find(board.Mode()); it != kModes.end()) features.insert(it->second);
     for (int c = 0; c < LayoutRecord::kColumns; ++c)
