@@ -23,23 +23,24 @@ constexpr float kFrameMs = 1000.0f / 60.0f;
 std::unique_ptr<LayoutRecord> FullLayout() {
     auto layout = std::make_unique<LayoutRecord>();
     std::memset(layout.get(), 0, sizeof(LayoutRecord));
-    layout->gamemode = GameMode::kNormal;
+    layout->gamemode = CodeValue(GameMode::kNormal);
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             LayoutCell& cell = layout->Cell(c, r);
-            cell.middle = MiddleCode::kRandom;
-            cell.back = r == 0 ? BackCode::kNone : (c + r) % 3 == 0 ? BackCode::kBlocker : BackCode::kFill;
-            if (r == 0) cell.middle = MiddleCode::kEmpty;
+            cell.middle = CodeValue(MiddleCode::kRandom);
+            cell.back = CodeValue(r == 0 ? BackCode::kNone : (c + r) % 3 == 0 ? BackCode::kBlocker : BackCode::kFill);
+            if (r == 0) cell.middle = CodeValue(MiddleCode::kEmpty);
             const int k = (c * 7 + r * 5) % 23;
-            if (r >= 2 && k == 0) cell.front = FrontCode::kChain;
-            if (r >= 2 && k == 1) cell.front = FrontCode::kDoubleChain;
-            if (r >= 2 && k == 2) cell.front = FrontCode::kGlass;
-            if (r >= 8 && k == 3) cell.front = FrontCode::kPlank, cell.frontunder = FrontCode::kEarth;
-            if (r >= 9 && k == 4) cell.front = FrontCode::kGoldEarth5;
+            if (r >= 2 && k == 0) cell.front = CodeValue(FrontCode::kChain);
+            if (r >= 2 && k == 1) cell.front = CodeValue(FrontCode::kDoubleChain);
+            if (r >= 2 && k == 2) cell.front = CodeValue(FrontCode::kGlass);
+            if (r >= 8 && k == 3)
+                cell.front = CodeValue(FrontCode::kPlank), cell.frontunder = CodeValue(FrontCode::kEarth);
+            if (r >= 9 && k == 4) cell.front = CodeValue(FrontCode::kGoldEarth5);
         }
     }
-    layout->Cell(5, 6).middle = MiddleCode::kSmallBomb;
-    layout->Cell(11, 4).middle = MiddleCode::kRocketRight;
+    layout->Cell(5, 6).middle = CodeValue(MiddleCode::kSmallBomb);
+    layout->Cell(11, 4).middle = CodeValue(MiddleCode::kRocketRight);
     return layout;
 }
 
@@ -105,7 +106,7 @@ void BM_BoardRulesHasMoveNone(benchmark::State& state) {
         for (int r = 1; r < Board::kRows; ++r) {
             BoardCell& cell = board.MutableCell(c, r);
             cell.piece = PieceContents{};
-            cell.piece.kind = 1 + (c + 2 * r) % 5;
+            cell.piece.kind = ColourKind((c + 2 * r) % kColourCount);
         }
     }
     if (board.HasMove()) state.SkipWithError("the pattern board has a move");

@@ -60,7 +60,7 @@ void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
             app.BeginRun();
             BoardScreen::Settings settings;
             settings.layout = PickLayout(app.Layouts(), GameMode::kNormal, LayoutPick::Busiest);
-            settings.gameMode = 0;
+            settings.gameMode = CodeValue(GameMode::kNormal);
             settings.seeded = true;
             settings.seed = 17;
             settings.autoplay = busy;

@@ -85,8 +85,7 @@ void BoardCursor::Press(LkLayout& board) {
     LkPiece& piece = board.Piece(column, row);
     const Board& rules = board.Rules();
     const bool selectedHere = rules.SelectionColumn() == column && rules.SelectionRow() == row;
-    if (selectedHere && PieceKind::IsSpecial(rules.Cell(column, row).piece.kind))
-        board.OnEvent(PieceEvent::kDoubleClick, &piece);
+    if (selectedHere && IsSpecial(rules.Cell(column, row).piece.kind)) board.OnEvent(PieceEvent::kDoubleClick, &piece);
     else board.OnEvent(PieceEvent::kPress, &piece);
 }
 

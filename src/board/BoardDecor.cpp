@@ -11,14 +11,12 @@
 namespace BoardDecor {
 namespace {
 
-bool IsFloorAt(const CodeGrid& cells, int c, int r) {
-    return BoardGeometry::Inside(c, r) && BackCode::IsFloor(cells[c][r].back);
-}
+bool IsFloorAt(const CodeGrid& cells, int c, int r) { return BoardGeometry::Inside(c, r) && IsFloor(cells[c][r].back); }
 
 // A neighbour that casts a shadow on cleared floor: no cell, uncleared floor, a chain lock, or a
 // plank or plain earth standing on it.
 bool CastsShadow(const CellCodes& cell) {
-    const int32_t b = cell.back;
+    const BackCode b = cell.back;
     return b == BackCode::kNone || b == BackCode::kFill || b == BackCode::kBlocker || b == BackCode::kChainLockH ||
         b == BackCode::kChainLockV || cell.front == FrontCode::kPlank || cell.front == FrontCode::kEarth;
 }
@@ -68,8 +66,7 @@ const char* FloorShading(const CodeGrid& cells, int c, int r) {
 
 int EarthEdgeBits(const CodeGrid& cells, int c, int r) {
     auto counts = [&](int x, int y) {
-        return BoardGeometry::Inside(x, y) && cells[x][y].back != BackCode::kNone &&
-            cells[x][y].front < FrontCode::kEarth;
+        return BoardGeometry::Inside(x, y) && cells[x][y].back != BackCode::kNone && !IsEarth(cells[x][y].front);
     };
     int n = 0;
     if (counts(c, r - 1)) n |= 1;

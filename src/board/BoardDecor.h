@@ -6,14 +6,16 @@
 // frame around the floor, the shading of cleared floor under its neighbours' shadows, the edges of
 // earth obstacles and the distance tints. Plain functions of the codes, so they are tested without a scene.
 
+#include "board/rules/ObstacleTraits.h"
+
 #include <cstdint>
 
 namespace BoardDecor {
 
 // The codes the decorations read, per cell (column-major like the layout record).
 struct CellCodes {
-    int32_t back = 0;
-    int32_t front = 0;
+    BackCode back = BackCode::kNone;
+    FrontCode front = FrontCode::kNone;
 };
 using CodeGrid = CellCodes[17][13];
 
@@ -36,7 +38,7 @@ int FrameElements(uint32_t bits, const char* out[8]);
 const char* FloorShading(const CodeGrid& cells, int column, int row);
 
 // The earth-edge value n (top 1, right 2, bottom 4, left 8): the neighbours with a cell and a front
-// code below 5. The element name "brdterreN" or, with the grassy top edge and n odd, "brdterregrN";
+// that is not earth. The element name "brdterreN" or, with the grassy top edge and n odd, "brdterregrN";
 // empty when n is 0. out must hold 24 characters.
 int EarthEdgeBits(const CodeGrid& cells, int column, int row);
 void EarthEdgeName(int bits, bool grassyTop, char out[24]);

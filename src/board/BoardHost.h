@@ -6,6 +6,9 @@
 // money for the displays, the level statistics, the end flags, and the current player whose counters
 // the board raises. Every operation has a neutral default, so a host implements only what it shows.
 
+#include "board/rules/BoardEvent.h"
+#include "game/TutorialBit.h"
+
 #include <cstdint>
 
 struct PlayerRecord;
@@ -21,9 +24,9 @@ public:
     // Moves left or statuettes left changed (the challenge line shows them).
     virtual void ChallengeChanged() {}
     // An end flag of the board was just set (BoardEndFlag).
-    virtual void EndFlagSet(int32_t /*flag*/) {}
+    virtual void EndFlagSet(BoardEndFlag /*flag*/) {}
     // A tutorial popup the board asks for (the screen opens each one once, after the delay).
-    virtual void RequestTutorial(int32_t /*bit*/, float /*delayMs*/) {}
+    virtual void RequestTutorial(TutorialBit /*bit*/, float /*delayMs*/) {}
     // True when the point (scene units) lies on one of the screen's own controls drawn over the board:
     // a press there is the control's, never the piece's beneath it.
     virtual bool ControlAt(float /*x*/, float /*y*/) const { return false; }

@@ -4,7 +4,7 @@
 #pragma once
 // What lies behind, in and in front of the piece of one board cell (16 bytes in layouts.bin).
 
-#include "board/rules/BoardCodes.h"
+#include "board/rules/ObstacleTraits.h"
 
 #include <cstdint>
 
@@ -14,6 +14,34 @@ struct LayoutCell {
     int32_t front;   // FrontCode: the obstacle that covers the piece
     // the front obstacle that takes the place of a broken plank or earth; 0 when nothing lies beneath
     int32_t frontunder;
+
+    // A cell of known codes (tests and generators build layouts from names).
+    static constexpr LayoutCell Of(
+        BackCode back, MiddleCode middle, FrontCode front, FrontCode under = FrontCode::kNone) {
+        return {CodeValue(back), CodeValue(middle), CodeValue(front), CodeValue(under)};
+    }
+
+    // The layers as codes; a stored value outside the lists reads as nothing there (no cell, empty, none).
+    constexpr BackCode Back() const {
+        BackCode code = BackCode::kNone;
+        ToBackCode(back, code);
+        return code;
+    }
+    constexpr MiddleCode Middle() const {
+        MiddleCode code = MiddleCode::kEmpty;
+        ToMiddleCode(middle, code);
+        return code;
+    }
+    constexpr FrontCode Front() const {
+        FrontCode code = FrontCode::kNone;
+        ToFrontCode(front, code);
+        return code;
+    }
+    constexpr FrontCode FrontUnder() const {
+        FrontCode code = FrontCode::kNone;
+        ToFrontCode(frontunder, code);
+        return code;
+    }
 
     // The fields in file order (app/RecordBytes.h).
     template <class Self, class Io>

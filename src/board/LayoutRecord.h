@@ -19,6 +19,8 @@ struct LayoutRecord {
     int32_t totaltime;                  // milliseconds; 0: none given
     LayoutCell cells[kColumns][kRows];  // column by column, row 0 (the top) first
 
+    // The game mode as a code; a stored value outside the list plays as the normal game.
+    constexpr GameMode Mode() const { return GameModeOr(gamemode, GameMode::kNormal); }
     LayoutCell& Cell(int column, int row) { return cells[column][row]; }
     const LayoutCell& Cell(int column, int row) const { return cells[column][row]; }
     // The cells for which `counts` (a predicate on a LayoutCell) holds.

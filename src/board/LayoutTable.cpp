@@ -17,7 +17,7 @@
 
 namespace {
 
-const LayoutCell kUnlistedLayers = {BackCode::kNone, MiddleCode::kRandom, FrontCode::kNone, FrontCode::kNone};
+const LayoutCell kUnlistedLayers = LayoutCell::Of(BackCode::kNone, MiddleCode::kRandom, FrontCode::kNone);
 
 LayoutCell ReadCell(const XmlNode& cellNode) {
     LayoutCell cell = kUnlistedLayers;

@@ -40,7 +40,7 @@ constexpr int kLayerFront2 = 5;
 constexpr int kLayerEffects = 6;
 constexpr int kLayerTop = 7;
 
-float RocketRotation(int32_t direction) {
+float RocketRotation(RocketDirection direction) {
     switch (direction) {
     case RocketDirection::kDown: return kPi;
     case RocketDirection::kRight: return -kPi / 2.0f;
@@ -88,12 +88,14 @@ bool LkLayout::SetUpLayout(LkScene* targetScene, const LayoutTable& table, int32
     if (!record) return false;
     const int32_t moves = record->count > 0 ? record->count : kDefaultMoves;
     const float total = record->totaltime > 0 ? static_cast<float>(record->totaltime) : kDefaultTotalTimeMs;
-    SetUp(targetScene, record, gameMode >= 0 ? gameMode : record->gamemode, index, moves, total);
+    // A mode outside the list plays as the normal game.
+    SetUp(targetScene, record, GameModeOr(gameMode >= 0 ? gameMode : record->gamemode, GameMode::kNormal), index, moves,
+        total);
     return true;
 }
 
-void LkLayout::SetUp(LkScene* targetScene, const LayoutRecord* record, int32_t gameMode, int32_t index, int32_t moves,
-    float totalTimeMs) {
+void LkLayout::SetUp(LkScene* targetScene, const LayoutRecord* record, ::GameMode gameMode, int32_t index,
+    int32_t moves, float totalTimeMs) {
     ForgetElements();
     scene = targetScene;
     layoutIndex = index;
@@ -149,21 +151,21 @@ void LkLayout::RequestTutorials() {
             // The very first board shows its hint at once, until the player has made a match.
             if (player->matchCount == 0) {
                 if (!rules.Hint().shown) rules.ShowHint();
-                host->RequestTutorial(1, kStoryDelayMs);
+                host->RequestTutorial(TutorialBit::kMatches, kStoryDelayMs);
             }
             break;
-        case 2: host->RequestTutorial(8, kStoryDelayMs); break;
-        case 3: host->RequestTutorial(4, kStoryDelayMs); break;
-        case 7: host->RequestTutorial(256, kStoryDelayMs); break;
+        case 2: host->RequestTutorial(TutorialBit::kCoins, kStoryDelayMs); break;
+        case 3: host->RequestTutorial(TutorialBit::kSpecialPieces, kStoryDelayMs); break;
+        case 7: host->RequestTutorial(TutorialBit::kEarth, kStoryDelayMs); break;
         default: break;
         }
     }
     switch (rules.GameModeValue()) {
-    case GameMode::kPuzzle: host->RequestTutorial(32, kModeDelayMs); break;
-    case GameMode::kDig: host->RequestTutorial(64, kModeDelayMs); break;
-    case GameMode::kMoveCount: host->RequestTutorial(128, kModeDelayMs); break;
-    case GameMode::kCage: host->RequestTutorial(16, kModeDelayMs); break;
-    default: break;
+    case GameMode::kPuzzle: host->RequestTutorial(TutorialBit::kPuzzle, kModeDelayMs); break;
+    case GameMode::kDig: host->RequestTutorial(TutorialBit::kDig, kModeDelayMs); break;
+    case GameMode::kMoveCount: host->RequestTutorial(TutorialBit::kMoveCount, kModeDelayMs); break;
+    case GameMode::kCage: host->RequestTutorial(TutorialBit::kCages, kModeDelayMs); break;
+    case GameMode::kNormal: break;
     }
 }
 
@@ -194,13 +196,13 @@ void LkLayout::Hover(LkPiece& piece, bool entering) {
     HandleEvents();
 }
 
-void LkLayout::PictureElementName(int32_t kind, int32_t animation, char out[16]) const {
+void LkLayout::PictureElementName(PieceKind kind, PieceAnimation animation, char out[16]) const {
     const char ch = rules.ElementCharacter(kind);
     if (!ch) {
         out[0] = '\0';
         return;
     }
-    const bool animated = PieceKind::IsColour(kind);
+    const bool animated = IsColour(kind);
     const char* suffix = "";
     if (animated && animation == PieceAnimation::kIdle) suffix = "Idle";
     else if (animated && animation == PieceAnimation::kTurning) suffix = "Turn";
@@ -269,7 +271,7 @@ void LkLayout::HandlePictureEvent(const BoardEvent& e, const EventPlace& place) 
     const Vec2 at = place.at;
     switch (e.type) {
     case BoardEventType::PictureCreated:
-        if (piece) CreatePicture(*piece, e.a, e.b, e.f, e.flag);
+        if (piece) CreatePicture(*piece, e.CodeA<PieceKind>(), e.CodeB<RocketDirection>(), e.f, e.flag);
         break;
     case BoardEventType::PictureReleased:
         if (piece) piece->ReleasePicture();
@@ -292,8 +294,8 @@ void LkLayout::HandlePictureEvent(const BoardEvent& e, const EventPlace& place) 
         break;
     case BoardEventType::PictureAnimation:
         if (piece) {
-            piece->kind = e.b;
-            piece->ShowAnimation(e.a);
+            piece->kind = e.CodeB<PieceKind>();
+            piece->ShowAnimation(e.CodeA<PieceAnimation>());
         }
         break;
     case BoardEventType::PieceLanded:
@@ -323,7 +325,7 @@ void LkLayout::HandleEffectEvent(const BoardEvent& e, const EventPlace& place) {
         break;
     case BoardEventType::Fragment: {
         char name[16];
-        PictureElementName(e.a, PieceAnimation::kStill, name);
+        PictureElementName(e.CodeA<PieceKind>(), PieceAnimation::kStill, name);
         LkLevelElement* shard = CreateBodyElement(scene, at, name, true, -1.0f);
         if (!shard) break;
         shard->layer = kLayerEffects;  // collision on: it bounces off the screen borders
@@ -380,7 +382,7 @@ void LkLayout::HandleEffectEvent(const BoardEvent& e, const EventPlace& place) {
         }
         break;
     case BoardEventType::RocketFlight:
-        if (piece) RocketFlight(*piece, e.a);
+        if (piece) RocketFlight(*piece, e.CodeA<RocketDirection>());
         break;
     case BoardEventType::ComboPicture:
         if (!e.name) break;
@@ -415,53 +417,35 @@ void LkLayout::HandleCellEvent(const BoardEvent& e, const EventPlace& place) {
     LkPiece* const piece = place.piece;
     const Vec2 at = place.at;
     switch (e.type) {
-    case BoardEventType::BackChanged:
+    case BoardEventType::BackChanged: {
         if (!piece) break;
-        if (e.a == BackCode::kFill) {
-            static const char* const kFill[4] = {"backfill", nullptr, nullptr, nullptr};
-            Shards(at, kFill);
-        } else if (e.a == BackCode::kBlocker) {
-            static const char* const kBlocker[4] = {"blocker", nullptr, nullptr, nullptr};
-            Shards(at, kBlocker);
-        } else if (e.a == BackCode::kCage) {
-            FallingPiece(at, "cage", kPi / 2.0f, static_cast<float>(rules.Random().Below(20) - 10));
-        } else if (e.a == BackCode::kChainLockH || e.a == BackCode::kChainLockV) {
-            FallingPiece(at, "chaineh", e.a == BackCode::kChainLockV ? kPi / 2.0f : 0.0f, 0.0f);
-        }
-        // A short flash: it fades out in a few tenths of a second.
-        if (e.a == BackCode::kFill || e.a == BackCode::kBlocker)
+        const BackTraits& old = TraitsOf(e.CodeA<BackCode>());
+        if (old.shard) {
+            const char* const shards[4] = {old.shard, nullptr, nullptr, nullptr};
+            Shards(at, shards);
+            // A short flash: it fades out in a few tenths of a second.
             if (LkLevelElement* flash = Sprite(at, "whiteeffect", kLayerEffects))
                 flash->Add<LkFadeOutBehavior>(15.0f, 0.0f, true, false);
-        ApplyBack(*piece, e.b);
+        } else if (old.code == BackCode::kCage) {
+            // The cage's own spin is drawn here, not by the rules.
+            FallingPiece(at, old.picture, kPi / 2.0f, static_cast<float>(rules.Random().Below(20) - 10));
+        } else if (old.picture) {
+            FallingPiece(at, old.picture, old.turned ? kPi / 2.0f : 0.0f, 0.0f);
+        }
+        ApplyBack(*piece, e.CodeB<BackCode>());
         break;
-    case BoardEventType::FrontChanged:
+    }
+    case BoardEventType::FrontChanged: {
         if (!piece) break;
-        switch (e.a) {
-        case FrontCode::kChain:
-        case FrontCode::kDoubleChain:
-            FallingPiece({at.x + e.f, at.y}, "chaine1", e.a == FrontCode::kDoubleChain ? kPi / 2.0f : 0.0f, 0.0f);
-            break;
-        case FrontCode::kGlass: {
-            static const char* const kGlass[4] = {"tileglasstl", "tileglasstr", "tileglassbl", "tileglassbr"};
-            Shards(at, kGlass);
-            break;
+        const FrontTraits& old = TraitsOf(e.CodeA<FrontCode>());
+        if (old.shards[0]) {
+            Shards(at, old.shards);
+        } else if (old.fallingPicture) {
+            FallingPiece({at.x + e.f, at.y}, old.fallingPicture, old.fallsTurned ? kPi / 2.0f : 0.0f, 0.0f);
         }
-        case FrontCode::kPlank: {
-            static const char* const kPlank[4] = {"plankeclat1", "plankeclat2", "plankeclat3", "plankeclat4"};
-            Shards(at, kPlank);
-            break;
-        }
-        case FrontCode::kEarth:
-        case FrontCode::kGoldEarth5:
-        case FrontCode::kGoldEarth10: {
-            static const char* const kEarth[4] = {"terreeclat1", "terreeclat2", "terreeclat1", "terreeclat3"};
-            Shards(at, kEarth);
-            break;
-        }
-        default: break;
-        }
-        ApplyFront(*piece, e.b);
+        ApplyFront(*piece, e.CodeB<FrontCode>());
         break;
+    }
     case BoardEventType::EarthEdges:
         if (piece) ApplyEarthEdges(*piece, e.a);
         break;
@@ -511,12 +495,12 @@ void LkLayout::HandleGameEvent(const BoardEvent& e, const EventPlace& place) {
         std::fprintf(stderr, "board: layout %d stuck for %.0f s, its swaps ended:\n%s", layoutIndex,
             Board::kStuckBoardMs / 1000.0f, rules.StuckPicture().c_str());
         break;
-    case BoardEventType::Counter: CountUp(e.a, e.b); break;
+    case BoardEventType::Counter: CountUp(e.CodeA<BoardCounter>(), e.b); break;
     case BoardEventType::ChallengeChanged:
         if (host) host->ChallengeChanged();
         break;
     case BoardEventType::EndFlag:
-        if (host) host->EndFlagSet(e.a);
+        if (host) host->EndFlagSet(static_cast<BoardEndFlag>(e.a));
         break;
     case BoardEventType::Alert:
         if (e.name) platform::ShowMessage(e.name, "Alert", false);
@@ -527,7 +511,7 @@ void LkLayout::HandleGameEvent(const BoardEvent& e, const EventPlace& place) {
 
 // ---- Pictures -----------------------------------------------------------------------------------------
 
-void LkLayout::CreatePicture(LkPiece& piece, int32_t kind, int32_t direction, float fadeDelay, bool initial) {
+void LkLayout::CreatePicture(LkPiece& piece, PieceKind kind, RocketDirection direction, float fadeDelay, bool initial) {
     piece.ReleasePicture();
     piece.kind = kind;
     piece.direction = direction;
@@ -615,10 +599,10 @@ void LkLayout::BuildLayers(float fadeSpeed) {
             if (pieces[c][r].frontElement2) ApplyEarthEdges(pieces[c][r], rules.Cell(c, r).earthEdges);
 }
 
-void LkLayout::ApplyBack(LkPiece& piece, int32_t code) {
+void LkLayout::ApplyBack(LkPiece& piece, BackCode code) {
     piece.back = code;
     codes[piece.column][piece.row].back = code;
-    if (code == BackCode::kNone || !BackCode::IsKnown(code)) {
+    if (code == BackCode::kNone) {
         piece.ReleaseBack();
         return;
     }
@@ -634,33 +618,18 @@ void LkLayout::ApplyBack(LkPiece& piece, int32_t code) {
     back->SetScale({1.0f, 1.0f});
     back->layer = kLayerBack;
     back->color = 0xFFFFFFFFu;
-    const char* name = nullptr;
-    bool drifting = false;
-    switch (code) {
-    case BackCode::kClear:
+    const BackTraits& traits = TraitsOf(code);
+    const char* name = traits.picture;
+    if (code == BackCode::kClear) {
         name = BoardDecor::FloorShading(codes, piece.column, piece.row);
         back->color = BoardDecor::FloorTint(piece.column, piece.row);
-        break;
-    case BackCode::kFill: name = "backfill"; break;
-    case BackCode::kBlocker: name = "blocker"; break;
-    case BackCode::kCage:
-        name = "cage";
-        back->layer = kLayerFront2;
-        drifting = true;
-        break;
-    case BackCode::kChainLockH:
-        name = "chaineh";
-        drifting = true;
-        break;
-    case BackCode::kChainLockV:
-        name = "chaineh";
-        back->SetRotation(kPi / 2.0f);
-        drifting = true;
-        break;
     }
+    // A cage stands above the pieces it holds; the chain locks sway behind them.
+    if (code == BackCode::kCage) back->layer = kLayerFront2;
+    if (traits.turned) back->SetRotation(kPi / 2.0f);
     back->SetElementByName(name);
     piece.backShown = name;
-    if (drifting) {
+    if (traits.drifts) {
         back->SetScale({0.95f, 0.95f});
         back->Add<LkSinusYBehavior>(2.0f, 800.0f, 0.0f);
         back->Add<LkCosinusXBehavior>(2.0f, 800.0f, 0.0f);
@@ -679,10 +648,10 @@ void LkLayout::UpdateFloorShading() {
         }
 }
 
-void LkLayout::ApplyFront(LkPiece& piece, int32_t code) {
+void LkLayout::ApplyFront(LkPiece& piece, FrontCode code) {
     piece.front = code;
     codes[piece.column][piece.row].front = code;
-    if (code == FrontCode::kNone || !FrontCode::IsKnown(code)) {
+    if (code == FrontCode::kNone) {
         piece.ReleaseFront();
         return;
     }
@@ -694,23 +663,10 @@ void LkLayout::ApplyFront(LkPiece& piece, int32_t code) {
         piece.frontElement->layer = kLayerFront;
     }
     const int variant = rules.Cell(piece.column, piece.row).frontVariant;
-    static const char* const kGlass[3] = {"tileglass1", "tileglass2", "tileglass3"};
-    static const char* const kPlank[2] = {"plank1", "plank2"};
-    static const char* const kEarth[2] = {"tileterre1", "tileterre2"};
     LkLevelElement* front = piece.frontElement;
     front->color = 0xFFFFFFFFu;
-    const char* name = nullptr;
-    switch (code) {
-    case FrontCode::kChain: name = "chaine1"; break;
-    case FrontCode::kDoubleChain: name = "chaine2"; break;
-    case FrontCode::kGlass: name = kGlass[variant >= 0 && variant < 3 ? variant : 0]; break;
-    case FrontCode::kPlank: name = kPlank[variant == 1 ? 1 : 0]; break;
-    case FrontCode::kEarth: name = kEarth[variant == 1 ? 1 : 0]; break;
-    case FrontCode::kGoldEarth5: name = "tileterregold1"; break;
-    case FrontCode::kGoldEarth10: name = "tileterregold2"; break;
-    }
-    front->SetElementByName(name);
-    if (FrontCode::IsEarth(code)) {
+    front->SetElementByName(FrontPicture(code, variant));
+    if (IsEarth(code)) {
         front->color = BoardDecor::DistanceTint(piece.column, piece.row, BoardDecor::kEarthTintFactor);
         if (!piece.frontElement2) {
             piece.frontElement2 = CreateSpriteElement(scene, at, nullptr, -1.0f, false);
@@ -744,7 +700,7 @@ void LkLayout::BuildFrame() {
     // row) gets its bar there.
     for (int r = -1; r <= kRows; ++r)
         for (int c = -1; c <= kColumns; ++c) {
-            if (BoardGeometry::Inside(c, r) && BackCode::IsFloor(codes[c][r].back)) continue;
+            if (BoardGeometry::Inside(c, r) && IsFloor(codes[c][r].back)) continue;
             const char* names[8];
             const int n = BoardDecor::FrameElements(BoardDecor::FrameBits(codes, c, r), names);
             for (int i = 0; i < n; ++i) {
@@ -878,7 +834,7 @@ void LkLayout::PointsPopup(LkPiece& piece, int32_t points, bool doubled) {
     if (host) host->AddScore(points);
 }
 
-void LkLayout::RocketFlight(LkPiece& piece, int32_t direction) {
+void LkLayout::RocketFlight(LkPiece& piece, RocketDirection direction) {
     const Vec2 at = piece.CellPosition();
     LkLevelElement* rocket = Sprite(at, "Pd", kLayerTop);
     if (!rocket) return;
@@ -1005,7 +961,7 @@ void LkLayout::CageFreed(LkPiece& piece) {
     }
 }
 
-void LkLayout::CountUp(int32_t counter, int32_t amount) {
+void LkLayout::CountUp(BoardCounter counter, int32_t amount) {
     if (counter == BoardCounter::kMatches) {
         for (int i = 0; i < amount; ++i)
             if (host) host->AddMatch();
@@ -1034,7 +990,7 @@ void LkLayout::NoMoreMovesFade(bool out) {
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
             LkPiece& piece = pieces[c][r];
-            if (!piece.picture || !PieceKind::IsColour(rules.Cell(c, r).piece.kind)) continue;
+            if (!piece.picture || !IsColour(rules.Cell(c, r).piece.kind)) continue;
             const float delay = CentreDelay(c, r, 10.0f);
             if (out) {
                 piece.picture->Add<LkFadeOutBehavior>(10.0f, delay, false, false);

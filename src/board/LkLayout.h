@@ -42,7 +42,7 @@ public:
     // Builds the level in the scene's current level from a layout record. The caller has applied the
     // defaults (see SetUpLayout). Level elements the board made for an earlier level are forgotten, not
     // deleted: they went with their level.
-    void SetUp(LkScene* scene, const LayoutRecord* record, int32_t gameMode, int32_t layoutIndex, int32_t moves,
+    void SetUp(LkScene* scene, const LayoutRecord* record, ::GameMode gameMode, int32_t layoutIndex, int32_t moves,
         float totalTimeMs);
     // The same from the layout table, with the defaults: 80 moves and 600000 ms when the record gives
     // none, the record's own game mode when gameMode is negative. False (nothing built) for an index
@@ -75,7 +75,7 @@ public:
     bool PuzzleFailed() const { return rules.PuzzleFailed(); }
     bool NoMoreMoves() const { return rules.NoMoreMoves(); }
     bool Stable() const { return rules.Stable(); }
-    int32_t GameMode() const { return rules.GameModeValue(); }
+    ::GameMode GameMode() const { return rules.GameModeValue(); }
     int32_t MovesLeft() const { return rules.MovesLeft(); }
     int32_t StatuettesLeft() const { return rules.StatuettesLeft(); }
     bool IsSetUp() const { return scene != nullptr; }
@@ -88,7 +88,7 @@ public:
     float TopY() const { return rules.TopY(); }
     // The element name of a kind's picture for an animation type ("P7", "P7Idle", "P7Turn"); empty
     // for kinds without picture. out must hold 16 characters.
-    void PictureElementName(int32_t kind, int32_t animation, char out[16]) const;
+    void PictureElementName(PieceKind kind, PieceAnimation animation, char out[16]) const;
 
     const std::vector<LkLevelElement*>& FrameElements() const { return frame; }
     LkLevelElement* Marker(int i) const { return markers[i]; }
@@ -115,10 +115,10 @@ private:
     void UpdateFloorShading();
 
     // Building.
-    void CreatePicture(LkPiece& piece, int32_t kind, int32_t direction, float fadeDelay, bool initial);
+    void CreatePicture(LkPiece& piece, PieceKind kind, RocketDirection direction, float fadeDelay, bool initial);
     void BuildLayers(float fadeSpeed);
-    void ApplyBack(LkPiece& piece, int32_t code);
-    void ApplyFront(LkPiece& piece, int32_t code);
+    void ApplyBack(LkPiece& piece, BackCode code);
+    void ApplyFront(LkPiece& piece, FrontCode code);
     void ApplyEarthEdges(LkPiece& piece, int32_t edges);
     void BuildFrame();
     void BuildMarkers();
@@ -137,10 +137,10 @@ private:
     void BoardPulse();
     void ShockWave(int mode, Vec2 centre);
     void PointsPopup(LkPiece& piece, int32_t points, bool doubled);
-    void RocketFlight(LkPiece& piece, int32_t direction);
+    void RocketFlight(LkPiece& piece, RocketDirection direction);
     void StatuetteFound(LkPiece& piece);
     void CageFreed(LkPiece& piece);
-    void CountUp(int32_t counter, int32_t amount);
+    void CountUp(BoardCounter counter, int32_t amount);
     void RequestTutorials();
     void NoMoreMovesFade(bool out);
 

@@ -9,7 +9,13 @@
 void LkPiece::Reset() {
     const int32_t keepColumn = column, keepRow = row;
     LkLayout* keepBoard = board;
-    kind = state = animationType = direction = back = front = frontUnder = hitPoints = 0;
+    kind = PieceKind::kNone;
+    state = PieceState::kIdle;
+    animationType = PieceAnimation::kStill;
+    direction = RocketDirection::kNone;
+    back = BackCode::kNone;
+    front = frontUnder = FrontCode::kNone;
+    hitPoints = 0;
     settleTimer = 0.0f;
     blocked = earthTopEdge = false;
     picture = backElement = frontElement = frontElement2 = nullptr;
@@ -23,7 +29,7 @@ void LkPiece::Reset() {
     board = keepBoard;
 }
 
-void LkPiece::ShowAnimation(int type) {
+void LkPiece::ShowAnimation(PieceAnimation type) {
     if (!picture || !board) return;
     char name[16];
     board->PictureElementName(kind, type, name);

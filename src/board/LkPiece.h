@@ -11,6 +11,8 @@
 #include "scene/ManagedObject.h"
 #include "scene/Vec2.h"
 
+#include "board/rules/BoardCodes.h"
+
 #include <cstdint>
 
 class LkLayout;
@@ -26,7 +28,7 @@ public:
     void Reset();
     // Points the picture at the still-frame, idle or turning element of its kind; idle and turning only
     // for the colours 1 to 5.
-    void ShowAnimation(int type);
+    void ShowAnimation(PieceAnimation type);
     // The centre of the cell in scene units.
     Vec2 CellPosition() const;
     // Marks the picture for destruction and forgets it.
@@ -42,12 +44,14 @@ public:
     LkLayout* board = nullptr;
 
     // Mirror of the rules' cell.
-    int32_t kind = 0;
-    int32_t state = 0;
+    PieceKind kind = PieceKind::kNone;
+    PieceState state = PieceState::kIdle;
     float settleTimer = 0.0f;
-    int32_t animationType = 0;
-    int32_t direction = 0;
-    int32_t back = 0, front = 0, frontUnder = 0;
+    PieceAnimation animationType = PieceAnimation::kStill;
+    RocketDirection direction = RocketDirection::kNone;
+    BackCode back = BackCode::kNone;
+    FrontCode front = FrontCode::kNone;
+    FrontCode frontUnder = FrontCode::kNone;
     int32_t hitPoints = 0;
     bool blocked = false;
     bool earthTopEdge = false;

@@ -36,7 +36,7 @@ void LkPieceInputBehavior::DoUpdate(float dt) {
     if (!piece || piece->InputClosed()) return;
     if (owner->GetScene() && owner->GetScene()->IsInputBlocked()) return;
 
-    if (PieceKind::IsSpecial(piece->kind)) {
+    if (IsSpecial(piece->kind)) {
         const float s = std::sin(elapsed / 130.0f) * 0.04f + 1.1f;
         owner->SetScale({s, s});
     }
@@ -50,7 +50,7 @@ void LkPieceInputBehavior::DoUpdate(float dt) {
                     doubleClickTimer = kDoubleClickWindowMs;
                 } else {
                     doubleClickTimer = -1.0f;
-                    if (PieceKind::IsSpecial(piece->kind)) piece->Notify(PieceEvent::kDoubleClick);
+                    if (IsSpecial(piece->kind)) piece->Notify(PieceEvent::kDoubleClick);
                 }
             } else if (down && piece->kind != PieceKind::kNone) {
                 piece->Notify(PieceEvent::kPress);

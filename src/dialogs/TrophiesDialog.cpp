@@ -100,7 +100,8 @@ void TrophiesDialog::ShowCategory(int category) {
     if (!row) return;
     const int reached = RanksReached(game ? game->CurrentPlayer() : nullptr, category);
     AchievementRecord record{};
-    BuildAchievement(category, reached < kAchievementRankCount ? reached : kAchievementRankCount - 1, record);
+    BuildAchievement(kAchievementCategories[category].category,
+        reached < kAchievementRankCount ? reached : kAchievementRankCount - 1, record);
 
     auto addText = [&](Vec2 at, const wchar_t* text, const char* font) {
         if (LkLevelElement* line = CreateTextElement(world, at, text, font, true)) {

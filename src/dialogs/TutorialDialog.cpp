@@ -22,7 +22,7 @@ namespace {
 
 // The text lines of each tutorial: language codes <prefix>-1 to <prefix>-<count>, left-aligned at x.
 struct TutorialText {
-    int bit;
+    TutorialBit bit;
     const char* prefix;
     int count;
     float x;
@@ -30,15 +30,15 @@ struct TutorialText {
 };
 
 const TutorialText kTexts[] = {
-    {1, "tutomatch3", 5, -90.0f, {75.0f, 50.0f, 25.0f, 0.0f, -25.0f}},
-    {2, "tutohidden", 5, -120.0f, {71.0f, 46.0f, 21.0f, -4.0f, -29.0f}},
-    {4, "tutobonus", 4, -90.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
-    {8, "tutopiece", 4, -130.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
-    {16, "tutocage", 4, -140.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
-    {32, "tutopuzzle", 4, -140.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
-    {64, "tutodeterreobj", 4, -140.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
-    {128, "tutocount", 4, -140.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
-    {256, "tutoearth", 4, -90.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
+    {TutorialBit::kMatches, "tutomatch3", 5, -90.0f, {75.0f, 50.0f, 25.0f, 0.0f, -25.0f}},
+    {TutorialBit::kHiddenObjects, "tutohidden", 5, -120.0f, {71.0f, 46.0f, 21.0f, -4.0f, -29.0f}},
+    {TutorialBit::kSpecialPieces, "tutobonus", 4, -90.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
+    {TutorialBit::kCoins, "tutopiece", 4, -130.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
+    {TutorialBit::kCages, "tutocage", 4, -140.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
+    {TutorialBit::kPuzzle, "tutopuzzle", 4, -140.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
+    {TutorialBit::kDig, "tutodeterreobj", 4, -140.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
+    {TutorialBit::kMoveCount, "tutocount", 4, -140.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
+    {TutorialBit::kEarth, "tutoearth", 4, -90.0f, {75.0f, 50.0f, 25.0f, 0.0f}},
 };
 
 LkLevelElement* FindById(LkScene* world, int id) {
@@ -49,7 +49,7 @@ LkLevelElement* FindById(LkScene* world, int id) {
 }  // namespace
 
 void TutorialDialog::Enter(intptr_t argument) {
-    const int bit = static_cast<int>(argument);
+    const auto bit = static_cast<TutorialBit>(argument);
     if (gPlatformContext) gPlatformContext->RestoreCursor();
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
@@ -88,7 +88,7 @@ void TutorialDialog::Enter(intptr_t argument) {
     game->PostEvent(kEventDialogOpened);
 }
 
-void TutorialDialog::AddLines(int bit) {
+void TutorialDialog::AddLines(TutorialBit bit) {
     for (const TutorialText& text : kTexts) {
         if (text.bit != bit) continue;
         for (int i = 0; i < text.count; ++i) {
@@ -113,9 +113,9 @@ LkLevelElement* TutorialDialog::AddPicture(const char* name, float x, float y, f
     return picture;
 }
 
-void TutorialDialog::AddIllustration(int bit) {
+void TutorialDialog::AddIllustration(TutorialBit bit) {
     switch (bit) {
-    case 1: {
+    case TutorialBit::kMatches: {
         AddPicture("tutotile", -150.0f, 40.0f, 0.8f, 0.0f);
         // Two arrows swing left and right against each other over the tile.
         if (LkLevelElement* arrow = AddPicture("tutoarrow1", -150.0f, 55.0f, 1.0f, -kPi / 2.0f)) {
@@ -128,12 +128,12 @@ void TutorialDialog::AddIllustration(int bit) {
         }
         break;
     }
-    case 2:
+    case TutorialBit::kHiddenObjects:
         // The picture sways as if searched through.
         if (LkLevelElement* picture = AddPicture("tutohidden", -165.0f, 40.0f, 0.8f, 0.0f))
             picture->Add<LkCosinusXBehavior>(8.0f, 250.0f, 0.0f);
         break;
-    case 4:
+    case TutorialBit::kSpecialPieces:
         for (int i = 0; i < kSpellCount; ++i) {
             const std::string name = "tutospell" + std::to_string(i + 1);
             if (LkLevelElement* spell = AddPicture(name.c_str(), -150.0f, 25.0f, 1.0f, kPi / 2.0f * i))
@@ -141,16 +141,16 @@ void TutorialDialog::AddIllustration(int bit) {
         }
         TurnSpells();
         break;
-    case 8:
+    case TutorialBit::kCoins:
         // The coins bob as if about to be picked up.
         if (LkLevelElement* picture = AddPicture("tutomoney", -160.0f, 25.0f, 0.9f, 0.0f))
             picture->Add<LkSinusYBehavior>(6.0f, 150.0f, 0.0f);
         break;
-    case 16:
-    case 32:
-    case 64: AddPicture("achievechallenge", -180.0f, 25.0f, 1.0f, 0.0f); break;
-    case 128: AddPicture("achievechallenge", -180.0f, 40.0f, 1.0f, 0.0f); break;
-    case 256: AddPicture("tutoearth", -150.0f, 25.0f, 1.0f, 0.0f); break;
+    case TutorialBit::kCages:
+    case TutorialBit::kPuzzle:
+    case TutorialBit::kDig: AddPicture("achievechallenge", -180.0f, 25.0f, 1.0f, 0.0f); break;
+    case TutorialBit::kMoveCount: AddPicture("achievechallenge", -180.0f, 40.0f, 1.0f, 0.0f); break;
+    case TutorialBit::kEarth: AddPicture("tutoearth", -150.0f, 25.0f, 1.0f, 0.0f); break;
     default: break;
     }
 }

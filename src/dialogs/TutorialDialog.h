@@ -7,6 +7,7 @@
 // off for the player, and an OK button; it answers 2, which no screen acts upon.
 
 #include "dialogs/GuiDialog.h"
+#include "game/TutorialBit.h"
 
 class LkLevelElement;
 
@@ -21,8 +22,8 @@ public:
     void Update(float dtMs) override;
 
 private:
-    void AddLines(int bit);
-    void AddIllustration(int bit);
+    void AddLines(TutorialBit bit);
+    void AddIllustration(TutorialBit bit);
     LkLevelElement* AddPicture(const char* name, float x, float y, float scale, float rotation);
     void TurnSpells();
 

@@ -14,38 +14,51 @@
 #include <iterator>
 #include <string>
 
-const AchievementCategory kAchievementCategories[kAchievementCategoryCount] = {
-    {"achievescore", {10000, 100000, 250000, 700000, 850000, 1000000, 1500000}},
-    {"achievechain", {10, 50, 100, 150, 200, 250, 300}},
-    {"achievespellused", {100, 250, 400, 600, 800, 1000, 1200}},
-    {"achievechallenge", {5, 10, 15, 20, 25, 30, 40}},
-    {"achievestatue", {5, 10, 15, 22, 30, 35, 44}},
-    {"achievemoney", {1000, 5000, 10000, 25000, 30000, 40000, 50000}},
-    {"achieverocket", {4, 8, 12, 26, 34, 42, 50}},
-    {"achievecompletion", {10, 20, 30, 50, 70, 90, 100}},
-    {"achievecage", {2, 4, 7, 9, 12, 15, 18}},
-    {"achievecombo", {50, 150, 300, 400, 500, 600, 700}},
+constexpr AchievementCategoryRow kAchievementCategories[kAchievementCategoryCount] = {
+    {AchievementCategory::kScore, "achievescore", {10000, 100000, 250000, 700000, 850000, 1000000, 1500000}},
+    {AchievementCategory::kChains, "achievechain", {10, 50, 100, 150, 200, 250, 300}},
+    {AchievementCategory::kSpellsUsed, "achievespellused", {100, 250, 400, 600, 800, 1000, 1200}},
+    {AchievementCategory::kChallenges, "achievechallenge", {5, 10, 15, 20, 25, 30, 40}},
+    {AchievementCategory::kStatues, "achievestatue", {5, 10, 15, 22, 30, 35, 44}},
+    {AchievementCategory::kMoney, "achievemoney", {1000, 5000, 10000, 25000, 30000, 40000, 50000}},
+    {AchievementCategory::kRockets, "achieverocket", {4, 8, 12, 26, 34, 42, 50}},
+    {AchievementCategory::kCompletion, "achievecompletion", {10, 20, 30, 50, 70, 90, 100}},
+    {AchievementCategory::kCages, "achievecage", {2, 4, 7, 9, 12, 15, 18}},
+    {AchievementCategory::kCombos, "achievecombo", {50, 150, 300, 400, 500, 600, 700}},
 };
 
-int64_t AchievementCounter(const PlayerRecord& player, int category) {
+namespace {
+
+// Each row stands at its category's index.
+constexpr bool RowsInOrder() {
+    for (int i = 0; i < kAchievementCategoryCount; ++i)
+        if (static_cast<int>(kAchievementCategories[i].category) != i) return false;
+    return true;
+}
+static_assert(RowsInOrder());
+
+}  // namespace
+
+int64_t AchievementCounter(const PlayerRecord& player, AchievementCategory category) {
     switch (category) {
-    case 0: return player.score;
-    case 1: return player.chains;
-    case 2: return player.spellsUsed;
-    case 3: return player.challenges;
-    case 4: return player.statues;
-    case 5: return static_cast<int64_t>(player.money) + player.moneySpent;  // spending keeps what was earned
-    case 6: return player.rockets;
-    case 7: {
+    case AchievementCategory::kScore: return player.score;
+    case AchievementCategory::kChains: return player.chains;
+    case AchievementCategory::kSpellsUsed: return player.spellsUsed;
+    case AchievementCategory::kChallenges: return player.challenges;
+    case AchievementCategory::kStatues: return player.statues;
+    case AchievementCategory::kMoney:
+        return static_cast<int64_t>(player.money) + player.moneySpent;  // spending keeps what was earned
+    case AchievementCategory::kRockets: return player.rockets;
+    case AchievementCategory::kCompletion: {
         // Percent rounded up; a gauge that is not a number counts as empty.
         const double percent = std::ceil(static_cast<double>(player.satisfaction));
         if (!(percent > 0.0)) return 0;
         return percent > 1e9 ? 1000000000 : static_cast<int64_t>(percent);
     }
-    case 8: return player.cages;
-    case 9: return player.combos;
-    default: return 0;
+    case AchievementCategory::kCages: return player.cages;
+    case AchievementCategory::kCombos: return player.combos;
     }
+    return 0;
 }
 
 void FormatWithInteger(wchar_t* out, int outSize, const wchar_t* format, long long value) {
@@ -96,9 +109,10 @@ void CopyCut(wchar_t* out, int outSize, const wchar_t* text) {
 
 }  // namespace
 
-void BuildAchievement(int category, int rank, AchievementRecord& record) {
-    if (category < 0 || category >= kAchievementCategoryCount || rank < 0 || rank >= kAchievementRankCount) return;
-    const AchievementCategory& entry = kAchievementCategories[category];
+void BuildAchievement(AchievementCategory category, int rank, AchievementRecord& record) {
+    const int index = static_cast<int>(category);
+    if (index < 0 || index >= kAchievementCategoryCount || rank < 0 || rank >= kAchievementRankCount) return;
+    const AchievementCategoryRow& entry = kAchievementCategories[index];
     const long long threshold = entry.thresholds[rank];
     const std::string stem = entry.key;
 
@@ -110,13 +124,14 @@ void BuildAchievement(int category, int rank, AchievementRecord& record) {
 }
 
 bool CheckAchievements(PlayerRecord& player, AchievementRecord& record) {
-    for (int category = 0; category < kAchievementCategoryCount; ++category) {
-        const int64_t counter = AchievementCounter(player, category);
+    for (int index = 0; index < kAchievementCategoryCount; ++index) {
+        const AchievementCategoryRow& row = kAchievementCategories[index];
+        const int64_t counter = AchievementCounter(player, row.category);
         for (int rank = 0; rank < kAchievementRankCount; ++rank) {
-            if (player.AchievementStep(category, rank)) continue;
-            if (counter < kAchievementCategories[category].thresholds[rank]) continue;
-            BuildAchievement(category, rank, record);
-            player.SetAchievementStep(category, rank);
+            if (player.AchievementStep(index, rank)) continue;
+            if (counter < row.thresholds[rank]) continue;
+            BuildAchievement(row.category, rank, record);
+            player.SetAchievementStep(index, rank);
             return true;
         }
     }

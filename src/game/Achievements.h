@@ -11,7 +11,22 @@
 
 struct PlayerRecord;
 
-struct AchievementCategory {
+// The categories in table order; the value is the category's index in the player's achievement flags.
+enum class AchievementCategory : int32_t {
+    kScore = 0,
+    kChains = 1,
+    kSpellsUsed = 2,
+    kChallenges = 3,
+    kStatues = 4,
+    kMoney = 5,
+    kRockets = 6,
+    kCompletion = 7,
+    kCages = 8,
+    kCombos = 9,
+};
+
+struct AchievementCategoryRow {
+    AchievementCategory category;
     const char* key;  // language-code stem and icon image name
     int32_t thresholds[7];
 };
@@ -19,12 +34,12 @@ struct AchievementCategory {
 constexpr int kAchievementCategoryCount = 10;
 constexpr int kAchievementRankCount = 7;
 
-extern const AchievementCategory kAchievementCategories[kAchievementCategoryCount];
+extern const AchievementCategoryRow kAchievementCategories[kAchievementCategoryCount];
 
 // The value of the player's counter that a category compares with its thresholds.
-int64_t AchievementCounter(const PlayerRecord& player, int category);
+int64_t AchievementCounter(const PlayerRecord& player, AchievementCategory category);
 // Fills the record for that category and rank; a category or rank outside the table leaves it untouched.
-void BuildAchievement(int category, int rank, AchievementRecord& record);
+void BuildAchievement(AchievementCategory category, int rank, AchievementRecord& record);
 // Unlocks the first rank (categories in order, then ranks in order) whose threshold is reached and whose
 // flag is not set: builds its record, sets the flag and returns true. False when nothing is due.
 bool CheckAchievements(PlayerRecord& player, AchievementRecord& record);

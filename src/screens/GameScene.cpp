@@ -34,16 +34,16 @@ void GameScene::Update(float dtMs) {
     tutorialDelayMs = 0.0f;
     tutorialPending = false;
     if (!game) return;
-    game->ShowDialog(kDialogTutorial, kDialogModal, tutorialBit);
+    game->ShowDialog(kDialogTutorial, kDialogModal, TutorialMask(tutorialBit));
     // Counted as shown even when another dialog kept the popup from opening.
-    if (PlayerRecord* player = game->CurrentPlayer()) player->tutorialsShown |= tutorialBit;
+    if (PlayerRecord* player = game->CurrentPlayer()) player->tutorialsShown |= TutorialMask(tutorialBit);
 }
 
-void GameScene::ScheduleTutorial(int bit, float delayMs) {
+void GameScene::ScheduleTutorial(TutorialBit bit, float delayMs) {
     if (tutorialPending || !game) return;
     const PlayerRecord* player = game->CurrentPlayer();
     if (!player || !player->showTutorials) return;
-    if ((bit & ~player->tutorialsShown) == 0) return;
+    if ((TutorialMask(bit) & ~player->tutorialsShown) == 0) return;
     tutorialPending = true;
     tutorialDelayMs = delayMs;
     tutorialBit = bit;

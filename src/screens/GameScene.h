@@ -8,6 +8,8 @@
 // The game application keeps one object per screen and per dialog for the whole run; a visit starts
 // with Load and Enter, so everything a visit needs is set up there.
 
+#include "game/TutorialBit.h"
+
 #include <cstdint>
 #include <string>
 
@@ -59,7 +61,7 @@ public:
     bool IsHeldOver(const std::string& name);
     // Opens tutorial popup `bit` after delayMs, once per player: nothing when a tutorial already waits,
     // when the player switched tutorials off or has seen every bit of it.
-    void ScheduleTutorial(int bit, float delayMs);
+    void ScheduleTutorial(TutorialBit bit, float delayMs);
 
     // The screens' fade: in Enter the back buffer's clear colour is set and a black overlay put up,
     // which Update lifts with StepFadeIn while it returns true; leaving, StepFadeOut lays it down again
@@ -79,7 +81,7 @@ public:
     int exitCode = 0;
     bool tutorialPending = false;
     float tutorialDelayMs = 0.0f;
-    int tutorialBit = 0;
+    TutorialBit tutorialBit = TutorialBit::kNone;
 
 protected:
     // Reads the scene file into the screen world and one of its levels with the screen borders.

@@ -184,7 +184,7 @@ void HiddenScene::Update(float dtMs) {
         if (CrossedTime(kSearchStartMs)) {
             if (gSoundManager) gSoundManager->Play("layout", false, -1.0f);
             StartSearch();
-            ScheduleTutorial(2, 2300.0f);
+            ScheduleTutorial(TutorialBit::kHiddenObjects, 2300.0f);
         }
         if (searching && elapsedMs >= kClicksFromMs) HandleClicks(dtMs);
         break;

@@ -63,16 +63,20 @@ void LevelGoals::SetUp(LkScene* world, LkLayout* playedBoard, float totalTimeMs,
     if (board) board->Rules().SetClock(&gauge);
 
     std::vector<std::string> lines;
-    switch (board ? board->GameMode() : 0) {
-    case 1: lines = {GetTextNarrow("chalpuzzle1"), GetTextNarrow("chalpuzzle2"), GetTextNarrow("chalpuzzle3")}; break;
-    case 2:
+    switch (board ? board->GameMode() : GameMode::kNormal) {
+    case GameMode::kPuzzle:
+        lines = {GetTextNarrow("chalpuzzle1"), GetTextNarrow("chalpuzzle2"), GetTextNarrow("chalpuzzle3")};
+        break;
+    case GameMode::kDig:
         lines = {GetTextNarrow("chaldig1"), GetTextNarrow("chaldig2"), CountLine("chaldig3", board->StatuettesLeft())};
         break;
-    case 3:
+    case GameMode::kMoveCount:
         lines = {GetTextNarrow("chalcount1"), GetTextNarrow("chalcount2"), CountLine("chalcount3", board->MovesLeft())};
         break;
-    case 4: lines = {GetTextNarrow("chalcage1"), GetTextNarrow("chalcage2"), GetTextNarrow("chalcage3")}; break;
-    default: break;  // a normal level needs no explanation
+    case GameMode::kCage:
+        lines = {GetTextNarrow("chalcage1"), GetTextNarrow("chalcage2"), GetTextNarrow("chalcage3")};
+        break;
+    case GameMode::kNormal: break;  // a normal level needs no explanation
     }
     if (!lines.empty()) {
         // Over a board that reaches high the box is smaller and higher, so the bust clears its frame.
@@ -93,7 +97,7 @@ float LevelGoals::BoardFrameTop() const {
     if (!board) return -kScreenTop;
     for (int r = 0; r < LkLayout::kRows; ++r)
         for (int c = 0; c < LkLayout::kColumns; ++c)
-            if (BackCode::IsFloor(board->Rules().Cell(c, r).back))
+            if (IsFloor(board->Rules().Cell(c, r).back))
                 return board->CellPosition(c, r).y + BoardGeometry::kCellSize / 2.0f + kFrameBarHeight;
     return -kScreenTop;
 }
@@ -115,13 +119,13 @@ void LevelGoals::Update(float dtMs) {
 void LevelGoals::ChallengeChanged() {
     if (!challenge || !board) return;
     switch (board->GameMode()) {
-    case 2: {
+    case GameMode::kDig: {
         const int32_t left = board->StatuettesLeft();
         challenge->SetLineText(
             kCounterLine, left < 2 ? GetTextNarrow("chaldig4") : CountLine("chaldig3", left).c_str());
         break;
     }
-    case 3: {
+    case GameMode::kMoveCount: {
         const int32_t left = board->MovesLeft();
         challenge->SetLineText(
             kCounterLine, left < 2 ? GetTextNarrow("chalcount4") : CountLine("chalcount3", left).c_str());
@@ -140,7 +144,7 @@ void LevelGoals::ShowMessage(const char* code, int mode) {
     game->ShowDialog(kDialogMessageBox, mode, reinterpret_cast<intptr_t>(&request));
 }
 
-void LevelGoals::EndFlagSet(int32_t flag, int64_t now) {
+void LevelGoals::EndFlagSet(BoardEndFlag flag, int64_t now) {
     switch (flag) {
     case BoardEndFlag::kLevelComplete: {
         StopSound("warning");

@@ -7,6 +7,7 @@
 // puzzle run out, the bookkeeping of a won level (play time, story advance) and the end-of-level
 // sequence that empties the board, shows "levelcomplete" and then asks for the recap.
 
+#include "board/rules/BoardEvent.h"
 #include "dialogs/MessageBoxRequest.h"
 #include "screens/SpeechBox.h"
 #include "screens/TimeGauge.h"
@@ -42,7 +43,7 @@ public:
 
     // The board's reports.
     void ChallengeChanged();
-    void EndFlagSet(int32_t flag, int64_t now);
+    void EndFlagSet(BoardEndFlag flag, int64_t now);
 
     SpeechBox* ChallengeBox() const { return challenge.get(); }
     TimeGauge& Gauge() { return gauge; }

@@ -183,7 +183,7 @@ void SwapScene::ShowScoreAndMoney() {
     if (moneyText) moneyText->SetText(std::to_wstring(player->money).c_str());
 }
 
-void SwapScene::EndFlagSet(int32_t flag) {
+void SwapScene::EndFlagSet(BoardEndFlag flag) {
     goals.EndFlagSet(flag, Now());
     if (flag != BoardEndFlag::kLevelComplete) return;
     // The board is settled: its statistics and the clock's time left are final.

@@ -51,8 +51,8 @@ public:
     void AddTile() override { ++stats.tiles; }
     void ChallengeChanged() override { goals.ChallengeChanged(); }
     // A won level moves the story on and is paid in the same frame.
-    void EndFlagSet(int32_t flag) override;
-    void RequestTutorial(int32_t bit, float delayMs) override { ScheduleTutorial(bit, delayMs); }
+    void EndFlagSet(BoardEndFlag flag) override;
+    void RequestTutorial(TutorialBit bit, float delayMs) override { ScheduleTutorial(bit, delayMs); }
     PlayerRecord* Player() override;
     // The HUD panels and their buttons shown for the game mode lie over the board's lowest row.
     bool ControlAt(float x, float y) const override;

@@ -246,7 +246,7 @@ TEST(RecordFiles, SaveGameIsWrittenAndReadLittleEndian) {
 
 TEST(RecordFiles, LayoutFieldsAreLittleEndian) {
     auto layout = std::make_unique<LayoutRecord>();
-    layout->gamemode = 3;
+    layout->gamemode = CodeValue(GameMode::kMoveCount);
     layout->count = 0x0A0B0C0D;
     layout->Cell(16, 12).frontunder = -2;
     Bytes bytes(sizeof(LayoutRecord));

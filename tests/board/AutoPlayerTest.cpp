@@ -11,11 +11,11 @@
 // The auto-player plays a normal board through the mouse for 200 moves: every move goes through the
 // pieces' pictures, and the board keeps its pictures in step with its cells all the way.
 TEST_F(BoardViewTest, AutoPlayerPlaysTwoHundredMovesOfANormalBoard) {
-    const int layout = LayoutOfMode(0);
+    const int layout = LayoutOfMode(GameMode::kNormal);
     ASSERT_GE(layout, 0);
     BoardScreen::Settings settings;
     settings.layout = layout;
-    settings.gameMode = 0;
+    settings.gameMode = CodeValue(GameMode::kNormal);
     settings.seeded = true;
     settings.seed = 7;
     settings.autoplay = true;
@@ -44,7 +44,7 @@ TEST_F(BoardViewTest, AutoPlayerPlaysTwoHundredMovesOfANormalBoard) {
     for (int c = 0; c < LkLayout::kColumns; ++c)
         for (int r = 0; r < LkLayout::kRows; ++r) {
             const LkPiece& piece = Board().Piece(c, r);
-            const bool hasPicture = PieceKind::HasPicture(Board().Rules().Cell(c, r).piece.kind);
+            const bool hasPicture = HasPicture(Board().Rules().Cell(c, r).piece.kind);
             EXPECT_EQ(piece.picture != nullptr, hasPicture) << c << "," << r;
             if (piece.picture) {
                 EXPECT_EQ(piece.picture->userData, &piece);

@@ -117,7 +117,7 @@ TEST(BoardDecor, FloorTintNeverGoesBelowTheDarkestFloorTone) {
     for (int index = 0; index < LayoutTable::kRecordCount; ++index) {
         for (int c = 0; c < LayoutRecord::kColumns; ++c) {
             for (int r = 0; r < LayoutRecord::kRows; ++r) {
-                if (!BackCode::IsFloor(layouts[index].Cell(c, r).back)) continue;
+                if (!IsFloor(layouts[index].Cell(c, r).Back())) continue;
                 ++floors;
                 const uint32_t tint = BoardDecor::FloorTint(c, r);
                 for (int shift = 0; shift <= 16; shift += 8) {

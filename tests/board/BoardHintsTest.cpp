@@ -72,7 +72,7 @@ TEST(BoardHints, HintShowsAfterSixteenQuietSecondsAndHidesOnAMatch) {
 TEST(BoardHints, PuzzleWithoutMovesFailsInsteadOfReshuffling) {
     auto board = MakeBoard({"1234", "3412"}, {.gameMode = GameMode::kPuzzle, .keepMove = false});
     // The set-up found no move and re-rolled the board; take the move away again.
-    const int32_t kinds[2][4] = {{1, 2, 3, 4}, {3, 4, 1, 2}};
+    const PieceKind kinds[2][4] = {{kC1, kC2, kC3, kC4}, {kC3, kC4, kC1, kC2}};
     for (int r = 0; r < 2; ++r) {
         for (int c = 0; c < 4; ++c) board->MutableCell(c, r).piece.kind = kinds[r][c];
     }
@@ -93,13 +93,13 @@ TEST(BoardHints, NoMoreMovesReshufflesAfterTwoSecondsAndTurnsSpecialsOrdinary) {
     Picture picture(6, "......");
     auto board = MakeBoard(picture, {.keepMove = false});
     // A full 6 x 6 board without a move.
-    const int32_t rows[6][6] = {
-        {1, 2, 3, 4, 5, 1},
-        {3, 4, 5, 1, 2, 3},
-        {5, 1, 2, 3, 4, 5},
-        {2, 3, 4, 5, 1, 2},
-        {4, 5, 1, 2, 3, 4},
-        {1, 2, 3, 4, 5, 1},
+    const PieceKind rows[6][6] = {
+        {kC1, kC2, kC3, kC4, kC5, kC1},
+        {kC3, kC4, kC5, kC1, kC2, kC3},
+        {kC5, kC1, kC2, kC3, kC4, kC5},
+        {kC2, kC3, kC4, kC5, kC1, kC2},
+        {kC4, kC5, kC1, kC2, kC3, kC4},
+        {kC1, kC2, kC3, kC4, kC5, kC1},
     };
     for (int r = 0; r < 6; ++r) {
         for (int c = 0; c < 6; ++c) board->MutableCell(c, r).piece.kind = rows[r][c];
@@ -125,7 +125,7 @@ TEST(BoardHints, NoMoreMovesReshufflesAfterTwoSecondsAndTurnsSpecialsOrdinary) {
     EXPECT_EQ(t, 2510.0f);
     EXPECT_FALSE(board->InputLocked());
     EXPECT_TRUE(board->HasMove());
-    EXPECT_TRUE(PieceKind::IsColour(board->Cell(2, 2).piece.kind));
+    EXPECT_TRUE(IsColour(board->Cell(2, 2).piece.kind));
     EXPECT_EQ(CountSound(*board, "nomoremoves"), 1);
 }
 
@@ -158,7 +158,7 @@ TEST(BoardHints, ABoardThatNoColoursCanSaveGetsABombAndOnlyAnEmptyBoardStops) {
     EXPECT_TRUE(board->HasMove());
     EXPECT_EQ(board->Hint().direction, 5);
     EXPECT_EQ(Pieces(*board, 0, 0, 2, 1)[0].find('a'), 0u);
-    board->MutableCell(0, 0).piece.kind = 3;
+    board->MutableCell(0, 0).piece.kind = kC3;
     ASSERT_FALSE(board->HasMove());
     ASSERT_TRUE(RunNoMoreMoves(*board));
     EXPECT_TRUE(board->HasMove());
@@ -257,7 +257,7 @@ TEST(BoardMoveFinder, GoalComesBeforeScore) {
     struct Case {
         const char* what;
         Picture picture;
-        int32_t gameMode;
+        GameMode gameMode;
         int column, row, toColumn, toRow;  // the goal's move
         bool outscored = true;             // another move scores more
     };
@@ -294,7 +294,7 @@ TEST(BoardHints, OnAGoalBoardTheHintPointsAtTheGoalsMove) {
     struct Case {
         const char* what;
         Picture picture;
-        int32_t gameMode;
+        GameMode gameMode;
         int column, row, direction;  // the goal's move: this piece, its partner on that side
     };
     const Case cases[] = {
@@ -348,7 +348,7 @@ TEST(BoardMoveFinder, SpecialsAreKeptForWhenTheyHelpTheGoal) {
     struct Case {
         const char* what;
         Picture picture;
-        int32_t gameMode;
+        GameMode gameMode;
         bool special;
     };
     const Case cases[] = {
@@ -364,8 +364,8 @@ TEST(BoardMoveFinder, SpecialsAreKeptForWhenTheyHelpTheGoal) {
             c.picture, {.gameMode = c.gameMode, .keepPlaying = c.gameMode != GameMode::kPuzzle, .keepMove = false});
         BoardMove best;
         ASSERT_TRUE(ChooseGreedyMove(*board, best)) << c.what;
-        const bool special = PieceKind::IsSpecial(board->Cell(best.column, best.row).piece.kind) ||
-            (!best.doubleClick && PieceKind::IsSpecial(board->Cell(best.toColumn, best.toRow).piece.kind));
+        const bool special = IsSpecial(board->Cell(best.column, best.row).piece.kind) ||
+            (!best.doubleClick && IsSpecial(board->Cell(best.toColumn, best.toRow).piece.kind));
         EXPECT_EQ(special, c.special) << c.what;
     }
 }

@@ -10,7 +10,7 @@
 
 namespace {
 
-void Place(Board& board, int column, int row, int32_t kind) {
+void Place(Board& board, int column, int row, PieceKind kind) {
     BoardCell& cell = board.MutableCell(column, row);
     cell.piece = PieceContents{};
     cell.piece.kind = kind;
@@ -163,9 +163,9 @@ TEST(BoardMatch, CascadeSoundsAndPicturesByCount) {
     auto board = MakeBoard({"...."});
     int64_t combos = 0;
     for (const Step& step : steps) {
-        Place(*board, 0, 0, 2);
-        Place(*board, 1, 0, 2);
-        Place(*board, 2, 0, 2);
+        Place(*board, 0, 0, kC2);
+        Place(*board, 1, 0, kC2);
+        Place(*board, 2, 0, kC2);
         board->ClearEvents();
         board->MatchCheck();
         EXPECT_EQ(CountSound(*board, step.sound), 1) << step.sound;
@@ -205,13 +205,13 @@ TEST(BoardMatch, DoubleChainNeedsTwoMatches) {
     EXPECT_EQ(Fronts(*board, 0, 0, 3, 1), (Picture{"c.."}));
     EXPECT_EQ(Pieces(*board, 0, 0, 3, 1), (Picture{"3.."}));
     EXPECT_EQ(board->CounterTotal(BoardCounter::kChains), 1);
-    Place(*board, 1, 0, 3);
-    Place(*board, 2, 0, 3);
+    Place(*board, 1, 0, kC3);
+    Place(*board, 2, 0, kC3);
     board->MatchCheck();
     EXPECT_EQ(Fronts(*board, 0, 0, 3, 1), (Picture{"..."}));
     EXPECT_EQ(Pieces(*board, 0, 0, 3, 1), (Picture{"3.."}));
-    Place(*board, 1, 0, 3);
-    Place(*board, 2, 0, 3);
+    Place(*board, 1, 0, kC3);
+    Place(*board, 2, 0, kC3);
     board->MatchCheck();
     EXPECT_EQ(Pieces(*board, 0, 0, 3, 1), (Picture{"..."}));
 }
@@ -222,7 +222,7 @@ TEST(BoardMatch, BlockerThenFillThenClearScoresFiveThenFifteen) {
     board->MatchCheck();
     EXPECT_EQ(Backs(*board, 0, 0, 3, 1), (Picture{"f##"}));
     EXPECT_EQ(PointsShown(*board), (std::vector<int>{5, 5, 5}));
-    for (int c = 0; c < 3; ++c) Place(*board, c, 0, 3);
+    for (int c = 0; c < 3; ++c) Place(*board, c, 0, kC3);
     board->ClearEvents();
     board->MatchCheck();
     EXPECT_EQ(Backs(*board, 0, 0, 3, 1), (Picture{"###"}));
@@ -268,7 +268,7 @@ TEST(BoardMatch, AnExplosionThatTakesASwappingPieceEndsTheSwap) {
     lower.swapRow = 1;
     lower.swapShrinks = true;
     ASSERT_TRUE(RunUntilStable(*board, 1000));
-    EXPECT_EQ(board->Cell(3, 2).piece.kind, 3);
+    EXPECT_EQ(board->Cell(3, 2).piece.kind, kC3);
     EXPECT_EQ(board->Cell(3, 2).piece.state, PieceState::kIdle);
     EXPECT_EQ(board->Cell(3, 2).piece.motion.y, board->CellY(2));
     EXPECT_EQ(board->StuckBoards(), 0);

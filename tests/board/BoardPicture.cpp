@@ -12,46 +12,40 @@
 
 namespace {
 
+// A middle value no layout uses.
+constexpr int32_t kUnknownMiddle = 7;
+
 int32_t MiddleOf(char c) {
+    MiddleCode code = MiddleCode::kEmpty;
     switch (c) {
-    case '.': return MiddleCode::kEmpty;
-    case 'a': return MiddleCode::kSmallBomb;
-    case 'b': return MiddleCode::kColourSpell;
-    case 'c': return MiddleCode::kLargeBomb;
-    case '^': return MiddleCode::kRocketUp;
-    case 'v': return MiddleCode::kRocketDown;
-    case '>': return MiddleCode::kRocketRight;
-    case '<': return MiddleCode::kRocketLeft;
-    case 'e': return MiddleCode::kStatuette;
-    case '?': return MiddleCode::kRandom;
-    case 'x': return 7;
-    default: return c >= '1' && c <= '5' ? c - '0' : MiddleCode::kEmpty;
+    case 'a': code = MiddleCode::kSmallBomb; break;
+    case 'b': code = MiddleCode::kColourSpell; break;
+    case 'c': code = MiddleCode::kLargeBomb; break;
+    case '^': code = MiddleCode::kRocketUp; break;
+    case 'v': code = MiddleCode::kRocketDown; break;
+    case '>': code = MiddleCode::kRocketRight; break;
+    case '<': code = MiddleCode::kRocketLeft; break;
+    case 'e': code = MiddleCode::kStatuette; break;
+    case '?': code = MiddleCode::kRandom; break;
+    case 'x': return kUnknownMiddle;
+    default:
+        if (c >= '1' && c <= '5') code = MiddleColour(c - '1');
+        break;
     }
+    return CodeValue(code);
 }
 
-int32_t FrontOf(char c) {
-    switch (c) {
-    case 'c': return FrontCode::kChain;
-    case 'C': return FrontCode::kDoubleChain;
-    case 'g': return FrontCode::kGlass;
-    case 'p': return FrontCode::kPlank;
-    case 'e': return FrontCode::kEarth;
-    case '$': return FrontCode::kGoldEarth5;
-    case 'G': return FrontCode::kGoldEarth10;
-    default: return FrontCode::kNone;
-    }
+// The obstacles' own picture characters; anything else is none (front) or cleared floor (back).
+FrontCode FrontOf(char c) {
+    for (const FrontTraits& traits : kFrontTraits)
+        if (traits.textChar == c) return traits.code;
+    return FrontCode::kNone;
 }
 
-int32_t BackOf(char c) {
-    switch (c) {
-    case '_': return BackCode::kNone;
-    case 'f': return BackCode::kFill;
-    case 'b': return BackCode::kBlocker;
-    case 'k': return BackCode::kCage;
-    case '-': return BackCode::kChainLockH;
-    case '|': return BackCode::kChainLockV;
-    default: return BackCode::kClear;
-    }
+BackCode BackOf(char c) {
+    for (const BackTraits& traits : kBackTraits)
+        if (traits.textChar == c) return traits.code;
+    return BackCode::kClear;
 }
 
 std::vector<std::string> Groups(const std::string& line) {
@@ -78,7 +72,7 @@ Picture Layer(const Board& board, int column, int row, int width, int height, F 
 std::unique_ptr<LayoutRecord> MakeLayout(const Picture& picture, const PictureOptions& options) {
     auto layout = std::make_unique<LayoutRecord>();
     std::memset(layout.get(), 0, sizeof(LayoutRecord));
-    layout->gamemode = options.gameMode;
+    layout->gamemode = CodeValue(options.gameMode);
     for (size_t y = 0; y < picture.size(); ++y) {
         const std::vector<std::string> groups = Groups(picture[y]);
         if (groups.empty()) continue;
@@ -88,15 +82,16 @@ std::unique_ptr<LayoutRecord> MakeLayout(const Picture& picture, const PictureOp
             if (!BoardGeometry::Inside(c, r)) continue;
             LayoutCell& cell = layout->Cell(c, r);
             cell.middle = MiddleOf(groups[0][x]);
-            cell.front = groups.size() > 1 && x < groups[1].size() ? FrontOf(groups[1][x]) : FrontCode::kNone;
-            cell.back = groups.size() > 2 && x < groups[2].size() ? BackOf(groups[2][x]) : BackCode::kClear;
+            cell.front =
+                CodeValue(groups.size() > 1 && x < groups[1].size() ? FrontOf(groups[1][x]) : FrontCode::kNone);
+            cell.back = CodeValue(groups.size() > 2 && x < groups[2].size() ? BackOf(groups[2][x]) : BackCode::kClear);
         }
     }
-    if (options.keepPlaying && layout->Cell(16, 12).back == BackCode::kNone)
-        layout->Cell(16, 12).back = BackCode::kFill;
-    if (options.keepMove && layout->Cell(16, 0).back == BackCode::kNone) {
-        layout->Cell(16, 0).back = BackCode::kClear;
-        layout->Cell(16, 0).middle = MiddleCode::kSmallBomb;
+    if (options.keepPlaying && layout->Cell(16, 12).Back() == BackCode::kNone)
+        layout->Cell(16, 12).back = CodeValue(BackCode::kFill);
+    if (options.keepMove && layout->Cell(16, 0).Back() == BackCode::kNone) {
+        layout->Cell(16, 0).back = CodeValue(BackCode::kClear);
+        layout->Cell(16, 0).middle = CodeValue(MiddleCode::kSmallBomb);
     }
     return layout;
 }
@@ -115,11 +110,13 @@ Picture Pieces(const Board& board, int column, int row, int width, int height) {
 }
 
 Picture Fronts(const Board& board, int column, int row, int width, int height) {
-    return Layer(board, column, row, width, height, [](const BoardCell& cell) { return BoardFrontChar(cell.front); });
+    return Layer(
+        board, column, row, width, height, [](const BoardCell& cell) { return BoardFrontChar(CodeValue(cell.front)); });
 }
 
 Picture Backs(const Board& board, int column, int row, int width, int height) {
-    return Layer(board, column, row, width, height, [](const BoardCell& cell) { return BoardBackChar(cell.back); });
+    return Layer(
+        board, column, row, width, height, [](const BoardCell& cell) { return BoardBackChar(CodeValue(cell.back)); });
 }
 
 void Step(Board& board, int frames, float dt) {

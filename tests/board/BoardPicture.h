@@ -23,10 +23,14 @@
 
 using Picture = std::vector<std::string>;
 
+// The five colours as the pictures write them ('1'..'5'), for tests that place pieces by hand.
+constexpr PieceKind kC1 = PieceKind::kColour1, kC2 = PieceKind::kColour2, kC3 = PieceKind::kColour3,
+                    kC4 = PieceKind::kColour4, kC5 = PieceKind::kColour5;
+
 struct PictureOptions {
     int column = 0;
     int row = 0;
-    int32_t gameMode = GameMode::kNormal;
+    GameMode gameMode = GameMode::kNormal;
     int32_t layoutIndex = 0;
     uint32_t seed = 1;
     int32_t moves = 80;

@@ -15,11 +15,11 @@ void ExpectConsistent(const Board& board, int layout) {
     for (int c = 0; c < Board::kColumns; ++c) {
         for (int r = 0; r < Board::kRows; ++r) {
             const BoardCell& cell = board.Cell(c, r);
-            const int32_t kind = cell.piece.kind;
-            ASSERT_TRUE(kind == PieceKind::kNone || PieceKind::HasPicture(kind)) << layout << " " << c << "," << r;
-            ASSERT_EQ(cell.piece.motion.pictureId != 0, PieceKind::HasPicture(kind)) << layout << " " << c << "," << r;
-            ASSERT_TRUE(BackCode::IsKnown(cell.back) && FrontCode::IsKnown(cell.front));
-            ASSERT_EQ(cell.blocked, FrontCode::IsBlocking(cell.front));
+            const PieceKind kind = cell.piece.kind;
+            ASSERT_TRUE(kind == PieceKind::kNone || HasPicture(kind)) << layout << " " << c << "," << r;
+            ASSERT_EQ(cell.piece.motion.pictureId != 0, HasPicture(kind)) << layout << " " << c << "," << r;
+            ASSERT_TRUE(IsKnownBackCode(CodeValue(cell.back)) && IsKnownFrontCode(CodeValue(cell.front)));
+            ASSERT_EQ(cell.blocked, IsBlocking(cell.front));
         }
     }
 }
@@ -31,7 +31,7 @@ TEST(BoardPlay, GeneratedLayoutsOfEveryModePlayWithoutFaults) {
         const LayoutRecord& layout = layouts[index];
         auto board = std::make_unique<Board>();
         board->Random().Seed(static_cast<uint32_t>(index) + 1);
-        board->SetUp(&layout, layout.gamemode, index, layout.count ? layout.count : 80, 600000.0f);
+        board->SetUp(&layout, layout.Mode(), index, layout.count ? layout.count : 80, 600000.0f);
         EXPECT_EQ(board->UnknownCodeCount(), 0) << index;
         ExpectConsistent(*board, index);
         int moves = 0;

@@ -19,7 +19,7 @@ TEST(BoardSetUp, CellCentresDependOnTheGameMode) {
 
 TEST(BoardSetUp, RocketsStatuettesAndColourSets) {
     auto board = MakeBoard({"^v><e"}, {.layoutIndex = 25});
-    const int32_t directions[] = {
+    const RocketDirection directions[] = {
         RocketDirection::kUp, RocketDirection::kDown, RocketDirection::kRight, RocketDirection::kLeft};
     for (int c = 0; c < 4; ++c) {
         EXPECT_EQ(board->Cell(c, 0).piece.kind, PieceKind::kRocket);
@@ -27,9 +27,9 @@ TEST(BoardSetUp, RocketsStatuettesAndColourSets) {
     }
     EXPECT_EQ(board->Cell(4, 0).piece.kind, PieceKind::kStatuette);
     // Layout 25: colour set 2.
-    EXPECT_EQ(board->ElementCharacter(1), '7');
-    EXPECT_EQ(board->ElementCharacter(3), '4');
-    EXPECT_EQ(board->ElementCharacter(17), 'e');
+    EXPECT_EQ(board->ElementCharacter(PieceKind::kCoin), '7');
+    EXPECT_EQ(board->ElementCharacter(PieceKind::kColour3), '4');
+    EXPECT_EQ(board->ElementCharacter(PieceKind::kStatuette), 'e');
     // The picture of every piece was announced, with the appear pattern's delay.
     int created = 0;
     for (const BoardEvent& event : board->Events()) {
@@ -53,7 +53,7 @@ TEST(BoardSetUp, UnknownCodesAreEmptyAndCounted) {
     EXPECT_EQ(board->Cell(2, 0).front, FrontCode::kNone);
     EXPECT_EQ(board->Cell(0, 0).back, BackCode::kNone);
     // Layout index -1 takes the first colour set.
-    EXPECT_EQ(board->ElementCharacter(2), '8');
+    EXPECT_EQ(board->ElementCharacter(PieceKind::kColour2), '8');
 }
 
 TEST(BoardSetUp, RandomFillHasNoRunOfThree) {
@@ -62,8 +62,8 @@ TEST(BoardSetUp, RandomFillHasNoRunOfThree) {
         auto board = MakeBoard(picture, {.seed = seed, .keepPlaying = false, .keepMove = false});
         for (int r = 0; r < 13; ++r) {
             for (int c = 0; c < 17; ++c) {
-                const int32_t k = board->Cell(c, r).piece.kind;
-                ASSERT_TRUE(PieceKind::IsColour(k));
+                const PieceKind k = board->Cell(c, r).piece.kind;
+                ASSERT_TRUE(IsColour(k));
                 if (c >= 2) {
                     EXPECT_FALSE(board->Cell(c - 1, r).piece.kind == k && board->Cell(c - 2, r).piece.kind == k);
                 }
@@ -84,7 +84,7 @@ TEST(BoardSetUp, SameSeedSameGame) {
         for (int move = 0; move < 5; ++move) {
             RunUntilStable(*board);
             for (int r = 1; r < 13; ++r) {
-                for (int c = 0; c < 17; ++c) trace.push_back(board->Cell(c, r).piece.kind);
+                for (int c = 0; c < 17; ++c) trace.push_back(CodeValue(board->Cell(c, r).piece.kind));
             }
             if (!board->HasMove()) break;
             const BoardHint& hint = board->Hint();
@@ -127,12 +127,12 @@ TEST(BoardFalling, RefillNeverUsesRowZeroOrTheBorderColumns) {
 }
 
 TEST(BoardFalling, CagesAndChainLocksSpawnButPuzzleModeDoesNot) {
-    for (int32_t mode : {GameMode::kNormal, GameMode::kPuzzle}) {
+    for (GameMode mode : {GameMode::kNormal, GameMode::kPuzzle}) {
         auto board = MakeBoard({"... ... _k-", "... ... ###"}, {.gameMode = mode});
         Step(*board, 100);
         const bool expectPieces = mode != GameMode::kPuzzle;
-        EXPECT_EQ(!board->Cell(1, 1).Empty(), expectPieces) << mode;
-        EXPECT_EQ(!board->Cell(2, 1).Empty(), expectPieces) << mode;
+        EXPECT_EQ(!board->Cell(1, 1).Empty(), expectPieces) << CodeValue(mode);
+        EXPECT_EQ(!board->Cell(2, 1).Empty(), expectPieces) << CodeValue(mode);
     }
 }
 
@@ -140,13 +140,13 @@ TEST(BoardFalling, StraightFallBlocksTheVacatedCellSidewaysDoesNot) {
     auto board = MakeBoard({".3. ... ###", "... ... ###"});
     board->Update(10.0f);
     // The 3 moved down into (1, 1); (1, 0) takes nothing for 100 ms.
-    EXPECT_EQ(board->Cell(1, 1).piece.kind, 3);
+    EXPECT_EQ(board->Cell(1, 1).piece.kind, kC3);
     EXPECT_EQ(board->Cell(1, 0).piece.settleTimer, 100.0f);
 
     // Sideways: (2, 0) is a hole, so (2, 1) takes the piece from the upper left at once and (1, 0) is free.
     auto side = MakeBoard({"13. ... ##_", "44. ... ###"});
     side->Update(10.0f);
-    EXPECT_EQ(side->Cell(2, 1).piece.kind, 3);
+    EXPECT_EQ(side->Cell(2, 1).piece.kind, kC3);
     EXPECT_EQ(side->Cell(2, 1).piece.state, PieceState::kFallingRight);
     EXPECT_EQ(side->Cell(1, 0).piece.settleTimer, 0.0f);
 }
@@ -155,7 +155,7 @@ TEST(BoardFalling, TheSpellPieceIsTheTwoHundredAndSecondSpawn) {
     auto board = MakeBoard({".. .. __", ".. .. ##"});
     // Count spawns into (1, 1) by emptying it after each one.
     int spawned = 0;
-    int32_t kinds[203] = {};
+    PieceKind kinds[203] = {};
     while (spawned < 203) {
         board->Update(10.0f);
         BoardCell& cell = board->MutableCell(1, 1);
@@ -164,9 +164,9 @@ TEST(BoardFalling, TheSpellPieceIsTheTwoHundredAndSecondSpawn) {
             cell.piece = PieceContents{};
         }
     }
-    EXPECT_TRUE(PieceKind::IsColour(kinds[200]));
+    EXPECT_TRUE(IsColour(kinds[200]));
     EXPECT_EQ(kinds[201], PieceKind::kColourSpell);
-    EXPECT_TRUE(PieceKind::IsColour(kinds[202]));
+    EXPECT_TRUE(IsColour(kinds[202]));
 }
 
 TEST(BoardFalling, StableOnTheFifthQuietFrame) {
@@ -196,7 +196,7 @@ TEST(BoardFalling, LandingSnapsThePictureOntoTheCell) {
         board->Update(16.0f);
         landed = CountEvents(*board, BoardEventType::PieceLanded) > 0;
         for (int r = 0; r < 3; ++r) {
-            if (board->Cell(1, r).piece.kind == 3) {
+            if (board->Cell(1, r).piece.kind == kC3) {
                 EXPECT_LE(board->Cell(1, r).piece.motion.y, lastY);
                 lastY = board->Cell(1, r).piece.motion.y;
             }

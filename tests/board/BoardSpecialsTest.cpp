@@ -107,7 +107,7 @@ TEST(BoardSpecials, SmallBombBesideAPlankCracksItButSparesThePiece) {
     board->Update(10.0f);
     board->Update(10.0f);
     EXPECT_EQ(board->Cell(2, 1).front, FrontCode::kNone);
-    EXPECT_EQ(board->Cell(2, 1).piece.kind, 4);
+    EXPECT_EQ(board->Cell(2, 1).piece.kind, kC4);
     EXPECT_FALSE(board->Cell(2, 1).blocked);
 }
 
@@ -124,12 +124,11 @@ TEST(BoardSpecials, LargeBombInACornerExplodesOnlyCellsThatExist) {
 
 TEST(BoardObstacles, PlankBecomesTheEarthBeneathStillBlocked) {
     auto layout = MakeLayout({"2224 .p.. ####"}, {.gameMode = GameMode::kPuzzle});
-    layout->Cell(1, 0).frontunder = FrontCode::kEarth;
+    layout->Cell(1, 0).frontunder = CodeValue(FrontCode::kEarth);
     // The plank covers the middle 2: the line is 2.2 for the match check, so put the line below it.
-    layout->Cell(0, 1) = LayoutCell{BackCode::kClear, 3, 0, 0};
-    layout->Cell(1, 1) = LayoutCell{BackCode::kClear, 3, 0, 0};
-    layout->Cell(2, 1) = LayoutCell{BackCode::kClear, 3, 0, 0};
-    layout->Cell(3, 1) = LayoutCell{BackCode::kClear, 4, 0, 0};
+    for (int c = 0; c < 3; ++c)
+        layout->Cell(c, 1) = LayoutCell::Of(BackCode::kClear, MiddleCode::kColour3, FrontCode::kNone);
+    layout->Cell(3, 1) = LayoutCell::Of(BackCode::kClear, MiddleCode::kColour4, FrontCode::kNone);
     auto board = std::make_unique<Board>();
     board->Random().Seed(1);
     board->SetUp(layout.get(), GameMode::kPuzzle, 0, 80, 600000);
@@ -138,7 +137,7 @@ TEST(BoardObstacles, PlankBecomesTheEarthBeneathStillBlocked) {
     board->Update(10.0f);
     EXPECT_EQ(board->Cell(1, 0).front, FrontCode::kEarth);
     EXPECT_TRUE(board->Cell(1, 0).blocked);
-    EXPECT_EQ(board->Cell(1, 0).piece.kind, 2);
+    EXPECT_EQ(board->Cell(1, 0).piece.kind, kC2);
 }
 
 TEST(BoardObstacles, EarthIsCrackedOncePerFrame) {
@@ -186,18 +185,18 @@ TEST(BoardObstacles, StatuetteUnderEarthIsFoundWhenTheEarthCracks) {
 TEST(BoardObstacles, CageIsFreedOnlyWhenBothChainLocksAreBroken) {
     // The cage at (2, 1) has chain locks left (1, 1) and right (3, 1); floor tiles lie beyond both.
     auto layout = MakeLayout({"34243", "2.4.2", "34243"}, {.gameMode = GameMode::kCage});
-    const int32_t backs[5] = {
+    const BackCode backs[5] = {
         BackCode::kFill, BackCode::kChainLockH, BackCode::kCage, BackCode::kChainLockH, BackCode::kFill};
-    for (int c = 0; c < 5; ++c) layout->Cell(c, 1).back = backs[c];
-    layout->Cell(2, 1).middle = 5;
+    for (int c = 0; c < 5; ++c) layout->Cell(c, 1).back = CodeValue(backs[c]);
+    layout->Cell(2, 1).middle = CodeValue(MiddleCode::kColour5);
     auto cage = std::make_unique<Board>();
     cage->Random().Seed(1);
     cage->SetUp(layout.get(), GameMode::kCage, 0, 80, 600000);
     // A match on (0, 1) clears its floor: the lock beside it breaks, the cage still has its right lock.
     BoardCell& left = cage->MutableCell(0, 1);
-    left.piece.kind = 3;
-    cage->MutableCell(0, 0).piece.kind = 3;
-    cage->MutableCell(0, 2).piece.kind = 3;
+    left.piece.kind = kC3;
+    cage->MutableCell(0, 0).piece.kind = kC3;
+    cage->MutableCell(0, 2).piece.kind = kC3;
     cage->ClearEvents();
     cage->MatchCheck();
     EXPECT_EQ(cage->Cell(1, 1).back, BackCode::kNone);
@@ -205,7 +204,7 @@ TEST(BoardObstacles, CageIsFreedOnlyWhenBothChainLocksAreBroken) {
     EXPECT_EQ(cage->CagesFreed(), 0);
     for (int r = 0; r < 3; ++r) {
         cage->MutableCell(4, r).piece = PieceContents{};
-        cage->MutableCell(4, r).piece.kind = 2;
+        cage->MutableCell(4, r).piece.kind = kC2;
     }
     cage->MatchCheck();
     EXPECT_EQ(cage->Cell(3, 1).back, BackCode::kNone);
@@ -223,7 +222,7 @@ TEST(BoardObstacles, ACagedPieceIsNeitherSelectedNorMatched) {
     board->MatchCheck();
     EXPECT_EQ(CountEvents(*board, BoardEventType::PieceExploded), 0);  // 3 / 33 around the cage: no line
     board->DoubleClick(1, 1);
-    EXPECT_EQ(board->Cell(1, 0).piece.kind, 3);
+    EXPECT_EQ(board->Cell(1, 0).piece.kind, kC3);
     EXPECT_EQ(board->Cell(1, 0).back, BackCode::kCage);
     EXPECT_EQ(board->CagesFreed(), 0);
 }

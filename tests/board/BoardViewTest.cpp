@@ -25,15 +25,15 @@ std::string ElementOf(const LkLevelElement* element) {
 // obstacle with the elements its codes name, the frame surrounds the floor, and the markers, tooltip
 // and hint wait hidden.
 TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
-    for (int mode = 0; mode <= 4; ++mode) {
-        SCOPED_TRACE("game mode " + std::to_string(mode));
+    for (GameMode mode : kGameModes) {
+        SCOPED_TRACE("game mode " + std::to_string(CodeValue(mode)));
         int layout = LayoutOfMode(mode);
         if (layout < 0) layout = 0;
         BoardScreen::Settings settings;
         settings.layout = layout;
-        settings.gameMode = mode;
+        settings.gameMode = CodeValue(mode);
         settings.seeded = true;
-        settings.seed = 11 + mode;
+        settings.seed = 11 + CodeValue(mode);
         BoardScreen* screen = Play(settings);
         ASSERT_TRUE(screen->BoardSetUp());
         LkLayout& board = Board();
@@ -41,7 +41,7 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
 
         const Vec2 centre = board.CellPosition(1, 1);
         EXPECT_FLOAT_EQ(centre.x, -377.0f);
-        EXPECT_FLOAT_EQ(centre.y, mode == 0 ? 286.0f : 255.0f);
+        EXPECT_FLOAT_EQ(centre.y, mode == GameMode::kNormal ? 286.0f : 255.0f);
 
         int statuettes = 0, cages = 0, locks = 0, earth = 0;
         for (int c = 0; c < LkLayout::kColumns; ++c)
@@ -49,7 +49,7 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
                 SCOPED_TRACE("cell " + std::to_string(c) + "," + std::to_string(r));
                 const BoardCell& cell = board.Rules().Cell(c, r);
                 const LkPiece& piece = board.Piece(c, r);
-                ASSERT_EQ(piece.picture != nullptr, PieceKind::HasPicture(cell.piece.kind));
+                ASSERT_EQ(piece.picture != nullptr, HasPicture(cell.piece.kind));
                 if (piece.picture) {
                     char name[16];
                     board.PictureElementName(cell.piece.kind, cell.piece.animation, name);
@@ -86,8 +86,8 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
                     }
                 }
                 EXPECT_EQ(piece.frontElement != nullptr, cell.front != FrontCode::kNone);
-                EXPECT_EQ(piece.frontElement2 != nullptr, FrontCode::IsEarth(cell.front));
-                if (FrontCode::IsEarth(cell.front)) {
+                EXPECT_EQ(piece.frontElement2 != nullptr, IsEarth(cell.front));
+                if (IsEarth(cell.front)) {
                     ++earth;
                     EXPECT_EQ(piece.frontElement2->visible, cell.earthEdges > 0);
                     if (cell.earthEdges > 0) {
@@ -106,7 +106,7 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
             return false;
         };
         for (int c = 0; c < LkLayout::kColumns; ++c)
-            if (BackCode::IsFloor(board.Rules().Cell(c, LkLayout::kRows - 1).back)) {
+            if (IsFloor(board.Rules().Cell(c, LkLayout::kRows - 1).back)) {
                 EXPECT_TRUE(barAt(board.CellPosition(c, LkLayout::kRows), "btop")) << "column " << c;
             }
         for (int i = 0; i < LkLayout::kMarkerCount; ++i) {
@@ -119,11 +119,11 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
         ASSERT_NE(board.TooltipText(), nullptr);
         EXPECT_EQ(board.TooltipText()->GetParent(), board.Tooltip());
         // What the mode is about is on the board.
-        if (mode == 2 && LayoutOfMode(2) >= 0) {
+        if (mode == GameMode::kDig && LayoutOfMode(GameMode::kDig) >= 0) {
             EXPECT_GT(statuettes, 0);
             EXPECT_GT(earth, 0);
         }
-        if (mode == 4 && LayoutOfMode(4) >= 0) {
+        if (mode == GameMode::kCage && LayoutOfMode(GameMode::kCage) >= 0) {
             EXPECT_GT(cages + locks, 0);
         }
     }
@@ -137,7 +137,7 @@ TEST_F(BoardViewTest, BoardOfEachModeShowsItsCells) {
 TEST_F(BoardViewTest, ABombDoubleClickedDuringASwapLeavesTheBoardPlayable) {
     BoardScreen::Settings settings;
     settings.layout = 47;
-    settings.gameMode = 0;
+    settings.gameMode = CodeValue(GameMode::kNormal);
     settings.seeded = true;
     settings.seed = 7;
     Play(settings);
@@ -162,8 +162,8 @@ TEST_F(BoardViewTest, ABombDoubleClickedDuringASwapLeavesTheBoardPlayable) {
 
 TEST_F(BoardViewTest, PressesOnPicturesSelectAndSwap) {
     BoardScreen::Settings settings;
-    settings.layout = LayoutOfMode(0) < 0 ? 0 : LayoutOfMode(0);
-    settings.gameMode = 0;
+    settings.layout = LayoutOfMode(GameMode::kNormal) < 0 ? 0 : LayoutOfMode(GameMode::kNormal);
+    settings.gameMode = CodeValue(GameMode::kNormal);
     settings.seeded = true;
     settings.seed = 5;
     Play(settings);
@@ -211,8 +211,8 @@ TEST_F(BoardViewTest, PressesOnPicturesSelectAndSwap) {
 // A player whose counters stand at their limit keeps them there while the board counts on.
 TEST_F(BoardViewTest, CountersAtTheirLimitStayThere) {
     BoardScreen::Settings settings;
-    settings.layout = LayoutOfMode(0) < 0 ? 0 : LayoutOfMode(0);
-    settings.gameMode = 0;
+    settings.layout = LayoutOfMode(GameMode::kNormal) < 0 ? 0 : LayoutOfMode(GameMode::kNormal);
+    settings.gameMode = CodeValue(GameMode::kNormal);
     settings.seeded = true;
     settings.autoplay = true;
     Play(settings);
@@ -232,8 +232,8 @@ TEST_F(BoardViewTest, CountersAtTheirLimitStayThere) {
 // and freezes it.
 TEST_F(BoardViewTest, PuzzleBoardOpensItsTutorial) {
     BoardScreen::Settings settings;
-    settings.layout = LayoutOfMode(1) < 0 ? 0 : LayoutOfMode(1);
-    settings.gameMode = 1;
+    settings.layout = LayoutOfMode(GameMode::kPuzzle) < 0 ? 0 : LayoutOfMode(GameMode::kPuzzle);
+    settings.gameMode = CodeValue(GameMode::kPuzzle);
     settings.seeded = true;
     settings.tutorials = true;
     Play(settings);

@@ -56,7 +56,7 @@ protected:
         return FileExists(file) ? file : TestScene();
     }
     // The first layout of the table made for the game mode (-1 when none).
-    int LayoutOfMode(int gameMode) { return PickLayout(App().Layouts(), gameMode, LayoutPick::First); }
+    int LayoutOfMode(GameMode gameMode) { return PickLayout(App().Layouts(), gameMode, LayoutPick::First); }
     // Switches to a board screen playing the layout.
     BoardScreen* Play(BoardScreen::Settings settings) {
         if (settings.sceneFile.empty() || settings.sceneFile == BoardScreen::Settings{}.sceneFile)

@@ -76,7 +76,7 @@ TEST_P(TrophiesDialogTest, ShowsTheHallOfFameAndEachCategorysRanks) {
         SCOPED_TRACE(TrophiesDialog::kCategoryElements[category]);
         const int reached = category == 3 ? 2 : category == 9 ? 7 : 0;
         AchievementRecord next{};
-        BuildAchievement(category, std::min(reached, 6), next);
+        BuildAchievement(kAchievementCategories[category].category, std::min(reached, 6), next);
 
         LkLevelElement* categoryTitle = textAt(row, 20.0f, 22.0f);
         LkLevelElement* todo = textAt(row, 20.0f, 0.0f);

@@ -182,10 +182,10 @@ TEST_P(TutorialDialogTest, OkOrEscapeCloseItWithAnswer2) {
 
 TEST_P(TutorialDialogTest, AScheduledTutorialFreezesTheScreenAndComesOncePerPlayer) {
     StartWithAnna();
-    map->ScheduleTutorial(1, 200.0f);
+    map->ScheduleTutorial(TutorialBit::kMatches, 200.0f);
     ASSERT_GT(RunUntil([&] { return App().dialogIndex == 7; }, 100), 0);
     EXPECT_EQ(App().dialogMode, 1);
-    EXPECT_EQ(Anna().tutorialsShown, 1);
+    EXPECT_EQ(Anna().tutorialsShown, TutorialMask(TutorialBit::kMatches));
     runner->Step(2);
     const int updates = map->updates;
     runner->Step(60);
@@ -196,23 +196,23 @@ TEST_P(TutorialDialogTest, AScheduledTutorialFreezesTheScreenAndComesOncePerPlay
     Click("btnok");
     ASSERT_GT(FramesUntilEvent(19, 300), 0);
     EXPECT_GT(map->updates, updates) << "the screen runs again";
-    map->ScheduleTutorial(8, 10.0f);
+    map->ScheduleTutorial(TutorialBit::kCoins, 10.0f);
     EXPECT_FALSE(map->tutorialPending);
     Anna().showTutorials = 1;  // switched back on in the options
-    map->ScheduleTutorial(1, 10.0f);
+    map->ScheduleTutorial(TutorialBit::kMatches, 10.0f);
     EXPECT_FALSE(map->tutorialPending) << "seen already";
-    map->ScheduleTutorial(8, 10.0f);
+    map->ScheduleTutorial(TutorialBit::kCoins, 10.0f);
     EXPECT_TRUE(map->tutorialPending);
 }
 
 TEST_P(TutorialDialogTest, ATutorialKeptOutByAnotherDialogCountsAsShown) {
     StartWithAnna();
-    map->ScheduleTutorial(4, 50.0f);
+    map->ScheduleTutorial(TutorialBit::kSpecialPieces, 50.0f);
     ASSERT_TRUE(App().ShowDialog(3, 2, 0));
     runner->Step(20);
     EXPECT_FALSE(map->tutorialPending);
     EXPECT_EQ(App().dialogIndex, 3) << "the players dialog stays";
-    EXPECT_EQ(Anna().tutorialsShown, 4);
+    EXPECT_EQ(Anna().tutorialsShown, TutorialMask(TutorialBit::kSpecialPieces));
 }
 
 DIALOG_TESTS_ON_BOTH_DATA_SETS(TutorialDialogTest);

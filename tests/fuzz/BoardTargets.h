@@ -38,9 +38,9 @@ inline void CheckDrawable(const Board& board) {
     for (int c = 0; c < Board::kColumns; ++c) {
         for (int r = 0; r < Board::kRows; ++r) {
             const BoardCell& cell = board.Cell(c, r);
-            const int32_t kind = cell.piece.kind;
-            Check(kind == PieceKind::kNone || kind == PieceKind::kShuffleMark || PieceKind::HasPicture(kind));
-            Check(BackCode::IsKnown(cell.back) && FrontCode::IsKnown(cell.front));
+            const PieceKind kind = cell.piece.kind;
+            Check(kind == PieceKind::kNone || kind == PieceKind::kShuffleMark || HasPicture(kind));
+            Check(IsKnownBackCode(CodeValue(cell.back)) && IsKnownFrontCode(CodeValue(cell.front)));
         }
     }
     Check(board.Score() >= 0 && board.Money() >= 0);
@@ -48,14 +48,15 @@ inline void CheckDrawable(const Board& board) {
 
 // A board cell from a byte each for its layers; the middle favours random pieces as the game's own do.
 inline LayoutCell CellFrom(uint8_t back, uint8_t middle, uint8_t front) {
-    static const int32_t kMiddles[] = {MiddleCode::kRandom, MiddleCode::kRandom, MiddleCode::kEmpty, 1, 2, 3, 4, 5,
+    static const MiddleCode kMiddles[] = {MiddleCode::kRandom, MiddleCode::kRandom, MiddleCode::kEmpty,
+        MiddleCode::kColour1, MiddleCode::kColour2, MiddleCode::kColour3, MiddleCode::kColour4, MiddleCode::kColour5,
         MiddleCode::kSmallBomb, MiddleCode::kColourSpell, MiddleCode::kLargeBomb, MiddleCode::kRocketUp,
         MiddleCode::kRocketDown, MiddleCode::kRocketRight, MiddleCode::kRocketLeft, MiddleCode::kStatuette};
     LayoutCell cell{};
-    cell.back = back % (BackCode::kLast + 2);  // one past the last: an unknown code, treated as empty
-    cell.middle = kMiddles[middle % (sizeof kMiddles / sizeof kMiddles[0])];
-    cell.front = front % (FrontCode::kLast + 1);
-    cell.frontunder = (front >> 4) % (FrontCode::kLast + 1);
+    cell.back = back % (kBackCodeCount + 1);  // one past the last: an unknown code, treated as empty
+    cell.middle = CodeValue(kMiddles[middle % (sizeof kMiddles / sizeof kMiddles[0])]);
+    cell.front = front % kFrontCodeCount;
+    cell.frontunder = (front >> 4) % kFrontCodeCount;
     return cell;
 }
 
@@ -67,7 +68,7 @@ inline void BoardRules(const uint8_t* data, size_t size) {
     record->totaltime = in.Next() * 500;
     // Every cell a fresh floor with a random piece, then up to 63 cells as the bytes say.
     for (auto& column : record->cells)
-        for (LayoutCell& cell : column) cell = LayoutCell{BackCode::kFill, MiddleCode::kRandom, FrontCode::kNone, 0};
+        for (LayoutCell& cell : column) cell = LayoutCell::Of(BackCode::kFill, MiddleCode::kRandom, FrontCode::kNone);
     const int edits = in.Next() % 64;
     for (int e = 0; e < edits && !in.Empty(); ++e) {
         const int column = in.Next() % LayoutRecord::kColumns;
@@ -77,7 +78,7 @@ inline void BoardRules(const uint8_t* data, size_t size) {
     }
     auto board = std::make_unique<Board>();
     board->Random().Seed(in.Next());
-    board->SetUp(record.get(), record->gamemode, 0, record->count ? record->count : 80,
+    board->SetUp(record.get(), record->Mode(), 0, record->count ? record->count : 80,
         record->totaltime ? static_cast<float>(record->totaltime) : 600000.0f);
     CheckDrawable(*board);
 

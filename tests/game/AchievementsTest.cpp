@@ -94,11 +94,11 @@ TEST_F(AchievementsTest, CountersThatNeedCare) {
     player.moneySpent = 2147483647;
     EXPECT_EQ(UnlockAll().size(), 7u);
     player.satisfaction = -5.0f;
-    EXPECT_EQ(AchievementCounter(player, 7), 0);
+    EXPECT_EQ(AchievementCounter(player, AchievementCategory::kCompletion), 0);
 }
 
 TEST_F(AchievementsTest, BuildAchievementTexts) {
-    BuildAchievement(1, 3, record);
+    BuildAchievement(AchievementCategory::kChains, 3, record);
     EXPECT_STREQ(record.key, "achievechain");
     EXPECT_EQ(std::wcslen(record.title), 39u);  // cut to the field
     EXPECT_EQ(std::wcsncmp(record.title, L"A chain title that is far longer", 32), 0);
@@ -106,15 +106,16 @@ TEST_F(AchievementsTest, BuildAchievementTexts) {
     EXPECT_STREQ(record.description, L"Break %s %n   150 chains");
     EXPECT_STREQ(record.todo, L"undefined");
 
-    BuildAchievement(4, 6, record);
+    BuildAchievement(AchievementCategory::kStatues, 6, record);
     EXPECT_STREQ(record.key, "achievestatue");
     EXPECT_STREQ(record.title, L"undefined");
     EXPECT_STREQ(record.description, L"undefined");
 
     AchievementRecord before = record;
-    BuildAchievement(10, 0, record);
-    BuildAchievement(-1, 0, record);
-    BuildAchievement(0, 7, record);
+    // A category or rank outside the table (a damaged value) changes nothing.
+    BuildAchievement(static_cast<AchievementCategory>(kAchievementCategoryCount), 0, record);
+    BuildAchievement(static_cast<AchievementCategory>(-1), 0, record);
+    BuildAchievement(AchievementCategory::kScore, 7, record);
     EXPECT_EQ(std::memcmp(&before, &record, sizeof record), 0);
 }
 

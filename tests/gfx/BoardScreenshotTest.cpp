@@ -33,7 +33,9 @@ constexpr Rgb kPlank{140, 90, 30}, kEarth{90, 50, 20}, kGold{255, 215, 0}, kChai
 
 // Every obstacle on one row of a floor of tiles to clear: (column, back, front).
 struct Obstacle {
-    int column, row, back, front;
+    int column, row;
+    BackCode back;
+    FrontCode front;
 };
 constexpr Obstacle kObstacles[] = {
     {3, 6, BackCode::kFill, FrontCode::kChain},
@@ -50,16 +52,16 @@ constexpr Obstacle kObstacles[] = {
 
 void MakeLayout(LayoutRecord& record) {
     record = LayoutRecord{};
-    record.gamemode = 0;
+    record.gamemode = CodeValue(GameMode::kNormal);
     for (int c = 0; c < LayoutRecord::kColumns; ++c)
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             const bool floor = c >= 2 && c <= 14 && r >= 2 && r <= 10;
-            record.Cell(c, r) = {floor ? BackCode::kFill : BackCode::kNone,
-                floor ? MiddleCode::kRandom : MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
+            record.Cell(c, r) = LayoutCell::Of(floor ? BackCode::kFill : BackCode::kNone,
+                floor ? MiddleCode::kRandom : MiddleCode::kEmpty, FrontCode::kNone);
         }
     for (const Obstacle& o : kObstacles) {
-        record.Cell(o.column, o.row).back = o.back;
-        record.Cell(o.column, o.row).front = o.front;
+        record.Cell(o.column, o.row).back = CodeValue(o.back);
+        record.Cell(o.column, o.row).front = CodeValue(o.front);
     }
 }
 
@@ -96,7 +98,7 @@ TEST(BoardScreenshot, EveryObstacleKindShowsOnItsCell) {
         BoardScreen::Settings settings;
         settings.sceneFile = SERAVIN_FIXTURES "/board/boardscene.xml";
         settings.layout = kLayout;
-        settings.gameMode = 0;
+        settings.gameMode = CodeValue(GameMode::kNormal);
         settings.seeded = true;
         settings.seed = 3;
         auto* screen = new BoardScreen(app, settings);

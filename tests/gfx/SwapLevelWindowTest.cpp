@@ -30,18 +30,18 @@ namespace {
 // Outside the normal mode the board sits lower and its last row lies behind the HUD panels at the bottom
 // of the screen, where no piece can be pressed: a layout that uses that row (and leaves the top one
 // free) is moved up a row, the same level one row higher.
-void LiftAboveTheHud(LayoutRecord& record, int32_t mode) {
+void LiftAboveTheHud(LayoutRecord& record, GameMode mode) {
     const int last = LayoutRecord::kRows - 1;
     bool lastUsed = false, topFree = true;
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
-        lastUsed = lastUsed || record.Cell(c, last).back != BackCode::kNone;
+        lastUsed = lastUsed || record.Cell(c, last).Back() != BackCode::kNone;
         topFree =
-            topFree && record.Cell(c, 0).back == BackCode::kNone && record.Cell(c, 0).middle == MiddleCode::kEmpty;
+            topFree && record.Cell(c, 0).Back() == BackCode::kNone && record.Cell(c, 0).Middle() == MiddleCode::kEmpty;
     }
     if (mode == GameMode::kNormal || !lastUsed || !topFree) return;
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
         for (int r = 0; r < last; ++r) record.Cell(c, r) = record.Cell(c, r + 1);
-        record.Cell(c, last) = LayoutCell{BackCode::kNone, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
+        record.Cell(c, last) = LayoutCell::Of(BackCode::kNone, MiddleCode::kEmpty, FrontCode::kNone);
     }
 }
 
@@ -51,11 +51,12 @@ void LiftAboveTheHud(LayoutRecord& record, int32_t mode) {
 void OneSwapPuzzle(LayoutRecord& record) {
     for (int c = 0; c < LayoutRecord::kColumns; ++c)
         for (int r = 0; r < LayoutRecord::kRows; ++r)
-            record.Cell(c, r) = LayoutCell{BackCode::kNone, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
-    const int32_t lower[] = {1, 2, 1}, upper[] = {2, 1, 2};
+            record.Cell(c, r) = LayoutCell::Of(BackCode::kNone, MiddleCode::kEmpty, FrontCode::kNone);
+    constexpr MiddleCode k1 = MiddleCode::kColour1, k2 = MiddleCode::kColour2;
+    const MiddleCode lower[] = {k1, k2, k1}, upper[] = {k2, k1, k2};
     for (int k = 0; k < 3; ++k) {
-        record.Cell(7 + k, 11) = LayoutCell{BackCode::kClear, lower[k], FrontCode::kNone, FrontCode::kNone};
-        record.Cell(7 + k, 10) = LayoutCell{BackCode::kClear, upper[k], FrontCode::kNone, FrontCode::kNone};
+        record.Cell(7 + k, 11) = LayoutCell::Of(BackCode::kClear, lower[k], FrontCode::kNone);
+        record.Cell(7 + k, 10) = LayoutCell::Of(BackCode::kClear, upper[k], FrontCode::kNone);
     }
 }
 
@@ -86,10 +87,11 @@ TEST(SwapLevelWindow, AFreshPlayerWinsALevelOfEveryModeToItsRecapAndTheMap) {
         GameApp* app = TheGame();
         app->BeginRun();
         ASSERT_TRUE(app->PassAllowed());
-        for (int32_t mode = GameMode::kNormal; mode <= GameMode::kCage; ++mode) {
-            SCOPED_TRACE("game mode " + std::to_string(mode));
+        for (GameMode mode : kGameModes) {
+            const int32_t number = CodeValue(mode);
+            SCOPED_TRACE("game mode " + std::to_string(number));
             gOptions = CommandLineOptions{};
-            gOptions.gameMode = mode;
+            gOptions.gameMode = number;
             gOptions.layout = PickLayout(app->Layouts(), mode, LayoutPick::Quickest);
             ASSERT_GE(gOptions.layout, 0);
             LiftAboveTheHud(*app->Layouts().Record(gOptions.layout), mode);
@@ -98,13 +100,13 @@ TEST(SwapLevelWindow, AFreshPlayerWinsALevelOfEveryModeToItsRecapAndTheMap) {
             anna.SetName("Anna");
             anna.timedMode = 0;
             anna.showTutorials = 0;
-            anna.storyLevel = LevelOnScreen(*app, kSceneSwapFirst + mode);
+            anna.storyLevel = LevelOnScreen(*app, kSceneSwapFirst + number);
             ASSERT_GE(anna.storyLevel, 0);
             const int32_t storyBefore = anna.storyLevel;
             const std::string midGame =
-                SERAVIN_BINARY_DIR "/tests/swap-window-mode" + std::to_string(mode) + "-play.png";
+                SERAVIN_BINARY_DIR "/tests/swap-window-mode" + std::to_string(number) + "-play.png";
             const std::string atRecap =
-                SERAVIN_BINARY_DIR "/tests/swap-window-mode" + std::to_string(mode) + "-recap.png";
+                SERAVIN_BINARY_DIR "/tests/swap-window-mode" + std::to_string(number) + "-recap.png";
             for (const std::string& shot : {midGame, atRecap}) std::filesystem::remove(shot);
 
             app->Board()->Rules().Random().Seed(5);

@@ -90,22 +90,22 @@ TEST_F(GameSceneTest, ButtonHelpersHitOnlyElementsWithABody) {
 TEST_F(GameSceneTest, ATutorialOpensOnceAfterItsDelayAndCountsAsShown) {
     StartOnButtons();
     PlayerRecord& anna = host->profiles.players[0];
-    screen->ScheduleTutorial(4, 100.0f);
-    screen->ScheduleTutorial(8, 10.0f);  // dropped: one waits already
-    EXPECT_EQ(screen->tutorialBit, 4);
+    screen->ScheduleTutorial(TutorialBit::kSpecialPieces, 100.0f);
+    screen->ScheduleTutorial(TutorialBit::kCoins, 10.0f);  // dropped: one waits already
+    EXPECT_EQ(screen->tutorialBit, TutorialBit::kSpecialPieces);
     runner->Step(7);
     EXPECT_EQ(App().dialogMode, 0) << "93 ms in";
     runner->Step(1);
     EXPECT_EQ(App().dialogIndex, 7);
     EXPECT_EQ(App().dialogMode, 1);
     EXPECT_FALSE(messages.Contains("Gui #7 not implemented !!")) << "the tutorial popup opens";
-    EXPECT_EQ(anna.tutorialsShown, 4);
+    EXPECT_EQ(anna.tutorialsShown, TutorialMask(TutorialBit::kSpecialPieces));
     EXPECT_FALSE(screen->tutorialPending);
     // Seen once: never again for this player.
-    screen->ScheduleTutorial(4, 10.0f);
+    screen->ScheduleTutorial(TutorialBit::kSpecialPieces, 10.0f);
     EXPECT_FALSE(screen->tutorialPending);
     // Partly new: scheduled.
-    screen->ScheduleTutorial(4 | 16, 10.0f);
+    screen->ScheduleTutorial(TutorialBit::kSpecialPieces | TutorialBit::kCages, 10.0f);
     EXPECT_TRUE(screen->tutorialPending);
 }
 
@@ -113,17 +113,17 @@ TEST_F(GameSceneTest, TutorialsRespectThePlayersOptionAndAnOpenDialog) {
     StartOnButtons();
     PlayerRecord& anna = host->profiles.players[0];
     anna.showTutorials = 0;
-    screen->ScheduleTutorial(2, 10.0f);
+    screen->ScheduleTutorial(TutorialBit::kHiddenObjects, 10.0f);
     EXPECT_FALSE(screen->tutorialPending);
 
     anna.showTutorials = 1;
-    screen->ScheduleTutorial(2, 50.0f);
+    screen->ScheduleTutorial(TutorialBit::kHiddenObjects, 50.0f);
     ASSERT_TRUE(App().ShowDialog(6, 2, 0));
     runner->Step(10);
     EXPECT_FALSE(screen->tutorialPending);
     EXPECT_EQ(App().dialogIndex, 6) << "the notice stays, no popup";
     EXPECT_FALSE(messages.Contains("Gui #7 not implemented !!"));
-    EXPECT_EQ(anna.tutorialsShown, 2) << "counted as shown all the same";
+    EXPECT_EQ(anna.tutorialsShown, TutorialMask(TutorialBit::kHiddenObjects)) << "counted as shown all the same";
 }
 
 }  // namespace

@@ -256,7 +256,7 @@ TEST_F(HiddenTest, TheSearchTutorialOpensOnceAfterTheSearchHasStarted) {
     ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogTutorial; }, 600), 0);
     EXPECT_NEAR(Screen().elapsedMs, HiddenScene::kSearchStartMs + 2300.0f, 2 * FrameMs());
     EXPECT_EQ(App().dialogMode, kDialogModal);
-    EXPECT_NE(Anna().tutorialsShown & 2, 0);
+    EXPECT_NE(Anna().tutorialsShown & TutorialMask(TutorialBit::kHiddenObjects), 0);
 }
 
 TEST_F(HiddenTest, AnAchievementReachedIsShownInTheNoticeWhileTheSearchGoesOn) {

@@ -38,7 +38,7 @@ protected:
             profiles.players[0].storyLevel = level;
             profiles.players[0].money = money;
             // The search tutorial has been seen: its popup would freeze the level.
-            if (!withTutorial) profiles.players[0].tutorialsShown |= 2;
+            if (!withTutorial) profiles.players[0].tutorialsShown |= TutorialMask(TutorialBit::kHiddenObjects);
         });
         // The picture to play, whatever the story entry says.
         if (withPicture >= 0)

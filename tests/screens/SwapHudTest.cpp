@@ -97,8 +97,8 @@ TEST_F(SwapHudTest, TheGaugeCoversNoCellOfAnyLayout) {
         ASSERT_NE(record, nullptr) << i;
         for (int c = 0; c < kColumns; ++c)
             for (int r = 0; r < kRows; ++r) {
-                if (record->Cell(c, r).back == BackCode::kNone) continue;
-                const float x = CellX(c), y = CellY(r, TopY(record->gamemode));
+                if (record->Cell(c, r).Back() == BackCode::kNone) continue;
+                const float x = CellX(c), y = CellY(r, TopY(record->Mode()));
                 const Box cell{x - half, y - half, x + half, y + half};
                 if (cell.Overlaps(glass)) {
                     if (++covered <= 5) ADD_FAILURE() << "layout " << i << " cell (" << c << ", " << r << ")";

@@ -88,7 +88,7 @@ protected:
         return -1;
     }
     // The layout of a game mode (normal or move count) with the fewest floor tiles to clear.
-    int SmallestLayoutOfMode(int mode) { return PickLayout(App().Layouts(), mode, LayoutPick::LeastWork); }
+    int SmallestLayoutOfMode(GameMode mode) { return PickLayout(App().Layouts(), mode, LayoutPick::LeastWork); }
     bool RunToBoard() {
         return RunUntil([&] { return Swap().BoardStarted(); }, 200) > 0;
     }
@@ -142,10 +142,8 @@ TEST_F(SwapSceneTest, TheHudPanelsTakeThePressesOverTheBoardsLastRow) {
     gOptions.layout = layout;
     StartOnSwap();
     LayoutRecord& puzzle = *App().Layouts().Record(layout);
-    puzzle.Cell(kColumn, kRow) =
-        LayoutCell{BackCode::kClear, MiddleCode::kColourFirst, FrontCode::kNone, FrontCode::kNone};
-    puzzle.Cell(kColumn, kRow - 1) =
-        LayoutCell{BackCode::kClear, MiddleCode::kColourFirst + 1, FrontCode::kNone, FrontCode::kNone};
+    puzzle.Cell(kColumn, kRow) = LayoutCell::Of(BackCode::kClear, MiddleCode::kColour1, FrontCode::kNone);
+    puzzle.Cell(kColumn, kRow - 1) = LayoutCell::Of(BackCode::kClear, MiddleCode::kColour2, FrontCode::kNone);
     ASSERT_TRUE(RunToBoard());
     ASSERT_GT(
         RunUntil([&] { return Board().Rules().Stable() && !Board().Rules().Cell(kColumn, kRow).Empty(); }, 2000), 0);
@@ -171,8 +169,8 @@ TEST_F(SwapSceneTest, AQuickTapSelectsAPiece) {
         for (int r = 0; r < LkLayout::kRows && column < 0; ++r) {
             const BoardCell& cell = Board().Rules().Cell(c, r);
             const Vec2 at = Board().CellPosition(c, r);
-            if (cell.piece.kind >= PieceKind::kColourFirst && cell.piece.kind <= PieceKind::kColourLast &&
-                !cell.Covered() && cell.front == FrontCode::kNone && !Swap().ControlAt(at.x, at.y))
+            if (IsColour(cell.piece.kind) && !cell.Covered() && cell.front == FrontCode::kNone &&
+                !Swap().ControlAt(at.x, at.y))
                 column = c, row = r;
         }
     ASSERT_GE(column, 0);
@@ -244,22 +242,23 @@ TEST_F(SwapSceneTest, AnAchievementReachedIsShownInTheNoticeWhilePlayGoesOn) {
 
 TEST_F(SwapSceneTest, ButtonsAndMusicFollowTheGameModeAndTheLayout) {
     struct Case {
-        int layout, mode;
+        int layout;
+        GameMode mode;
         bool skip, restart;
         const char* music;
     } cases[] = {
-        {0, 0, false, false, "musicswap"},
-        {1, 0, false, false, "musicswap2"},
-        {2, 1, true, true, "musicchallenge"},
-        {3, 3, true, false, "musicchallenge"},
-        {4, 4, true, false, "musicchallenge"},
+        {0, GameMode::kNormal, false, false, "musicswap"},
+        {1, GameMode::kNormal, false, false, "musicswap2"},
+        {2, GameMode::kPuzzle, true, true, "musicchallenge"},
+        {3, GameMode::kMoveCount, true, false, "musicchallenge"},
+        {4, GameMode::kCage, true, false, "musicchallenge"},
     };
     for (const Case& c : cases) {
         gOptions.layout = c.layout;
-        gOptions.gameMode = c.mode;
+        gOptions.gameMode = CodeValue(c.mode);
         StartOnSwap();
         runner->Step(5);
-        const std::string what = "layout " + std::to_string(c.layout) + " mode " + std::to_string(c.mode);
+        const std::string what = "layout " + std::to_string(c.layout) + " mode " + std::to_string(CodeValue(c.mode));
         EXPECT_EQ(Element("btnskip")->visible, c.skip) << what;
         EXPECT_EQ(Element("guibackright")->visible, c.skip) << what;
         EXPECT_EQ(Element("btnrestart")->visible, c.restart) << what;
@@ -365,23 +364,24 @@ TEST_F(SwapSceneTest, ScoreAndMoneyStayWithinTheirLimits) {
 
 TEST_F(SwapSceneTest, TheChallengeBoxExplainsTheGoalAndCountsDown) {
     struct Case {
-        int mode;
+        GameMode mode;
         const char* first;
-    } cases[] = {{0, nullptr}, {1, "chalpuzzle1"}, {2, "chaldig1"}, {3, "chalcount1"}, {4, "chalcage1"}};
+    } cases[] = {{GameMode::kNormal, nullptr}, {GameMode::kPuzzle, "chalpuzzle1"}, {GameMode::kDig, "chaldig1"},
+        {GameMode::kMoveCount, "chalcount1"}, {GameMode::kCage, "chalcage1"}};
     for (const Case& c : cases) {
-        gOptions.gameMode = c.mode;
+        gOptions.gameMode = CodeValue(c.mode);
         StartOnSwap();
         ASSERT_TRUE(RunToBoard());
         SpeechBox* box = Swap().Goals().ChallengeBox();
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->IsActive(), c.first != nullptr) << c.mode;
+        EXPECT_EQ(box->IsActive(), c.first != nullptr) << CodeValue(c.mode);
         if (c.first) {
             ASSERT_NE(box->Line(0), nullptr);
-            EXPECT_EQ(std::wstring(box->Line(0)->GetText()), GetText(c.first)) << c.mode;
+            EXPECT_EQ(std::wstring(box->Line(0)->GetText()), GetText(c.first)) << CodeValue(c.mode);
             EXPECT_EQ(box->Button(), nullptr);
             EXPECT_NEAR(box->Portrait()->GetScale().x, LevelGoals::kChallengeScale, 1e-4f);
         }
-        if (c.mode == 2) {
+        if (c.mode == GameMode::kDig) {
             // The third line counts the statues still hidden, and says so differently for the last one.
             BoardTestAccess::StatuettesLeft(Board().Rules()) = 3;
             Swap().ChallengeChanged();
@@ -391,7 +391,7 @@ TEST_F(SwapSceneTest, TheChallengeBoxExplainsTheGoalAndCountsDown) {
             Swap().ChallengeChanged();
             EXPECT_EQ(std::wstring(box->Line(2)->GetText()), GetText("chaldig4"));
         }
-        if (c.mode == 3) {
+        if (c.mode == GameMode::kMoveCount) {
             EXPECT_EQ(std::wstring(box->Line(2)->GetText()),
                 std::wstring(GetText("chalcount3"))
                     .replace(std::wstring(GetText("chalcount3")).find(L"%d"), 2, std::to_wstring(Board().MovesLeft())));
@@ -455,7 +455,7 @@ TEST_F(SwapSceneTest, TheGaugeDrainsWarnsOnceAndRelaxedPlayNeverRunsOut) {
 TEST_F(SwapSceneTest, AWonLevelPaysAtTheWinAndTheRecapShowsWhatWasPaid) {
     int layout = -1;
     Start();  // only to find a small layout in the table
-    layout = SmallestLayoutOfMode(0);
+    layout = SmallestLayoutOfMode(GameMode::kNormal);
     Stop();
     ASSERT_GE(layout, 0);
     for (const bool leaveAtTheBanner : {false, true}) {
@@ -534,13 +534,13 @@ TEST_F(SwapSceneTest, AWonLevelPaysAtTheWinAndTheRecapShowsWhatWasPaid) {
 // Levels lost on moves and on time: the board's message, and its OK plays the level again.
 TEST_F(SwapSceneTest, ALevelLostOnMovesOrTimeIsPlayedAgain) {
     struct Case {
-        int mode;
+        GameMode mode;
         int32_t moves, seconds;
         bool timed;
         const char* message;
     } cases[] = {
-        {3, 3, 0, false, "counterend"},
-        {0, 0, 4, true, "timeup"},
+        {GameMode::kMoveCount, 3, 0, false, "counterend"},
+        {GameMode::kNormal, 0, 4, true, "timeup"},
     };
     for (const Case& c : cases) {
         Start();
@@ -583,10 +583,10 @@ TEST_F(SwapSceneTest, ALevelLostOnMovesOrTimeIsPlayedAgain) {
 // map again, told that the player comes back from a level.
 TEST_F(SwapSceneTest, PlayOnTheMapLeadsToTheSwapScreenAndBack) {
     Start();
-    const int layout = SmallestLayoutOfMode(0);
+    const int layout = SmallestLayoutOfMode(GameMode::kNormal);
     Stop();
     gOptions.layout = layout;
-    gOptions.gameMode = 0;
+    gOptions.gameMode = CodeValue(GameMode::kNormal);
     Start([](ProfileStore& profiles) {
         PlayerRecord& anna = profiles.players[0];
         std::strcpy(anna.name, "Anna");

@@ -41,8 +41,8 @@ public:
     void AddMoney(int32_t amount) override { money += amount; }
     void AddMatch() override { ++stats.matches; }
     void AddTile() override { ++stats.tiles; }
-    void EndFlagSet(int32_t flag) override { lastEndFlag = flag; }
-    void RequestTutorial(int32_t bit, float delayMs) override {
+    void EndFlagSet(BoardEndFlag flag) override { lastEndFlag = CodeValue(flag); }
+    void RequestTutorial(TutorialBit bit, float delayMs) override {
         if (settings.tutorials) ScheduleTutorial(bit, delayMs);
     }
     PlayerRecord* Player() override;

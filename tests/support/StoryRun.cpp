@@ -149,7 +149,7 @@ StoryPlayer::Settings StoryRun::SkippingTwoChallenges() {
             App().SceneForLevel(level) > kSceneSwapLast)
             continue;
         const LayoutRecord* layout = App().Layouts().Record(entry->layout);
-        if (layout && layout->gamemode != GameMode::kNormal) challenges.push_back(level);
+        if (layout && layout->Mode() != GameMode::kNormal) challenges.push_back(level);
     }
     if (!challenges.empty()) {
         settings.skipLevels.insert(challenges.front());

@@ -8,6 +8,7 @@
 #include "board/rules/BoardCodes.h"
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
+#include "game/TutorialBit.h"
 
 #include "scene/LkImage.h"
 #include "scene/LkImageElement.h"
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <map>
 #include <memory>
 #include <set>
@@ -79,8 +81,9 @@ TEST_F(GameDataTest, StoryShopAndLayoutsLoad) {
     auto layouts = std::make_unique<LayoutTable>();
     ASSERT_TRUE(layouts->LoadBinary("data/layouts.bin"));
     for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
-        const int mode = layouts->Record(i)->gamemode;
-        EXPECT_TRUE(mode >= 0 && mode <= 4) << "layout " << i << " game mode " << mode;
+        GameMode mode;
+        EXPECT_TRUE(ToGameMode(layouts->Record(i)->gamemode, mode))
+            << "layout " << i << " game mode " << layouts->Record(i)->gamemode;
     }
 }
 
@@ -123,18 +126,19 @@ namespace {
 
 // What a board holds that a player must learn: its challenge and each obstacle.
 std::set<std::string> Features(const LayoutRecord& board) {
-    static const char* const kModes[] = {"", "puzzle", "dig", "move count", "cages"};
+    static const std::map<GameMode, const char*> kModes = {{GameMode::kPuzzle, "puzzle"}, {GameMode::kDig, "dig"},
+        {GameMode::kMoveCount, "move count"}, {GameMode::kCage, "cages"}};
     static const char* const kFronts[] = {"", "chains", "double chains", "glass", "planks", "earth", "earth", "earth"};
+    static_assert(std::size(kFronts) == kFrontCodeCount, "a feature name for every front obstacle");
     std::set<std::string> features;
-    if (board.gamemode >= 1 && board.gamemode <= 4) features.insert(kModes[board.gamemode]);
+    if (auto it = kModes.find(board.Mode()); it != kModes.end()) features.insert(it->second);
     for (int c = 0; c < LayoutRecord::kColumns; ++c)
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             const LayoutCell& cell = board.Cell(c, r);
-            if (cell.back == BackCode::kBlocker) features.insert("blockers");
-            for (int32_t front : {cell.front, cell.frontunder})
-                if (front > 0 && front <= FrontCode::kLast) features.insert(kFronts[front]);
-            if (cell.middle >= MiddleCode::kSmallBomb && cell.middle <= MiddleCode::kRocketLeft)
-                features.insert("special pieces");
+            if (cell.Back() == BackCode::kBlocker) features.insert("blockers");
+            for (FrontCode front : {cell.Front(), cell.FrontUnder()})
+                if (front != FrontCode::kNone) features.insert(kFronts[CodeValue(front)]);
+            if (IsSpecial(KindOfMiddle(cell.Middle()))) features.insert("special pieces");
         }
     return features;
 }
@@ -174,7 +178,7 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
         known.insert(features.begin(), features.end());
         // The board tutorials of entries 1 (matches), 2 (coins), 3 (special pieces) and 7 (earth).
         if (i >= 1 && i <= 3) {
-            EXPECT_EQ(board.gamemode, GameMode::kNormal);
+            EXPECT_EQ(board.Mode(), GameMode::kNormal);
         }
         if (i == 3) {
             EXPECT_TRUE(features.count("special pieces"));
@@ -198,19 +202,17 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
         for (int c = 0; c < LayoutRecord::kColumns; ++c)
             for (int r = 0; r < LayoutRecord::kRows; ++r) {
                 const LayoutCell& cell = board.Cell(c, r);
-                switch (board.gamemode) {
+                switch (board.Mode()) {
                 case GameMode::kPuzzle: goals += cell.middle > 0 ? 1 : 0; break;
-                case GameMode::kDig:
-                    goals += cell.middle == MiddleCode::kStatuette && FrontCode::IsEarth(cell.front);
-                    break;
-                default: goals += cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; break;
+                case GameMode::kDig: goals += cell.Middle() == MiddleCode::kStatuette && IsEarth(cell.Front()); break;
+                default: goals += cell.Back() == BackCode::kFill || cell.Back() == BackCode::kBlocker; break;
                 }
             }
         EXPECT_GT(goals, 0) << "layout " << i << " is won before the first move";
         // A challenge board sits lower: the bottom panels' buttons cover its row 12.
-        if (board.gamemode != GameMode::kNormal) {
+        if (board.Mode() != GameMode::kNormal) {
             for (int c = 0; c < LayoutRecord::kColumns; ++c) {
-                EXPECT_EQ(board.Cell(c, 12).back, BackCode::kNone)
+                EXPECT_EQ(board.Cell(c, 12).Back(), BackCode::kNone)
                     << "layout " << i << " column " << c << " under the buttons";
             }
         }
@@ -235,19 +237,21 @@ namespace {
 
 // The texts a story entry shows: the magician's lines on the map before the level, then the tutorial
 // popups its board opens (as LkLayout::RequestTutorials asks for them: by story level, then by mode).
-std::set<std::string> Explanations(const LkStory& entry, int storyLevel, int gamemode) {
+std::set<std::string> Explanations(const LkStory& entry, int storyLevel, const LayoutRecord* layout) {
     // The story file names the lines story<entry>_<line>; the table holds them translated.
     std::set<std::string> shown;
     const std::string prefix = (storyLevel < 10 ? "story0" : "story") + std::to_string(storyLevel) + "_";
     for (size_t line = 1; line <= entry.storyTexts.size(); ++line) shown.insert(prefix + std::to_string(line));
-    static const std::map<int, int> kStoryTutorials = {{1, 1}, {2, 8}, {3, 4}, {7, 256}};
-    static const std::map<int, int> kModeTutorials = {
-        {GameMode::kPuzzle, 32}, {GameMode::kDig, 64}, {GameMode::kMoveCount, 128}, {GameMode::kCage, 16}};
+    static const std::map<int, TutorialBit> kStoryTutorials = {{1, TutorialBit::kMatches}, {2, TutorialBit::kCoins},
+        {3, TutorialBit::kSpecialPieces}, {7, TutorialBit::kEarth}};
+    static const std::map<GameMode, TutorialBit> kModeTutorials = {{GameMode::kPuzzle, TutorialBit::kPuzzle},
+        {GameMode::kDig, TutorialBit::kDig}, {GameMode::kMoveCount, TutorialBit::kMoveCount},
+        {GameMode::kCage, TutorialBit::kCages}};
     if (entry.levelType.rfind("swap", 0) == 0) {
         if (auto it = kStoryTutorials.find(storyLevel); it != kStoryTutorials.end())
-            shown.insert("tutorial " + std::to_string(it->second));
-        if (auto it = kModeTutorials.find(gamemode); it != kModeTutorials.end())
-            shown.insert("tutorial " + std::to_string(it->second));
+            shown.insert("tutorial " + std::to_string(TutorialMask(it->second)));
+        if (auto it = layout ? kModeTutorials.find(layout->Mode()) : kModeTutorials.end(); it != kModeTutorials.end())
+            shown.insert("tutorial " + std::to_string(TutorialMask(it->second)));
     }
     return shown;
 }
@@ -283,11 +287,11 @@ TEST_F(GameDataTest, EveryFeatureIsExplainedOnOrBeforeTheLevelThatBringsIt) {
         SCOPED_TRACE("story entry " + std::to_string(i));
         const bool board = entry->levelType.rfind("swap", 0) == 0;
         const LayoutRecord* layout = board ? layouts->Record(entry->layout) : nullptr;
-        const std::set<std::string> shown = Explanations(*entry, i, layout ? layout->gamemode : -1);
+        const std::set<std::string> shown = Explanations(*entry, i, layout);
         told.insert(shown.begin(), shown.end());
         if (!layout) continue;
         std::set<std::string> features = Features(*layout);
-        if (layout->gamemode == GameMode::kNormal || layout->gamemode == GameMode::kMoveCount)
+        if (layout->Mode() == GameMode::kNormal || layout->Mode() == GameMode::kMoveCount)
             features.insert("special pieces");
         for (const std::string& feature : features) {
             if (!met.insert(feature).second) continue;

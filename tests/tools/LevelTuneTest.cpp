@@ -30,10 +30,10 @@ namespace {
 // A layout from rows of characters laid at the left of the board down to row 11, where a challenge
 // board ends (rows top to bottom, from column 1), or down to lastRow: a digit is a piece of that colour
 // on cleared floor, 'f' a random piece on floor to clear, '.' no cell. Everything else has no cell.
-LayoutRecord Layout(int32_t gameMode, int32_t totalTimeMs, std::initializer_list<const char*> rows, int lastRow = 11) {
+LayoutRecord Layout(GameMode gameMode, int32_t totalTimeMs, std::initializer_list<const char*> rows, int lastRow = 11) {
     LayoutRecord record;
     std::memset(&record, 0, sizeof record);
-    record.gamemode = gameMode;
+    record.gamemode = CodeValue(gameMode);
     record.totaltime = totalTimeMs;
     int r = lastRow + 1 - static_cast<int>(rows.size());
     for (const char* row : rows) {
@@ -41,11 +41,11 @@ LayoutRecord Layout(int32_t gameMode, int32_t totalTimeMs, std::initializer_list
             LayoutCell& cell = record.Cell(c, r);
             const char ch = row[c - 1];
             if (ch >= '1' && ch <= '5') {
-                cell.back = BackCode::kClear;
+                cell.back = CodeValue(BackCode::kClear);
                 cell.middle = ch - '0';
             } else if (ch == 'f') {
-                cell.back = BackCode::kFill;
-                cell.middle = MiddleCode::kRandom;
+                cell.back = CodeValue(BackCode::kFill);
+                cell.middle = CodeValue(MiddleCode::kRandom);
             }
         }
         ++r;
@@ -181,7 +181,7 @@ TEST(LevelTuneCriteria, LayoutsThatLeaveNothingToDoOrBreakTheBoardFail) {
     // Each a bottom row of three cells ("fff": floor to clear, "123": cleared floor), then one change.
     struct Case {
         const char* name;
-        int32_t mode;
+        GameMode mode;
         const char* row;
         void (*change)(LayoutRecord&);
         const char* failure;
@@ -190,11 +190,12 @@ TEST(LevelTuneCriteria, LayoutsThatLeaveNothingToDoOrBreakTheBoardFail) {
         {"normal level without floor to clear", GameMode::kNormal, "123", [](LayoutRecord&) {},
             "no floor to clear: won at once"},
         {"dig level with a statuette in the open", GameMode::kDig, "123",
-            [](LayoutRecord& r) { r.Cell(2, 12).middle = MiddleCode::kStatuette; }, "1 statuette(s) not under earth"},
+            [](LayoutRecord& r) { r.Cell(2, 12).middle = CodeValue(MiddleCode::kStatuette); },
+            "1 statuette(s) not under earth"},
         {"dig level without a statuette", GameMode::kDig, "123", [](LayoutRecord&) {}, "no statuette: won at once"},
         {"cage level without a cage", GameMode::kCage, "fff", [](LayoutRecord&) {}, "cage mode without a cage"},
         {"a cell in the top row", GameMode::kNormal, "fff",
-            [](LayoutRecord& r) { r.Cell(2, 0).back = BackCode::kFill; },
+            [](LayoutRecord& r) { r.Cell(2, 0).back = CodeValue(BackCode::kFill); },
             "1 cell(s) outside columns 1 to 15 and rows 1 to 12"},
         {"an unknown front code", GameMode::kNormal, "fff", [](LayoutRecord& r) { r.Cell(2, 12).front = 9; },
             "1 unknown cell code(s)"},

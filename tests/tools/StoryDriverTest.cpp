@@ -19,14 +19,14 @@ namespace {
 
 // A layout of the mode whose first `floors` cells are floors to clear and whose next `fronts` cells
 // are chained; every other record of the table is empty (a normal layout without work).
-void Make(LayoutTable& table, int index, int32_t mode, int floors, int fronts = 0, int32_t moves = 0) {
+void Make(LayoutTable& table, int index, GameMode mode, int floors, int fronts = 0, int32_t moves = 0) {
     LayoutRecord& record = *table.Record(index);
-    record.gamemode = mode;
+    record.gamemode = CodeValue(mode);
     record.count = moves;
     for (int n = 0; n < floors + fronts; ++n) {
         LayoutCell& cell = record.Cell(n % LayoutRecord::kColumns, n / LayoutRecord::kColumns);
-        cell.back = n < floors ? BackCode::kFill : BackCode::kClear;
-        cell.front = n < floors ? FrontCode::kNone : FrontCode::kChain;
+        cell.back = CodeValue(n < floors ? BackCode::kFill : BackCode::kClear);
+        cell.front = CodeValue(n < floors ? FrontCode::kNone : FrontCode::kChain);
     }
 }
 
@@ -42,7 +42,7 @@ TEST(LayoutPicker, PicksTheFirstTheLeastWorkTheQuickestAndTheBusiestOfAMode) {
     Make(table, 21, GameMode::kMoveCount, 4, 0, 8);
     Make(table, 30, GameMode::kPuzzle, 0);
     struct Case {
-        int32_t mode;
+        GameMode mode;
         LayoutPick pick;
         int expected;
     } cases[] = {
@@ -60,7 +60,7 @@ TEST(LayoutPicker, PicksTheFirstTheLeastWorkTheQuickestAndTheBusiestOfAMode) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(PickLayout(table, c.mode, c.pick), c.expected)
-            << "mode " << c.mode << ", pick " << static_cast<int>(c.pick);
+            << "mode " << CodeValue(c.mode) << ", pick " << static_cast<int>(c.pick);
     }
     // Preferred layouts (the story's) come first, in their order, when one is of the mode.
     const std::vector<int32_t> story = {30, 20, 7};

@@ -30,7 +30,7 @@ const std::set<std::string> kInvariantWords = {
 
 // The values the game puts in a text's number: an achievement's thresholds, else any count from 0 up.
 std::vector<int> ValuesOf(const std::string& code) {
-    for (const AchievementCategory& category : kAchievementCategories) {
+    for (const AchievementCategoryRow& category : kAchievementCategories) {
         const std::string key = category.key;
         if (code == key + "desc" || code == key + "todo")
             return std::vector<int>(std::begin(category.thresholds), std::end(category.thresholds));

@@ -716,7 +716,8 @@ void DataChecker::CheckLayouts() {
     for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
         const LayoutRecord& r = *table.Record(i);
         const std::string where = std::string(file) + " layout " + std::to_string(i);
-        if (r.gamemode < GameMode::kNormal || r.gamemode > GameMode::kCage) {
+        GameMode mode = GameMode::kNormal;
+        if (!ToGameMode(r.gamemode, mode)) {
             Problem(where, "unknown game mode " + std::to_string(r.gamemode));
             continue;
         }
@@ -724,21 +725,20 @@ void DataChecker::CheckLayouts() {
         for (int c = 0; c < LayoutRecord::kColumns; ++c)
             for (int row = 0; row < LayoutRecord::kRows; ++row) {
                 const LayoutCell& cell = r.Cell(c, row);
-                if (!BackCode::IsKnown(cell.back)) Problem(where, "unknown back code " + std::to_string(cell.back));
-                if (!MiddleCode::IsKnown(cell.middle))
+                if (!IsKnownBackCode(cell.back)) Problem(where, "unknown back code " + std::to_string(cell.back));
+                if (!IsKnownMiddleCode(cell.middle))
                     Problem(where, "unknown middle code " + std::to_string(cell.middle));
-                if (!FrontCode::IsKnown(cell.front)) Problem(where, "unknown front code " + std::to_string(cell.front));
-                if (!FrontCode::IsKnown(cell.frontunder))
+                if (!IsKnownFrontCode(cell.front)) Problem(where, "unknown front code " + std::to_string(cell.front));
+                if (!IsKnownFrontCode(cell.frontunder))
                     Problem(where, "unknown front-under code " + std::to_string(cell.frontunder));
-                if (cell.back == BackCode::kFill || cell.back == BackCode::kBlocker) ++goals;
-                if (cell.middle == MiddleCode::kStatuette) ++statues;
-                if (cell.back != BackCode::kNone) ++playable;
+                if (TraitsOf(cell.Back()).goal) ++goals;
+                if (cell.Middle() == MiddleCode::kStatuette) ++statues;
+                if (cell.Back() != BackCode::kNone) ++playable;
             }
         if (!playable) Problem(where, "has no cell");
-        if ((r.gamemode == GameMode::kNormal || r.gamemode == GameMode::kMoveCount || r.gamemode == GameMode::kCage) &&
-            !goals)
+        if ((mode == GameMode::kNormal || mode == GameMode::kMoveCount || mode == GameMode::kCage) && !goals)
             Problem(where, "has nothing to clear, so it is won at once");
-        if (r.gamemode == GameMode::kDig && !statues) Problem(where, "is a dig board without a statue");
+        if (mode == GameMode::kDig && !statues) Problem(where, "is a dig board without a statue");
     }
 }
 

@@ -29,10 +29,10 @@ void ReportUnknownCodes(const LayoutTable& table) {
                     std::fprintf(stderr, "layoutc: layout %d cell (%d, %d): unknown %s code %d, played as empty\n", i,
                         c, r, layer, code);
                 };
-                if (!BackCode::IsKnown(cell.back)) report("back", cell.back);
-                if (!MiddleCode::IsKnown(cell.middle)) report("middle", cell.middle);
-                if (!FrontCode::IsKnown(cell.front)) report("front", cell.front);
-                if (!FrontCode::IsKnown(cell.frontunder)) report("frontunder", cell.frontunder);
+                if (!IsKnownBackCode(cell.back)) report("back", cell.back);
+                if (!IsKnownMiddleCode(cell.middle)) report("middle", cell.middle);
+                if (!IsKnownFrontCode(cell.front)) report("front", cell.front);
+                if (!IsKnownFrontCode(cell.frontunder)) report("frontunder", cell.frontunder);
             }
         }
     }

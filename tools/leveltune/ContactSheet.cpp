@@ -21,7 +21,7 @@ constexpr int kTileHeight = kBoardHeight + 26;
 
 const Rgba kPieceColours[5] = {Hex("#f0c020"), Hex("#e03030"), Hex("#30b040"), Hex("#3060e0"), Hex("#a040d0")};
 
-Rgba BackColour(int32_t back) {
+Rgba BackColour(BackCode back) {
     switch (back) {
     case BackCode::kClear: return Hex("#e8dcc0");
     case BackCode::kFill: return Hex("#6f9be0");
@@ -29,12 +29,13 @@ Rgba BackColour(int32_t back) {
     case BackCode::kCage: return Hex("#c040c0");
     case BackCode::kChainLockH:
     case BackCode::kChainLockV: return Hex("#707070");
-    default: return Hex("#00000000");
+    case BackCode::kNone: break;
     }
+    return Hex("#00000000");
 }
 
 // A front obstacle drawn over the cell, or nothing.
-bool FrontColour(int32_t front, Rgba& colour) {
+bool FrontColour(FrontCode front, Rgba& colour) {
     switch (front) {
     case FrontCode::kChain:
     case FrontCode::kDoubleChain: colour = Hex("#505050d0"); return true;
@@ -43,8 +44,9 @@ bool FrontColour(int32_t front, Rgba& colour) {
     case FrontCode::kEarth: colour = Hex("#6a4424"); return true;
     case FrontCode::kGoldEarth5:
     case FrontCode::kGoldEarth10: colour = Hex("#d8b020"); return true;
-    default: return false;
+    case FrontCode::kNone: break;
     }
+    return false;
 }
 
 void DrawLayout(cairo_t* cr, const LayoutRecord& record, double x0, double y0) {
@@ -54,26 +56,25 @@ void DrawLayout(cairo_t* cr, const LayoutRecord& record, double x0, double y0) {
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             const LayoutCell& cell = record.Cell(c, r);
-            if (!BackCode::IsKnown(cell.back) || cell.back == BackCode::kNone) continue;
+            if (cell.Back() == BackCode::kNone) continue;
             const double x = x0 + c * kCellPixels, y = y0 + r * kCellPixels;
-            SetSource(cr, BackColour(cell.back));
+            SetSource(cr, BackColour(cell.Back()));
             cairo_rectangle(cr, x, y, kCellPixels - 1, kCellPixels - 1);
             cairo_fill(cr);
             Rgba front;
-            if (FrontColour(cell.front, front)) {
+            if (FrontColour(cell.Front(), front)) {
                 SetSource(cr, front);
                 cairo_rectangle(cr, x + 1, y + 1, kCellPixels - 3, kCellPixels - 3);
                 cairo_fill(cr);
             }
             // Fixed pieces: colours (the puzzles' pieces) as dots, statuettes white, special pieces red.
-            if (cell.middle >= MiddleCode::kColourFirst && cell.middle <= MiddleCode::kColourLast) {
-                SetSource(cr, kPieceColours[cell.middle - MiddleCode::kColourFirst]);
+            if (IsColourMiddle(cell.Middle())) {
+                SetSource(cr, kPieceColours[cell.middle - CodeValue(MiddleCode::kColour1)]);
                 cairo_rectangle(cr, x + 1, y + 1, kCellPixels - 3, kCellPixels - 3);
                 cairo_fill(cr);
             }
-            if (cell.middle == MiddleCode::kStatuette ||
-                (cell.middle >= MiddleCode::kSmallBomb && cell.middle < MiddleCode::kStatuette)) {
-                if (cell.middle == MiddleCode::kStatuette) cairo_set_source_rgb(cr, 1, 1, 1);
+            if (cell.Middle() == MiddleCode::kStatuette || IsSpecial(KindOfMiddle(cell.Middle()))) {
+                if (cell.Middle() == MiddleCode::kStatuette) cairo_set_source_rgb(cr, 1, 1, 1);
                 else cairo_set_source_rgb(cr, 0.9, 0.1, 0.1);
                 cairo_arc(cr, x + kCellPixels / 2.0 - 0.5, y + kCellPixels / 2.0 - 0.5, 1.6, 0, 6.2832);
                 cairo_fill(cr);
@@ -116,10 +117,10 @@ bool WriteContactSheet(const std::string& path, const LayoutTable& layouts, cons
             cairo_stroke(cr);
         }
         DrawLayout(cr, record, x, y);
-        SetSource(cr, ModeColour(record.gamemode));
+        SetSource(cr, ModeColour(record.Mode()));
         cairo_rectangle(cr, x, y + kBoardHeight + 3, 10, 10);
         cairo_fill(cr);
-        const std::string label = std::to_string(i) + " " + GameModeName(record.gamemode);
+        const std::string label = std::to_string(i) + " " + GameModeName(record.Mode());
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
         cairo_move_to(cr, x + 14, y + kBoardHeight + 12);
         cairo_show_text(cr, label.c_str());

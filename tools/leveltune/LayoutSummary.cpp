@@ -116,18 +116,17 @@ LayoutContents LayoutContents::Of(const LayoutRecord& record) {
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             const LayoutCell& cell = record.Cell(c, r);
-            contents.unknownCodes += (BackCode::IsKnown(cell.back) ? 0 : 1) +
-                (MiddleCode::IsKnown(cell.middle) ? 0 : 1) + (FrontCode::IsKnown(cell.front) ? 0 : 1) +
-                (FrontCode::IsKnown(cell.frontunder) ? 0 : 1);
-            if (cell.back != BackCode::kNone && (c < kFirstPlayColumn || c > kLastPlayColumn || r < kFirstPlayRow))
+            contents.unknownCodes += (IsKnownBackCode(cell.back) ? 0 : 1) + (IsKnownMiddleCode(cell.middle) ? 0 : 1) +
+                (IsKnownFrontCode(cell.front) ? 0 : 1) + (IsKnownFrontCode(cell.frontunder) ? 0 : 1);
+            if (cell.Back() != BackCode::kNone && (c < kFirstPlayColumn || c > kLastPlayColumn || r < kFirstPlayRow))
                 ++contents.outsidePlayArea;
-            if (cell.back != BackCode::kNone) ++contents.cells;
-            if (cell.back == BackCode::kFill || cell.back == BackCode::kBlocker) ++contents.floorToClear;
-            if (cell.back == BackCode::kCage) ++contents.cages;
-            if (cell.middle == MiddleCode::kRandom && cell.back != BackCode::kNone) ++contents.randomPieces;
-            if (cell.middle == MiddleCode::kStatuette) {
+            if (cell.Back() != BackCode::kNone) ++contents.cells;
+            if (cell.Back() == BackCode::kFill || cell.Back() == BackCode::kBlocker) ++contents.floorToClear;
+            if (cell.Back() == BackCode::kCage) ++contents.cages;
+            if (cell.Middle() == MiddleCode::kRandom && cell.Back() != BackCode::kNone) ++contents.randomPieces;
+            if (cell.Middle() == MiddleCode::kStatuette) {
                 ++contents.statuettes;
-                if (!FrontCode::IsEarth(cell.front)) ++contents.statuettesBare;
+                if (!IsEarth(cell.Front())) ++contents.statuettesBare;
             }
         }
     }
@@ -138,7 +137,7 @@ namespace {
 
 void Flag(LayoutSummary& summary, const Criteria& criteria) {
     std::vector<std::string>& flags = summary.flags;
-    const int32_t mode = summary.allowance.gameMode;
+    const GameMode mode = summary.allowance.gameMode;
     if (mode == GameMode::kDig && summary.timed.wins > 0 &&
         (summary.timed.medianMoves < criteria.digMinMoves || summary.timed.medianMoves > criteria.digMaxMoves))
         flags.push_back(
@@ -163,7 +162,7 @@ void Judge(LayoutSummary& summary, const Criteria& criteria) {
     std::vector<std::string>& failures = summary.failures;
     failures.clear();
     summary.flags.clear();
-    const int32_t mode = summary.allowance.gameMode;
+    const GameMode mode = summary.allowance.gameMode;
     const LayoutContents& contents = summary.contents;
     if (contents.unknownCodes > 0) failures.push_back(Format("%.0f unknown cell code(s)", contents.unknownCodes));
     if (contents.outsidePlayArea > 0)
@@ -185,7 +184,7 @@ void Judge(LayoutSummary& summary, const Criteria& criteria) {
         if (contents.randomPieces > 0)
             failures.push_back(Format("%.0f random piece(s) in a puzzle", contents.randomPieces));
         break;
-    default: failures.push_back(Format("game mode %.0f has no goal", mode)); break;
+    default: failures.push_back(Format("game mode %.0f has no goal", static_cast<double>(CodeValue(mode)))); break;
     }
     if (summary.puzzle) {
         if (!summary.proof.solved) {

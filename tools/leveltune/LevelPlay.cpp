@@ -37,7 +37,7 @@ private:
 
 LevelAllowance LevelAllowance::Of(const LayoutRecord& record) {
     LevelAllowance allowance;
-    allowance.gameMode = record.gamemode;
+    allowance.gameMode = record.Mode();
     allowance.moves = record.count > 0 ? record.count : LkLayout::kDefaultMoves;
     allowance.totalTimeMs = record.totaltime > 0 ? static_cast<float>(record.totaltime) : LkLayout::kDefaultTotalTimeMs;
     return allowance;
@@ -116,7 +116,7 @@ PlayResult PlayLevel(const LayoutRecord& record, int32_t layoutIndex, bool timed
     std::mt19937 thinking(seed * 2654435761u + 17u);
     float thinkMinMs = pace.thinkMinMs, thinkMaxMs = pace.thinkMaxMs;
     if (pace.human) {
-        const int32_t cells = record.CountCells([](const LayoutCell& cell) { return cell.back != BackCode::kNone; });
+        const int32_t cells = record.CountCells([](const LayoutCell& cell) { return cell.Back() != BackCode::kNone; });
         PlayerPace::HumanThinkMs(cells, thinkMinMs, thinkMaxMs);
     }
     std::uniform_real_distribution<float> thinkTime(thinkMinMs, std::max(thinkMinMs, thinkMaxMs));

@@ -16,7 +16,7 @@ class Board;
 
 // The level's rules as the swap screen hands them to the board (the record's defaults applied).
 struct LevelAllowance {
-    int32_t gameMode = 0;
+    GameMode gameMode = GameMode::kNormal;
     int32_t moves = 0;
     float totalTimeMs = 0.0f;
 

@@ -38,7 +38,7 @@ struct Task {
 // Relaxed play runs out of neither time nor moves: what it uses is what the level needs.
 LayoutRecord Unbounded(const LayoutRecord& record) {
     LayoutRecord copy = record;
-    if (copy.gamemode == GameMode::kMoveCount) copy.count = 100000;
+    if (copy.Mode() == GameMode::kMoveCount) copy.count = 100000;
     return copy;
 }
 

@@ -200,7 +200,7 @@ constexpr int32_t kPuzzleTimeMs = 240000;
 LayoutRecord PuzzleRecord(const std::vector<std::string>& rows, int32_t firstColumn, int32_t totalTimeMs) {
     LayoutRecord record;
     std::memset(&record, 0, sizeof record);
-    record.gamemode = GameMode::kPuzzle;
+    record.gamemode = CodeValue(GameMode::kPuzzle);
     record.totaltime = totalTimeMs;
     int r = kLastRow + 1 - static_cast<int>(rows.size());
     for (const std::string& row : rows) {
@@ -210,12 +210,12 @@ LayoutRecord PuzzleRecord(const std::vector<std::string>& rows, int32_t firstCol
             const char piece = row[2 * k], front = 2 * k + 1 < row.size() ? row[2 * k + 1] : ' ';
             if (piece == '.') continue;
             LayoutCell& cell = record.Cell(c, r);
-            cell.back = BackCode::kClear;
+            cell.back = CodeValue(BackCode::kClear);
             cell.middle = PuzzlePieceCode(piece);
-            cell.front = front == 'c' ? FrontCode::kChain
-                : front == 'C'        ? FrontCode::kDoubleChain
-                : front == 'g'        ? FrontCode::kGlass
-                                      : FrontCode::kNone;
+            cell.front = CodeValue(front == 'c' ? FrontCode::kChain
+                    : front == 'C'              ? FrontCode::kDoubleChain
+                    : front == 'g'              ? FrontCode::kGlass
+                                                : FrontCode::kNone);
         }
         ++r;
     }

@@ -40,16 +40,16 @@ uint64_t PositionKey(const Board& board) {
 
 // A colour left with one or two pieces can never be matched again, unless a special piece can blow it up.
 bool Hopeless(const Board& board) {
-    int colours[PieceKind::kColourLast + 1] = {};
+    int colours[kColourCount] = {};
     for (int c = 0; c < Board::kColumns; ++c) {
         for (int r = 0; r < Board::kRows; ++r) {
-            const int32_t kind = board.Cell(c, r).piece.kind;
-            if (PieceKind::IsSpecial(kind)) return false;
-            if (PieceKind::IsColour(kind)) ++colours[kind];
+            const PieceKind kind = board.Cell(c, r).piece.kind;
+            if (IsSpecial(kind)) return false;
+            if (IsColour(kind)) ++colours[ColourIndex(kind)];
         }
     }
-    for (int k = PieceKind::kColourFirst; k <= PieceKind::kColourLast; ++k) {
-        if (colours[k] == 1 || colours[k] == 2) return true;
+    for (int count : colours) {
+        if (count == 1 || count == 2) return true;
     }
     return false;
 }

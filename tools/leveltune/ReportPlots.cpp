@@ -25,15 +25,15 @@ double LastEntry(const StoryEconomy& story) { return story.levels.empty() ? 1 : 
 
 }  // namespace
 
-Rgba ModeColour(int32_t mode) {
+Rgba ModeColour(GameMode mode) {
     switch (mode) {
     case GameMode::kNormal: return Hex("#4a7fd0");
     case GameMode::kPuzzle: return Hex("#9a5cc8");
     case GameMode::kDig: return Hex("#a8743a");
     case GameMode::kMoveCount: return Hex("#e0962a");
     case GameMode::kCage: return Hex("#3aa35a");
-    default: return Hex("#808080");
     }
+    return Hex("#808080");
 }
 
 Rgba HiddenLevelColour() { return Hex("#dedede"); }
@@ -112,8 +112,7 @@ bool WriteDifficultyPlot(const std::string& path, const StoryEconomy& story, dou
     cairo_stroke(cr);
     cairo_set_dash(cr, nullptr, 0, 0);
 
-    for (int32_t mode = GameMode::kNormal; mode <= GameMode::kCage; ++mode)
-        chart.LegendEntry(ModeColour(mode), GameModeName(mode));
+    for (GameMode mode : kGameModes) chart.LegendEntry(ModeColour(mode), GameModeName(mode));
     chart.LegendEntry(HiddenLevelColour(), "hidden object (H)");
     chart.LegendEntry(Hex("#d94066"), "median time of a win", true);
     chart.LegendEntry(Hex("#262626"), "time allowance", true);

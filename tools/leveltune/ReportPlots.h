@@ -13,7 +13,7 @@
 class LayoutTable;
 
 // The colour that marks a game mode (and hidden-object levels) in every picture of the report.
-Rgba ModeColour(int32_t mode);
+Rgba ModeColour(GameMode mode);
 Rgba HiddenLevelColour();
 
 // Timed win rate (bars, coloured by level type) and median play time with the time allowance (lines)

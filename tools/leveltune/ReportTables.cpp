@@ -137,7 +137,7 @@ Table ModeRows(const std::vector<const LayoutSummary*>& layouts) {
     table.header = {"mode", "layouts", "timed win", "new player first try", "median moves", "moves allowed / needed",
         "median time / allowance", "cascades a move", "puzzle fewest moves", "puzzle search positions",
         "puzzle back-tracks", "puzzle random play wins", "failing", "flagged"};
-    for (int32_t mode = GameMode::kNormal; mode <= GameMode::kCage; ++mode) {
+    for (GameMode mode : kGameModes) {
         std::vector<double> win, firstTry, moves, moveMargin, timeShare, cascades, fewest, positions, backtracks,
             random;
         int failing = 0, flagged = 0;
@@ -300,15 +300,15 @@ std::string Legend(const Criteria& criteria) {
 
 }  // namespace
 
-const char* GameModeName(int32_t mode) {
+const char* GameModeName(GameMode mode) {
     switch (mode) {
     case GameMode::kNormal: return "normal";
     case GameMode::kPuzzle: return "puzzle";
     case GameMode::kDig: return "dig";
     case GameMode::kMoveCount: return "move count";
     case GameMode::kCage: return "cage";
-    default: return "unknown";
     }
+    return "unknown";
 }
 
 bool WriteTables(const std::string& folder, const StoryEconomy& story, const std::vector<LayoutSummary>& layouts,

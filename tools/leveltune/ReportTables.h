@@ -23,4 +23,4 @@ bool WriteTables(const std::string& folder, const StoryEconomy& story, const std
     const ReportFacts& facts, const std::vector<std::string>& review);
 
 // "normal", "puzzle", "dig", "move count", "cage".
-const char* GameModeName(int32_t mode);
+const char* GameModeName(GameMode mode);

@@ -39,7 +39,7 @@ std::vector<int32_t> ReachableLayouts(const LevelData& data) {
 std::vector<int32_t> SampleLayouts(const LevelData& data) {
     std::vector<int32_t> sample;
     const std::vector<int32_t> story = ReachableLayouts(data);
-    for (int32_t mode = GameMode::kNormal; mode <= GameMode::kCage; ++mode) {
+    for (GameMode mode : kGameModes) {
         const int index = PickLayout(data.Layouts(), mode, LayoutPick::First, story);
         if (index >= 0) sample.push_back(index);
     }
@@ -97,7 +97,7 @@ StoryEconomy BuildStory(const LevelData& data, const std::vector<LayoutSummary>&
                     level.moneyAt[k] =
                         won ? s.timed.medianBoardMoney + LevelPay::MoneyFor(static_cast<float>(left)) : 0;
                 }
-                if (s.allowance.gameMode != 0) ++economy.challenges;
+                if (s.allowance.gameMode != GameMode::kNormal) ++economy.challenges;
             }
         } else {
             for (double& money : level.moneyAt) money = static_cast<double>(entry->money) * HiddenScene::kMaxObjects;

@@ -38,7 +38,7 @@ std::string TutorialLevels(const StoryEconomy& story, const LayoutTable& layouts
             text += "not a match-3 level;";
             continue;
         }
-        std::string shows = record->gamemode == GameMode::kNormal ? "normal" : "a challenge, not a normal level";
+        std::string shows = record->Mode() == GameMode::kNormal ? "normal" : "a challenge, not a normal level";
         if (tutorial.entry == 3) {
             char made[48];
             std::snprintf(made, sizeof made, ", %.1f specials made a play", level->summary->timed.meanSpecials);
@@ -62,7 +62,7 @@ const char* LevelFeature::Name(int bit) {
 
 uint32_t FeaturesOf(const LayoutRecord& record) {
     uint32_t features = 0;
-    switch (record.gamemode) {
+    switch (record.Mode()) {
     case GameMode::kPuzzle: features |= LevelFeature::kPuzzle; break;
     case GameMode::kDig: features |= LevelFeature::kDig; break;
     case GameMode::kMoveCount: features |= LevelFeature::kMoveCount; break;
@@ -72,9 +72,9 @@ uint32_t FeaturesOf(const LayoutRecord& record) {
     for (int c = 0; c < LayoutRecord::kColumns; ++c) {
         for (int r = 0; r < LayoutRecord::kRows; ++r) {
             const LayoutCell& cell = record.Cell(c, r);
-            if (cell.back == BackCode::kNone) continue;
-            if (cell.back == BackCode::kBlocker) features |= LevelFeature::kDoubleFloor;
-            for (int32_t front : {cell.front, cell.frontunder}) {
+            if (cell.Back() == BackCode::kNone) continue;
+            if (cell.Back() == BackCode::kBlocker) features |= LevelFeature::kDoubleFloor;
+            for (FrontCode front : {cell.Front(), cell.FrontUnder()}) {
                 if (front == FrontCode::kChain) features |= LevelFeature::kChain;
                 if (front == FrontCode::kDoubleChain) features |= LevelFeature::kDoubleChain;
                 if (front == FrontCode::kGlass) features |= LevelFeature::kGlass;
@@ -83,8 +83,7 @@ uint32_t FeaturesOf(const LayoutRecord& record) {
                 if (front == FrontCode::kGoldEarth5 || front == FrontCode::kGoldEarth10)
                     features |= LevelFeature::kGoldEarth;
             }
-            if (cell.middle >= MiddleCode::kSmallBomb && cell.middle <= MiddleCode::kRocketLeft)
-                features |= LevelFeature::kSpecialPiece;
+            if (IsSpecial(KindOfMiddle(cell.Middle()))) features |= LevelFeature::kSpecialPiece;
         }
     }
     return features;

@@ -10,10 +10,10 @@
 
 int LayoutWork(const LayoutRecord& record) {
     return record.CountCells([&](const LayoutCell& cell) {
-        switch (record.gamemode) {
-        case GameMode::kPuzzle: return cell.middle != MiddleCode::kEmpty;
-        case GameMode::kDig: return FrontCode::IsEarth(cell.front) || FrontCode::IsEarth(cell.frontunder);
-        default: return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker;
+        switch (record.Mode()) {
+        case GameMode::kPuzzle: return cell.Middle() != MiddleCode::kEmpty;
+        case GameMode::kDig: return IsEarth(cell.Front()) || IsEarth(cell.FrontUnder());
+        default: return TraitsOf(cell.Back()).goal;
         }
     });
 }
@@ -22,23 +22,25 @@ namespace {
 
 int Obstacles(const LayoutRecord& record) {
     // Anything over a piece, floors to clear twice, cages and chain locks.
-    return record.CountCells(
-        [](const LayoutCell& cell) { return cell.front != FrontCode::kNone || cell.back >= BackCode::kBlocker; });
+    return record.CountCells([](const LayoutCell& cell) {
+        return cell.Front() != FrontCode::kNone || cell.Back() == BackCode::kBlocker ||
+            cell.Back() == BackCode::kCage || IsChainLock(cell.Back());
+    });
 }
 
 }  // namespace
 
-int PickLayout(const LayoutTable& layouts, int32_t gameMode, LayoutPick pick, const std::vector<int32_t>& preferred) {
+int PickLayout(const LayoutTable& layouts, GameMode gameMode, LayoutPick pick, const std::vector<int32_t>& preferred) {
     for (int32_t i : preferred) {
         const LayoutRecord* record = layouts.Record(i);
-        if (record && record->gamemode == gameMode) return i;
+        if (record && record->gamemode == CodeValue(gameMode)) return i;
     }
     int best = -1;
     double bestCost = 1e9;
     int bestCount = -1;
     for (int i = 0; i < LayoutTable::kRecordCount; ++i) {
         const LayoutRecord* record = layouts.Record(i);
-        if (!record || record->gamemode != gameMode) continue;
+        if (!record || record->gamemode != CodeValue(gameMode)) continue;
         switch (pick) {
         case LayoutPick::First: return i;
         case LayoutPick::LeastWork:

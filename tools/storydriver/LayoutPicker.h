@@ -27,4 +27,4 @@ int LayoutWork(const LayoutRecord& record);
 // without work). preferred: layouts to take first, in their order (the story's, for one); the pick
 // chooses only when none of them is of the game mode.
 int PickLayout(
-    const LayoutTable& layouts, int32_t gameMode, LayoutPick pick, const std::vector<int32_t>& preferred = {});
+    const LayoutTable& layouts, GameMode gameMode, LayoutPick pick, const std::vector<int32_t>& preferred = {});

@@ -111,7 +111,7 @@ std::string StoryPlayer::Progress(int shown) const {
         std::string where;
         for (int c = 0; c < Board::kColumns; ++c)
             for (int r = 0; r < Board::kRows; ++r) {
-                const int32_t back = board->Rules().Cell(c, r).back;
+                const BackCode back = board->Rules().Cell(c, r).back;
                 if (back != BackCode::kFill && back != BackCode::kBlocker) continue;
                 if (++floors <= 3) where += " (" + std::to_string(c) + ", " + std::to_string(r) + ")";
             }
@@ -119,7 +119,7 @@ std::string StoryPlayer::Progress(int shown) const {
             " floor tiles left" + where + ", " + std::to_string(autoPlayer->FramesWithoutMove()) +
             " frames without a move, board " + (board->Busy() ? "busy" : "quiet") +
             (autoPlayer->BoardReady() ? ", ready" : ", not ready") + ", game mode " +
-            std::to_string(board->GameMode()) + ", " +
+            std::to_string(CodeValue(board->GameMode())) + ", " +
             std::to_string(static_cast<int>(static_cast<SwapScene*>(app.Scene(shown))->RecapStats().timeLeftMs)) +
             " ms left, dialog mode " + std::to_string(app.dialogMode) + ")";
     } else if (IsHidden(shown)) {
@@ -361,7 +361,7 @@ void StoryPlayer::PreparePuzzle() {
     if (!settings.solvePuzzle || !entry || !app.Board()) return;
     const int layout = entry->afterStory ? player->CurrentDeferred() : entry->layout;
     const LayoutRecord* record = layout >= 0 ? app.Layouts().Record(layout) : nullptr;
-    if (!record || record->gamemode != GameMode::kPuzzle) return;
+    if (!record || record->Mode() != GameMode::kPuzzle) return;
     // A new seed at each visit: a lost visit is not played the same way again.
     puzzleSeed = kPuzzleSeed + static_cast<uint32_t>(visitsInARow);
     puzzleRecord = record;

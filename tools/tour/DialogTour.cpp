@@ -152,7 +152,7 @@ intptr_t DialogTour::ArgumentFor(int dialog) {
         screen.stats.hintsUsed = 1;
         return RecapArgument(&screen);
     case kDialogAchievement:
-        BuildAchievement(0, 2, achievement);  // the third score rank
+        BuildAchievement(AchievementCategory::kScore, 2, achievement);  // the third score rank
         return reinterpret_cast<intptr_t>(&achievement);
     case kDialogTutorial: return kTutorialMatch3;
     case kDialogMessageBox:

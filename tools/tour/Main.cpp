@@ -151,7 +151,8 @@ int VisitBoardInOwnGame(const std::string& label, int mode, const std::string& o
         settings.gameMode = mode;
         settings.seeded = true;
         settings.seed = 1 + mode;
-        if (const int first = PickLayout(game.Layouts(), mode, LayoutPick::First); first >= 0) settings.layout = first;
+        if (const int first = PickLayout(game.Layouts(), kGameModes[mode], LayoutPick::First); first >= 0)
+            settings.layout = first;
         auto* screen = new BoardScreen(&game, settings);
         game.InstallScene(kSceneDistributorFirst + 1, screen);
         game.SetScene(kSceneDistributorFirst + 1);

@@ -113,7 +113,7 @@ bool MapTour::Visit(const Stop& stop) {
     }
     if (stop.notice) {
         static AchievementRecord achievement;
-        BuildAchievement(0, 2, achievement);  // the third score rank
+        BuildAchievement(AchievementCategory::kScore, 2, achievement);  // the third score rank
         game.ShowDialog(kDialogAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&achievement));
         Pass(kNoticeSettleFrames);
     }

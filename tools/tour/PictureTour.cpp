@@ -8,6 +8,7 @@
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
+#include "game/TutorialBit.h"
 #include "scene/Vec2.h"
 #include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
@@ -19,7 +20,6 @@ namespace {
 
 constexpr float kPhotoAtMs = 4000.0f;  // the panel is in and the list has faded in
 constexpr float kRecapLimitMs = 15000.0f;
-constexpr int kSearchTutorial = 2;
 constexpr int kFoundBeforeShot = 3;
 constexpr int kFoundShotFrames = 8;              // the strokes and the cross have faded in
 constexpr Vec2 kWrongClickAt{-120.0f, -300.0f};  // on the list, between two names
@@ -72,7 +72,7 @@ bool PictureTour::Visit(int file, int picture) {
     }
     const_cast<LkStory*>(game.Story().Entry(level))->layout = picture;
     player->storyLevel = level;
-    player->tutorialsShown |= kSearchTutorial;  // its popup would stand over the picture
+    player->tutorialsShown |= TutorialMask(TutorialBit::kHiddenObjects);  // its popup would stand over the picture
 
     const int screenNumber = kSceneHiddenFirst + file - 1;
     game.SetScene(screenNumber);

@@ -21,13 +21,13 @@
 namespace {
 
 const SwapTour::Stop kStops[SwapTour::kStopCount] = {
-    {"swap1", "normal", 3, 0},
-    {"swap2", "puzzle", 4, 1},
-    {"swap3", "dig", 5, 2},
-    {"swap4", "move count", 6, 3},
-    {"swap5", "cage", 7, 4},
+    {"swap1", "normal", 3, GameMode::kNormal},
+    {"swap2", "puzzle", 4, GameMode::kPuzzle},
+    {"swap3", "dig", 5, GameMode::kDig},
+    {"swap4", "move count", 6, GameMode::kMoveCount},
+    {"swap5", "cage", 7, GameMode::kCage},
     // The board of the third story level, whose floor reaches its last row.
-    {"swap6", "story level 3", 0, 0, 2},
+    {"swap6", "story level 3", 0, GameMode::kNormal, 2},
 };
 constexpr int kStartLimitFrames = 600;
 constexpr int kPlayFrames = 400;  // a few moves, the new pieces settled
@@ -64,10 +64,10 @@ bool SwapTour::Visit(const Stop& stop) {
         gOptions.layout = entry ? entry->layout : -1;
     }
     if (gOptions.layout < 0) {
-        std::printf("%s (%s): no layout of game mode %d\n", stop.name, stop.what, stop.gameMode);
+        std::printf("%s (%s): no layout of game mode %d\n", stop.name, stop.what, CodeValue(stop.gameMode));
         return true;
     }
-    if (game.Board()) game.Board()->Rules().Random().Seed(static_cast<uint32_t>(3 + stop.gameMode));
+    if (game.Board()) game.Board()->Rules().Random().Seed(static_cast<uint32_t>(3 + CodeValue(stop.gameMode)));
     game.SetScene(scene);
     auto* swap = dynamic_cast<SwapScene*>(game.Scene(scene));
     if (!swap || !game.Board()) {

@@ -6,6 +6,8 @@
 // the fixed clock on a layout of its own game mode (swap1 normal ... swap5 cage), a few moves into the
 // level with its heads-up panels, the time gauge and the magician's challenge box (swapN.png).
 
+#include "board/rules/BoardCodes.h"
+
 #include <string>
 
 class GameApp;
@@ -17,7 +19,7 @@ public:
         const char* name;  // the picture's file name without ".png"
         const char* what;
         int scene;           // the swap screen, 3 to 7
-        int gameMode;        // a layout of this game mode is played
+        GameMode gameMode;   // a layout of this game mode is played
         int storyLevel = 0;  // when set, that story level's own screen and layout are played instead
     };
     static constexpr int kStopCount = 6;

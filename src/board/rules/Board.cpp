@@ -32,20 +32,21 @@ void Board::PlaySound(const char* name, bool looped) {
 
 void Board::Alert(const char* text) { Emit(BoardEventType::Alert)->name = text; }
 
-void Board::Count(int32_t counter, int amount) {
-    if (counter < 0 || counter >= BoardCounter::kCount) return;
-    counters[counter] += amount;
+void Board::Count(BoardCounter counter, int amount) {
+    counters[CodeValue(counter)] += amount;
     BoardEvent* event = Emit(BoardEventType::Counter);
-    event->a = counter;
+    event->a = CodeValue(counter);
     event->b = amount;
 }
 
-int64_t Board::CounterTotal(int32_t counter) const {
-    return counter >= 0 && counter < BoardCounter::kCount ? counters[counter] : 0;
+int64_t Board::CounterTotal(BoardCounter counter) const {
+    const int index = CodeValue(counter);
+    return index >= 0 && index < kBoardCounterCount ? counters[index] : 0;
 }
 
-char Board::ElementCharacter(int32_t kind) const {
-    return kind >= 0 && kind < PieceKind::kTableSize ? elementCharacters[kind] : 0;
+char Board::ElementCharacter(PieceKind kind) const {
+    const int index = CodeValue(kind);
+    return index >= 0 && index < kPieceKindTableSize ? elementCharacters[index] : 0;
 }
 
 float Board::AppearDelay(int column, int row) const {
@@ -74,7 +75,8 @@ void Board::Reset() {
     cascadeCount = 0;
     spellNumber = -1;
     spellRunning = false;
-    spellColour = spellColumn = spellRow = spellStep = 0;
+    spellColour = PieceKind::kNone;
+    spellColumn = spellRow = spellStep = 0;
     spellClock = 0;
     rocketStage = 0;
     spawnCount = 0;
@@ -105,7 +107,7 @@ void Board::Reset() {
     }
 }
 
-void Board::SetUp(const LayoutRecord* layout, int32_t mode, int32_t index, int32_t moves, float totalTimeMs) {
+void Board::SetUp(const LayoutRecord* layout, GameMode mode, int32_t index, int32_t moves, float totalTimeMs) {
     totalTime = totalTimeMs;
     gameMode = mode;
     movesLeft = moves;
@@ -117,13 +119,13 @@ void Board::SetUp(const LayoutRecord* layout, int32_t mode, int32_t index, int32
     // A negative index (no story entry) uses the first colour set rather than reading before the table.
     const int colourSet = (index < 0 ? 0 : index / 10) % 3;
     std::fill(std::begin(elementCharacters), std::end(elementCharacters), '\0');
-    elementCharacters[PieceKind::kCoin] = '7';
-    for (int k = 0; k < 4; ++k) elementCharacters[2 + k] = kColourSetCharacters[colourSet][k];
-    elementCharacters[PieceKind::kSmallBomb] = 'a';
-    elementCharacters[PieceKind::kColourSpell] = 'b';
-    elementCharacters[PieceKind::kLargeBomb] = 'c';
-    elementCharacters[PieceKind::kRocket] = 'd';
-    elementCharacters[PieceKind::kStatuette] = 'e';
+    elementCharacters[CodeValue(PieceKind::kCoin)] = '7';
+    for (int k = 0; k < 4; ++k) elementCharacters[CodeValue(ColourKind(1 + k))] = kColourSetCharacters[colourSet][k];
+    elementCharacters[CodeValue(PieceKind::kSmallBomb)] = 'a';
+    elementCharacters[CodeValue(PieceKind::kColourSpell)] = 'b';
+    elementCharacters[CodeValue(PieceKind::kLargeBomb)] = 'c';
+    elementCharacters[CodeValue(PieceKind::kRocket)] = 'd';
+    elementCharacters[CodeValue(PieceKind::kStatuette)] = 'e';
 
     random.OnSetUp();
     spawnCount = 0;
@@ -132,24 +134,21 @@ void Board::SetUp(const LayoutRecord* layout, int32_t mode, int32_t index, int32
 
     settingUp = true;
     // Unknown codes are empty: counted once here, never used as an index.
-    int32_t middles[kColumns][kRows];
+    MiddleCode middles[kColumns][kRows];
+    FrontCode fronts[kColumns][kRows];
+    FrontCode unders[kColumns][kRows];
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
             const LayoutCell& source = record->Cell(c, r);
-            int32_t middle = source.middle;
-            if (!MiddleCode::IsKnown(middle)) {
-                ++unknownCodes;
-                middle = MiddleCode::kEmpty;
-            }
+            MiddleCode middle = MiddleCode::kEmpty;
+            if (!ToMiddleCode(source.middle, middle)) ++unknownCodes;
             middles[c][r] = middle;
             BoardCell& cell = cells[c][r];
-            cell.back = source.back;
-            if (!BackCode::IsKnown(cell.back)) {
-                ++unknownCodes;
-                cell.back = BackCode::kNone;
-            }
-            if (!FrontCode::IsKnown(source.front)) ++unknownCodes;
-            if (!FrontCode::IsKnown(source.frontunder)) ++unknownCodes;
+            cell.back = BackCode::kNone;
+            if (!ToBackCode(source.back, cell.back)) ++unknownCodes;
+            fronts[c][r] = unders[c][r] = FrontCode::kNone;
+            if (!ToFrontCode(source.front, fronts[c][r])) ++unknownCodes;
+            if (!ToFrontCode(source.frontunder, unders[c][r])) ++unknownCodes;
             if (mode == GameMode::kDig && middle == MiddleCode::kStatuette) ++statuettesLeft;
         }
     }
@@ -157,34 +156,28 @@ void Board::SetUp(const LayoutRecord* layout, int32_t mode, int32_t index, int32
     // First pass: the fixed pieces, so the random fill sees those that come later in the scan.
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            const int32_t middle = middles[c][r];
+            const MiddleCode middle = middles[c][r];
             if (middle == MiddleCode::kRandom) continue;
             PieceContents& piece = cells[c][r].piece;
-            piece.kind = middle < MiddleCode::kRocketUp ? middle : PieceKind::kRocket;
-            piece.direction =
-                MiddleCode::IsRocket(middle) ? middle - MiddleCode::kRocketUp + 1 : RocketDirection::kNone;
+            piece.kind = KindOfMiddle(middle);
+            piece.direction = RocketDirectionOf(middle);
         }
     }
     // Second pass: every piece for good, with its obstacles.
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
-            const LayoutCell& source = record->Cell(c, r);
-            const int32_t middle = middles[c][r];
-            int32_t kind = middle;
-            int32_t direction = RocketDirection::kNone;
-            if (MiddleCode::IsRocket(middle)) {
-                kind = PieceKind::kRocket;
-                direction = middle - MiddleCode::kRocketUp + 1;
-            } else if (middle == MiddleCode::kRandom) {
+            const MiddleCode middle = middles[c][r];
+            PieceKind kind = KindOfMiddle(middle);
+            const RocketDirection direction = RocketDirectionOf(middle);
+            if (middle == MiddleCode::kRandom) {
                 cells[c][r].piece.kind = PieceKind::kNone;
                 kind = RandomOrdinaryKind(c, r);
             }
             BoardCell& cell = cells[c][r];
             cell.piece.direction = direction;
             SetKind(c, r, kind, true, AppearDelay(c, r));
-            const int32_t front = FrontCode::IsKnown(source.front) ? source.front : FrontCode::kNone;
-            if (front != FrontCode::kNone) ApplyFront(c, r, front);
-            cell.frontUnder = FrontCode::IsKnown(source.frontunder) ? source.frontunder : FrontCode::kNone;
+            if (fronts[c][r] != FrontCode::kNone) ApplyFront(c, r, fronts[c][r]);
+            cell.frontUnder = unders[c][r];
         }
     }
     for (int c = 0; c < kColumns; ++c) {
@@ -196,23 +189,23 @@ void Board::SetUp(const LayoutRecord* layout, int32_t mode, int32_t index, int32
     if (!HasMove() && !Reshuffle() && gameMode != GameMode::kPuzzle) Refill();
 }
 
-int32_t Board::RandomOrdinaryKind(int column, int row) {
-    int32_t list[PieceKind::kColourCount] = {1, 2, 3, 4, 5};
-    for (int i = PieceKind::kColourCount - 1; i >= 1; --i) {
+PieceKind Board::RandomOrdinaryKind(int column, int row) {
+    PieceKind list[kColourCount] = {ColourKind(0), ColourKind(1), ColourKind(2), ColourKind(3), ColourKind(4)};
+    for (int i = kColourCount - 1; i >= 1; --i) {
         const int j = random.Below(i + 1);
         std::swap(list[i], list[j]);
     }
-    for (int32_t kind : list) {
+    for (PieceKind kind : list) {
         if (!CompletesRun(column, row, kind)) return kind;
     }
-    return list[PieceKind::kColourCount - 1];
+    return list[kColourCount - 1];
 }
 
-bool Board::CompletesRun(int column, int row, int32_t kind) const {
+bool Board::CompletesRun(int column, int row, PieceKind kind) const {
     auto same = [&](int c, int r) {
         if (!BoardGeometry::Inside(c, r)) return false;
         const BoardCell& cell = cells[c][r];
-        return cell.piece.kind == kind && PieceKind::IsColour(kind) && cell.InPlay();
+        return cell.piece.kind == kind && IsColour(kind) && cell.InPlay();
     };
     int horizontal = 1;
     for (int c = column - 1; same(c, row); --c) ++horizontal;
@@ -226,7 +219,7 @@ bool Board::CompletesRun(int column, int row, int32_t kind) const {
 
 // ---- Pieces ------------------------------------------------------------------------------------------
 
-void Board::SetKind(int column, int row, int32_t kind, bool initial, float fadeDelay) {
+void Board::SetKind(int column, int row, PieceKind kind, bool initial, float fadeDelay) {
     BoardCell& cell = At(column, row);
     PieceContents& piece = cell.piece;
     piece.settleTimer = 0;
@@ -238,7 +231,7 @@ void Board::SetKind(int column, int row, int32_t kind, bool initial, float fadeD
         piece.motion.pictureId = 0;
     }
     piece.animation = PieceAnimation::kStill;
-    if (!PieceKind::HasPicture(kind)) return;
+    if (!HasPicture(kind)) return;
     piece.motion.pictureId = nextPictureId++;
     if (nextPictureId == 0) nextPictureId = 1;
     piece.motion.x = CellX(column);
@@ -246,8 +239,8 @@ void Board::SetKind(int column, int row, int32_t kind, bool initial, float fadeD
     piece.motion.scale = 1.0f;
     piece.motion.layer = 3;
     BoardEvent* event = Emit(BoardEventType::PictureCreated, column, row);
-    event->a = kind;
-    event->b = piece.direction;
+    event->a = CodeValue(kind);
+    event->b = CodeValue(piece.direction);
     event->f = initial ? fadeDelay : 0.0f;
     event->flag = initial;
 }
@@ -270,14 +263,14 @@ void Board::ExchangeContents(int c1, int r1, int c2, int r2) {
     }
 }
 
-void Board::ShowAnimation(int column, int row, int32_t type) {
+void Board::ShowAnimation(int column, int row, PieceAnimation type) {
     PieceContents& piece = At(column, row).piece;
-    if (type != PieceAnimation::kStill && !PieceKind::IsColour(piece.kind)) return;
+    if (type != PieceAnimation::kStill && !IsColour(piece.kind)) return;
     piece.animation = type;
     if (piece.motion.pictureId == 0) return;
     BoardEvent* event = Emit(BoardEventType::PictureAnimation, column, row);
-    event->a = type;
-    event->b = piece.kind;
+    event->a = CodeValue(type);
+    event->b = CodeValue(piece.kind);
 }
 
 void Board::Land(int column, int row, bool fromFall) {
@@ -310,7 +303,8 @@ void Board::UpdatePiece(int column, int row, float dt) {
     piece.fallAcceleration += dt * dt;
     const float step = (piece.fallAcceleration + 50.0f * dt) * 1.28f / 1000.0f;
     PieceMotion& motion = piece.motion;
-    if (piece.state >= PieceState::kFalling && piece.state <= PieceState::kFallingRight) {
+    if (piece.state == PieceState::kFalling || piece.state == PieceState::kFallingLeft ||
+        piece.state == PieceState::kFallingRight) {
         motion.y -= step;
         if (piece.state == PieceState::kFallingLeft) motion.x -= step;
         if (piece.state == PieceState::kFallingRight) motion.x += step;
@@ -350,9 +344,9 @@ void Board::FallAndRefill() {
         for (int r = 0; r < kRows - 1; ++r) {
             BoardCell& p = At(c, r);
             BoardCell& q = At(c, r + 1);
-            if (!q.Empty() || BackCode::IsClosed(q.back) || q.piece.settleTimer > 0) continue;
-            if (!BackCode::IsClosed(p.back) && !p.Covered()) {
-                if (p.piece.settleTimer <= 0 && PieceKind::IsMobile(p.piece.kind) &&
+            if (!q.Empty() || IsClosed(q.back) || q.piece.settleTimer > 0) continue;
+            if (!IsClosed(p.back) && !p.Covered()) {
+                if (p.piece.settleTimer <= 0 && IsMobile(p.piece.kind) &&
                     (p.piece.state == PieceState::kIdle || p.piece.state == PieceState::kFalling)) {
                     p.piece.state = PieceState::kFalling;
                     ClearCell(c, r + 1, 100.0f);
@@ -362,8 +356,8 @@ void Board::FallAndRefill() {
             }
             auto sideSource = [&](int sc) {
                 const BoardCell& s = At(sc, r);
-                return s.piece.settleTimer <= 0 && PieceKind::IsMobile(s.piece.kind) &&
-                    s.piece.state == PieceState::kIdle && !s.Covered();
+                return s.piece.settleTimer <= 0 && IsMobile(s.piece.kind) && s.piece.state == PieceState::kIdle &&
+                    !s.Covered();
             };
             if (sideSource(c - 1)) {
                 ClearCell(c, r + 1, 0.0f);
@@ -377,14 +371,14 @@ void Board::FallAndRefill() {
                 q.piece.state = PieceState::kFallingLeft;
                 continue;
             }
-            if (BackCode::IsClosed(p.back) && gameMode != GameMode::kPuzzle) {
-                int32_t kind;
+            if (IsClosed(p.back) && gameMode != GameMode::kPuzzle) {
+                PieceKind kind;
                 if ((gameMode == GameMode::kNormal || gameMode == GameMode::kMoveCount) &&
                     spawnCount > kSpellPieceSpawns) {
                     kind = PieceKind::kColourSpell;
                     spawnCount = 0;
                 } else {
-                    kind = random.Below(PieceKind::kColourCount) + 1;
+                    kind = ColourKind(random.Below(kColourCount));
                 }
                 q.piece.direction = RocketDirection::kNone;
                 SetKind(c, r + 1, kind, false, 0.0f);
@@ -433,7 +427,7 @@ void Board::ShineWave(float dt) {
         const int r = d - c;
         if (r < 0 || r >= kRows) continue;
         const PieceContents& piece = cells[c][r].piece;
-        if (PieceKind::IsColour(piece.kind) && piece.animation == PieceAnimation::kStill) {
+        if (IsColour(piece.kind) && piece.animation == PieceAnimation::kStill) {
             ShowAnimation(c, r, PieceAnimation::kIdle);
         }
     }
@@ -485,7 +479,10 @@ uint64_t Board::ProgressSignature() const {
         const auto* bytes = static_cast<const unsigned char*>(data);
         for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
     };
-    auto mixInt = [&](int32_t value) { mix(&value, sizeof value); };
+    auto mixInt = [&](auto value) {
+        const auto stored = static_cast<int32_t>(value);
+        mix(&stored, sizeof stored);
+    };
     auto mixFloat = [&](float value) { mix(&value, sizeof value); };
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
@@ -560,10 +557,7 @@ void Board::GoalCheck() {
     switch (gameMode) {
     case GameMode::kNormal:
     case GameMode::kMoveCount:
-    case GameMode::kCage:
-        reached = !anyCell(
-            [](const BoardCell& cell) { return cell.back == BackCode::kFill || cell.back == BackCode::kBlocker; });
-        break;
+    case GameMode::kCage: reached = !anyCell([](const BoardCell& cell) { return TraitsOf(cell.back).goal; }); break;
     case GameMode::kPuzzle: reached = !anyCell([](const BoardCell& cell) { return !cell.Empty(); }); break;
     case GameMode::kDig:
         reached = !anyCell([](const BoardCell& cell) { return cell.piece.kind == PieceKind::kStatuette; });
@@ -573,7 +567,7 @@ void Board::GoalCheck() {
     if (reached) SetEndFlag(BoardEndFlag::kLevelComplete);
 }
 
-void Board::SetEndFlag(int32_t which) {
+void Board::SetEndFlag(BoardEndFlag which) {
     switch (which) {
     case BoardEndFlag::kLevelComplete: levelComplete = true; break;
     case BoardEndFlag::kMovesRanOut: movesRanOut = true; break;
@@ -582,7 +576,7 @@ void Board::SetEndFlag(int32_t which) {
     case BoardEndFlag::kNoMoreMoves: noMoreMoves = true; break;
     default: return;
     }
-    Emit(BoardEventType::EndFlag)->a = which;
+    Emit(BoardEventType::EndFlag)->a = CodeValue(which);
 }
 
 void Board::SetTimeUp() {

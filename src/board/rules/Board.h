@@ -58,7 +58,7 @@ public:
     // Builds the level from a record (null: an empty board). The caller has applied the defaults (80 moves,
     // 600000 ms, a game mode from the command line). Events: PictureCreated for every piece; the view
     // builds the layers (back, front, variants, earth edges) from the cells afterwards.
-    void SetUp(const LayoutRecord* record, int32_t gameMode, int32_t layoutIndex, int32_t moves, float totalTimeMs);
+    void SetUp(const LayoutRecord* record, GameMode gameMode, int32_t layoutIndex, int32_t moves, float totalTimeMs);
 
     // One frame.
     void Update(float dtMs);
@@ -84,13 +84,13 @@ public:
     float CellX(int column) const { return BoardGeometry::CellX(column); }
     float CellY(int row) const { return BoardGeometry::CellY(row, topY); }
     // The character of a kind's element names ("P7", "P7Idle", "P7Turn"); 0 for kinds without picture.
-    char ElementCharacter(int32_t kind) const;
+    char ElementCharacter(PieceKind kind) const;
     int32_t AppearPattern() const { return appearPattern; }
     // Start delay of the initial fade-in of cell (column, row) for the appear pattern.
     float AppearDelay(int column, int row) const;
 
     // State the view and the swap screen read.
-    int32_t GameModeValue() const { return gameMode; }
+    GameMode GameModeValue() const { return gameMode; }
     int32_t MovesLeft() const { return movesLeft; }
     int32_t StatuettesLeft() const { return statuettesLeft; }
     float TotalTimeMs() const { return totalTime; }
@@ -119,7 +119,7 @@ public:
     // Totals since set-up (the events carry each gain too).
     int64_t Score() const { return score; }
     int64_t Money() const { return money; }
-    int64_t CounterTotal(int32_t counter) const;
+    int64_t CounterTotal(BoardCounter counter) const;
     // Layout codes outside the known lists met at set-up (treated as empty); the view reports them once.
     int32_t UnknownCodeCount() const { return unknownCodes; }
     // Stuck boards found since the board was made (set-up does not reset it), and the text picture of the
@@ -155,20 +155,20 @@ private:
 
     // Set-up and pieces.
     void Reset();
-    int32_t RandomOrdinaryKind(int column, int row);
-    bool CompletesRun(int column, int row, int32_t kind) const;
-    void SetKind(int column, int row, int32_t kind, bool initial, float fadeDelay);
+    PieceKind RandomOrdinaryKind(int column, int row);
+    bool CompletesRun(int column, int row, PieceKind kind) const;
+    void SetKind(int column, int row, PieceKind kind, bool initial, float fadeDelay);
     void ClearCell(int column, int row, float settleTime);
     void ExchangeContents(int c1, int r1, int c2, int r2);
     void Land(int column, int row, bool fromFall);
-    void ShowAnimation(int column, int row, int32_t type);
+    void ShowAnimation(int column, int row, PieceAnimation type);
     void UpdatePiece(int column, int row, float dt);
     void FallAndRefill();
     void UpdateStability();
     void ShineWave(float dt);
     void MoveCheck(float dt);
     void GoalCheck();
-    void SetEndFlag(int32_t which);
+    void SetEndFlag(BoardEndFlag which);
     // A hash of everything that moves or counts down: equal from frame to frame, nothing changes.
     uint64_t ProgressSignature() const;
     void GuardAgainstStuck(float dt);
@@ -179,7 +179,7 @@ private:
     // The two swapped pieces trade cells and land; false when the sender does not stand on the first selection.
     bool TradeSwappedPieces(int column, int row);
     // Both selected pieces start towards each other's cell (a swap or its way back).
-    void StartSwapMoves(int32_t state);
+    void StartSwapMoves(PieceState state);
     void ShowSelection(int column, int row);
     void HideSelection();
     // The selection is dropped: markers hidden, the selected piece back to its still frame.
@@ -191,30 +191,30 @@ private:
     void EndStuckSwaps();
     void FindGroup(int column, int row);
     uint32_t Explode(int column, int row, int combo, bool fromSwap, bool collectFragments);
-    void CreateSpecial(int column, int row, int32_t kind);
+    void CreateSpecial(int column, int row, PieceKind kind);
     void AddPoints(int column, int row, int points, bool doubled);
     void AddMoney(int column, int row, int amount);
-    void Count(int32_t counter, int amount = 1);
+    void Count(BoardCounter counter, int amount = 1);
     void PlaySound(const char* name, bool looped = false);
     void Alert(const char* text);
 
     // Specials and spells.
-    void Activate(int column, int row, int32_t partner);
-    void SpecialEffect(int column, int row, int32_t kind, int32_t direction);
+    void Activate(int column, int row, PieceKind partner);
+    void SpecialEffect(int column, int row, PieceKind kind, RocketDirection direction);
     void ExplodeCell(int column, int row);
-    void StartSpell(int32_t number, int column, int row, int32_t colour);
+    void StartSpell(PieceKind spell, int column, int row, PieceKind colour);
     void SpellStep(float dt);
     void ColourSpellStep();
     void RocketStep();
-    void BuildRocketPath(int column, int row, int32_t direction);
+    void BuildRocketPath(int column, int row, RocketDirection direction);
     void BoardPulse();
     // A fading effect element over the cell in layer 6.
     void EffectAt(int column, int row, const char* name, float scale = 1.0f, int startDelayMs = 0);
     void ShockWave(int mode, int column, int row);
 
     // Obstacles.
-    BoardEvent* ApplyFront(int column, int row, int32_t code);  // the change event, null during set-up
-    BoardEvent* ApplyBack(int column, int row, int32_t code);
+    BoardEvent* ApplyFront(int column, int row, FrontCode code);  // the change event, null during set-up
+    BoardEvent* ApplyBack(int column, int row, BackCode code);
     uint32_t DirectHit(int column, int row, bool deep);
     uint32_t FloorHit(int column, int row, int& points);
     void NeighbourHit(int column, int row);
@@ -224,9 +224,9 @@ private:
     void StatuetteFound(int column, int row);
 
     // Hints and no-more-moves.
-    bool FindMove(int column, int row, int32_t kind);
+    bool FindMove(int column, int row, PieceKind kind);
     bool Movable(int column, int row) const;
-    bool KindAt(int column, int row, int32_t kind) const;
+    bool KindAt(int column, int row, PieceKind kind) const;
     bool Free(int column, int row) const;
     void HintUpdate(float dt);
     void NoMoreMovesStep(float dt);
@@ -243,12 +243,12 @@ private:
     BoardClock* clock = nullptr;
     const LayoutRecord* record = nullptr;
 
-    int32_t gameMode = 0;
+    GameMode gameMode = GameMode::kNormal;
     int32_t layoutIndex = 0;
     int32_t movesLeft = 0;
     float totalTime = 0.0f;
     float topY = BoardGeometry::kTopYNormal;
-    char elementCharacters[PieceKind::kTableSize] = {};
+    char elementCharacters[kPieceKindTableSize] = {};
     int32_t appearPattern = 0;
     int32_t selectionA[2] = {-1, -1};
     int32_t selectionB[2] = {-1, -1};
@@ -264,7 +264,7 @@ private:
     int32_t cascadeCount = 0;
     int32_t spellNumber = -1;
     bool spellRunning = false;
-    int32_t spellColour = 0;
+    PieceKind spellColour = PieceKind::kNone;
     int32_t spellColumn = 0;
     int32_t spellRow = 0;
     int32_t spellStep = 0;
@@ -294,7 +294,7 @@ private:
     uint32_t nextPictureId = 1;
     int64_t score = 0;
     int64_t money = 0;
-    int64_t counters[BoardCounter::kCount] = {};
+    int64_t counters[kBoardCounterCount] = {};
     int32_t unknownCodes = 0;
     char alertText[48] = {};
 
@@ -311,7 +311,7 @@ private:
     CellRef finalList[BoardGeometry::kCellCount];
     int finalSize = 0;
     int fragmentCount = 0;
-    int32_t fragmentColours[BoardGeometry::kCellCount];
+    PieceKind fragmentColours[BoardGeometry::kCellCount];
     // The colour spell's targets and the rocket paths.
     CellRef spellTargets[BoardGeometry::kCellCount];
     int spellTargetCount = 0;

@@ -7,6 +7,7 @@
 // hit points, marks) stay with the cell.
 
 #include "board/rules/BoardCodes.h"
+#include "board/rules/ObstacleTraits.h"
 
 #include <cstdint>
 
@@ -20,12 +21,12 @@ struct PieceMotion {
 };
 
 struct PieceContents {
-    int32_t kind = PieceKind::kNone;
-    int32_t state = PieceState::kIdle;
+    PieceKind kind = PieceKind::kNone;
+    PieceState state = PieceState::kIdle;
     float settleTimer = 0.0f;       // ms; above 0 the cell neither gives nor takes a fall and cannot start a match
     float fallAcceleration = 0.0f;  // sum of squared frame times since the piece started moving
-    int32_t animation = PieceAnimation::kStill;
-    int32_t direction = RocketDirection::kNone;  // rockets only
+    PieceAnimation animation = PieceAnimation::kStill;
+    RocketDirection direction = RocketDirection::kNone;  // rockets only
     PieceMotion motion;
 };
 
@@ -34,9 +35,9 @@ struct BoardCell {
 
     int32_t column = 0;
     int32_t row = 0;
-    int32_t back = BackCode::kNone;
-    int32_t front = FrontCode::kNone;
-    int32_t frontUnder = FrontCode::kNone;
+    BackCode back = BackCode::kNone;
+    FrontCode front = FrontCode::kNone;
+    FrontCode frontUnder = FrontCode::kNone;
     // Which of its pictures an obstacle shows ("tileglass1".."3", "plank1"/"plank2", "tileterre1"/"2"): 0-based.
     int32_t frontVariant = 0;
     float obstacleTimer = 0.0f;  // ms; a pending delayed hit on a plank or earth

@@ -3,123 +3,221 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The board's named codes: the three layers of a layout cell, the piece kinds, piece states and the
-// obstacle flags an explosion returns. Everything that reads or writes layouts uses these names.
+// obstacle flags an explosion returns. Everything that reads or writes layouts uses these names. The
+// codes are enum classes over the values layouts.bin stores; a stored value becomes a code only through
+// the checked conversions below, and CodeValue gives the stored value back.
 
 #include <cstdint>
+#include <type_traits>
+
+// The value a code is stored as (layout records, events, tables indexed by code).
+template <class Code>
+requires std::is_enum_v<Code>
+constexpr std::underlying_type_t<Code> CodeValue(Code code) { return static_cast<std::underlying_type_t<Code>>(code); }
 
 // Back layer: the floor of a cell, cages and chain locks.
-namespace BackCode {
-constexpr int32_t kNone = 0;        // no cell: nothing is drawn, nothing ever falls into it
-constexpr int32_t kClear = 1;       // cleared floor, "backclear"
-constexpr int32_t kFill = 2;        // floor still to clear, "backfill"
-constexpr int32_t kBlocker = 3;     // floor to clear twice, "blocker"
-constexpr int32_t kCage = 4;        // "cage"
-constexpr int32_t kChainLockH = 5;  // horizontal chain lock, "chaineh"
-constexpr int32_t kChainLockV = 6;  // vertical chain lock, "chaineh" turned
-constexpr int32_t kLast = 6;
-constexpr bool IsKnown(int32_t code) { return code >= kNone && code <= kLast; }
-// Floor for the board frame.
-constexpr bool IsFloor(int32_t code) { return code >= kClear && code <= kBlocker; }
-// Cells that neither receive falling pieces nor pass them on (new pieces spawn below them).
-constexpr bool IsClosed(int32_t code) {
-    return code == kNone || code == kCage || code == kChainLockH || code == kChainLockV;
+enum class BackCode : int32_t {
+    kNone = 0,        // no cell: nothing is drawn, nothing ever falls into it
+    kClear = 1,       // cleared floor, "backclear"
+    kFill = 2,        // floor still to clear, "backfill"
+    kBlocker = 3,     // floor to clear twice, "blocker"
+    kCage = 4,        // "cage"
+    kChainLockH = 5,  // horizontal chain lock, "chaineh"
+    kChainLockV = 6,  // vertical chain lock, "chaineh" turned
+};
+constexpr int kBackCodeCount = 7;
+// False (and code untouched) for a stored value outside the list.
+constexpr bool ToBackCode(int32_t value, BackCode& code) {
+    if (value < 0 || value >= kBackCodeCount) return false;
+    code = static_cast<BackCode>(value);
+    return true;
 }
-}  // namespace BackCode
+constexpr bool IsKnownBackCode(int32_t value) { return value >= 0 && value < kBackCodeCount; }
 
 // Middle layer: the piece a cell starts with.
-namespace MiddleCode {
-constexpr int32_t kRandom = -1;  // a random ordinary piece
-constexpr int32_t kEmpty = 0;
-constexpr int32_t kColourFirst = 1;  // 1..5 an ordinary piece of that colour
-constexpr int32_t kColourLast = 5;
-constexpr int32_t kSmallBomb = 10;
-constexpr int32_t kColourSpell = 11;
-constexpr int32_t kLargeBomb = 12;
-constexpr int32_t kRocketUp = 13;  // 13..16 rockets pointing up, down, right, left
-constexpr int32_t kRocketDown = 14;
-constexpr int32_t kRocketRight = 15;
-constexpr int32_t kRocketLeft = 16;
-constexpr int32_t kStatuette = 17;
-constexpr bool IsKnown(int32_t code) {
-    return (code >= kRandom && code <= kColourLast) || (code >= kSmallBomb && code <= kStatuette);
+enum class MiddleCode : int32_t {
+    kRandom = -1,  // a random ordinary piece
+    kEmpty = 0,
+    kColour1 = 1,  // 1..5 an ordinary piece of that colour (1 is the coin colour)
+    kColour2 = 2,
+    kColour3 = 3,
+    kColour4 = 4,
+    kColour5 = 5,
+    kSmallBomb = 10,
+    kColourSpell = 11,
+    kLargeBomb = 12,
+    kRocketUp = 13,  // rockets pointing up, down, right, left
+    kRocketDown = 14,
+    kRocketRight = 15,
+    kRocketLeft = 16,
+    kStatuette = 17,
+};
+constexpr bool IsKnownMiddleCode(int32_t value) { return (value >= -1 && value <= 5) || (value >= 10 && value <= 17); }
+constexpr bool ToMiddleCode(int32_t value, MiddleCode& code) {
+    if (!IsKnownMiddleCode(value)) return false;
+    code = static_cast<MiddleCode>(value);
+    return true;
 }
-constexpr bool IsRocket(int32_t code) { return code >= kRocketUp && code <= kRocketLeft; }
-}  // namespace MiddleCode
+// The middle code of an ordinary piece of colour index 0..4.
+constexpr MiddleCode MiddleColour(int index) {
+    return static_cast<MiddleCode>(CodeValue(MiddleCode::kColour1) + index);
+}
+constexpr bool IsColourMiddle(MiddleCode code) {
+    switch (code) {
+    case MiddleCode::kColour1:
+    case MiddleCode::kColour2:
+    case MiddleCode::kColour3:
+    case MiddleCode::kColour4:
+    case MiddleCode::kColour5: return true;
+    default: return false;
+    }
+}
 
-// Front layer: the obstacle that covers the piece (also the front-under codes).
-namespace FrontCode {
-constexpr int32_t kNone = 0;
-constexpr int32_t kChain = 1;        // "chaine1"
-constexpr int32_t kDoubleChain = 2;  // "chaine2"
-constexpr int32_t kGlass = 3;        // "tileglass1".."tileglass3"
-constexpr int32_t kPlank = 4;        // "plank1", "plank2"
-constexpr int32_t kEarth = 5;        // "tileterre1", "tileterre2"
-constexpr int32_t kGoldEarth5 = 6;   // "tileterregold1", worth 5 money
-constexpr int32_t kGoldEarth10 = 7;  // "tileterregold2", worth 10 money
-constexpr int32_t kLast = 7;
-constexpr bool IsKnown(int32_t code) { return code >= kNone && code <= kLast; }
-// Planks and earth block the piece: it takes no part in matches and only neighbour hits wear them down.
-constexpr bool IsBlocking(int32_t code) { return code >= kPlank && code <= kGoldEarth10; }
-constexpr bool IsEarth(int32_t code) { return code >= kEarth && code <= kGoldEarth10; }
-}  // namespace FrontCode
+// Front layer: the obstacle that covers the piece (also the front-under codes). What each one does is in
+// ObstacleTraits.h.
+enum class FrontCode : int32_t {
+    kNone = 0,
+    kChain = 1,        // "chaine1"
+    kDoubleChain = 2,  // "chaine2"
+    kGlass = 3,        // "tileglass1".."tileglass3"
+    kPlank = 4,        // "plank1", "plank2"
+    kEarth = 5,        // "tileterre1", "tileterre2"
+    kGoldEarth5 = 6,   // "tileterregold1", worth 5 money
+    kGoldEarth10 = 7,  // "tileterregold2", worth 10 money
+};
+constexpr int kFrontCodeCount = 8;
+constexpr bool IsKnownFrontCode(int32_t value) { return value >= 0 && value < kFrontCodeCount; }
+constexpr bool ToFrontCode(int32_t value, FrontCode& code) {
+    if (!IsKnownFrontCode(value)) return false;
+    code = static_cast<FrontCode>(value);
+    return true;
+}
 
 // What a cell holds.
-namespace PieceKind {
-constexpr int32_t kShuffleMark = -1;  // a cell waiting for its colour during a reshuffle
-constexpr int32_t kNone = 0;
-constexpr int32_t kCoin = 1;  // the coin colour: pays money when it explodes
-constexpr int32_t kColourFirst = 1;
-constexpr int32_t kColourLast = 5;
-constexpr int32_t kColourCount = 5;
-constexpr int32_t kSmallBomb = 10;
-constexpr int32_t kColourSpell = 11;
-constexpr int32_t kLargeBomb = 12;
-constexpr int32_t kRocket = 13;
-constexpr int32_t kStatuette = 17;
-constexpr int32_t kTableSize = 18;  // index of the element-character table
-constexpr bool IsColour(int32_t kind) { return kind >= kColourFirst && kind <= kColourLast; }
-constexpr bool IsSpecial(int32_t kind) { return kind >= kSmallBomb && kind <= kRocket; }
+enum class PieceKind : int32_t {
+    kShuffleMark = -1,  // a cell waiting for its colour during a reshuffle
+    kNone = 0,
+    kColour1 = 1,
+    kCoin = kColour1,  // the first colour pays money when it explodes
+    kColour2 = 2,
+    kColour3 = 3,
+    kColour4 = 4,
+    kColour5 = 5,
+    kSmallBomb = 10,
+    kColourSpell = 11,
+    kLargeBomb = 12,
+    kRocket = 13,
+    kStatuette = 17,
+};
+constexpr int kColourCount = 5;
+constexpr int kPieceKindTableSize = 18;  // tables indexed by CodeValue(kind), e.g. the element characters
+// The ordinary piece of colour index 0..4 (0 is the coin colour), and back.
+constexpr PieceKind ColourKind(int index) { return static_cast<PieceKind>(CodeValue(PieceKind::kCoin) + index); }
+constexpr int ColourIndex(PieceKind kind) { return CodeValue(kind) - CodeValue(PieceKind::kCoin); }
+constexpr bool IsColour(PieceKind kind) {
+    switch (kind) {
+    case PieceKind::kCoin:
+    case PieceKind::kColour2:
+    case PieceKind::kColour3:
+    case PieceKind::kColour4:
+    case PieceKind::kColour5: return true;
+    default: return false;
+    }
+}
+constexpr bool IsSpecial(PieceKind kind) {
+    switch (kind) {
+    case PieceKind::kSmallBomb:
+    case PieceKind::kColourSpell:
+    case PieceKind::kLargeBomb:
+    case PieceKind::kRocket: return true;
+    default: return false;
+    }
+}
 // Pieces that fall, explode and can be swapped (colours and specials).
-constexpr bool IsMobile(int32_t kind) { return kind >= kColourFirst && kind <= kRocket; }
-constexpr bool HasPicture(int32_t kind) { return IsColour(kind) || IsSpecial(kind) || kind == kStatuette; }
-}  // namespace PieceKind
+constexpr bool IsMobile(PieceKind kind) { return IsColour(kind) || IsSpecial(kind); }
+constexpr bool HasPicture(PieceKind kind) { return IsMobile(kind) || kind == PieceKind::kStatuette; }
 
 // Rocket directions.
-namespace RocketDirection {
-constexpr int32_t kNone = -1;
-constexpr int32_t kUp = 1;
-constexpr int32_t kDown = 2;
-constexpr int32_t kRight = 3;
-constexpr int32_t kLeft = 4;
-}  // namespace RocketDirection
+enum class RocketDirection : int32_t {
+    kNone = -1,
+    kUp = 1,
+    kDown = 2,
+    kRight = 3,
+    kLeft = 4,
+};
 
-namespace PieceState {
-constexpr int32_t kIdle = 0;
-constexpr int32_t kFalling = 1;       // straight down
-constexpr int32_t kFallingLeft = 2;   // down and to the left
-constexpr int32_t kFallingRight = 3;  // down and to the right
-constexpr int32_t kSwapping = 4;
-constexpr int32_t kSwappingBack = 5;
-constexpr int32_t kSwapped = 6;  // waiting for the match check
-}  // namespace PieceState
+// The piece a middle code starts a cell with.
+constexpr PieceKind KindOfMiddle(MiddleCode code) {
+    switch (code) {
+    case MiddleCode::kColour1: return PieceKind::kCoin;
+    case MiddleCode::kColour2: return PieceKind::kColour2;
+    case MiddleCode::kColour3: return PieceKind::kColour3;
+    case MiddleCode::kColour4: return PieceKind::kColour4;
+    case MiddleCode::kColour5: return PieceKind::kColour5;
+    case MiddleCode::kSmallBomb: return PieceKind::kSmallBomb;
+    case MiddleCode::kColourSpell: return PieceKind::kColourSpell;
+    case MiddleCode::kLargeBomb: return PieceKind::kLargeBomb;
+    case MiddleCode::kRocketUp:
+    case MiddleCode::kRocketDown:
+    case MiddleCode::kRocketRight:
+    case MiddleCode::kRocketLeft: return PieceKind::kRocket;
+    case MiddleCode::kStatuette: return PieceKind::kStatuette;
+    case MiddleCode::kRandom:
+    case MiddleCode::kEmpty: return PieceKind::kNone;
+    }
+    return PieceKind::kNone;
+}
+constexpr RocketDirection RocketDirectionOf(MiddleCode code) {
+    switch (code) {
+    case MiddleCode::kRocketUp: return RocketDirection::kUp;
+    case MiddleCode::kRocketDown: return RocketDirection::kDown;
+    case MiddleCode::kRocketRight: return RocketDirection::kRight;
+    case MiddleCode::kRocketLeft: return RocketDirection::kLeft;
+    default: return RocketDirection::kNone;
+    }
+}
+
+enum class PieceState : int32_t {
+    kIdle = 0,
+    kFalling = 1,       // straight down
+    kFallingLeft = 2,   // down and to the left
+    kFallingRight = 3,  // down and to the right
+    kSwapping = 4,
+    kSwappingBack = 5,
+    kSwapped = 6,  // waiting for the match check
+};
 
 // What a picture shows.
-namespace PieceAnimation {
-constexpr int32_t kStill = 0;
-constexpr int32_t kIdle = 1;
-constexpr int32_t kTurning = 2;
-}  // namespace PieceAnimation
+enum class PieceAnimation : int32_t {
+    kStill = 0,
+    kIdle = 1,
+    kTurning = 2,
+};
 
 // Game modes of a layout.
-namespace GameMode {
-constexpr int32_t kNormal = 0;
-constexpr int32_t kPuzzle = 1;
-constexpr int32_t kDig = 2;
-constexpr int32_t kMoveCount = 3;
-constexpr int32_t kCage = 4;
-}  // namespace GameMode
+enum class GameMode : int32_t {
+    kNormal = 0,
+    kPuzzle = 1,
+    kDig = 2,
+    kMoveCount = 3,
+    kCage = 4,
+};
+constexpr int kGameModeCount = 5;
+inline constexpr GameMode kGameModes[kGameModeCount] = {
+    GameMode::kNormal, GameMode::kPuzzle, GameMode::kDig, GameMode::kMoveCount, GameMode::kCage};
+constexpr bool ToGameMode(int32_t value, GameMode& mode) {
+    if (value < 0 || value >= kGameModeCount) return false;
+    mode = static_cast<GameMode>(value);
+    return true;
+}
+// The mode of a stored or given value; anything outside the list plays as the normal game.
+constexpr GameMode GameModeOr(int32_t value, GameMode fallback) {
+    GameMode mode = fallback;
+    ToGameMode(value, mode);
+    return mode;
+}
 
-// Flags an explosion returns.
+// Flags an explosion returns (a set of bits, hence plain constants).
 namespace HitFlag {
 constexpr uint32_t kFloorCleared = 1;
 constexpr uint32_t kDoubleFloorReduced = 2;

@@ -6,6 +6,8 @@
 // elements, sounds, statistics and counters. The list has a fixed capacity and is reused, so steady
 // play allocates nothing.
 
+#include "board/rules/BoardCodes.h"
+
 #include <cstdint>
 
 enum class BoardEventType : uint8_t {
@@ -55,26 +57,26 @@ enum class BoardEventType : uint8_t {
 };
 
 // Player counters and level statistics the board raises.
-namespace BoardCounter {
-constexpr int32_t kCombos = 0;      // player: fourth cascades
-constexpr int32_t kMatchCount = 1;  // player: matches made by a swap
-constexpr int32_t kSpellsUsed = 2;  // player: special pieces set off
-constexpr int32_t kRockets = 3;     // player: rockets launched
-constexpr int32_t kChains = 4;      // player: chains broken
-constexpr int32_t kStatues = 5;     // player: statuettes found
-constexpr int32_t kCages = 6;       // player: cages freed
-constexpr int32_t kMatches = 7;     // level statistics: matches
-constexpr int32_t kTiles = 8;       // level statistics: floor tiles cleared
-constexpr int32_t kCount = 9;
-}  // namespace BoardCounter
+enum class BoardCounter : int32_t {
+    kCombos = 0,      // player: fourth cascades
+    kMatchCount = 1,  // player: matches made by a swap
+    kSpellsUsed = 2,  // player: special pieces set off
+    kRockets = 3,     // player: rockets launched
+    kChains = 4,      // player: chains broken
+    kStatues = 5,     // player: statuettes found
+    kCages = 6,       // player: cages freed
+    kMatches = 7,     // level statistics: matches
+    kTiles = 8,       // level statistics: floor tiles cleared
+};
+constexpr int kBoardCounterCount = 9;
 
-namespace BoardEndFlag {
-constexpr int32_t kLevelComplete = 0;
-constexpr int32_t kMovesRanOut = 1;  // "counterend"
-constexpr int32_t kTimeUp = 2;
-constexpr int32_t kPuzzleFailed = 3;  // "puzzlefailed"
-constexpr int32_t kNoMoreMoves = 4;
-}  // namespace BoardEndFlag
+enum class BoardEndFlag : int32_t {
+    kLevelComplete = 0,
+    kMovesRanOut = 1,  // "counterend"
+    kTimeUp = 2,
+    kPuzzleFailed = 3,  // "puzzlefailed"
+    kNoMoreMoves = 4,
+};
 
 struct BoardEvent {
     BoardEventType type;
@@ -89,6 +91,16 @@ struct BoardEvent {
     float y;
     float f;
     const char* name;  // a static string: sound, element or message
+
+    // a and b as the codes the event type says they carry (the board wrote them from codes).
+    template <class Code>
+    Code CodeA() const {
+        return static_cast<Code>(a);
+    }
+    template <class Code>
+    Code CodeB() const {
+        return static_cast<Code>(b);
+    }
 };
 
 class BoardEventList {

@@ -4,6 +4,8 @@
 #pragma once
 // Where the board's cells lie in scene units (x to the right, y upwards).
 
+#include "board/rules/BoardCodes.h"
+
 #include <cstdint>
 
 namespace BoardGeometry {
@@ -19,7 +21,7 @@ constexpr int kFirstRefillColumn = 1;
 constexpr int kLastRefillColumn = 15;
 constexpr int kFirstRefillRow = 1;
 
-constexpr float TopY(int32_t gameMode) { return gameMode == 0 ? kTopYNormal : kTopYOther; }
+constexpr float TopY(GameMode gameMode) { return gameMode == GameMode::kNormal ? kTopYNormal : kTopYOther; }
 constexpr float CellX(int column) { return kCellSize * column + kLeftX; }
 constexpr float CellY(int row, float topY) { return topY - kCellSize * row; }
 constexpr bool Inside(int column, int row) { return column >= 0 && column < kColumns && row >= 0 && row < kRows; }

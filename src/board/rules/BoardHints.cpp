@@ -12,13 +12,13 @@ bool Board::Movable(int column, int row) const {
     return cell.piece.kind != PieceKind::kNone && cell.hitPoints == 0 && !cell.Caged();
 }
 
-bool Board::KindAt(int column, int row, int32_t kind) const {
+bool Board::KindAt(int column, int row, PieceKind kind) const {
     return BoardGeometry::Inside(column, row) && At(column, row).piece.kind == kind;
 }
 
 bool Board::Free(int column, int row) const { return BoardGeometry::Inside(column, row) && At(column, row).InPlay(); }
 
-bool Board::FindMove(int c, int r, int32_t k) {
+bool Board::FindMove(int c, int r, PieceKind k) {
     hint.column = -1;
     hint.row = -1;
     hint.direction = 0;
@@ -29,7 +29,7 @@ bool Board::FindMove(int c, int r, int32_t k) {
         return true;
     };
     auto partner = [&](int column, int row) { return KindAt(column, row, k) && Movable(column, row); };
-    if (PieceKind::IsSpecial(k)) return record(c, r, 5);
+    if (IsSpecial(k)) return record(c, r, 5);
     // Horizontal lines: the scanned cell and the far end stay, the middle or the end is replaced.
     if (KindAt(c + 2, r, k) && Free(c + 2, r) && Movable(c + 1, r)) {
         if (partner(c + 1, r - 1)) return record(c + 1, r, 1);
@@ -75,7 +75,7 @@ bool Board::HasMove() {
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             const BoardCell& cell = At(c, r);
-            if (!PieceKind::IsMobile(cell.piece.kind) || !cell.InPlay()) continue;
+            if (!IsMobile(cell.piece.kind) || !cell.InPlay()) continue;
             if (FindMove(c, r, cell.piece.kind)) return true;
         }
     }
@@ -147,8 +147,8 @@ bool Board::Reshuffle() {
     if (!record) return false;
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
-            const int32_t kind = cells[c][r].piece.kind;
-            shuffleMarks[c][r] = PieceKind::IsColour(kind) || PieceKind::IsSpecial(kind);
+            const PieceKind kind = cells[c][r].piece.kind;
+            shuffleMarks[c][r] = IsColour(kind) || IsSpecial(kind);
         }
     }
     bool found = false;
@@ -184,11 +184,11 @@ bool Board::Refill() {
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
             const BoardCell& cell = cells[c][r];
-            const int32_t kind = cell.piece.kind;
-            shuffleMarks[c][r] = (PieceKind::IsColour(kind) || PieceKind::IsSpecial(kind)) && !cell.Caged();
+            const PieceKind kind = cell.piece.kind;
+            shuffleMarks[c][r] = (IsColour(kind) || IsSpecial(kind)) && !cell.Caged();
             // The holes the layout fills at random and no fall reaches (under a covered piece, in the top row).
-            refillMarks[c][r] = cell.Empty() && cell.piece.settleTimer <= 0 && BackCode::IsFloor(cell.back) &&
-                cell.front == FrontCode::kNone && record->Cell(c, r).middle == MiddleCode::kRandom;
+            refillMarks[c][r] = cell.Empty() && cell.piece.settleTimer <= 0 && IsFloor(cell.back) &&
+                cell.front == FrontCode::kNone && record->Cell(c, r).middle == CodeValue(MiddleCode::kRandom);
         }
     }
     bool found = false;
@@ -197,7 +197,7 @@ bool Board::Refill() {
         for (int c = 0; c < kColumns; ++c) {
             if (shuffleMarks[c][r]) ShowAnimation(c, r, PieceAnimation::kStill);
             if (!refillMarks[c][r]) continue;
-            const int32_t kind = cells[c][r].piece.kind;
+            const PieceKind kind = cells[c][r].piece.kind;
             cells[c][r].piece.kind = PieceKind::kNone;
             SetKind(c, r, kind, false, 0.0f);
         }

@@ -3,22 +3,13 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // Selecting and swapping, the match check, explosions and scoring.
 #include "board/rules/Board.h"
+#include "board/rules/BoardScoring.h"
 
 #include <cstdlib>
 
 namespace {
 
 bool Neighbours(int c1, int r1, int c2, int r2) { return std::abs(c1 - c2) + std::abs(r1 - r2) == 1; }
-
-const char* PopupName(int points) {
-    switch (points) {
-    case 5: return "pt5";
-    case 10: return "pt10";
-    case 15: return "pt15";
-    case 30: return "pt30";
-    default: return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -66,7 +57,7 @@ bool Board::Press(int column, int row) {
     return false;
 }
 
-void Board::StartSwapMoves(int32_t state) {
+void Board::StartSwapMoves(PieceState state) {
     BoardCell& a = At(selectionA[0], selectionA[1]);
     BoardCell& b = At(selectionB[0], selectionB[1]);
     a.piece.state = state;
@@ -85,7 +76,7 @@ void Board::DoubleClick(int column, int row) {
     if (!BoardGeometry::Inside(column, row) || Busy() || noMoreMoves || spellRunning) return;
     if (swapping || validating || inputLocked) return;
     const BoardCell& cell = At(column, row);
-    if (cell.piece.state != PieceState::kIdle || !PieceKind::IsSpecial(cell.piece.kind) || cell.Caged()) return;
+    if (cell.piece.state != PieceState::kIdle || !IsSpecial(cell.piece.kind) || cell.Caged()) return;
     // The first click of the double-click selected the piece: the markers must not stay on whatever falls
     // into its cell.
     DropSelection();
@@ -178,7 +169,7 @@ void Board::SwapBackFinished(int column, int row) {
 // ---- Match check ---------------------------------------------------------------------------------------
 
 void Board::FindGroup(int column, int row) {
-    const int32_t kind = At(column, row).piece.kind;
+    const PieceKind kind = At(column, row).piece.kind;
     auto same = [&](int c, int r) {
         return BoardGeometry::Inside(c, r) && cells[c][r].piece.kind == kind && cells[c][r].InPlay();
     };
@@ -201,7 +192,7 @@ void Board::FindGroup(int column, int row) {
     }
     bool reject = false;
     for (int i = 0; i < groupSize; ++i) {
-        const int32_t state = cells[group[i].column][group[i].row].piece.state;
+        const PieceState state = cells[group[i].column][group[i].row].piece.state;
         if (state != PieceState::kIdle && state != PieceState::kSwapped) reject = true;
     }
     for (int i = 0; i < groupSize; ++i) {
@@ -220,8 +211,8 @@ void Board::MatchCheck() {
     if (Busy()) return;
     const bool checking = validating && selectionA[0] >= 0 && selectionB[0] >= 0;
     judgingSwap = checking;
-    int32_t kindA = 0;
-    int32_t kindB = 0;
+    PieceKind kindA = PieceKind::kNone;
+    PieceKind kindB = PieceKind::kNone;
     if (checking) {
         kindA = At(selectionA[0], selectionA[1]).piece.kind;
         kindB = At(selectionB[0], selectionB[1]).piece.kind;
@@ -237,7 +228,7 @@ void Board::MatchCheck() {
     for (int r = 0; r < kRows; ++r) {
         for (int c = 0; c < kColumns; ++c) {
             const BoardCell& cell = cells[c][r];
-            if (PieceKind::IsColour(cell.piece.kind) && cell.InPlay() && cell.piece.state == PieceState::kIdle &&
+            if (IsColour(cell.piece.kind) && cell.InPlay() && cell.piece.state == PieceState::kIdle &&
                 cell.piece.settleTimer <= 0 && !cell.rejectMark) {
                 FindGroup(c, r);
             }
@@ -246,14 +237,14 @@ void Board::MatchCheck() {
 
     struct SwapEntry {
         int column, row;
-        int32_t kind;
+        PieceKind kind;
     };
     SwapEntry entries[2];
     int entryCount = 0;
     finalSize = 0;
     for (int i = 0; i < matchedSize; ++i) {
         BoardCell& cell = cells[matched[i].column][matched[i].row];
-        if (!PieceKind::IsColour(cell.piece.kind) || cell.matchMark) continue;
+        if (!IsColour(cell.piece.kind) || cell.matchMark) continue;
         cell.matchMark = true;
         finalList[finalSize++] = matched[i];
         if (checking &&
@@ -268,16 +259,16 @@ void Board::MatchCheck() {
     }
     const int n = finalSize;
     const int combo = entryCount > 0 ? n - 3 : cascadeCount;
-    int colourCounts[PieceKind::kColourLast + 1] = {};
+    int colourCounts[kColourCount] = {};
     float sumX = 0;
     float sumY = 0;
     fragmentCount = 0;
     for (int i = 0; i < finalSize; ++i) {
         const int c = finalList[i].column;
         const int r = finalList[i].row;
-        const int32_t kind = At(c, r).piece.kind;
+        const PieceKind kind = At(c, r).piece.kind;
         const uint32_t flags = Explode(c, r, combo, entryCount > 0, true);
-        if ((flags & HitFlag::kPieceExploded) && PieceKind::IsColour(kind)) ++colourCounts[kind];
+        if ((flags & HitFlag::kPieceExploded) && IsColour(kind)) ++colourCounts[ColourIndex(kind)];
         sumX += CellX(c);
         sumY += CellY(r);
     }
@@ -315,11 +306,11 @@ void Board::MatchCheck() {
     if (checking) {
         const int ac = selectionA[0], ar = selectionA[1], bc = selectionB[0], br = selectionB[1];
         bool activated = false;
-        if (PieceKind::IsSpecial(kindA)) {
+        if (IsSpecial(kindA)) {
             Activate(ac, ar, kindB);
             activated = true;
         }
-        if (PieceKind::IsSpecial(kindB)) {
+        if (IsSpecial(kindB)) {
             Activate(bc, br, kindA);
             activated = true;
         }
@@ -337,7 +328,8 @@ void Board::MatchCheck() {
                     } else if (gameMode == GameMode::kNormal || gameMode == GameMode::kMoveCount) {
                         bool made = false;
                         for (int e = 0; e < entryCount; ++e) {
-                            const int count = colourCounts[entries[e].kind];
+                            const int count =
+                                IsColour(entries[e].kind) ? colourCounts[ColourIndex(entries[e].kind)] : 0;
                             if (count < 4) continue;
                             CreateSpecial(entries[e].column, entries[e].row,
                                 count == 4 ? PieceKind::kSmallBomb : PieceKind::kLargeBomb);
@@ -345,7 +337,7 @@ void Board::MatchCheck() {
                             made = true;
                             BoardEvent* event =
                                 Emit(BoardEventType::FragmentsToCell, entries[e].column, entries[e].row);
-                            event->a = entries[e].kind;
+                            event->a = CodeValue(entries[e].kind);
                         }
                         if (!made) PlaySound("match4");
                     }
@@ -382,33 +374,33 @@ uint32_t Board::Explode(int column, int row, int combo, bool fromSwap, bool coll
     if (cell.InSwap() && !judgingSwap) EndSwap(column, row);
     int points = 0;
     flags |= FloorHit(column, row, points);
-    const int32_t kind = cell.piece.kind;
-    if (PieceKind::IsColour(kind)) {
+    const PieceKind kind = cell.piece.kind;
+    if (IsColour(kind)) {
         flags |= HitFlag::kPieceExploded;
         BoardEvent* exploded = Emit(BoardEventType::PieceExploded, column, row);
-        exploded->a = kind;
+        exploded->a = CodeValue(kind);
         exploded->flag = combo > 0;
         if (kind == PieceKind::kCoin) {
             AddMoney(column, row, 1);
         } else {
             BoardEvent* fragment = Emit(BoardEventType::Fragment, column, row);
-            fragment->a = kind;
+            fragment->a = CodeValue(kind);
             fragment->x = static_cast<float>(random.Below(20) - 10);
             fragment->y = 5.0f;
             fragment->f = static_cast<float>(random.Below(20) - 10);
             fragment->flag = collectFragments;
             fragment->b = collectFragments ? fragmentCount++ : -1;
         }
-        if (points == 0) points = 5;
-    } else if (PieceKind::IsSpecial(kind)) {
+        if (points == 0) points = BoardScoring::kPiece;
+    } else if (IsSpecial(kind)) {
         flags |= HitFlag::kSpecialExploded;
-        const int32_t direction = cell.piece.direction;
+        const RocketDirection direction = cell.piece.direction;
         ClearCell(column, row, 500.0f);
         SpecialEffect(column, row, kind, direction);
     }
     if (points != 0) {
         const bool doubled = fromSwap && combo > 0;
-        AddPoints(column, row, doubled ? points * 2 : points, doubled);
+        AddPoints(column, row, doubled ? points * BoardScoring::kDoubledFactor : points, doubled);
     }
     ClearCell(column, row, 500.0f);
     // Every explosion that clears a floor tile breaks the chain locks beside it, a bomb's as a match's.
@@ -421,7 +413,7 @@ void Board::AddPoints(int column, int row, int points, bool doubled) {
     BoardEvent* event = Emit(BoardEventType::Points, column, row);
     event->a = points;
     event->flag = doubled;
-    event->name = PopupName(points);
+    event->name = BoardScoring::PopupName(points);
 }
 
 void Board::AddMoney(int column, int row, int amount) {
@@ -429,10 +421,10 @@ void Board::AddMoney(int column, int row, int amount) {
     Emit(BoardEventType::MoneyGained, column, row)->a = amount;
 }
 
-void Board::CreateSpecial(int column, int row, int32_t kind) {
+void Board::CreateSpecial(int column, int row, PieceKind kind) {
     if (!At(column, row).Empty()) Alert("Trying to create a Bonus Piece on an existing Piece !");
     At(column, row).piece.direction = RocketDirection::kNone;
     SetKind(column, row, kind, false, 0.0f);
     At(column, row).piece.settleTimer = 500.0f;
-    Emit(BoardEventType::SpecialMade, column, row)->a = kind;
+    Emit(BoardEventType::SpecialMade, column, row)->a = CodeValue(kind);
 }

@@ -3,10 +3,12 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The obstacles: floors, cages and chain locks behind the pieces; chains, glass, planks and earth in front.
 #include "board/rules/Board.h"
+#include "board/rules/BoardScoring.h"
 
-BoardEvent* Board::ApplyFront(int column, int row, int32_t code) {
+BoardEvent* Board::ApplyFront(int column, int row, FrontCode code) {
     BoardCell& cell = At(column, row);
-    const int32_t old = cell.front;
+    const FrontCode old = cell.front;
+    const FrontTraits& traits = TraitsOf(code);
     cell.front = code;
     cell.frontVariant = 0;
     if (code == FrontCode::kNone) {
@@ -14,112 +16,70 @@ BoardEvent* Board::ApplyFront(int column, int row, int32_t code) {
         cell.blocked = false;
     } else {
         cell.hitPoints = 1;
-        cell.blocked = FrontCode::IsBlocking(code);
-        if (code == FrontCode::kGlass) cell.frontVariant = random.Below(3);
-        if (code == FrontCode::kPlank || code == FrontCode::kEarth) cell.frontVariant = random.Below(2);
-        if (FrontCode::IsEarth(code)) cell.earthTopEdge = row > 0 && At(column, row - 1).front < FrontCode::kPlank;
+        cell.blocked = traits.blocksPiece;
+        if (traits.variants > 1) cell.frontVariant = random.Below(traits.variants);
+        if (traits.earth) cell.earthTopEdge = row > 0 && !IsBlocking(At(column, row - 1).front);
     }
     if (settingUp) return nullptr;
     BoardEvent* event = Emit(BoardEventType::FrontChanged, column, row);
-    event->a = old;
-    event->b = code;
+    event->a = CodeValue(old);
+    event->b = CodeValue(code);
     return event;
 }
 
-BoardEvent* Board::ApplyBack(int column, int row, int32_t code) {
+BoardEvent* Board::ApplyBack(int column, int row, BackCode code) {
     BoardCell& cell = At(column, row);
-    const int32_t old = cell.back;
+    const BackCode old = cell.back;
     cell.back = code;
     if (settingUp) return nullptr;
     BoardEvent* event = Emit(BoardEventType::BackChanged, column, row);
-    event->a = old;
-    event->b = code;
+    event->a = CodeValue(old);
+    event->b = CodeValue(code);
     return event;
 }
 
 uint32_t Board::DirectHit(int column, int row, bool deep) {
     BoardCell& cell = At(column, row);
-    const int32_t front = cell.front;
-    if (front == FrontCode::kNone || FrontCode::IsBlocking(front) != deep) return 0;
+    const FrontCode front = cell.front;
+    const FrontTraits& traits = TraitsOf(front);
+    if (front == FrontCode::kNone || traits.blocksPiece != deep) return 0;
     if (cell.hitPoints == 0) return 0;
     if (--cell.hitPoints > 0) return 0;
     cell.blocked = false;
-    uint32_t flag = 0;
-    switch (front) {
-    case FrontCode::kChain:
-    case FrontCode::kDoubleChain: {
-        const float offset = static_cast<float>(random.Below(20) - 10);
-        // The change says where the broken chain falls.
-        if (BoardEvent* event =
-                ApplyFront(column, row, front == FrontCode::kChain ? FrontCode::kNone : FrontCode::kChain)) {
-            event->f = offset;
-        }
-        Count(BoardCounter::kChains);
-        PlaySound("chaine");
-        flag = front == FrontCode::kChain ? HitFlag::kChainBroken : HitFlag::kDoubleChainReduced;
-        break;
-    }
-    case FrontCode::kGlass:
-        ApplyFront(column, row, FrontCode::kNone);
-        PlaySound("exploglace");
-        flag = HitFlag::kGlassBroken;
-        break;
-    case FrontCode::kPlank:
-    case FrontCode::kEarth:
-    case FrontCode::kGoldEarth5:
-    case FrontCode::kGoldEarth10: {
-        const int32_t under = FrontCode::IsKnown(cell.frontUnder) ? cell.frontUnder : FrontCode::kNone;
-        ApplyFront(column, row, under);
+    if (traits.revealsUnder) {
+        ApplyFront(column, row, cell.frontUnder);
         ComputeEarthEdges(column, row);
         ComputeEarthEdges(column, row - 1);
         ComputeEarthEdges(column + 1, row);
         ComputeEarthEdges(column, row + 1);
         ComputeEarthEdges(column - 1, row);
-        if (front == FrontCode::kPlank) {
-            PlaySound("exploplank");
-            flag = HitFlag::kPlankBroken;
-        } else {
-            PlaySound("exploterre");
-            if (front == FrontCode::kGoldEarth5) AddMoney(column, row, 5);
-            if (front == FrontCode::kGoldEarth10) AddMoney(column, row, 10);
-            flag = HitFlag::kEarthBroken;
-        }
-        break;
+    } else {
+        // A falling chain drifts sideways; the change event says by how much.
+        const float offset = traits.countsChain ? static_cast<float>(random.Below(20) - 10) : 0.0f;
+        BoardEvent* event = ApplyFront(column, row, traits.brokenInto);
+        if (event && traits.countsChain) event->f = offset;
     }
-    default: break;
-    }
+    if (traits.countsChain) Count(BoardCounter::kChains);
+    if (traits.breakSound) PlaySound(traits.breakSound);
+    if (traits.money > 0) AddMoney(column, row, traits.money);
     cell.frontUnder = FrontCode::kNone;
-    return flag;
+    return traits.hitFlag;
 }
 
 uint32_t Board::FloorHit(int column, int row, int& points) {
-    switch (At(column, row).back) {
-    case BackCode::kFill:
-        ApplyBack(column, row, BackCode::kClear);
+    const BackCode back = At(column, row).back;
+    const BackTraits& traits = TraitsOf(back);
+    if (traits.brokenInto == back) return 0;
+    // A cage falls spinning; the change event says how fast.
+    const float spin = back == BackCode::kCage ? static_cast<float>(random.Below(20) - 10) : 0.0f;
+    BoardEvent* event = ApplyBack(column, row, traits.brokenInto);
+    if (event && back == BackCode::kCage) event->f = spin;
+    if (traits.countsTile) {
         Count(BoardCounter::kTiles);
-        PlaySound("break1");
-        points = 15;
-        return HitFlag::kFloorCleared;
-    case BackCode::kBlocker:
-        ApplyBack(column, row, BackCode::kFill);
-        PlaySound("break1");
-        return HitFlag::kDoubleFloorReduced;
-    case BackCode::kCage: {
-        const float spin = static_cast<float>(random.Below(20) - 10);
-        if (BoardEvent* event = ApplyBack(column, row, BackCode::kNone)) event->f = spin;
-        PlaySound("chaine");
-        return HitFlag::kCageBroken;
+        points = BoardScoring::kFloorCleared;
     }
-    case BackCode::kChainLockH:
-        ApplyBack(column, row, BackCode::kNone);
-        PlaySound("chaine");
-        return HitFlag::kChainLockHBroken;
-    case BackCode::kChainLockV:
-        ApplyBack(column, row, BackCode::kNone);
-        PlaySound("chaine");
-        return HitFlag::kChainLockVBroken;
-    default: return 0;
-    }
+    if (traits.breakSound) PlaySound(traits.breakSound);
+    return traits.hitFlag;
 }
 
 void Board::NeighbourHit(int column, int row) {
@@ -133,11 +93,11 @@ void Board::HitNeighbour(int column, int row) {
     if (!BoardGeometry::Inside(column, row)) return;
     BoardCell& cell = At(column, row);
     if (cell.obstacleTimer > 0) return;
-    if (cell.front == FrontCode::kPlank) {
-        cell.obstacleTimer = 10.0f;
-    } else if (FrontCode::IsEarth(cell.front)) {
+    const FrontTraits& traits = TraitsOf(cell.front);
+    if (traits.neighbourHitMs <= 0) return;
+    cell.obstacleTimer = traits.neighbourHitMs;
+    if (traits.earth) {
         Emit(BoardEventType::EarthCracked, column, row);
-        cell.obstacleTimer = 700.0f;
         PlaySound("crack");
         if (gameMode == GameMode::kDig && cell.piece.kind == PieceKind::kStatuette) StatuetteFound(column, row);
     }
@@ -147,10 +107,9 @@ void Board::ComputeEarthEdges(int column, int row) {
     if (!BoardGeometry::Inside(column, row)) return;
     BoardCell& cell = At(column, row);
     int edges = 0;
-    if (FrontCode::IsEarth(cell.front)) {
+    if (IsEarth(cell.front)) {
         auto open = [&](int c, int r) {
-            return BoardGeometry::Inside(c, r) && cells[c][r].back != BackCode::kNone &&
-                cells[c][r].front < FrontCode::kEarth;
+            return BoardGeometry::Inside(c, r) && cells[c][r].back != BackCode::kNone && !IsEarth(cells[c][r].front);
         };
         if (open(column, row - 1)) edges |= 1;
         if (open(column + 1, row)) edges |= 2;
@@ -175,7 +134,7 @@ void Board::StatuetteFound(int column, int row) {
 void Board::FloorClearedInCageMode(int column, int row) {
     struct Side {
         int dc, dr;
-        int32_t lock;
+        BackCode lock;
     };
     static constexpr Side kSides[4] = {
         {-1, 0, BackCode::kChainLockH},
@@ -195,8 +154,7 @@ void Board::FloorClearedInCageMode(int column, int row) {
         const int around[4][2] = {{cc - 1, cr}, {cc + 1, cr}, {cc, cr - 1}, {cc, cr + 1}};
         for (const auto& n : around) {
             if (!BoardGeometry::Inside(n[0], n[1])) continue;
-            const int32_t back = At(n[0], n[1]).back;
-            if (back == BackCode::kChainLockH || back == BackCode::kChainLockV) locked = true;
+            if (IsChainLock(At(n[0], n[1]).back)) locked = true;
         }
         if (locked) continue;
         Explode(cc, cr, 0, false, false);

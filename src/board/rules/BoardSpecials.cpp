@@ -6,8 +6,8 @@
 
 #include <cstdio>
 
-void Board::Activate(int column, int row, int32_t partner) {
-    const int32_t kind = At(column, row).piece.kind;
+void Board::Activate(int column, int row, PieceKind partner) {
+    const PieceKind kind = At(column, row).piece.kind;
     switch (kind) {
     case PieceKind::kSmallBomb:
     case PieceKind::kLargeBomb:
@@ -16,7 +16,7 @@ void Board::Activate(int column, int row, int32_t partner) {
         break;
     case PieceKind::kColourSpell:
         Count(BoardCounter::kSpellsUsed);
-        if (PieceKind::IsColour(partner)) {
+        if (IsColour(partner)) {
             StartSpell(PieceKind::kColourSpell, column, row, partner);
             At(column, row).piece.settleTimer = 2500.0f;
         } else {
@@ -26,14 +26,14 @@ void Board::Activate(int column, int row, int32_t partner) {
     case PieceKind::kRocket:
         Count(BoardCounter::kSpellsUsed);
         Count(BoardCounter::kRockets);
-        StartSpell(PieceKind::kRocket, column, row, 0);
+        StartSpell(PieceKind::kRocket, column, row, PieceKind::kNone);
         break;
     default: break;
     }
 }
 
-void Board::StartSpell(int32_t number, int column, int row, int32_t colour) {
-    spellNumber = number;
+void Board::StartSpell(PieceKind spell, int column, int row, PieceKind colour) {
+    spellNumber = CodeValue(spell);
     spellColour = colour;
     spellColumn = column;
     spellRow = row;
@@ -44,9 +44,9 @@ void Board::StartSpell(int32_t number, int column, int row, int32_t colour) {
 
 void Board::SpellStep(float dt) {
     spellClock += dt;
-    if (spellNumber == PieceKind::kColourSpell) {
+    if (spellNumber == CodeValue(PieceKind::kColourSpell)) {
         ColourSpellStep();
-    } else if (spellNumber == PieceKind::kRocket) {
+    } else if (spellNumber == CodeValue(PieceKind::kRocket)) {
         RocketStep();
     } else {
         std::snprintf(alertText, sizeof alertText, "Erreur sort numero : %d", spellNumber);
@@ -102,7 +102,7 @@ void Board::ColourSpellStep() {
     }
 }
 
-void Board::BuildRocketPath(int column, int row, int32_t direction) {
+void Board::BuildRocketPath(int column, int row, RocketDirection direction) {
     if (rocketPathsInUse >= kMaxRocketPaths) return;
     int dc = 0;
     int dr = 0;
@@ -134,7 +134,7 @@ void Board::BuildRocketPath(int column, int row, int32_t direction) {
         const int r = row + dr * s;
         if (!BoardGeometry::Inside(c, r)) continue;
         // Blocked pieces are on the path (the plank or earth stays); a caged piece is held by its cage.
-        if (PieceKind::IsMobile(At(c, r).piece.kind) && !At(c, r).Caged()) {
+        if (IsMobile(At(c, r).piece.kind) && !At(c, r).Caged()) {
             path[length++] = CellRef{static_cast<int8_t>(c), static_cast<int8_t>(r)};
         }
     }
@@ -152,7 +152,7 @@ void Board::RocketStep() {
         PlaySound("fusee");
     } else if (spellStep == 1 && t > 300.0f) {
         spellStep = 2;
-        const int32_t direction = At(spellColumn, spellRow).piece.direction;
+        const RocketDirection direction = At(spellColumn, spellRow).piece.direction;
         Explode(spellColumn, spellRow, 0, false, false);
         At(spellColumn, spellRow).piece.settleTimer = 1000.0f;
         rocketPathsInUse = 0;
@@ -176,7 +176,7 @@ void Board::RocketStep() {
             if (cell.piece.kind == PieceKind::kRocket) {
                 PlaySound("fusee");
                 Count(BoardCounter::kRockets);
-                const int32_t direction = cell.piece.direction;
+                const RocketDirection direction = cell.piece.direction;
                 Explode(q.column, q.row, 0, false, false);
                 cell.piece.settleTimer = 1000.0f;
                 if (rocketPathsInUse < kMaxRocketPaths) BuildRocketPath(q.column, q.row, direction);
@@ -196,7 +196,7 @@ void Board::RocketStep() {
     }
 }
 
-void Board::SpecialEffect(int column, int row, int32_t kind, int32_t direction) {
+void Board::SpecialEffect(int column, int row, PieceKind kind, RocketDirection direction) {
     auto explosion = [&]() { EffectAt(column, row, "explo1"); };
     switch (kind) {
     case PieceKind::kSmallBomb:
@@ -226,7 +226,7 @@ void Board::SpecialEffect(int column, int row, int32_t kind, int32_t direction) 
         PlaySound("explo2");
         break;
     }
-    case PieceKind::kRocket: Emit(BoardEventType::RocketFlight, column, row)->a = direction; break;
+    case PieceKind::kRocket: Emit(BoardEventType::RocketFlight, column, row)->a = CodeValue(direction); break;
     default: break;
     }
 }
@@ -234,7 +234,7 @@ void Board::SpecialEffect(int column, int row, int32_t kind, int32_t direction) 
 void Board::ExplodeCell(int column, int row) {
     if (!BoardGeometry::Inside(column, row)) return;
     const BoardCell& cell = At(column, row);
-    if (!cell.InPlay() || !PieceKind::IsMobile(cell.piece.kind)) return;
+    if (!cell.InPlay() || !IsMobile(cell.piece.kind)) return;
     Explode(column, row, 0, false, false);
     NeighbourHit(column, row);
     EffectAt(column, row, "explo1");

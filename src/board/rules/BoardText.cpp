@@ -12,17 +12,22 @@ char BoardPieceChar(const PieceContents& piece) {
     case PieceKind::kColourSpell: return 'b';
     case PieceKind::kLargeBomb: return 'c';
     case PieceKind::kStatuette: return 'e';
-    case PieceKind::kRocket: {
-        const char arrows[] = "?^v><";
-        return piece.direction >= 1 && piece.direction <= 4 ? arrows[piece.direction] : '?';
-    }
-    default: return PieceKind::IsColour(piece.kind) ? static_cast<char>('0' + piece.kind) : '!';
+    case PieceKind::kRocket:
+        switch (piece.direction) {
+        case RocketDirection::kUp: return '^';
+        case RocketDirection::kDown: return 'v';
+        case RocketDirection::kRight: return '>';
+        case RocketDirection::kLeft: return '<';
+        case RocketDirection::kNone: return '?';
+        }
+        return '?';
+    default: return IsColour(piece.kind) ? static_cast<char>('1' + ColourIndex(piece.kind)) : '!';
     }
 }
 
-char BoardFrontChar(int32_t code) { return FrontCode::IsKnown(code) ? ".cCgpe$G"[code] : '!'; }
+char BoardFrontChar(int32_t code) { return IsKnownFrontCode(code) ? TraitsOf(FrontCode(code)).textChar : '!'; }
 
-char BoardBackChar(int32_t code) { return BackCode::IsKnown(code) ? "_#fbk-|"[code] : '!'; }
+char BoardBackChar(int32_t code) { return IsKnownBackCode(code) ? TraitsOf(BackCode(code)).textChar : '!'; }
 
 std::string BoardText(const Board& board) {
     std::string text;
@@ -30,12 +35,12 @@ std::string BoardText(const Board& board) {
     for (int r = 0; r < Board::kRows; ++r) {
         for (int c = 0; c < Board::kColumns; ++c) text += BoardPieceChar(board.Cell(c, r).piece);
         text += ' ';
-        for (int c = 0; c < Board::kColumns; ++c) text += BoardFrontChar(board.Cell(c, r).front);
+        for (int c = 0; c < Board::kColumns; ++c) text += BoardFrontChar(CodeValue(board.Cell(c, r).front));
         text += ' ';
-        for (int c = 0; c < Board::kColumns; ++c) text += BoardBackChar(board.Cell(c, r).back);
+        for (int c = 0; c < Board::kColumns; ++c) text += BoardBackChar(CodeValue(board.Cell(c, r).back));
         text += ' ';
         for (int c = 0; c < Board::kColumns; ++c) {
-            const int32_t state = board.Cell(c, r).piece.state;
+            const int32_t state = CodeValue(board.Cell(c, r).piece.state);
             text += state >= 0 && state <= 9 ? static_cast<char>('0' + state) : '!';
         }
         text += '\n';

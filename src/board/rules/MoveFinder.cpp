@@ -4,6 +4,7 @@
 #include "board/rules/MoveFinder.h"
 
 #include "board/rules/Board.h"
+#include "board/rules/BoardScoring.h"
 
 #include <cstdlib>
 
@@ -41,12 +42,12 @@ constexpr int32_t kNearValue = 10;
 constexpr int32_t kStirNext = 10;  // a new piece beside a target, or two cells off in its line
 constexpr int32_t kStirTwoOff = 6;
 
-int32_t FloorValue(int32_t back) {
+int32_t FloorValue(BackCode back) {
     return back == BackCode::kFill ? kFloorValue : back == BackCode::kBlocker ? kDoubleFloorValue : 0;
 }
 
 bool NextToLock(const Board& board, int c, int r) {
-    auto lock = [&](int x, int y, int32_t code) { return Inside(x, y) && board.Cell(x, y).back == code; };
+    auto lock = [&](int x, int y, BackCode code) { return Inside(x, y) && board.Cell(x, y).back == code; };
     return lock(c - 1, r, BackCode::kChainLockH) || lock(c + 1, r, BackCode::kChainLockH) ||
         lock(c, r - 1, BackCode::kChainLockV) || lock(c, r + 1, BackCode::kChainLockV);
 }
@@ -71,7 +72,7 @@ void ComputeDistances(GoalMap& map) {
 }
 
 void BuildGoalMap(const Board& board, GoalMap& map) {
-    const int32_t mode = board.GameModeValue();
+    const GameMode mode = board.GameModeValue();
     const bool floors = mode == GameMode::kNormal || mode == GameMode::kMoveCount || mode == GameMode::kCage;
     if (!floors && mode != GameMode::kDig) return;
     int statuetteColumns[Board::kColumns * Board::kRows];
@@ -80,7 +81,7 @@ void BuildGoalMap(const Board& board, GoalMap& map) {
     for (int c = 0; c < Board::kColumns; ++c) {
         for (int r = 0; r < Board::kRows; ++r) {
             const BoardCell& cell = board.Cell(c, r);
-            if (cell.piece.kind == PieceKind::kStatuette && FrontCode::IsEarth(cell.front)) {
+            if (cell.piece.kind == PieceKind::kStatuette && IsEarth(cell.front)) {
                 statuetteColumns[statuettes] = c;
                 statuetteRows[statuettes++] = r;
             }
@@ -104,8 +105,8 @@ void BuildGoalMap(const Board& board, GoalMap& map) {
         for (int c = 0; c < Board::kColumns; ++c) {
             for (int r = 0; r < Board::kRows; ++r) {
                 const BoardCell& cell = board.Cell(c, r);
-                if (!FrontCode::IsBlocking(cell.front) || statuettes == 0) continue;
-                if (cell.piece.kind == PieceKind::kStatuette && FrontCode::IsEarth(cell.front)) {
+                if (!IsBlocking(cell.front) || statuettes == 0) continue;
+                if (cell.piece.kind == PieceKind::kStatuette && IsEarth(cell.front)) {
                     map.beside[c][r] = kStatuetteValue;
                     continue;
                 }
@@ -190,12 +191,12 @@ bool Swappable(const BoardCell& cell) {
 struct SwappedBoard {
     const Board& board;
     int ac, ar, bc, br;
-    int32_t KindAt(int c, int r) const {
+    PieceKind KindAt(int c, int r) const {
         if (c == ac && r == ar) return board.Cell(bc, br).piece.kind;
         if (c == bc && r == br) return board.Cell(ac, ar).piece.kind;
         return board.Cell(c, r).piece.kind;
     }
-    bool Same(int c, int r, int32_t kind) const {
+    bool Same(int c, int r, PieceKind kind) const {
         return Inside(c, r) && board.Cell(c, r).InPlay() && KindAt(c, r) == kind;
     }
 };
@@ -209,8 +210,8 @@ struct LineResult {
 // The lines of three or more through (c, r) after the swap; their cells go to the tally.
 LineResult LinesThrough(const SwappedBoard& swapped, int c, int r, GoalTally& tally) {
     LineResult result;
-    const int32_t kind = swapped.KindAt(c, r);
-    if (!PieceKind::IsColour(kind) || !swapped.board.Cell(c, r).InPlay()) return result;
+    const PieceKind kind = swapped.KindAt(c, r);
+    if (!IsColour(kind) || !swapped.board.Cell(c, r).InPlay()) return result;
     int left = c, right = c, top = r, bottom = r;
     while (swapped.Same(left - 1, r, kind)) --left;
     while (swapped.Same(right + 1, r, kind)) ++right;
@@ -218,7 +219,7 @@ LineResult LinesThrough(const SwappedBoard& swapped, int c, int r, GoalTally& ta
     while (swapped.Same(c, bottom + 1, kind)) ++bottom;
     const int h = right - left + 1;
     const int v = bottom - top + 1;
-    auto floorPoints = [&](int x, int y) { return swapped.board.Cell(x, y).back == BackCode::kFill ? 15 : 5; };
+    auto floorPoints = [&](int x, int y) { return BoardScoring::LinePiecePoints(swapped.board.Cell(x, y).back); };
     if (h >= 3) {
         for (int x = left; x <= right; ++x) {
             result.points += floorPoints(x, r);
@@ -238,13 +239,13 @@ LineResult LinesThrough(const SwappedBoard& swapped, int c, int r, GoalTally& ta
     return result;
 }
 
-int SpecialEstimate(const Board& board, int c, int r, int32_t partner) {
+int SpecialEstimate(const Board& board, int c, int r, PieceKind partner) {
     const BoardCell& cell = board.Cell(c, r);
     switch (cell.piece.kind) {
     case PieceKind::kSmallBomb: return 5;
     case PieceKind::kLargeBomb: return 21;
     case PieceKind::kColourSpell: {
-        if (!PieceKind::IsColour(partner)) return 1;
+        if (!IsColour(partner)) return 1;
         int count = 1;
         for (int x = 0; x < Board::kColumns; ++x) {
             for (int y = 0; y < Board::kRows; ++y) count += board.Cell(x, y).piece.kind == partner ? 1 : 0;
@@ -253,12 +254,12 @@ int SpecialEstimate(const Board& board, int c, int r, int32_t partner) {
     }
     case PieceKind::kRocket: {
         int count = 1;
-        const int32_t direction = cell.piece.direction;
+        const RocketDirection direction = cell.piece.direction;
         const int dc = direction == RocketDirection::kRight ? 1 : direction == RocketDirection::kLeft ? -1 : 0;
         const int dr = direction == RocketDirection::kDown ? 1 : direction == RocketDirection::kUp ? -1 : 0;
         if (dc == 0 && dr == 0) return count;
         for (int x = c + dc, y = r + dr; x >= 1 && x <= 15 && y >= 1 && y <= 12; x += dc, y += dr) {
-            count += PieceKind::IsMobile(board.Cell(x, y).piece.kind) ? 1 : 0;
+            count += IsMobile(board.Cell(x, y).piece.kind) ? 1 : 0;
         }
         return count;
     }
@@ -268,10 +269,9 @@ int SpecialEstimate(const Board& board, int c, int r, int32_t partner) {
 
 // The cells a special piece of this kind set off at (c, r) would remove, to the tally.
 void SpecialFootprint(
-    const Board& board, int c, int r, int32_t kind, int32_t direction, int32_t partner, GoalTally& tally) {
+    const Board& board, int c, int r, PieceKind kind, RocketDirection direction, PieceKind partner, GoalTally& tally) {
     auto blast = [&](int x, int y) {
-        if (Inside(x, y) && board.Cell(x, y).InPlay() && PieceKind::IsMobile(board.Cell(x, y).piece.kind))
-            tally.Removed(x, y);
+        if (Inside(x, y) && board.Cell(x, y).InPlay() && IsMobile(board.Cell(x, y).piece.kind)) tally.Removed(x, y);
     };
     tally.Removed(c, r);
     switch (kind) {
@@ -290,7 +290,7 @@ void SpecialFootprint(
         }
         break;
     case PieceKind::kColourSpell:
-        if (!PieceKind::IsColour(partner)) break;
+        if (!IsColour(partner)) break;
         for (int x = 0; x < Board::kColumns; ++x) {
             for (int y = 0; y < Board::kRows; ++y) {
                 if (board.Cell(x, y).piece.kind == partner) blast(x, y);
@@ -314,8 +314,8 @@ bool Evaluate(const Board& board, const GoalMap& goals, int ac, int ar, int bc, 
     if (!Swappable(a) || !Swappable(b)) return false;
     move = BoardMove{static_cast<int8_t>(ac), static_cast<int8_t>(ar), static_cast<int8_t>(bc), static_cast<int8_t>(br),
         false, 0, 0, 0};
-    const bool specialA = PieceKind::IsSpecial(a.piece.kind);
-    const bool specialB = PieceKind::IsSpecial(b.piece.kind);
+    const bool specialA = IsSpecial(a.piece.kind);
+    const bool specialB = IsSpecial(b.piece.kind);
     GoalTally tally(goals);
     if (specialA || specialB) {
         // A swapped special goes off in its partner's cell.
@@ -327,7 +327,7 @@ bool Evaluate(const Board& board, const GoalMap& goals, int ac, int ar, int bc, 
             move.removed += SpecialEstimate(board, bc, br, a.piece.kind);
             SpecialFootprint(board, ac, ar, b.piece.kind, b.piece.direction, a.piece.kind, tally);
         }
-        move.scoreEstimate = 5 * move.removed;
+        move.scoreEstimate = BoardScoring::kPiece * move.removed;
         move.goalValue = goals.any ? tally.Value() : 0;
         return true;
     }
@@ -337,8 +337,8 @@ bool Evaluate(const Board& board, const GoalMap& goals, int ac, int ar, int bc, 
     move.removed = atA.removed + atB.removed;
     if (move.removed == 0) return false;
     const bool doubled = move.removed >= 4;
-    move.scoreEstimate = (atA.points + atB.points) * (doubled ? 2 : 1);
-    const int32_t mode = board.GameModeValue();
+    move.scoreEstimate = (atA.points + atB.points) * (doubled ? BoardScoring::kDoubledFactor : 1);
+    const GameMode mode = board.GameModeValue();
     if (mode == GameMode::kNormal || mode == GameMode::kMoveCount)
         move.specialsMade = (atA.special ? 1 : 0) + (atB.special ? 1 : 0);
     if (goals.any) move.goalValue = tally.Value() + kSpecialMadeValue * move.specialsMade;
@@ -346,8 +346,8 @@ bool Evaluate(const Board& board, const GoalMap& goals, int ac, int ar, int bc, 
 }
 
 bool UsesSpecial(const Board& board, const BoardMove& move) {
-    if (PieceKind::IsSpecial(board.Cell(move.column, move.row).piece.kind)) return true;
-    return !move.doubleClick && PieceKind::IsSpecial(board.Cell(move.toColumn, move.toRow).piece.kind);
+    if (IsSpecial(board.Cell(move.column, move.row).piece.kind)) return true;
+    return !move.doubleClick && IsSpecial(board.Cell(move.toColumn, move.toRow).piece.kind);
 }
 
 // True when a is the better move of the two.
@@ -380,9 +380,10 @@ int FindBoardMoves(const Board& board, BoardMove* out, int capacity) {
             if (c + 1 < Board::kColumns && Evaluate(board, goals, c, r, c + 1, r, move)) add(move);
             if (r + 1 < Board::kRows && Evaluate(board, goals, c, r, c, r + 1, move)) add(move);
             const BoardCell& cell = board.Cell(c, r);
-            if (PieceKind::IsSpecial(cell.piece.kind) && Swappable(cell)) {
+            if (IsSpecial(cell.piece.kind) && Swappable(cell)) {
                 const int removed = SpecialEstimate(board, c, r, cell.piece.kind);
-                BoardMove click{static_cast<int8_t>(c), static_cast<int8_t>(r), -1, -1, true, removed, 0, 5 * removed};
+                BoardMove click{static_cast<int8_t>(c), static_cast<int8_t>(r), -1, -1, true, removed, 0,
+                    BoardScoring::kPiece * removed};
                 if (goals.any) {
                     GoalTally tally(goals);
                     SpecialFootprint(board, c, r, cell.piece.kind, cell.piece.direction, cell.piece.kind, tally);
@@ -399,7 +400,7 @@ bool ChooseGreedyMove(const Board& board, BoardMove& move, const bool (*pressabl
     BoardMove moves[kMaxBoardMoves];
     const int count = FindBoardMoves(board, moves, kMaxBoardMoves);
     if (count == 0) return false;
-    const int32_t mode = board.GameModeValue();
+    const GameMode mode = board.GameModeValue();
     const bool goals =
         mode == GameMode::kNormal || mode == GameMode::kDig || mode == GameMode::kMoveCount || mode == GameMode::kCage;
     auto usable = [&](const BoardMove& m) {

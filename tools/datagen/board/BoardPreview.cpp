@@ -23,7 +23,8 @@ constexpr int kColumns = 17, kRows = 13;
 constexpr double kY0 = 310;  // a board of a game mode other than 0
 
 struct Cell {
-    int back = 0, front = 0;
+    BackCode back = BackCode::kNone;
+    FrontCode front = FrontCode::kNone;
     char piece = 0;
 };
 
@@ -72,9 +73,7 @@ Board SampleBoard() {
     for (int r = 1; r <= 12; ++r)
         for (int c = 1; c <= 15; ++c) {
             Cell& cell = b.At(c, r);
-            if (cell.back == BackCode::kNone || cell.back == BackCode::kChainLockH ||
-                cell.back == BackCode::kChainLockV)
-                continue;
+            if (cell.back == BackCode::kNone || IsChainLock(cell.back)) continue;
             for (int tries = 0; tries < 10; ++tries) {
                 const char ch = colours[rng.Int(0, 4)];
                 const bool row = c >= 3 && b.At(c - 1, r).piece == ch && b.At(c - 2, r).piece == ch;
@@ -92,7 +91,7 @@ Board SampleBoard() {
     return b;
 }
 
-bool IsFloor(const Cell* c) { return c && BackCode::IsFloor(c->back); }
+bool IsFloor(const Cell* c) { return c && IsFloor(c->back); }
 
 struct Canvas {
     Picture picture{1024, 768};
@@ -254,17 +253,16 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
             if (k.back == BackCode::kClear) {
                 const Rgba tint = FloorTint(c, r);
                 canvas.Put(cell(FloorName(b, c, r)), x, y, 1, 0, &tint);
-            } else if (k.back == BackCode::kFill) {
-                canvas.Put(cell("backfill"), x, y);
-            } else if (k.back == BackCode::kBlocker) {
-                canvas.Put(cell("blocker"), x, y);
+            } else if (IsFloor(k.back)) {
+                canvas.Put(cell(TraitsOf(k.back).picture), x, y);
             }
         }
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
             const Cell& k = b.At(c, r);
-            if (k.back == BackCode::kChainLockH) canvas.Put(cell("chaineh"), CellX(c), CellY(r), 0.95);
-            if (k.back == BackCode::kChainLockV) canvas.Put(cell("chaineh"), CellX(c), CellY(r), 0.95, M_PI / 2);
+            if (!IsChainLock(k.back)) continue;
+            const BackTraits& lock = TraitsOf(k.back);
+            canvas.Put(cell(lock.picture), CellX(c), CellY(r), 0.95, lock.turned ? M_PI / 2 : 0);
         }
     // Layer 3: pieces; one is selected and shows a frame of its turn.
     for (int r = 0; r < kRows; ++r)
@@ -282,17 +280,10 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
             const Cell& k = b.At(c, r);
             const double x = CellX(c), y = CellY(r);
             const Rgba earthTint = EarthTint(c, r);
-            switch (k.front) {
-            case FrontCode::kChain: canvas.Put(cell("chaine1"), x, y); break;
-            case FrontCode::kDoubleChain: canvas.Put(cell("chaine2"), x, y); break;
-            case FrontCode::kGlass: canvas.Put(cell("tileglass" + std::to_string(rng.Int(1, 3))), x, y); break;
-            case FrontCode::kPlank: canvas.Put(cell("plank" + std::to_string(rng.Int(1, 2))), x, y); break;
-            case FrontCode::kEarth:
-                canvas.Put(cell("tileterre" + std::to_string(rng.Int(1, 2))), x, y, 1, 0, &earthTint);
-                break;
-            case FrontCode::kGoldEarth5: canvas.Put(cell("tileterregold1"), x, y, 1, 0, &earthTint); break;
-            case FrontCode::kGoldEarth10: canvas.Put(cell("tileterregold2"), x, y, 1, 0, &earthTint); break;
-            default: break;
+            if (k.front != FrontCode::kNone) {
+                const FrontTraits& traits = TraitsOf(k.front);
+                const int variant = traits.variants > 1 ? rng.Int(1, traits.variants) - 1 : 0;
+                canvas.Put(cell(FrontPicture(k.front, variant)), x, y, 1, 0, traits.earth ? &earthTint : nullptr);
             }
             if (IsFloor(&k)) continue;
             int bits = 0;
@@ -317,17 +308,17 @@ bool WriteBoardPreview(DataTree& tree, const PictureSet& pieces, const PictureSe
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kColumns; ++c) {
             const Cell& k = b.At(c, r);
-            if (k.back == BackCode::kCage) canvas.Put(cell("cage"), CellX(c), CellY(r), 0.95);
-            if (!FrontCode::IsEarth(k.front)) continue;
+            if (k.back == BackCode::kCage) canvas.Put(cell(TraitsOf(k.back).picture), CellX(c), CellY(r), 0.95);
+            if (!IsEarth(k.front)) continue;
             int n = 0;
             const int dc[4] = {0, 1, 0, -1}, dr[4] = {-1, 0, 1, 0};
             for (int i = 0; i < 4; ++i) {
                 const Cell* m = b.Get(c + dc[i], r + dr[i]);
-                if (m && m->back != BackCode::kNone && !FrontCode::IsEarth(m->front)) n |= 1 << i;
+                if (m && m->back != BackCode::kNone && !IsEarth(m->front)) n |= 1 << i;
             }
             if (!n) continue;
             const Cell* above = b.Get(c, r - 1);
-            const bool grassy = r > 0 && above && !FrontCode::IsBlocking(above->front) && (n & 1);
+            const bool grassy = r > 0 && above && !IsBlocking(above->front) && (n & 1);
             canvas.Put(cell((grassy ? "brdterregr" : "brdterre") + std::to_string(n)), CellX(c), CellY(r));
         }
     // Layer 5 and 6: effects caught mid-flight: a bomb's blast, a match's pop, points, the colour

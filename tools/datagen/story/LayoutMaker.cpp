@@ -138,9 +138,9 @@ bool InShape(int shape, int c, int r) {
 
 // A challenge board stands lower on the screen, where the buttons of the bottom panels (menu, skip,
 // restart) cover row 12: a player could not press the pieces there, so challenges end at row 11.
-int LastRow(int mode) { return mode == GameMode::kNormal ? 12 : 11; }
+int LastRow(GameMode mode) { return mode == GameMode::kNormal ? 12 : 11; }
 
-void Fill(BoardLayout& layout, int shape, int back, int lastRow) {
+void Fill(BoardLayout& layout, int shape, BackCode back, int lastRow) {
     for (int c = 1; c <= 15; ++c)
         for (int r = 1; r <= lastRow; ++r)
             if (InShape(shape, c, r)) layout.At(c, r).back = back;
@@ -178,7 +178,7 @@ void TrimUnmatchable(BoardLayout& layout) {
 // A goal tile that cages and chain locks cut off from every line of three could never be cleared: it
 // becomes plain floor.
 void ClearUnreachableGoals(BoardLayout& layout) {
-    auto open = [&](int c, int r) { return Playable(layout, c, r) && !BackCode::IsClosed(layout.At(c, r).back); };
+    auto open = [&](int c, int r) { return Playable(layout, c, r) && !IsClosed(layout.At(c, r).back); };
     auto run = [&](int c, int r, int dc, int dr) {
         int n = 1;
         for (int k = 1; open(c + k * dc, r + k * dr); ++k) ++n;
@@ -194,7 +194,7 @@ void ClearUnreachableGoals(BoardLayout& layout) {
         }
 }
 
-int CountBack(const BoardLayout& layout, int back) {
+int CountBack(const BoardLayout& layout, BackCode back) {
     int n = 0;
     for (int c = 0; c < BoardLayout::kColumns; ++c)
         for (int r = 0; r < BoardLayout::kRows; ++r) n += layout.At(c, r).back == back ? 1 : 0;
@@ -211,7 +211,8 @@ enum Obstacle : unsigned {
 };
 
 struct Plan {
-    int mode = GameMode::kNormal;
+    bool story = true;  // a board of the story (the others are planned by FreePlan)
+    GameMode mode = GameMode::kNormal;
     int shape = kSmallBox;
     double blockers = 0.0;   // share of goal tiles that take two hits
     unsigned obstacles = 0;  // Obstacle bits
@@ -243,7 +244,7 @@ void Obstacles(BoardLayout& layout, Rng& rng, unsigned kinds, double share) {
     for (int c = 1; c <= 15; ++c)
         for (int r = 1; r <= 12; ++r) {
             BoardCell& cell = layout.At(c, r);
-            if (!Playable(layout, c, r) || !BackCode::IsFloor(cell.back) || cell.front != FrontCode::kNone ||
+            if (!Playable(layout, c, r) || !IsFloor(cell.back) || cell.front != FrontCode::kNone ||
                 cell.middle != MiddleCode::kRandom || !rng.Chance(share))
                 continue;
             switch (pool[static_cast<size_t>(rng.Int(0, static_cast<int>(pool.size()) - 1))]) {
@@ -261,7 +262,7 @@ void Obstacles(BoardLayout& layout, Rng& rng, unsigned kinds, double share) {
 
 void Specials(BoardLayout& layout, Rng& rng, int count) {
     // Small bomb, colour spell, large bomb and the four rockets in turn.
-    static constexpr int32_t kSpecials[] = {MiddleCode::kSmallBomb, MiddleCode::kRocketRight, MiddleCode::kLargeBomb,
+    static constexpr MiddleCode kSpecials[] = {MiddleCode::kSmallBomb, MiddleCode::kRocketRight, MiddleCode::kLargeBomb,
         MiddleCode::kRocketUp, MiddleCode::kColourSpell, MiddleCode::kRocketLeft, MiddleCode::kRocketDown};
     for (int placed = 0, tries = 0; placed < count && tries < 400; ++tries) {
         const int c = rng.Int(2, 14), r = rng.Int(3, 11);
@@ -292,8 +293,7 @@ void Earth(BoardLayout& layout, Rng& rng, int rows) {
 void Statuettes(BoardLayout& layout, Rng& rng, int count, int depth) {
     auto earthAbove = [&](int c, int r) {
         int n = 0;
-        while (r - 1 - n >= 1 && Playable(layout, c, r - 1 - n) && FrontCode::IsEarth(layout.At(c, r - 1 - n).front))
-            ++n;
+        while (r - 1 - n >= 1 && Playable(layout, c, r - 1 - n) && IsEarth(layout.At(c, r - 1 - n).front)) ++n;
         return n;
     };
     std::vector<std::pair<int, int>> spots;
@@ -308,8 +308,7 @@ void Statuettes(BoardLayout& layout, Rng& rng, int count, int depth) {
                 const BoardCell& cell = layout.At(c, r);
                 const int above = earthAbove(c, r);
                 const bool underPieces = Playable(layout, c, r - 1 - above);
-                if (Playable(layout, c, r) && FrontCode::IsEarth(cell.front) && above >= wanted &&
-                    (underPieces || !needPieces))
+                if (Playable(layout, c, r) && IsEarth(cell.front) && above >= wanted && (underPieces || !needPieces))
                     spots.emplace_back(c, r);
             }
     }
@@ -353,7 +352,7 @@ void Puzzle(BoardLayout& layout, int board) {
             if (piece == '.' || c < 1 || c > 15 || r < 1) continue;
             BoardCell& cell = layout.At(c, r);
             cell.back = BackCode::kClear;
-            cell.middle = PuzzlePieceCode(piece);
+            cell.middle = static_cast<MiddleCode>(PuzzlePieceCode(piece));
             cell.front = front == 'c' ? FrontCode::kChain : front == 'C' ? FrontCode::kDoubleChain : FrontCode::kNone;
         }
     }
@@ -378,7 +377,7 @@ void Cages(BoardLayout& layout, Rng& rng, int count) {
             const int c = rng.Int(3, 13), r = rng.Int(3, 10);
             const bool upright = placed % 3 == 2;
             if (!fits(c, r, upright, roomy)) continue;
-            const int lock = upright ? BackCode::kChainLockV : BackCode::kChainLockH;
+            const BackCode lock = upright ? BackCode::kChainLockV : BackCode::kChainLockH;
             const int dc = upright ? 0 : 1, dr = upright ? 1 : 0;
             layout.At(c, r) = {BackCode::kCage, MiddleCode::kRandom, FrontCode::kNone, FrontCode::kNone};
             layout.At(c - dc, r - dr) = {lock, MiddleCode::kEmpty, FrontCode::kNone, FrontCode::kNone};
@@ -431,7 +430,7 @@ Plan StoryPlan(int index) {
     case 44: p.mode = GameMode::kDig; p.shape = kWaves; p.earthRows = 4; p.statuettes = 4; p.statuetteDepth = 2; p.seconds = 180; break;  // breather
     case 46: p.mode = GameMode::kCage; p.shape = kWide; p.cages = 4; p.blockers = 0.2; p.obstacles = kChains; p.obstacleShare = 0.08; p.seconds = 360; break;
     case 47: p.shape = kHexagon; p.blockers = 0.3; p.obstacles = kChains | kDoubleChains | kGlass | kPlanks; p.obstacleShare = 0.14; p.specials = 4; p.seconds = 270; break;
-    default: p.mode = -1; break;  // not a story board
+    default: p.story = false; break;
     }
     // clang-format on
     return p;
@@ -442,10 +441,10 @@ Plan StoryPlan(int index) {
 // the story (the numbers of its picture levels) a free board is a normal one.
 constexpr int kStoryBoards = 48;
 
-int FreeMode(int index) {
+GameMode FreeMode(int index) {
     if (index < kStoryBoards) return GameMode::kNormal;
     static const char* const kChapters[] = {"NTNMNPNDNTNC", "NDNTNCNPNTNM", "NCNTNMNDNPNT"};
-    static const int kThemes[] = {GameMode::kDig, GameMode::kMoveCount, GameMode::kCage};
+    static const GameMode kThemes[] = {GameMode::kDig, GameMode::kMoveCount, GameMode::kCage};
     const int chapter = (index - kStoryBoards) / 12, place = (index - kStoryBoards) % 12;
     switch (kChapters[chapter % 3][place]) {
     case 'T': return kThemes[(chapter / 3 + chapter) % 3];
@@ -463,7 +462,7 @@ constexpr int kStoryPuzzleBoards[] = {1, 3, 6, 14};
 
 int FreePuzzleBoard(int index) {
     int ordinal = 0;
-    for (int i = 0; i < index; ++i) ordinal += StoryPlan(i).mode < 0 && FreeMode(i) == GameMode::kPuzzle ? 1 : 0;
+    for (int i = 0; i < index; ++i) ordinal += !StoryPlan(i).story && FreeMode(i) == GameMode::kPuzzle ? 1 : 0;
     std::vector<int> boards;
     for (int b = 0; b < kPuzzleBoardCount; ++b)
         if (std::find(std::begin(kStoryPuzzleBoards), std::end(kStoryPuzzleBoards), b) == std::end(kStoryPuzzleBoards))
@@ -475,6 +474,7 @@ int FreePuzzleBoard(int index) {
 // obstacles drawn from the board's own seed.
 Plan FreePlan(int index, Rng& rng) {
     Plan p;
+    p.story = false;
     p.mode = FreeMode(index);
     // 0 at the end of the story, 1 at the last board: the boards after the story get harder as they go.
     const double t = std::clamp((index - kStoryBoards) / double(kLayoutCount - 1 - kStoryBoards), 0.0, 1.0);
@@ -598,7 +598,7 @@ const MeasuredAllowance kMeasuredAllowances[] = {
 BoardLayout MakeLayout(int index) {
     Rng rng = Rng::ForName("layout" + std::to_string(index));
     Plan plan = StoryPlan(index);
-    if (plan.mode < 0) plan = FreePlan(index, rng);
+    if (!plan.story) plan = FreePlan(index, rng);
     BoardLayout layout = Build(plan, rng);
     // Played allowances replace the estimate from the board's work.
     for (const MeasuredAllowance& measured : kMeasuredAllowances) {
@@ -613,22 +613,24 @@ std::string LayoutsXml() {
     std::string xml = "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>\n<layouts>\n";
     for (int i = 0; i < kLayoutCount; ++i) {
         const BoardLayout layout = MakeLayout(i);
-        xml += "<layout width=\"17\" height=\"13\" gamemode=\"" + std::to_string(layout.gamemode) + "\" count=\"" +
-            std::to_string(layout.count) + "\" totaltime=\"" + std::to_string(layout.totaltime) + "\"><rows>\n";
+        xml += "<layout width=\"17\" height=\"13\" gamemode=\"" + std::to_string(CodeValue(layout.gamemode)) +
+            "\" count=\"" + std::to_string(layout.count) + "\" totaltime=\"" + std::to_string(layout.totaltime) +
+            "\"><rows>\n";
         for (int r = 0; r < BoardLayout::kRows; ++r) {
             xml += "<r>";
             for (int c = 0; c < BoardLayout::kColumns; ++c) {
                 const BoardCell& cell = layout.At(c, r);
                 xml += "<c>";
-                if (cell.back != BackCode::kNone) xml += "<back>" + std::to_string(cell.back) + "</back>";
+                if (cell.back != BackCode::kNone) xml += "<back>" + std::to_string(CodeValue(cell.back)) + "</back>";
                 // A cell without floor holds no piece: a missing middle would mean a random one.
-                const int middle = cell.back == BackCode::kNone && cell.middle == MiddleCode::kRandom
+                const MiddleCode middle = cell.back == BackCode::kNone && cell.middle == MiddleCode::kRandom
                     ? MiddleCode::kEmpty
                     : cell.middle;
-                if (middle != MiddleCode::kRandom) xml += "<middle>" + std::to_string(middle) + "</middle>";
-                if (cell.front != FrontCode::kNone) xml += "<front>" + std::to_string(cell.front) + "</front>";
+                if (middle != MiddleCode::kRandom) xml += "<middle>" + std::to_string(CodeValue(middle)) + "</middle>";
+                if (cell.front != FrontCode::kNone)
+                    xml += "<front>" + std::to_string(CodeValue(cell.front)) + "</front>";
                 if (cell.frontunder != FrontCode::kNone)
-                    xml += "<frontunder>" + std::to_string(cell.frontunder) + "</frontunder>";
+                    xml += "<frontunder>" + std::to_string(CodeValue(cell.frontunder)) + "</frontunder>";
                 xml += "</c>";
             }
             xml += "</r>\n";

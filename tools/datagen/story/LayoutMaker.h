@@ -8,16 +8,19 @@
 #include <array>
 #include <string>
 
-#include "board/rules/BoardCodes.h"
+#include "board/rules/ObstacleTraits.h"
 
 // The four layers of one cell (the codes of board/rules/BoardCodes.h).
 struct BoardCell {
-    int back = BackCode::kNone, middle = MiddleCode::kRandom, front = FrontCode::kNone, frontunder = FrontCode::kNone;
+    BackCode back = BackCode::kNone;
+    MiddleCode middle = MiddleCode::kRandom;
+    FrontCode front = FrontCode::kNone;
+    FrontCode frontunder = FrontCode::kNone;
 };
 
 struct BoardLayout {
     static constexpr int kColumns = 17, kRows = 13;
-    int gamemode = 0;
+    GameMode gamemode = GameMode::kNormal;
     int count = 0;                                               // moves (mode 3), 0 for the game's default
     int totaltime = 0;                                           // seconds
     std::array<std::array<BoardCell, kRows>, kColumns> cells{};  // [column][row], row 0 at the top

@@ -12,12 +12,12 @@
 
 inline int32_t PuzzlePieceCode(char piece) {
     switch (piece) {
-    case 'b': return MiddleCode::kSmallBomb;
-    case 'B': return MiddleCode::kLargeBomb;
-    case 'u': return MiddleCode::kRocketUp;
-    case 'd': return MiddleCode::kRocketDown;
-    case 'r': return MiddleCode::kRocketRight;
-    case 'l': return MiddleCode::kRocketLeft;
-    default: return piece >= '1' && piece <= '5' ? piece - '0' : MiddleCode::kEmpty;
+    case 'b': return CodeValue(MiddleCode::kSmallBomb);
+    case 'B': return CodeValue(MiddleCode::kLargeBomb);
+    case 'u': return CodeValue(MiddleCode::kRocketUp);
+    case 'd': return CodeValue(MiddleCode::kRocketDown);
+    case 'r': return CodeValue(MiddleCode::kRocketRight);
+    case 'l': return CodeValue(MiddleCode::kRocketLeft);
+    default: return CodeValue(piece >= '1' && piece <= '5' ? MiddleColour(piece - '1') : MiddleCode::kEmpty);
     }
 }
