@@ -4,6 +4,7 @@
 #include "board/rules/Board.h"
 
 #include "board/rules/BoardText.h"
+#include "board/rules/RefillDraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -127,6 +128,7 @@ void Board::SetUp(const LayoutRecord* layout, int32_t mode, int32_t index, int32
 
     random.OnSetUp();
     spawnCount = 0;
+    colourCount = RefillDraw::ColourCount(index, mode);
     appearPattern = random.Below(6);
     if (!record) return;
 
@@ -198,14 +200,14 @@ void Board::SetUp(const LayoutRecord* layout, int32_t mode, int32_t index, int32
 
 int32_t Board::RandomOrdinaryKind(int column, int row) {
     int32_t list[PieceKind::kColourCount] = {1, 2, 3, 4, 5};
-    for (int i = PieceKind::kColourCount - 1; i >= 1; --i) {
+    for (int i = colourCount - 1; i >= 1; --i) {
         const int j = random.Below(i + 1);
         std::swap(list[i], list[j]);
     }
-    for (int32_t kind : list) {
-        if (!CompletesRun(column, row, kind)) return kind;
+    for (int i = 0; i < colourCount; ++i) {
+        if (!CompletesRun(column, row, list[i])) return list[i];
     }
-    return list[PieceKind::kColourCount - 1];
+    return list[colourCount - 1];
 }
 
 bool Board::CompletesRun(int column, int row, int32_t kind) const {
@@ -384,7 +386,7 @@ void Board::FallAndRefill() {
                     kind = PieceKind::kColourSpell;
                     spawnCount = 0;
                 } else {
-                    kind = random.Below(PieceKind::kColourCount) + 1;
+                    kind = RefillDraw::NewPieceKind(*this, c, r + 1, colourCount, random);
                 }
                 q.piece.direction = RocketDirection::kNone;
                 SetKind(c, r + 1, kind, false, 0.0f);
