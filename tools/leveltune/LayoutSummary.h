@@ -97,7 +97,7 @@ struct Criteria {
     // A move count allows this much more than the auto-player needs at its median.
     double movesMargin = 1.15, movesMarginLow = 1.05, movesMarginHigh = 1.30;
     // Free cascades (matches the falls make by themselves) for each move the player makes.
-    double minCascadesPerMove = 0.30, maxCascadesPerMove = 1.00;
+    double minCascadesPerMove = 0.25, maxCascadesPerMove = 1.25;
     // The first-timer's first tries may fall this far below the layout's target.
     double firstTrySlack = 0.15;
 };
