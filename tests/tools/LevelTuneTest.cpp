@@ -175,6 +175,20 @@ TEST(LevelTunePlay, TheNewPlayerThinksLongerOnBiggerBoardsAndTheAllowanceCoversI
     EXPECT_DOUBLE_EQ(summary.SuggestedSeconds(0.75), 50);
     EXPECT_DOUBLE_EQ(summary.SuggestedSeconds(0.5), 40);
     EXPECT_TRUE(std::isinf(summary.SuggestedSeconds(1.0)));
+
+    // A move count: the auto-player's median need and 15 % (23 of 20), or the new player's moves at its
+    // share of relaxed plays when that is more.
+    LayoutSummary moveCount;
+    moveCount.allowance.gameMode = GameMode::kMoveCount;
+    moveCount.relaxed.wins = 4;
+    moveCount.relaxed.medianMoves = 20;
+    moveCount.autoMovesAll = {18, 20, 22, 24};
+    const int moves[] = {35, 20, 30, 0};
+    for (int i = 0; i < 4; ++i) plays[i].moves = moves[i];
+    moveCount.humanMovesAll = PlayMoves(plays);
+    EXPECT_EQ(moveCount.SuggestedMoves(1.15, 0.25), 23);
+    EXPECT_EQ(moveCount.SuggestedMoves(1.15, 0.70), 35);
+    EXPECT_EQ(moveCount.SuggestedMoves(1.15, 1.0), 23);  // the new player never wins them all: no bound
 }
 
 TEST(LevelTuneCriteria, LayoutsThatLeaveNothingToDoOrBreakTheBoardFail) {

@@ -99,10 +99,13 @@ double LayoutSummary::SuggestedSeconds(double share) const { return Quantile(hum
 // keeps the pass mark of timed wins.
 constexpr double kAutoShare = 0.75;
 
-int32_t LayoutSummary::SuggestedMoves(double margin) const {
+int32_t LayoutSummary::SuggestedMoves(double margin, double humanShare) const {
     if (allowance.gameMode != GameMode::kMoveCount || relaxed.wins == 0) return 0;
-    const double needed = std::ceil(relaxed.medianMoves * margin), autoMoves = Quantile(autoMovesAll, kAutoShare);
-    return static_cast<int32_t>(std::isfinite(autoMoves) ? std::max(needed, autoMoves) : needed);
+    double needed = std::ceil(relaxed.medianMoves * margin);
+    const double autoMoves = Quantile(autoMovesAll, kAutoShare), humanMoves = Quantile(humanMovesAll, humanShare);
+    if (std::isfinite(autoMoves)) needed = std::max(needed, autoMoves);
+    if (std::isfinite(humanMoves)) needed = std::max(needed, humanMoves);
+    return static_cast<int32_t>(needed);
 }
 
 double FirstTryTarget(int32_t layout) {
@@ -221,7 +224,8 @@ std::string AllowanceTableSource(const std::vector<LayoutSummary>& summaries, co
     std::string text =
         "// Time and move allowances from `leveltune --write-allowances`: the seconds in which a human-paced\n"
         "// first-timer wins the layout's share of first tries, the moves the auto-player needs at its median\n"
-        "// and 15 % more. {layout, seconds, moves}; a layout not listed keeps the allowance its work asks for.\n";
+        "// and 15 % more, or more where the first-timer needs them for its share (at most 70 %).\n"
+        "// {layout, seconds, moves}; a layout not listed keeps the allowance its work asks for.\n";
     std::vector<const LayoutSummary*> sorted;
     for (const LayoutSummary& s : summaries)
         if (!s.puzzle) sorted.push_back(&s);
@@ -235,7 +239,8 @@ std::string AllowanceTableSource(const std::vector<LayoutSummary>& summaries, co
             std::max({seconds, 1.5 * s->relaxed.medianSeconds, std::isfinite(autoSeconds) ? 1.15 * autoSeconds : 0.0});
         const int rounded = std::clamp(static_cast<int>(std::ceil(seconds / 10.0)) * 10, 60, 600);
         char line[64];
-        std::snprintf(line, sizeof line, "{%d, %d, %d},\n", s->index, rounded, s->SuggestedMoves(criteria.movesMargin));
+        std::snprintf(line, sizeof line, "{%d, %d, %d},\n", s->index, rounded,
+            s->SuggestedMoves(criteria.movesMargin, std::min(FirstTryTarget(s->index), kMaxHumanMovesShare)));
         text += line;
     }
     return text + "{-1, 0, 0},  // the end\n";

@@ -51,7 +51,7 @@ struct LayoutSummary {
     // The human-paced first-timer (PlayerPace::Human), timed (a first try) and relaxed; the seconds of
     // each relaxed play, sorted, those it did not win as infinity.
     PlaySummary humanTimed, humanRelaxed;
-    std::vector<double> humanSecondsAll;
+    std::vector<double> humanSecondsAll, humanMovesAll;
     // The auto-player's relaxed plays the same way: seconds and moves.
     std::vector<double> autoSecondsAll, autoMovesAll;
     std::vector<std::string> flags;  // rules of tension and reward it misses (reported, not failing)
@@ -65,9 +65,10 @@ struct LayoutSummary {
 
     bool Passes() const { return failures.empty(); }
     // The time allowance (s) within which the first-timer wins the given share of first tries, and the
-    // moves the auto-player needs at its median with the margin (0: not a move-count board).
+    // moves the auto-player needs at its median with the margin, or those within which the first-timer
+    // wins the given share of its relaxed plays when that is more (0: not a move-count board).
     double SuggestedSeconds(double share) const;
-    int32_t SuggestedMoves(double margin) const;
+    int32_t SuggestedMoves(double margin, double humanShare) const;
 };
 
 // The seconds (or moves) of each play, sorted, those not won as infinity.
@@ -79,6 +80,9 @@ double Quantile(const std::vector<double>& sorted, double share);
 // The share of first tries a new player should win on this layout: most early in the story, less by
 // its end, and a slowly falling share after it, where the boards keep getting harder.
 double FirstTryTarget(int32_t layout);
+// The share of a new player's plays a move count covers: its first-try target, but no more than this,
+// so that even the early move counts ask for good moves.
+constexpr double kMaxHumanMovesShare = 0.70;
 
 struct Criteria {
     double minTimedWinRate = 0.6;
@@ -93,13 +97,14 @@ struct Criteria {
     // A move count allows this much more than the auto-player needs at its median.
     double movesMargin = 1.15, movesMarginLow = 1.05, movesMarginHigh = 1.30;
     // Free cascades (matches the falls make by themselves) for each move the player makes.
-    double minCascadesPerMove = 0.30, maxCascadesPerMove = 1.00;
+    double minCascadesPerMove = 0.25, maxCascadesPerMove = 1.25;
     // The first-timer's first tries may fall this far below the layout's target.
     double firstTrySlack = 0.15;
 };
 
 // The data generator's table of time and move allowances, one line per layout played: the time in which
-// the first-timer wins its first-try target, the moves the auto-player needs with the margin.
+// the first-timer wins its first-try target, the moves the auto-player needs with the margin (or the
+// first-timer at its share, when more).
 std::string AllowanceTableSource(const std::vector<LayoutSummary>& summaries, const Criteria& criteria);
 
 // Fills summary.failures and summary.flags.

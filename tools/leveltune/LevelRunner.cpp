@@ -118,6 +118,7 @@ std::vector<LayoutSummary> RunLayouts(
         summaries[i].humanTimed = PlaySummary::Of(byPlay[2][i]);
         summaries[i].humanRelaxed = PlaySummary::Of(byPlay[3][i]);
         summaries[i].humanSecondsAll = PlaySeconds(byPlay[3][i]);
+        summaries[i].humanMovesAll = PlayMoves(byPlay[3][i]);
         summaries[i].autoSecondsAll = PlaySeconds(byPlay[1][i]);
         summaries[i].autoMovesAll = PlayMoves(byPlay[1][i]);
         Judge(summaries[i], settings.criteria);

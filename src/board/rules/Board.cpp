@@ -4,6 +4,7 @@
 #include "board/rules/Board.h"
 
 #include "board/rules/BoardText.h"
+#include "board/rules/RefillDraw.h"
 
 #include <algorithm>
 #include <cmath>
@@ -129,6 +130,7 @@ void Board::SetUp(const LayoutRecord* layout, GameMode mode, int32_t index, int3
 
     random.OnSetUp();
     spawnCount = 0;
+    colourCount = RefillDraw::ColourCount(index, mode);
     appearPattern = random.Below(6);
     if (!record) return;
 
@@ -191,14 +193,14 @@ void Board::SetUp(const LayoutRecord* layout, GameMode mode, int32_t index, int3
 
 PieceKind Board::RandomOrdinaryKind(int column, int row) {
     PieceKind list[kColourCount] = {ColourKind(0), ColourKind(1), ColourKind(2), ColourKind(3), ColourKind(4)};
-    for (int i = kColourCount - 1; i >= 1; --i) {
+    for (int i = colourCount - 1; i >= 1; --i) {
         const int j = random.Below(i + 1);
         std::swap(list[i], list[j]);
     }
-    for (PieceKind kind : list) {
-        if (!CompletesRun(column, row, kind)) return kind;
+    for (int i = 0; i < colourCount; ++i) {
+        if (!CompletesRun(column, row, list[i])) return list[i];
     }
-    return list[kColourCount - 1];
+    return list[colourCount - 1];
 }
 
 bool Board::CompletesRun(int column, int row, PieceKind kind) const {
@@ -378,7 +380,7 @@ void Board::FallAndRefill() {
                     kind = PieceKind::kColourSpell;
                     spawnCount = 0;
                 } else {
-                    kind = ColourKind(random.Below(kColourCount));
+                    kind = RefillDraw::NewPieceKind(*this, c, r + 1, colourCount, random);
                 }
                 q.piece.direction = RocketDirection::kNone;
                 SetKind(c, r + 1, kind, false, 0.0f);

@@ -115,6 +115,8 @@ public:
     int32_t SecondSelectionRow() const { return selectionB[1]; }
     int32_t CascadeCount() const { return cascadeCount; }
     int32_t SpawnCount() const { return spawnCount; }
+    // The colours random pieces come in on this level (kinds 1 to the count).
+    int32_t ColourCount() const { return colourCount; }
     const BoardHint& Hint() const { return hint; }
     // Totals since set-up (the events carry each gain too).
     int64_t Score() const { return score; }
@@ -271,6 +273,7 @@ private:
     float spellClock = 0.0f;
     int32_t rocketStage = 0;
     int32_t spawnCount = 0;
+    int32_t colourCount = kColourCount;
     int32_t statuettesLeft = 0;
     int32_t statuettesFound = 0;
     int32_t cagesFreed = 0;

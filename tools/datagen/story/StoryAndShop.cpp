@@ -86,11 +86,12 @@ std::vector<ShopItem> Items() {
     std::vector<ShopItem> items;
     // From 100 (within the 110 the game tops the purse up to at the first purchase), growing so that a
     // player who wins each level once buys about one item every second level; the level tool's economy
-    // plot shows it (tools/leveltune). The last, the crystal, costs what the Heart's return pays (entry 45):
-    // it can only be bought then. 13900 in all, within what a player earns who wins each board with half
-    // its time left and no coin.
-    static const int kPrices[28] = {100, 110, 125, 145, 165, 190, 215, 240, 270, 300, 330, 360, 395, 425, 460, 495, 535,
-        570, 610, 645, 685, 725, 765, 805, 850, 890, 935, 1560};
+    // plot shows it (tools/leveltune). The last, the crystal, costs what the Heart's return pays (entry 45).
+    // 14505 in all, within what a player earns who wins each board with half its time left and no coin:
+    // at the auto-player's pace the last item comes with the Heart's return, a slower player ends the
+    // story a few items short.
+    static const int kPrices[28] = {100, 115, 130, 150, 175, 200, 225, 250, 285, 315, 345, 380, 415, 445, 485, 520, 560,
+        600, 640, 675, 720, 760, 805, 845, 890, 935, 980, 1560};
     for (int price : kPrices) {
         ShopItem item;
         item.price = price;
