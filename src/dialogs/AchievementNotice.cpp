@@ -4,13 +4,13 @@
 #include "dialogs/AchievementNotice.h"
 
 #include "app/SoundOps.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/AchievementRecord.h"
-#include "game/GameApp.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <cstring>
 #include <string>
@@ -49,7 +49,7 @@ void AchievementNotice::Enter(intptr_t argument) {
     PlaySound("achieve", false, 1.0f);
     if (LkLevelElement* panel = world->FindLevelElement("interfaceback")) {
         // On the map it stands above the shop row, which it must not hide.
-        const bool onMap = game && game->currentScene == kSceneMap;
+        const bool onMap = game && game->CurrentSceneNumber() == kSceneMap;
         panel->SetPosition({0.0f, onMap ? kAboveShopRowY : kBottomY});
         panel->SetScale({0.3f, 0.3f});
         panel->AddBehavior(new LkZoomToBehavior(1.0f, 40.0f, 2));

@@ -5,14 +5,14 @@
 
 #include "app/PlatformContext.h"
 #include "app/SoundOps.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "scene/LkElement.h"
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 void GuiDialog::Enter(intptr_t /*argument*/) {
     if (gPlatformContext) gPlatformContext->RestoreCursor();
@@ -34,7 +34,7 @@ void GuiDialog::Update(float dtMs) {
     mouseX = mouse.x;
     mouseY = mouse.y;
     // Notices run over a screen that keeps its keys.
-    if (step != kStepClosing && game && game->dialogMode != kDialogNotice) focus.Update(*game);
+    if (step != kStepClosing && game && game->OpenDialogMode() != kDialogNotice) focus.Update(game->Loop());
 }
 
 bool GuiDialog::IsMouseOver(const std::string& name) {
@@ -46,7 +46,7 @@ bool GuiDialog::ConsumeClick(const std::string& name, bool /*playSound*/) { retu
 
 void GuiDialog::Close(int code) {
     Finish();
-    game->dialogMode = kDialogNone;
+    game->ReleaseScreen();
     game->PostEvent(code);
 }
 

@@ -7,7 +7,7 @@
 // element has faded away. Element look-ups search the dialog world.
 
 #include "dialogs/DialogFocus.h"
-#include "screens/GameScene.h"
+#include "flow/GameScene.h"
 
 class GuiDialog : public GameScene {
 public:
@@ -15,7 +15,7 @@ public:
     static constexpr int kStepClosing = 4;
     static constexpr int kStepOpen = 2;
 
-    explicit GuiDialog(GameApp* game) : GameScene(game) {}
+    explicit GuiDialog(GameContext* game) : GameScene(game) {}
 
     // The common opening: each dialog builds its content first, then calls this.
     void Enter(intptr_t argument) override;

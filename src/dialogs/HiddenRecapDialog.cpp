@@ -3,14 +3,14 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "dialogs/HiddenRecapDialog.h"
 
-#include "dialogs/RecapSource.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
+#include "flow/RecapSource.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <algorithm>
 #include <cwchar>

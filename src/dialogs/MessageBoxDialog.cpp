@@ -4,8 +4,8 @@
 #include "dialogs/MessageBoxDialog.h"
 
 #include "app/KeyCodes.h"
-#include "dialogs/MessageBoxRequest.h"
-#include "game/GameApp.h"
+#include "flow/GameContext.h"
+#include "flow/MessageBoxRequest.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkButtonBehavior.h"
 #include "scene/LkLevelElement.h"
@@ -54,7 +54,7 @@ void MessageBoxDialog::Update(float dtMs) {
         // Escape answers as the box's Cancel ("no") does, or as its only button.
         const LkLevelElement* cancel = DialogWorld()->FindLevelElement("btncancel");
         const bool hasCancel = cancel && cancel->visible;
-        if (game->TakeKeyPress(kKeyEscape)) {
+        if (game->Loop().TakeKeyPress(kKeyEscape)) {
             resultCode = hasCancel ? cancelCode : okCode;
             StartClosing();
         } else if (ConsumeClick("btnok", true)) {

@@ -9,7 +9,7 @@
 
 class MessageBoxDialog : public GuiDialog {
 public:
-    explicit MessageBoxDialog(GameApp* game) : GuiDialog(game) {}
+    explicit MessageBoxDialog(GameContext* game) : GuiDialog(game) {}
     // argument: a MessageBoxRequest (null: an empty text with OK).
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;

@@ -5,7 +5,8 @@
 
 #include "app/KeyCodes.h"
 #include "dialogs/PlayersDialog.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/ProfileStore.h"
 #include "scene/FontCharacters.h"
 #include "scene/LevelElementFactory.h"
@@ -15,7 +16,6 @@
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <cctype>
 #include <cstring>
@@ -99,8 +99,8 @@ void NewPlayerDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
     if (step == kStepOpen) {
         // The key and the character it carried are taken together, so a character never outlives its key.
-        const int key = game->TakeLastKey();
-        const wchar_t character = game->TakeLastChar();
+        const int key = game->Loop().TakeLastKey();
+        const wchar_t character = game->Loop().TakeLastChar();
         if (key == kKeyEnter) Choose(true);
         else if (key == kKeyEscape) {
             if (CanCancel()) Cancel();  // the very first player cannot be given up

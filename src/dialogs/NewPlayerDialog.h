@@ -19,7 +19,7 @@ public:
     // Bytes of UTF-8 the profile's name field holds (game/PlayerRecord.h), its end zero aside.
     static constexpr size_t kMaxNameBytes = 24;
 
-    explicit NewPlayerDialog(GameApp* game) : GuiDialog(game) {}
+    explicit NewPlayerDialog(GameContext* game) : GuiDialog(game) {}
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
 

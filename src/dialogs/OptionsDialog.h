@@ -13,7 +13,7 @@
 
 class OptionsDialog : public GuiDialog {
 public:
-    explicit OptionsDialog(GameApp* game) : GuiDialog(game) {}
+    explicit OptionsDialog(GameContext* game) : GuiDialog(game) {}
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
 

@@ -5,13 +5,13 @@
 
 #include "app/KeyCodes.h"
 #include "dialogs/PanelDecorations.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
+#include "flow/GameScene.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
-#include "screens/GameScene.h"
 
 namespace {
 
@@ -45,13 +45,13 @@ void PauseDialog::Update(float dtMs) {
     } else if (confirm.IsShown(world)) {
         confirm.Update(world);
         // Escape while the question is up must not resume the level under it.
-        game->ConsumeKey(kKeyEscape);
+        game->Loop().ConsumeKey(kKeyEscape);
     } else if (confirm.TakeAnswer(world, answer, question)) {
         // Clicks made on the panel also fell on the menu's buttons below it.
         for (const char* name : kButtons) world->ConsumeClick(name);
         if (answer == ConfirmPanel::kAnswerOk) Answer(kEventToMap);
     } else {
-        if (game->ConsumeKey(kKeyEscape)) Answer(kEventResume);
+        if (game->Loop().ConsumeKey(kKeyEscape)) Answer(kEventResume);
         else if (ConsumeClick("btnresume", true)) Answer(kEventResume);
         else if (ConsumeClick("btnoptions", true)) Answer(kEventOpenOptions);
         else if (ConsumeClick("btnmainmenu", true)) AskToLeave();
@@ -61,7 +61,7 @@ void PauseDialog::Update(float dtMs) {
 }
 
 void PauseDialog::AskToLeave() {
-    const GameScene* screen = game->Scene(game->currentScene);
+    const GameScene* screen = game->Scene(game->CurrentSceneNumber());
     if (!screen || !screen->LevelInPlay()) {
         Answer(kEventToMap);
         return;

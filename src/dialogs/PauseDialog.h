@@ -11,7 +11,7 @@
 
 class PauseDialog : public GuiDialog {
 public:
-    explicit PauseDialog(GameApp* game) : GuiDialog(game) {}
+    explicit PauseDialog(GameContext* game) : GuiDialog(game) {}
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
 

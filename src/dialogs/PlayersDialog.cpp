@@ -6,7 +6,8 @@
 #include "app/KeyCodes.h"
 #include "dialogs/PanelDecorations.h"
 
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/ProfileStore.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
@@ -14,7 +15,6 @@
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <cstring>
 #include <string>
@@ -76,10 +76,10 @@ void PlayersDialog::HandleInput() {
     LkScene* world = DialogWorld();
     if (confirm.IsShown(world)) {
         focus.SetScope(confirm.PanelId());
-        if (game->TakeKeyPress(kKeyEscape)) confirm.Cancel(world);
+        if (game->Loop().TakeKeyPress(kKeyEscape)) confirm.Cancel(world);
         confirm.Update(world);
         // A key typed while the panel asks must not close the dialog once the panel has gone.
-        game->TakeLastKey();
+        game->Loop().TakeLastKey();
         return;
     }
     focus.SetScope(-1);
@@ -90,7 +90,7 @@ void PlayersDialog::HandleInput() {
         OnAnswer(answer, question);
         if (step != kStepOpen || confirm.IsShown(world)) return;
     }
-    if (game->TakeLastKey() == kKeyEscape) {
+    if (game->Loop().TakeLastKey() == kKeyEscape) {
         resultCode = kEventPlayersClosed;
         StartClosing();
         return;

@@ -14,7 +14,7 @@ public:
     static constexpr int kSlotCount = 4;
     static constexpr uint32_t kSelectedColour = 0xFFFF8000u;
 
-    explicit PlayersDialog(GameApp* game) : GuiDialog(game) {}
+    explicit PlayersDialog(GameContext* game) : GuiDialog(game) {}
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
 

@@ -5,8 +5,8 @@
 
 #include "app/KeyCodes.h"
 #include "app/SoundOps.h"
-#include "dialogs/RecapSource.h"
-#include "game/GameApp.h"
+#include "flow/GameContext.h"
+#include "flow/RecapSource.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkCamera.h"
@@ -36,7 +36,7 @@ void FormatPlayTime(wchar_t* out, int outSize, int32_t seconds) {
 
 void RecapDialog::TakeScreen(intptr_t argument) {
     source = reinterpret_cast<const RecapSource*>(argument);
-    if (!source && game) source = dynamic_cast<const RecapSource*>(game->Scene(game->currentScene));
+    if (!source && game) source = dynamic_cast<const RecapSource*>(game->Scene(game->CurrentSceneNumber()));
     stats = LevelStats{};
     pay = LevelPay{};
     gameMode = source ? source->RecapGameMode() : 0;
@@ -139,7 +139,7 @@ void RecapDialog::ShowAmount(int row, int32_t amount) {
 
 void RecapDialog::AnswerOnOk(int code) {
     if (step != kStepAnswer) return;
-    if (!ConsumeClick("btnok", true) && !(game && game->TakeKeyPress(kKeyEscape))) return;
+    if (!ConsumeClick("btnok", true) && !(game && game->Loop().TakeKeyPress(kKeyEscape))) return;
     resultCode = code;
     StartClosing();
 }

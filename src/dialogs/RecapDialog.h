@@ -8,8 +8,8 @@
 // ending with a thump of the dialog's camera.
 
 #include "dialogs/GuiDialog.h"
-#include "screens/LevelPay.h"
-#include "screens/LevelStats.h"
+#include "game/LevelPay.h"
+#include "game/LevelStats.h"
 
 #include <cstdint>
 
@@ -32,7 +32,7 @@ public:
     static constexpr uint32_t kLossColour = 0xFFFF6400u;        // orange
     static constexpr uint32_t kEmphasisedColour = 0xFFFFB4FFu;  // pink
 
-    explicit RecapDialog(GameApp* game) : GuiDialog(game) {}
+    explicit RecapDialog(GameContext* game) : GuiDialog(game) {}
 
     // The statistics read at the first frame of the counting-up.
     const LevelStats& Stats() const { return stats; }

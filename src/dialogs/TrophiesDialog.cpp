@@ -4,14 +4,14 @@
 #include "dialogs/TrophiesDialog.h"
 
 #include "app/KeyCodes.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/Achievements.h"
-#include "game/GameApp.h"
 #include "game/ProfileStore.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <cstring>
 #include <cwchar>
@@ -124,7 +124,7 @@ void TrophiesDialog::ShowCategory(int category) {
 void TrophiesDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
     if (step == kStepOpen && game &&
-        (ConsumeClick("btnok", true) || game->LeftClicked() || game->ConsumeKey(kKeyEscape))) {
+        (ConsumeClick("btnok", true) || game->Loop().LeftClicked() || game->Loop().ConsumeKey(kKeyEscape))) {
         resultCode = kEventResume;
         StartClosing();
     }

@@ -14,7 +14,7 @@ class TrophiesDialog : public GuiDialog {
 public:
     static constexpr int kScoresShown = 5;
 
-    explicit TrophiesDialog(GameApp* game) : GuiDialog(game) {}
+    explicit TrophiesDialog(GameContext* game) : GuiDialog(game) {}
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
 

@@ -6,7 +6,8 @@
 #include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
 #include "app/SoundOps.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
@@ -14,7 +15,6 @@
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <string>
 
@@ -170,7 +170,8 @@ void TutorialDialog::Update(float dtMs) {
         if (LkLevelElement* checked = FindById(DialogWorld(), checkedId))
             checked->visible = player && player->showTutorials;
         if (WasClicked("showhint", true) && player) player->showTutorials = player->showTutorials ? 0 : 1;
-        if (ConsumeClick("btnok", true) || game->ConsumeKey(kKeyEscape) || game->TakeKeyPress(kKeyEscape)) {
+        if (ConsumeClick("btnok", true) || game->Loop().ConsumeKey(kKeyEscape) ||
+            game->Loop().TakeKeyPress(kKeyEscape)) {
             resultCode = kEventResume;
             StartClosing();
         }

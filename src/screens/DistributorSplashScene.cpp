@@ -3,8 +3,8 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "screens/DistributorSplashScene.h"
 
-#include "game/GameApp.h"
-#include "screens/EventCodes.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 
 bool DistributorSplashScene::Load() {
     GameScene::Load();
@@ -18,7 +18,7 @@ void DistributorSplashScene::Update(float dtMs) {
     if (elapsedMs <= kShowMs) {
         StepFadeIn(dtMs);
     } else if (!StepFadeOut(dtMs)) {
-        game->clearColor = kOpaqueBlack;
+        game->Loop().clearColor = kOpaqueBlack;
         Finish();
     }
 }
@@ -31,7 +31,7 @@ void DistributorSplashScene::OnEvent(int code) {
         break;
     case kEventToMap:
         // The main menu of the start-up screens is the title: the other distributors are skipped.
-        game->splashCounter = GameApp::kDistributorSplashes;
+        game->SkipDistributorSplashes();
         exitCode = kExitContinue;
         Finish();
         break;

@@ -6,8 +6,9 @@
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/Achievements.h"
-#include "game/GameApp.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "platform/Platform.h"
@@ -23,7 +24,6 @@
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
 #include "scene/LkSprite.h"
-#include "screens/EventCodes.h"
 #include "screens/FoundObjectFlight.h"
 
 #include <algorithm>
@@ -169,11 +169,11 @@ void HiddenScene::AddMoney(int n) {
 
 void HiddenScene::Update(float dtMs) {
     GameScene::Update(dtMs);
-    const bool dialogAbove = game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive;
-    if (!dialogAbove) keyPointer.Update(*game, *ScreenWorld(), dtMs);
+    const bool dialogAbove = game->OpenDialogMode() == kDialogModal || game->OpenDialogMode() == kDialogOverLive;
+    if (!dialogAbove) keyPointer.Update(game->Loop(), *ScreenWorld(), dtMs);
     if (ConsumeClick("btnmenu", false) && !dialogAbove) {
         wrongClicksInRow = 0;
-        game->dialogMode = kDialogNone;  // an achievement notice that may be showing gives way
+        game->ReleaseScreen();  // an achievement notice that may be showing gives way
         game->ShowDialog(kDialogPause, kDialogModal, 0);
     }
     if (step != kLeaving) StepFadeIn(dtMs);
@@ -189,7 +189,7 @@ void HiddenScene::Update(float dtMs) {
         break;
     case kComplete: UpdateComplete(dtMs); break;
     case kOpenRecap:
-        game->dialogMode = kDialogNone;  // a notice that may be showing gives way
+        game->ReleaseScreen();  // a notice that may be showing gives way
         game->ShowDialog(kDialogHiddenRecap, kDialogOverLive, RecapArgument(this));
         step = kRecapShowing;
         break;

@@ -6,16 +6,16 @@
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
+#include "flow/GameScene.h"
+#include "game/LevelStats.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
-#include "screens/EventCodes.h"
-#include "screens/GameScene.h"
-#include "screens/LevelStats.h"
 
 #include <algorithm>
 #include <string>
@@ -134,7 +134,7 @@ void LevelGoals::ShowMessage(const char* code, int mode) {
     request = MessageBoxRequest{};
     request.text = GetTextNarrow(code);
     // The board's own message is never refused: whatever notice is up gives way.
-    game->dialogMode = kDialogNone;
+    game->ReleaseScreen();
     game->ShowDialog(kDialogMessageBox, mode, reinterpret_cast<intptr_t>(&request));
 }
 

@@ -5,12 +5,15 @@
 
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
-#include "dialogs/MessageBoxRequest.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
+#include "flow/MessageBoxRequest.h"
 #include "game/LkShopItem.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
+#include "game/ShopTable.h"
+#include "game/StoryTable.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkButtonBehavior.h"
 #include "scene/LkElement.h"
@@ -24,7 +27,6 @@
 #include "scene/LkScene.h"
 #include "scene/LkSoundBehavior.h"
 #include "scene/LkSprite.h"
-#include "screens/EventCodes.h"
 #include "screens/PanelText.h"
 
 #include <algorithm>
@@ -107,7 +109,7 @@ void FadeIn(LkLevelElement* element, float delayMs = 0.0f) {
 
 }  // namespace
 
-MapScene::MapScene(GameApp* game) : GameScene(game) {}
+MapScene::MapScene(GameContext* game) : GameScene(game) {}
 
 MapScene::~MapScene() = default;
 
@@ -562,7 +564,7 @@ void MapScene::RemoveStoryButton() {
 
 void MapScene::Update(float dtMs) {
     GameScene::Update(dtMs);
-    if (!ModalDialogOpen()) keyPointer.Update(*game, *ScreenWorld(), dtMs);
+    if (!ModalDialogOpen()) keyPointer.Update(game->Loop(), *ScreenWorld(), dtMs);
     if (arrow && arrowDelayMs >= 0.0f) {
         arrowDelayMs -= dtMs;
         if (arrowDelayMs < 0.0f) PlaySound("hint", false, -1.0f);
@@ -680,12 +682,12 @@ bool MapScene::SamePlayerAsRemembered() const {
 }
 
 bool MapScene::ModalDialogOpen() const {
-    return game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive;
+    return game->OpenDialogMode() == kDialogModal || game->OpenDialogMode() == kDialogOverLive;
 }
 
 void MapScene::CommonButtons(bool withExit) {
     if (ConsumeClick("btnoption", true)) {
-        game->dialogMode = kDialogNone;  // a notice may be showing: the options take its place
+        game->ReleaseScreen();  // a notice may be showing: the options take its place
         game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
     }
     if (ConsumeClick("btnexit", true) && withExit) {
@@ -694,7 +696,7 @@ void MapScene::CommonButtons(bool withExit) {
         request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
         request.okCode = kEventMessageOk;
         request.cancelCode = kEventMessageCancel;
-        game->dialogMode = kDialogNone;
+        game->ReleaseScreen();
         game->ShowDialog(kDialogMessageBox, kDialogOverLive, reinterpret_cast<intptr_t>(&request));
     }
 }
@@ -707,12 +709,12 @@ void MapScene::WelcomeButtons() {
         step = kStepLeaveWelcome;
         return;
     }
-    if (game->LeftClicked()) {
+    if (game->Loop().LeftClicked()) {
         const Vec2 mouse = ScreenWorld()->GetMousePosition();
         if (mouse.x >= changePlayerRect[0] && mouse.x <= changePlayerRect[2] && mouse.y >= changePlayerRect[1] &&
             mouse.y <= changePlayerRect[3]) {
             RememberPlayer();
-            game->dialogMode = kDialogNone;
+            game->ReleaseScreen();
             game->ShowDialog(kDialogPlayers, kDialogOverLive, 0);
         }
     }
@@ -729,17 +731,17 @@ void MapScene::ShopButtons() {
             request.buttons = MessageBoxRequest::kOkButton;
             request.okLabel = "ok";
             request.okCode = kEventResume;
-            game->dialogMode = kDialogNone;
+            game->ReleaseScreen();
             game->ShowDialog(kDialogMessageBox, kDialogModal, reinterpret_cast<intptr_t>(&request));
         } else {
             exitCode = kExitContinue;
             step = kStepFadeOut;
-            game->StartFade(0, kFadeSpeed);
+            game->Loop().StartFade(0, kFadeSpeed);
         }
         return;
     }
     if (ConsumeClick("btnachieve", true)) {
-        game->dialogMode = kDialogNone;
+        game->ReleaseScreen();
         game->ShowDialog(kDialogTrophies, kDialogOverLive, 0);
     }
     if (storyButton && storyButton->ConsumeClicked()) {
@@ -774,7 +776,7 @@ void MapScene::StoryButtons() {
     const bool overOption = IsMouseOver("btnoption");
     const bool overExit = IsMouseOver("btnexit");
     if (ConsumeClick("btnoption", true)) {
-        game->dialogMode = kDialogNone;
+        game->ReleaseScreen();
         game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
         return;
     }
@@ -788,24 +790,24 @@ void MapScene::OnEvent(int code) {
     case kEventMessageOk:
         exitCode = kExitQuit;
         step = kStepFadeOut;
-        game->StartFade(0, kFadeSpeed);
+        game->Loop().StartFade(0, kFadeSpeed);
         break;
     case kEventToMap:
     case kEventPlayerChanged:
         exitCode = kExitToMap;
         step = kStepFadeOut;
-        game->StartFade(0, kFadeSpeed);
+        game->Loop().StartFade(0, kFadeSpeed);
         break;
     case kEventPlayersClosed:
         // Deleting players moves the others: when the current one is another now, the map starts over.
         if (!SamePlayerAsRemembered()) {
             exitCode = kExitToMap;
             step = kStepFadeOut;
-            game->StartFade(0, kFadeSpeed);
+            game->Loop().StartFade(0, kFadeSpeed);
         }
         break;
     case kEventOpenOptions:
-        game->dialogMode = kDialogNone;
+        game->ReleaseScreen();
         game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
         break;
     case kEventStartGame:
@@ -815,7 +817,7 @@ void MapScene::OnEvent(int code) {
     case kEventPlayerCreated:
         exitCode = kExitToIntro;
         step = kStepFadeOut;
-        game->StartFade(0, kFadeSpeed);
+        game->Loop().StartFade(0, kFadeSpeed);
         break;
     default: break;
     }

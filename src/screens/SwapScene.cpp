@@ -6,9 +6,11 @@
 #include "app/CommandLine.h"
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
-#include "board/LayoutRecord.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
+#include "board/rules/LayoutRecord.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
+#include "game/LayoutTable.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
@@ -17,7 +19,6 @@
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 #include "screens/PanelText.h"
 
 #include <cstdio>
@@ -47,7 +48,7 @@ void SwapScene::SetCalendarClock(CalendarClock clock) { gCalendar = clock ? cloc
 
 int64_t SwapScene::Now() { return gCalendar(); }
 
-SwapScene::SwapScene(GameApp* owner, const char* file) : GameScene(owner), sceneFile(file), goals(owner, this) {
+SwapScene::SwapScene(GameContext* owner, const char* file) : GameScene(owner), sceneFile(file), goals(owner, this) {
     stats.Reset(Now());
 }
 
@@ -211,14 +212,15 @@ void SwapScene::Ask(const char* code, int okCode, int cancelCode) {
     request.okLabel = "yes";
     request.okCode = okCode;
     request.cancelCode = cancelCode;
-    game->dialogMode = kDialogNone;
+    game->ReleaseScreen();
     game->ShowDialog(kDialogMessageBox, kDialogOverLive, reinterpret_cast<intptr_t>(&request));
 }
 
 void SwapScene::Buttons() {
-    if (!game || game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive || BoardBusy()) return;
+    if (!game || game->OpenDialogMode() == kDialogModal || game->OpenDialogMode() == kDialogOverLive || BoardBusy())
+        return;
     if (ConsumeClick("btnmenu", true)) {
-        game->dialogMode = kDialogNone;
+        game->ReleaseScreen();
         game->ShowDialog(kDialogPause, kDialogModal, 0);
         return;
     }
@@ -235,7 +237,7 @@ void SwapScene::Update(float dtMs) {
     GameScene::Update(dtMs);
     Buttons();
     LkLayout* board = Board();
-    const bool rightDown = game && game->RightButtonDown();
+    const bool rightDown = game && game->Loop().RightButtonDown();
     if (rightWasDown && !rightDown && boardStarted && board) board->CancelSelection();
     rightWasDown = rightDown;
     StepFadeIn(dtMs);
@@ -260,7 +262,7 @@ void SwapScene::Update(float dtMs) {
         }
         break;
     case kStepLevelOver:
-        game->dialogMode = kDialogNone;
+        game->ReleaseScreen();
         game->ShowDialog(kDialogSwapRecap, kDialogOverLive, RecapArgument(this));
         step = kStepRecap;
         break;
@@ -274,9 +276,9 @@ void SwapScene::Update(float dtMs) {
 }
 
 void SwapScene::KeyboardPlay(LkLayout& board) {
-    const bool dialogOver = game && game->dialogMode != kDialogNone && game->dialogMode != kDialogNotice;
+    const bool dialogOver = game && game->OpenDialogMode() != kDialogNone && game->OpenDialogMode() != kDialogNotice;
     if (!game || dialogOver || BoardBusy() || board.InputBlocked()) cursor.Hide(board);
-    else cursor.Update(*game, board);
+    else cursor.Update(game->Loop(), board);
 }
 
 bool SwapScene::TakesEscape() const {

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "app/AppBase.h"
 #include "app/EngineGlobals.h"
 #include "app/FramePresenter.h"
-#include "app/HeadlessRunner.h"
 #include "app/KeyCodes.h"
 #include "app/SoundManager.h"
+#include "loop/AppBase.h"
+#include "loop/HeadlessRunner.h"
 #include "scene/DrawLayer.h"
 
 #include "support/LoopbackSound.h"

@@ -5,9 +5,9 @@
 // through it is the point the scene sees, whatever the camera does, and the button's state arrives
 // with the pointer.
 
-#include "app/HeadlessRunner.h"
-#include "app/InputInjector.h"
 #include "app/PlatformContext.h"
+#include "loop/HeadlessRunner.h"
+#include "loop/InputInjector.h"
 #include "scene/LkCamera.h"
 #include "scene/LkScene.h"
 

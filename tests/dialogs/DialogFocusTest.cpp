@@ -7,13 +7,13 @@
 #include "app/KeyCodes.h"
 #include "app/SoundManager.h"
 #include "dialogs/GuiDialog.h"
-#include "dialogs/MessageBoxRequest.h"
 #include "dialogs/NewPlayerDialog.h"
 #include "dialogs/PauseOptionsTestEnv.h"
+#include "flow/EventCodes.h"
+#include "flow/MessageBoxRequest.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "scene/LkElement.h"
-#include "screens/EventCodes.h"
 
 namespace {
 

@@ -23,8 +23,7 @@ protected:
     // The game past its start, with a probe on the map screen, which is current.
     void StartOnMap(const std::function<void(ProfileStore&)>& players = {}) {
         Start(players);
-        map = new ProbeScreen(&App());
-        App().InstallScene(12, map);
+        map = App().MakeScene<ProbeScreen>(12);
         App().SetScene(12);
     }
     LkLevelElement* Element(const std::string& name) { return App().dialogWorld->FindLevelElement(name); }

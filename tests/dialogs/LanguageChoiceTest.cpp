@@ -4,10 +4,10 @@
 // The language: the desktop's on the first start, the player's once picked in the options, where the
 // language row turns to the next language at once and the next dialog speaks it.
 
-#include "app/EngineApp.h"
 #include "app/KeyCodes.h"
 #include "dialogs/PauseOptionsTestEnv.h"
-#include "screens/EventCodes.h"
+#include "flow/EventCodes.h"
+#include "loop/EngineApp.h"
 #include "support/ScopedEnv.h"
 
 namespace {

@@ -5,7 +5,7 @@
 // screen only once the box has faded away.
 
 #include "dialogs/DialogTestEnv.h"
-#include "dialogs/MessageBoxRequest.h"
+#include "flow/MessageBoxRequest.h"
 
 namespace {
 

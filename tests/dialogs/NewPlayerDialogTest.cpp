@@ -7,7 +7,7 @@
 #include "app/KeyCodes.h"
 #include "dialogs/DialogTestEnv.h"
 #include "dialogs/NewPlayerDialog.h"
-#include "screens/EventCodes.h"
+#include "flow/EventCodes.h"
 
 #include <ctime>
 

@@ -8,9 +8,9 @@
 #include "app/SoundManager.h"
 #include "dialogs/OptionsDialog.h"
 #include "dialogs/PauseOptionsTestEnv.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "screens/EventCodes.h"
 
 #include <algorithm>
 

@@ -6,9 +6,9 @@
 
 #include "app/KeyCodes.h"
 #include "dialogs/PauseOptionsTestEnv.h"
+#include "flow/EventCodes.h"
 #include "scene/LkElement.h"
 #include "scene/LkLevel.h"
-#include "screens/EventCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -132,9 +132,8 @@ TEST_P(PauseDialogTest, ClicksBesideTheButtonsAnswerNothing) {
 
 TEST_P(PauseDialogTest, TheOptionsButtonLeadsToTheOptionsAndBack) {
     Start();
-    auto* screen = new OptionsOpeningScreen(&App());
+    auto* screen = App().MakeScene<OptionsOpeningScreen>(kSceneMap);
     map = screen;
-    App().InstallScene(kSceneMap, screen);
     App().SetScene(kSceneMap);
     ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
     LetItOpen();
@@ -157,9 +156,8 @@ TEST_P(PauseDialogTest, TheOptionsButtonLeadsToTheOptionsAndBack) {
 TEST_P(PauseDialogTest, MainMenuAsksBeforeGivingUpALevelInPlay) {
     if (!onDefaultData) GTEST_SKIP() << "the question's panel is drawn from the game's own data";
     Start();
-    auto* screen = new LevelScreen(&App());
+    auto* screen = App().MakeScene<LevelScreen>(kSceneMap);
     map = screen;
-    App().InstallScene(kSceneMap, screen);
     App().SetScene(kSceneMap);
     LkScene* world = App().dialogWorld;
     auto madeFrom = [&](const char* name) -> LkLevelElement* {

@@ -6,7 +6,7 @@
 // game folder (the shell fixture with these three dialogs filled in) and in the generated default data.
 
 #include "dialogs/DialogTestEnv.h"
-#include "dialogs/RecapSource.h"
+#include "flow/RecapSource.h"
 #include "game/ProfileStore.h"
 #include "scene/LkCamera.h"
 #include "scene/LkElement.h"
@@ -44,8 +44,7 @@ protected:
             profiles.players[0].money = 40;
             if (more) more(profiles);
         });
-        level = new LevelProbe(&App());
-        App().InstallScene(kLevelScreen, level);
+        level = App().MakeScene<LevelProbe>(kLevelScreen);
         App().SetScene(kLevelScreen);
         map = level;
     }

@@ -12,13 +12,13 @@
 // the sanitizers' to find. The libFuzzer target and the seed runs of the unit tests call the same bodies.
 
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
+#include "loop/HeadlessRunner.h"
 #include "platform/Platform.h"
-#include "screens/EventCodes.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 
 #include <irrlicht.h>
 

@@ -22,7 +22,7 @@ protected:
     void StartWithProbes(std::initializer_list<int> slots, const std::function<void(ProfileStore&)>& players = {}) {
         PrepareFolder();
         Start(players);
-        for (int n : slots) App().InstallScene(n, new ProbeScreen(&App()));
+        for (int n : slots) App().MakeScene<ProbeScreen>(n);
     }
     ProbeScreen* Probe(int n) { return static_cast<ProbeScreen*>(App().Scene(n)); }
 };
@@ -125,8 +125,7 @@ TEST_F(ShellAppTest, TablesThatCannotBePlayedStopTheStartNamingTheEntry) {
 
 TEST_F(ShellAppTest, EscapeOpensThePauseMenuOnceOnlyPastTheIntroAndWithoutADialog) {
     StartWithProbes({2, 12, 17});
-    auto* pause = new ProbeDialog(&App());
-    App().InstallDialog(0, pause);
+    auto* pause = App().MakeDialog<ProbeDialog>(0);
     for (int scene : {13, 1, 2, 12, 17}) {
         App().SetScene(scene);
         pause->opened = 0;
@@ -162,7 +161,7 @@ TEST_F(ShellAppTest, OneDialogAtATimeAndEmptySlotsSaySo) {
 
     App().dialogMode = 0;
     App().dialogIndex = -1;
-    App().InstallDialog(4, nullptr);  // every dialog is built now: empty one slot again
+    App().InstallDialog(4, nullptr);  // one slot left empty
     EXPECT_FALSE(App().ShowDialog(4, 2, 0)) << "an empty slot is refused";
     EXPECT_EQ(App().dialogIndex, -1);
     EXPECT_EQ(App().dialogMode, 0) << "no mode is left set to freeze later dialogs";
@@ -188,8 +187,7 @@ TEST_F(ShellAppTest, AStoryLevelThatNamesNoScreenIsReportedOnceAndTheMapComesBac
 TEST_F(ShellAppTest, EventsGoToTheScreenThenTheOpenDialog) {
     StartWithProbes({12});
     App().SetScene(12);
-    auto* dialog = new ProbeDialog(&App());
-    App().InstallDialog(3, dialog);
+    auto* dialog = App().MakeDialog<ProbeDialog>(3);
     App().PostEvent(10);
     ASSERT_TRUE(App().ShowDialog(3, 3, 0));
     App().PostEvent(11);

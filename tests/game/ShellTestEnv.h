@@ -7,14 +7,14 @@
 // place, recorded message boxes, and the real GameApp stepped frame by frame with a fixed clock.
 
 #include "app/CommandLine.h"
-#include "app/HeadlessRunner.h"
-#include "board/LayoutTable.h"
 #include "dialogs/GuiDialog.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "game/LayoutTable.h"
+#include "loop/HeadlessRunner.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "support/MessageLog.h"
 #include "support/TempUserFolder.h"
 #include "support/TestEnv.h"
@@ -32,7 +32,7 @@
 // A screen that records what the application does with it.
 class ProbeScreen : public GameScene {
 public:
-    explicit ProbeScreen(GameApp* game, const char* sceneFile = nullptr)
+    explicit ProbeScreen(GameContext* game, const char* sceneFile = nullptr)
         : GameScene(game), sceneFile(sceneFile ? sceneFile : "") {}
     bool Load() override {
         GameScene::Load();
@@ -60,7 +60,7 @@ public:
 // A dialog that counts its openings and records the events it is given.
 class ProbeDialog : public GuiDialog {
 public:
-    explicit ProbeDialog(GameApp* game) : GuiDialog(game) {}
+    explicit ProbeDialog(GameContext* game) : GuiDialog(game) {}
     void Enter(intptr_t argument) override {
         ++opened;
         GuiDialog::Enter(argument);

@@ -5,9 +5,9 @@
 // board's test scene (one plain colour per board name) and checked at a few cells of the screenshot.
 
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
-#include "screens/EventCodes.h"
+#include "flow/EventCodes.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "support/BoardScreen.h"
 #include "support/GameWindow.h"
 
@@ -99,8 +99,7 @@ TEST(BoardScreenshot, EveryObstacleKindShowsOnItsCell) {
         settings.gameMode = 0;
         settings.seeded = true;
         settings.seed = 3;
-        auto* screen = new BoardScreen(app, settings);
-        app->InstallScene(kSceneDistributorFirst + 1, screen);
+        auto* screen = app->MakeScene<BoardScreen>(kSceneDistributorFirst + 1, settings);
         app->SetScene(kSceneDistributorFirst + 1);
         ASSERT_TRUE(screen->BoardSetUp());
         int frames = 0;

@@ -9,9 +9,9 @@
 
 #include "app/PlatformContext.h"
 #include "dialogs/NewPlayerDialog.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
-#include "screens/EventCodes.h"
+#include "flow/EventCodes.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "support/GameWindow.h"
 #include "support/XTestHelpers.h"
 

@@ -5,15 +5,15 @@
 // properties a dock reads, free resizing, the windowed place kept for the next run, and a minimised
 // game waiting like one in the background.
 
-#include "app/AppBase.h"
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
 #include "app/RememberedWindow.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "flow/EventCodes.h"
+#include "loop/AppBase.h"
+#include "loop/HeadlessRunner.h"
 #include "platform/Platform.h"
-#include "screens/EventCodes.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "support/GameWindow.h"
 #include "support/XvfbServer.h"
 

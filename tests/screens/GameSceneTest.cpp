@@ -40,8 +40,7 @@ protected:
     void StartOnButtons() {
         PrepareFolder();
         Start([](ProfileStore& profiles) { profiles.SelectPlayer(0, "Anna"); });
-        screen = new ProbeScreen(&App(), "buttons.xml");
-        App().InstallScene(12, screen);
+        screen = App().MakeScene<ProbeScreen>(12, "buttons.xml");
         App().SetScene(12);
         runner->Step(1);  // the bodies are made at the first update
     }

@@ -11,11 +11,11 @@
 
 #include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
+#include "flow/EventCodes.h"
 #include "platform/Platform.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
-#include "screens/EventCodes.h"
 #include "screens/FoundObjectFlight.h"
 
 #include <fstream>

@@ -7,6 +7,7 @@
 // a level, the answers of dialogs, and the level it starts.
 
 #include "app/KeyCodes.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "game/ShellTestEnv.h"
@@ -14,7 +15,6 @@
 #include "scene/LkImageElement.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkSprite.h"
-#include "screens/EventCodes.h"
 #include "screens/MapScene.h"
 
 #include <cmath>

@@ -6,11 +6,11 @@
 // player, a click that advances while lines still fade in, and talking and blinking as time passes.
 
 #include "app/KeyCodes.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "game/ShellTestEnv.h"
 #include "scene/LkLanguage.h"
-#include "screens/EventCodes.h"
 #include "screens/SpeechBox.h"
 
 #include <cstring>

@@ -5,8 +5,8 @@
 // pictures, how long each one lasts, and where the title splash leads.
 
 #include "app/PackArchive.h"
+#include "flow/GameScene.h"
 #include "game/ShellTestEnv.h"
-#include "screens/GameScene.h"
 
 #include <map>
 
@@ -33,12 +33,11 @@ protected:
     }
     // A stand-in for the intro that ends the game as soon as it runs, so a chain ends there.
     ProbeScreen* EndAtTheIntro() {
-        auto* intro = new ProbeScreen(&App());
+        auto* intro = App().MakeScene<ProbeScreen>(kSceneIntro);
         intro->onUpdate = [intro] {
             intro->exitCode = kExitQuit;
             intro->finished = true;
         };
-        App().InstallScene(kSceneIntro, intro);
         return intro;
     }
     static std::vector<int> Scenes(const std::vector<Visit>& visits) {

@@ -6,10 +6,10 @@
 // board never moves, so a gauge over a cell hides a piece in play) and the score panel's spray leaves
 // its labels free.
 
-#include "board/LayoutRecord.h"
-#include "board/LayoutTable.h"
 #include "board/rules/BoardCodes.h"
 #include "board/rules/BoardGeometry.h"
+#include "board/rules/LayoutRecord.h"
+#include "game/LayoutTable.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "game/ShellTestEnv.h"

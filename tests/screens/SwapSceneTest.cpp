@@ -11,6 +11,8 @@
 #include "board/AutoPlayer.h"
 #include "board/LkLayout.h"
 #include "dialogs/SwapRecapDialog.h"
+#include "flow/EventCodes.h"
+#include "game/LevelPay.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
@@ -19,8 +21,6 @@
 #include "scene/LkImageElement.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkSprite.h"
-#include "screens/EventCodes.h"
-#include "screens/LevelPay.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
 #include "storydriver/LayoutPicker.h"
@@ -338,8 +338,7 @@ TEST_F(SwapSceneTest, SkippingDefersTheLevelDuringTheStoryAndRotatesAfterIt) {
 
 TEST_F(SwapSceneTest, AfterTheStoryWithNothingLeftTheEndingComesInsteadOfABoard) {
     StartOnSwap(kAfterStory);
-    auto* ending = new ProbeScreen(&App());
-    App().InstallScene(kSceneEnding, ending);
+    App().MakeScene<ProbeScreen>(kSceneEnding);
     SwapScene& swap = Swap();
     EXPECT_EQ(swap.LayoutIndex(), -1);
     ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneEnding; }, 300), 0);

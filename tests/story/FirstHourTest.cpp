@@ -8,20 +8,20 @@
 // level in play asks before giving it up, after which the map greets the player and only reminds them
 // of the story.
 
-#include "app/InputInjector.h"
 #include "app/KeyCodes.h"
 #include "dialogs/ConfirmPanel.h"
 #include "dialogs/RecapDialog.h"
-#include "dialogs/RecapSource.h"
+#include "flow/EventCodes.h"
+#include "flow/GameScene.h"
+#include "flow/RecapSource.h"
+#include "game/LevelPay.h"
 #include "game/ProfileStore.h"
+#include "loop/InputInjector.h"
 #include "scene/LkElement.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
-#include "screens/GameScene.h"
-#include "screens/LevelPay.h"
 #include "screens/SpeechBox.h"
 #include "support/StoryRun.h"
 

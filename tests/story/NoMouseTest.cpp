@@ -6,12 +6,12 @@
 // is made, the intro skipped, the first hidden-object picture and the first board won, an item bought,
 // the options changed and the game quit from the pause menu, and not one mouse event is sent.
 
-#include "app/InputInjector.h"
 #include "app/KeyCodes.h"
 #include "board/LkLayout.h"
 #include "dialogs/GuiDialog.h"
 #include "dialogs/RecapDialog.h"
 #include "game/LkShopItem.h"
+#include "loop/InputInjector.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 #include "screens/CutScene.h"

@@ -8,11 +8,11 @@
 // Every screen change reads the save file back and compares it with the player in memory; message
 // boxes are recorded, and the missing texts and pictures the player saw are collected.
 
-#include "app/HeadlessRunner.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
 #include "game/PlayerRecord.h"
+#include "loop/HeadlessRunner.h"
 #include "screens/MapScene.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "storydriver/StoryPlayer.h"
 #include "support/MessageLog.h"
 #include "support/ScopedEnv.h"

@@ -10,7 +10,7 @@
 #include "app/ImageManager.h"
 #include "app/PackArchive.h"
 #include "app/SoundFile.h"
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
 #include "game/LkShopItem.h"
 #include "game/LkStory.h"
 #include "game/ShopTable.h"

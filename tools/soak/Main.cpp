@@ -29,16 +29,16 @@
 
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
+#include "loop/HeadlessRunner.h"
 #include "platform/Platform.h"
-#include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
 #include "screens/SwapScene.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 
 #include <unistd.h>
 #include <chrono>

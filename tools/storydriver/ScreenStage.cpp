@@ -8,13 +8,13 @@
 #include "app/CommandLine.h"
 #include "board/LkLayout.h"
 #include "board/rules/BoardCodes.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
+#include "shell/GameApp.h"
 
 namespace {
 

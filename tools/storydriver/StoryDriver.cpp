@@ -5,15 +5,15 @@
 
 #include "board/LkLayout.h"
 #include "dialogs/GuiDialog.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/StoryTable.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
+#include "shell/GameApp.h"
 #include "storydriver/StoryChoices.h"
 
 #include <string>

@@ -9,8 +9,8 @@
 // choice that goes on) once it has settled. The cut-scenes and splashes are left to run. It keeps the
 // counts the soak reports and notices when nothing has moved for a long time.
 
-#include "app/InputInjector.h"
 #include "board/AutoPlayer.h"
+#include "loop/InputInjector.h"
 #include "scene/Vec2.h"
 #include "storydriver/Pointer.h"
 

@@ -11,7 +11,8 @@
 #include "board/rules/BoardCodes.h"
 #include "dialogs/GuiDialog.h"
 #include "dialogs/RecapDialog.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameScene.h"
 #include "game/LkShopItem.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
@@ -24,11 +25,10 @@
 #include "scene/LkScene.h"
 #include "scene/LkSprite.h"
 #include "screens/CutScene.h"
-#include "screens/EventCodes.h"
-#include "screens/GameScene.h"
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
+#include "shell/GameApp.h"
 #include "storydriver/StoryChoices.h"
 
 #include <cmath>

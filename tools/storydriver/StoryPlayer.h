@@ -12,8 +12,8 @@
 // While it plays it watches what the player sees: texts reading "undefined" and pictures whose image
 // is not there, on the screen and in the dialog over it.
 
-#include "app/InputInjector.h"
 #include "board/rules/MoveFinder.h"
+#include "loop/InputInjector.h"
 #include "scene/Vec2.h"
 #include "storydriver/Pointer.h"
 

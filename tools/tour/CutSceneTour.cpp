@@ -5,8 +5,8 @@
 
 #include "TourScreen.h"
 
-#include "game/GameApp.h"
-#include "screens/GameScene.h"
+#include "flow/GameScene.h"
+#include "shell/GameApp.h"
 
 #include <cstdio>
 #include <filesystem>

@@ -5,17 +5,17 @@
 
 #include "TourScreen.h"
 
-#include "app/InputInjector.h"
 #include "app/PlatformContext.h"
 #include "dialogs/GuiDialog.h"
 #include "game/Achievements.h"
-#include "game/GameApp.h"
 #include "game/ProfileStore.h"
+#include "loop/InputInjector.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "shell/GameApp.h"
 
 #include <irrlicht.h>
 

@@ -6,7 +6,7 @@
 // left to finish its opening, photographed (dialogNN.png) and closed again. A dialog whose slot is
 // still empty is reported as not built yet and skipped.
 
-#include "dialogs/MessageBoxRequest.h"
+#include "flow/MessageBoxRequest.h"
 #include "game/AchievementRecord.h"
 
 #include <string>

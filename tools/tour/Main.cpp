@@ -35,11 +35,11 @@
 #include "support/BoardScreen.h"
 
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "loop/HeadlessRunner.h"
 #include "platform/Platform.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
 
@@ -88,8 +88,7 @@ int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourS
         GameHost host(context);
         GameApp* game = TheGame();
         // The game starts on its first screen slot: the tour screen stands there instead.
-        auto* screen = new TourScreen(game);
-        game->InstallScene(kSceneDistributorFirst, screen);
+        auto* screen = game->MakeScene<TourScreen>(kSceneDistributorFirst);
         DialogTour::SetUpPlayers(host.profiles);
         game->BeginRun();
         if (game->PassAllowed()) good = visit(*game, *screen);
@@ -150,8 +149,7 @@ int VisitBoardInOwnGame(const std::string& label, int mode, const std::string& o
         settings.seeded = true;
         settings.seed = 1 + mode;
         if (const int first = PickLayout(game.Layouts(), mode, LayoutPick::First); first >= 0) settings.layout = first;
-        auto* screen = new BoardScreen(&game, settings);
-        game.InstallScene(kSceneDistributorFirst + 1, screen);
+        auto* screen = game.MakeScene<BoardScreen>(kSceneDistributorFirst + 1, settings);
         game.SetScene(kSceneDistributorFirst + 1);
         for (int frame = 0; frame < 2000 && game.PassAllowed() && !screen->BoardSettled(); ++frame) game.RunPass();
         const std::string shot = BoardPicture(outFolder, mode);

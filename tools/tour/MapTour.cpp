@@ -6,13 +6,13 @@
 #include "TourScreen.h"
 
 #include "app/PlatformContext.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 #include "screens/MapScene.h"
+#include "shell/GameApp.h"
 
 #include <irrlicht.h>
 

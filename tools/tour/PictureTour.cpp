@@ -3,14 +3,14 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "PictureTour.h"
 
-#include "app/InputInjector.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
+#include "loop/InputInjector.h"
 #include "scene/Vec2.h"
-#include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
+#include "shell/GameApp.h"
 
 #include <cstdio>
 #include <filesystem>

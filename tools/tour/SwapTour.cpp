@@ -6,11 +6,11 @@
 #include "app/CommandLine.h"
 #include "board/AutoPlayer.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "screens/EventCodes.h"
 #include "screens/SwapScene.h"
+#include "shell/GameApp.h"
 #include "storydriver/LayoutPicker.h"
 
 #include <cstdio>

@@ -3,8 +3,8 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "TourScreen.h"
 
-#include "game/GameApp.h"
 #include "scene/LkScene.h"
+#include "shell/GameApp.h"
 
 bool TourScreen::Load() {
     GameScene::Load();
@@ -14,7 +14,7 @@ bool TourScreen::Load() {
 
 void TourScreen::Enter(intptr_t /*argument*/) {
     // No fade is started, so no overlay is drawn over the dialogs.
-    if (game) game->clearColor = kBackground;
+    if (game) game->Loop().clearColor = kBackground;
 }
 
 void RunFrames(GameApp& game, int frames) {

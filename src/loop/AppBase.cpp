@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "app/AppBase.h"
+#include "loop/AppBase.h"
 #include "app/KeyCodes.h"
 
-#include "app/BackBufferCapture.h"
+#include "loop/BackBufferCapture.h"
 
 #include "app/EngineGlobals.h"
 #include "app/FramePresenter.h"

@@ -5,7 +5,7 @@
 // One board layout: game mode, move and time allowances and the 17 x 13 cells (3548 bytes in
 // layouts.bin, all fields 32-bit little-endian).
 
-#include "board/LayoutCell.h"
+#include "board/rules/LayoutCell.h"
 
 #include <cstddef>
 #include <cstdint>

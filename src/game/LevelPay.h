@@ -6,7 +6,7 @@
 // on the player's record in the frame the story moves on, so a player who leaves during "Level
 // complete!" (the pause, Quit, a closed window) keeps it; the recap then only shows it.
 
-#include "screens/LevelStats.h"
+#include "game/LevelStats.h"
 
 #include <cstdint>
 

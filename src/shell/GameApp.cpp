@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "game/GameApp.h"
+#include "shell/GameApp.h"
 
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
@@ -20,7 +20,6 @@
 #include "dialogs/SwapRecapDialog.h"
 #include "dialogs/TrophiesDialog.h"
 #include "dialogs/TutorialDialog.h"
-#include "game/GameHost.h"
 #include "game/GameSoundTable.h"
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
@@ -32,6 +31,7 @@
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
 #include "screens/TitleSplashScene.h"
+#include "shell/GameHost.h"
 
 #include <irrlicht.h>
 
@@ -52,7 +52,7 @@ bool InRange(int n, int count) { return n >= 0 && n < count; }
 
 }  // namespace
 
-GameApp* TheGame() { return dynamic_cast<GameApp*>(gApp); }
+GameApp* TheGame() { return gHost ? dynamic_cast<GameApp*>(gHost->app) : nullptr; }
 
 EngineApp* CreateApplication(GameHost* host) { return new GameApp(host); }
 
@@ -60,66 +60,75 @@ GameApp::GameApp(GameHost* owner) : EngineApp(owner), board(std::make_unique<LkL
     clearColor = 0xFF000000u;
     currentScene = 0;
     dialogIndex = -1;
+}
 
-    scenes[kSceneTitleSplash] = new TitleSplashScene(this);
-    scenes[kSceneIntro] = new IntroScene(this);
-    scenes[kSceneEnding] = new EndingScene(this);
-    scenes[kSceneMap] = new MapScene(this);
+GameApp::~GameApp() = default;
+
+std::unique_ptr<GameScene> GameApp::MakeStandardScene(int n) {
+    switch (n) {
+    case kSceneTitleSplash: return std::make_unique<TitleSplashScene>(this);
+    case kSceneIntro: return std::make_unique<IntroScene>(this);
+    case kSceneEnding: return std::make_unique<EndingScene>(this);
+    case kSceneMap: return std::make_unique<MapScene>(this);
+    default: break;
+    }
     static const char* const kSwapFiles[] = {"swap1.xml", "swap2.xml", "swap3.xml", "swap4.xml", "swap5.xml"};
-    for (int n = kSceneSwapFirst; n <= kSceneSwapLast; ++n)
-        scenes[n] = new SwapScene(this, kSwapFiles[n - kSceneSwapFirst]);
-    scenes[13] = new DistributorSplashScene(this, "splashdistri.xml");
-    scenes[14] = new DistributorSplashScene(this, "splashdistri2.xml");
-    scenes[15] = new DistributorSplashScene(this, "splashdistri3.xml");
-    scenes[16] = new DistributorSplashScene(this, "splashdistri4.xml");
-    scenes[8] = new HiddenScene(this, "hidden1.xml");
-    scenes[9] = new HiddenScene(this, "hidden2.xml");
-    scenes[10] = new HiddenScene(this, "hidden3.xml");
-    scenes[11] = new HiddenScene(this, "hidden4.xml");
-
-    dialogs[kDialogPause] = new PauseDialog(this);
-    dialogs[kDialogOptions] = new OptionsDialog(this);
-    dialogs[kDialogNewPlayer] = new NewPlayerDialog(this);
-    dialogs[kDialogPlayers] = new PlayersDialog(this);
-    dialogs[kDialogSwapRecap] = new SwapRecapDialog(this);
-    dialogs[kDialogHiddenRecap] = new HiddenRecapDialog(this);
-    dialogs[kDialogAchievement] = new AchievementNotice(this);
-    dialogs[kDialogTutorial] = new TutorialDialog(this);
-    dialogs[kDialogTrophies] = new TrophiesDialog(this);
-    dialogs[kDialogMessageBox] = new MessageBoxDialog(this);
+    static const char* const kHiddenFiles[] = {"hidden1.xml", "hidden2.xml", "hidden3.xml", "hidden4.xml"};
+    static const char* const kDistributorFiles[] = {
+        "splashdistri.xml", "splashdistri2.xml", "splashdistri3.xml", "splashdistri4.xml"};
+    if (n >= kSceneSwapFirst && n <= kSceneSwapLast)
+        return std::make_unique<SwapScene>(this, kSwapFiles[n - kSceneSwapFirst]);
+    if (n >= kSceneHiddenFirst && n <= kSceneHiddenLast)
+        return std::make_unique<HiddenScene>(this, kHiddenFiles[n - kSceneHiddenFirst]);
+    if (n >= kSceneDistributorFirst && n <= kSceneDistributorLast)
+        return std::make_unique<DistributorSplashScene>(this, kDistributorFiles[n - kSceneDistributorFirst]);
+    return nullptr;
 }
 
-GameApp::~GameApp() {
-    for (GameScene*& scene : scenes) {
-        delete scene;
-        scene = nullptr;
-    }
-    for (GuiDialog*& dialog : dialogs) {
-        delete dialog;
-        dialog = nullptr;
+std::unique_ptr<GuiDialog> GameApp::MakeStandardDialog(int n) {
+    switch (n) {
+    case kDialogPause: return std::make_unique<PauseDialog>(this);
+    case kDialogOptions: return std::make_unique<OptionsDialog>(this);
+    case kDialogNewPlayer: return std::make_unique<NewPlayerDialog>(this);
+    case kDialogPlayers: return std::make_unique<PlayersDialog>(this);
+    case kDialogSwapRecap: return std::make_unique<SwapRecapDialog>(this);
+    case kDialogHiddenRecap: return std::make_unique<HiddenRecapDialog>(this);
+    case kDialogAchievement: return std::make_unique<AchievementNotice>(this);
+    case kDialogTutorial: return std::make_unique<TutorialDialog>(this);
+    case kDialogTrophies: return std::make_unique<TrophiesDialog>(this);
+    case kDialogMessageBox: return std::make_unique<MessageBoxDialog>(this);
+    default: return nullptr;
     }
 }
 
-GameScene* GameApp::Scene(int n) const { return InRange(n, kSceneSlotCount) ? scenes[n] : nullptr; }
-
-GuiDialog* GameApp::Dialog(int n) const { return InRange(n, kDialogSlotCount) ? dialogs[n] : nullptr; }
-
-void GameApp::InstallScene(int n, GameScene* scene) {
-    if (!InRange(n, kSceneSlotCount)) {
-        delete scene;
-        return;
+GameScene* GameApp::Scene(int n) const {
+    if (!InRange(n, kSceneSlotCount)) return nullptr;
+    if (!sceneMade[n]) {
+        scenes[n] = const_cast<GameApp*>(this)->MakeStandardScene(n);
+        sceneMade[n] = true;
     }
-    delete scenes[n];
-    scenes[n] = scene;
+    return scenes[n].get();
 }
 
-void GameApp::InstallDialog(int n, GuiDialog* dialog) {
-    if (!InRange(n, kDialogSlotCount)) {
-        delete dialog;
-        return;
+GuiDialog* GameApp::Dialog(int n) const {
+    if (!InRange(n, kDialogSlotCount)) return nullptr;
+    if (!dialogMade[n]) {
+        dialogs[n] = const_cast<GameApp*>(this)->MakeStandardDialog(n);
+        dialogMade[n] = true;
     }
-    delete dialogs[n];
-    dialogs[n] = dialog;
+    return dialogs[n].get();
+}
+
+void GameApp::InstallScene(int n, std::unique_ptr<GameScene> scene) {
+    if (!InRange(n, kSceneSlotCount)) return;
+    scenes[n] = std::move(scene);
+    sceneMade[n] = true;
+}
+
+void GameApp::InstallDialog(int n, std::unique_ptr<GuiDialog> dialog) {
+    if (!InRange(n, kDialogSlotCount)) return;
+    dialogs[n] = std::move(dialog);
+    dialogMade[n] = true;
 }
 
 ProfileStore* GameApp::Profiles() const { return host ? &host->profiles : nullptr; }

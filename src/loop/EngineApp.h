@@ -5,8 +5,8 @@
 // The engine level of the application: both scene worlds are advanced and drawn, global scene data and
 // texts are loaded at start, mouse movement is sampled for the behaviors.
 
-#include "app/AppBase.h"
 #include "app/DialogMode.h"
+#include "loop/AppBase.h"
 
 #include <string>
 
@@ -30,6 +30,3 @@ public:
     int32_t dialogIndex = -1;          // the open dialog, -1 when none
     int32_t dialogMode = kDialogNone;  // a DialogMode
 };
-
-// The application, published while the host exists.
-extern EngineApp* gApp;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "app/EngineApp.h"
+#include "loop/EngineApp.h"
 
 #include "app/EngineGlobals.h"
 #include "app/PlatformContext.h"
@@ -12,11 +12,12 @@
 
 #include <irrlicht.h>
 
-EngineApp* gApp = nullptr;
-
 EngineApp::EngineApp(GameHost* owner) : AppBase(owner) {
     // The dialogs' pictures wait until a dialog shows them: the splashes that open the game need none.
     dialogWorld->SetLazyImages(true);
+    // Both worlds' level elements may name the shared elements of "global.xml", which the dialog world holds.
+    screenWorld->LinkSharedScene(dialogWorld);
+    dialogWorld->LinkSharedScene(dialogWorld);
 }
 
 EngineApp::~EngineApp() {
@@ -58,6 +59,9 @@ void EngineApp::UpdateInput() {
     mouseDeltaY = 10.0f * static_cast<float>(gPlatformContext->mouseY - previousMouseY) / scale;
     previousMouseX = gPlatformContext->mouseX;
     previousMouseY = gPlatformContext->mouseY;
+    const PointerMotion motion{mouseDeltaX, mouseDeltaY, leftClicked};
+    screenWorld->SetPointerMotion(motion);
+    dialogWorld->SetPointerMotion(motion);
 }
 
 void EngineApp::Init() {

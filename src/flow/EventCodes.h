@@ -7,7 +7,7 @@
 
 #include "app/DialogMode.h"
 
-// Event codes, delivered through GameApp::PostEvent to the current screen (and the open dialog).
+// Event codes, delivered through GameContext::PostEvent to the current screen (and the open dialog).
 enum EventCode {
     kEventNoticeClosed = 0,  // the achievement notice has closed
     kEventQuit = 1,          // pause: quit the game

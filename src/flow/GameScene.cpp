@@ -1,14 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "screens/GameScene.h"
+#include "flow/GameScene.h"
 
 #include "app/SoundOps.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/PlayerRecord.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 bool GameScene::Load() {
     finished = false;
@@ -62,22 +62,24 @@ bool GameScene::ConsumeClick(const std::string& name, bool /*playSound*/) {
 
 bool GameScene::WasClicked(const std::string& name, bool playSound) {
     if (TakeFocusPress(name)) return true;  // the focus plays the click itself
-    if (!game || !game->LeftClicked() || !IsMouseOver(name)) return false;
+    if (!game || !game->Loop().LeftClicked() || !IsMouseOver(name)) return false;
     if (playSound) PlaySound("guiclick", false, 0.5f);
     return true;
 }
 
-bool GameScene::IsHeldOver(const std::string& name) { return game && game->LeftButtonDown() && IsMouseOver(name); }
+bool GameScene::IsHeldOver(const std::string& name) {
+    return game && game->Loop().LeftButtonDown() && IsMouseOver(name);
+}
 
 void GameScene::BeginScreenFade(uint32_t clearColour, float speed) {
     if (!game) return;
-    game->clearColor = clearColour;
-    game->StartFade(0, speed);
+    game->Loop().clearColor = clearColour;
+    game->Loop().StartFade(0, speed);
 }
 
-bool GameScene::StepFadeIn(float dtMs) { return game && game->FadeFromColor(dtMs); }
+bool GameScene::StepFadeIn(float dtMs) { return game && game->Loop().FadeFromColor(dtMs); }
 
-bool GameScene::StepFadeOut(float dtMs) { return game && game->FadeToColor(dtMs); }
+bool GameScene::StepFadeOut(float dtMs) { return game && game->Loop().FadeToColor(dtMs); }
 
-LkScene* GameScene::ScreenWorld() const { return game ? game->screenWorld : nullptr; }
-LkScene* GameScene::DialogWorld() const { return game ? game->dialogWorld : nullptr; }
+LkScene* GameScene::ScreenWorld() const { return game ? game->Loop().screenWorld : nullptr; }
+LkScene* GameScene::DialogWorld() const { return game ? game->Loop().dialogWorld : nullptr; }

@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <string>
 
-class GameApp;
+class GameContext;
 class LkScene;
 
 class GameScene {
@@ -20,7 +20,7 @@ public:
     static constexpr uint32_t kOpaqueWhite = 0xFFFFFFFFu;
     static constexpr float kFadeSpeed = 300.0f;  // alpha units per second: a full fade takes 0.85 s
 
-    explicit GameScene(GameApp* game) : game(game) {}
+    explicit GameScene(GameContext* game) : game(game) {}
     virtual ~GameScene() = default;
     GameScene(const GameScene&) = delete;
     GameScene& operator=(const GameScene&) = delete;
@@ -68,7 +68,7 @@ public:
     bool StepFadeIn(float dtMs);
     bool StepFadeOut(float dtMs);
 
-    GameApp* Game() const { return game; }
+    GameContext* Game() const { return game; }
     LkScene* ScreenWorld() const;
     LkScene* DialogWorld() const;
 
@@ -85,5 +85,5 @@ protected:
     // Reads the scene file into the screen world and one of its levels with the screen borders.
     bool LoadSceneFile(const char* file, int level = 0);
 
-    GameApp* game = nullptr;
+    GameContext* game = nullptr;
 };

@@ -5,7 +5,7 @@
 // All board layouts of the game: 300 records, read at start-up from the little-endian table
 // "data/layouts.bin", which layoutc makes from the authoring form "data/layouts.xml".
 
-#include "board/LayoutRecord.h"
+#include "board/rules/LayoutRecord.h"
 
 #include <cstddef>
 #include <memory>

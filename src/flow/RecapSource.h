@@ -7,8 +7,8 @@
 // screen opens the recap with this interface of itself as the argument (RecapArgument), so the recap
 // never has to guess the screen's class.
 
-#include "screens/LevelPay.h"
-#include "screens/LevelStats.h"
+#include "game/LevelPay.h"
+#include "game/LevelStats.h"
 
 #include <cstdint>
 

@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "game/GameHost.h"
+#include "shell/GameHost.h"
 
-#include "app/EngineApp.h"
 #include "app/EngineGlobals.h"
 #include "app/PlatformContext.h"
 #include "app/SafeFileWrite.h"
 #include "app/UserFiles.h"
+#include "loop/EngineApp.h"
 #include "platform/Platform.h"
 
 #include <cerrno>
@@ -19,12 +19,10 @@ GameHost* gHost = nullptr;
 GameHost::GameHost(PlatformContext* owner) : platform(owner) {
     gHost = this;
     app = CreateApplication(this);
-    gApp = app;
 }
 
 GameHost::~GameHost() {
     delete app;
-    gApp = nullptr;
     app = nullptr;
     if (saveGameLoaded) SaveProfiles();
     if (gHost == this) gHost = nullptr;

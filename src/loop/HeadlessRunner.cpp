@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "app/HeadlessRunner.h"
+#include "loop/HeadlessRunner.h"
 
 #include "platform/Platform.h"
 
-#include "app/AppBase.h"
 #include "app/EngineGlobals.h"
-#include "app/InputInjector.h"
+#include "loop/AppBase.h"
+#include "loop/InputInjector.h"
 
 HeadlessRunner::HeadlessRunner(int desktopWidth, int desktopHeight) {
     if (gPlatformContext) {

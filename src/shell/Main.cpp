@@ -10,8 +10,8 @@
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
 #include "app/UserFiles.h"
-#include "game/GameHost.h"
 #include "platform/Platform.h"
+#include "shell/GameHost.h"
 
 #include <cstdio>
 
