@@ -64,8 +64,8 @@ void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
             settings.seeded = true;
             settings.seed = 17;
             settings.autoplay = busy;
-            auto* screen = app.MakeScene<BoardScreen>(kSceneDistributorFirst + 1, settings);
-            app.SetScene(kSceneDistributorFirst + 1);
+            auto* screen = app.MakeScene<BoardScreen>(SceneAfter(SceneNumber::kDistributorFirst, 1), settings);
+            app.SetScene(SceneAfter(SceneNumber::kDistributorFirst, 1));
             auto frame = [&] {
                 if (app.Board()->Busy()) screen->Enter(0);  // a won board starts again
                 app.RunPass();

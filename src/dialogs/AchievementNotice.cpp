@@ -27,7 +27,7 @@ void AchievementNotice::Enter(intptr_t argument) {
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
     finished = false;
-    resultCode = kEventNoticeClosed;
+    resultCode = EventCode::kNoticeClosed;
 
     LkScene* world = DialogWorld();
     if (const auto* record = reinterpret_cast<const AchievementRecord*>(argument)) {
@@ -49,7 +49,7 @@ void AchievementNotice::Enter(intptr_t argument) {
     PlaySound("achieve", false, 1.0f);
     if (LkLevelElement* panel = world->FindLevelElement("interfaceback")) {
         // On the map it stands above the shop row, which it must not hide.
-        const bool onMap = game && game->CurrentSceneNumber() == kSceneMap;
+        const bool onMap = game && game->CurrentSceneNumber() == SceneNumber::kMap;
         panel->SetPosition({0.0f, onMap ? kAboveShopRowY : kBottomY});
         panel->SetScale({0.3f, 0.3f});
         panel->AddBehavior(new LkZoomToBehavior(1.0f, 40.0f, 2));

@@ -19,7 +19,7 @@ void GuiDialog::Enter(intptr_t /*argument*/) {
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
     finished = false;
-    resultCode = 0;
+    resultCode = EventCode{};  // no answer yet
     PlaySound("guimove", false, 0.4f);
     if (LkLevelElement* panel = DialogWorld()->FindLevelElement("interfaceback")) {
         panel->SetScale({1.5f, 1.5f});
@@ -44,7 +44,7 @@ bool GuiDialog::IsMouseOver(const std::string& name) {
 
 bool GuiDialog::ConsumeClick(const std::string& name, bool /*playSound*/) { return DialogWorld()->ConsumeClick(name); }
 
-void GuiDialog::Close(int code) {
+void GuiDialog::Close(EventCode code) {
     Finish();
     game->ReleaseScreen();
     game->PostEvent(code);

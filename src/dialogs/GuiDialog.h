@@ -24,7 +24,7 @@ public:
     bool IsMouseOver(const std::string& name) override;
     bool ConsumeClick(const std::string& name, bool playSound) override;
     // Finishes, hands the screen back (no dialog open any more) and posts code to it.
-    virtual void Close(int code);
+    virtual void Close(EventCode code);
     // Fades every element out, each deleted at the end of its fade; step becomes kStepClosing.
     virtual void StartClosing();
     // The dialog's level holds no element any more.
@@ -33,7 +33,7 @@ public:
     // The keys' focus press on a control without a button behavior (check boxes).
     bool TakeFocusPress(const std::string& name) override { return focus.TakePress(name); }
 
-    int resultCode = 0;
+    EventCode resultCode{};
     float mouseX = 0.0f, mouseY = 0.0f;
     // Reset by the game as the dialog opens; the dialog adds its check boxes and sliders in Enter.
     DialogFocus focus;

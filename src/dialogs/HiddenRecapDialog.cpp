@@ -74,7 +74,7 @@ void HiddenRecapDialog::Update(float dtMs) {
             ++subStep;
         }
     }
-    AnswerOnOk(kEventHiddenRecapDone);
+    AnswerOnOk(EventCode::kHiddenRecapDone);
     CloseWhenGone();
 }
 

@@ -17,6 +17,6 @@ public:
 private:
     void ShowButton(const char* name, float x, float y, const std::string& labelCode);
 
-    int okCode = 22;
-    int cancelCode = 23;
+    EventCode okCode = EventCode::kMessageOk;
+    EventCode cancelCode = EventCode::kMessageCancel;
 };

@@ -132,12 +132,12 @@ void NewPlayerDialog::Cancel() {
     const int slot = profiles ? PlayerToReturnTo(*profiles) : -1;
     if (slot < 0 || step != kStepOpen) return;
     profiles->SelectPlayer(slot);
-    resultCode = kEventPlayerChanged;
+    resultCode = EventCode::kPlayerChanged;
     StartClosing();
 }
 
 int NewPlayerDialog::PlayerToReturnTo(const ProfileStore& profiles) const {
-    const PlayersDialog* players = game ? dynamic_cast<const PlayersDialog*>(game->Dialog(kDialogPlayers)) : nullptr;
+    const PlayersDialog* players = game ? dynamic_cast<const PlayersDialog*>(game->Dialog(DialogNumber::kPlayers)) : nullptr;
     const int before = players ? players->PlayerBeforeNew() : -1;
     if (before >= 0 && before < ProfileStore::kPlayerCount && !profiles.players[before].HasEmptyName()) return before;
     for (int slot = 0; slot < ProfileStore::kPlayerCount; ++slot)
@@ -187,6 +187,6 @@ void NewPlayerDialog::Choose(bool timed) {
     const int slot = profiles->IsCurrentValid() ? profiles->currentPlayer : 0;
     profiles->SelectPlayer(slot, name);
     profiles->players[slot].timedMode = timed ? 1 : 0;
-    resultCode = kEventStartGame;
+    resultCode = EventCode::kStartGame;
     StartClosing();
 }

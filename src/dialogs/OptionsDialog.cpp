@@ -162,6 +162,6 @@ void OptionsDialog::NextLanguage() {
 
 void OptionsDialog::Answer() {
     if (step != kStepOpen) return;  // Enter and OK in the same frame close once
-    resultCode = kEventOptionsClosed;
+    resultCode = EventCode::kOptionsClosed;
     StartClosing();
 }

@@ -33,7 +33,7 @@ void PauseDialog::Enter(intptr_t argument) {
     confirm.Reset();
     GuiDialog::Enter(argument);
     step = kStepOpen;
-    game->PostEvent(kEventDialogOpened);
+    game->PostEvent(EventCode::kDialogOpened);
 }
 
 void PauseDialog::Update(float dtMs) {
@@ -49,13 +49,13 @@ void PauseDialog::Update(float dtMs) {
     } else if (confirm.TakeAnswer(world, answer, question)) {
         // Clicks made on the panel also fell on the menu's buttons below it.
         for (const char* name : kButtons) world->ConsumeClick(name);
-        if (answer == ConfirmPanel::kAnswerOk) Answer(kEventToMap);
+        if (answer == ConfirmPanel::kAnswerOk) Answer(EventCode::kToMap);
     } else {
-        if (game->Loop().ConsumeKey(kKeyEscape)) Answer(kEventResume);
-        else if (ConsumeClick("btnresume", true)) Answer(kEventResume);
-        else if (ConsumeClick("btnoptions", true)) Answer(kEventOpenOptions);
+        if (game->Loop().ConsumeKey(kKeyEscape)) Answer(EventCode::kResume);
+        else if (ConsumeClick("btnresume", true)) Answer(EventCode::kResume);
+        else if (ConsumeClick("btnoptions", true)) Answer(EventCode::kOpenOptions);
         else if (ConsumeClick("btnmainmenu", true)) AskToLeave();
-        else if (ConsumeClick("btnquit", true)) Answer(kEventQuit);
+        else if (ConsumeClick("btnquit", true)) Answer(EventCode::kQuit);
     }
     CloseWhenGone();
 }
@@ -63,15 +63,15 @@ void PauseDialog::Update(float dtMs) {
 void PauseDialog::AskToLeave() {
     const GameScene* screen = game->Scene(game->CurrentSceneNumber());
     if (!screen || !screen->LevelInPlay()) {
-        Answer(kEventToMap);
+        Answer(EventCode::kToMap);
         return;
     }
     confirm.Show(DialogWorld(), GetText("leavelevel"), true, 0);
     // Data without the question's panel cannot ask: the choice stands.
-    if (!confirm.IsShown(DialogWorld())) Answer(kEventToMap);
+    if (!confirm.IsShown(DialogWorld())) Answer(EventCode::kToMap);
 }
 
-void PauseDialog::Answer(int code) {
+void PauseDialog::Answer(EventCode code) {
     resultCode = code;
     StartClosing();
 }

@@ -16,7 +16,7 @@ public:
     void Update(float dtMs) override;
 
 private:
-    void Answer(int code);
+    void Answer(EventCode code);
     void AskToLeave();
 
     ConfirmPanel confirm;

@@ -91,7 +91,7 @@ void PlayersDialog::HandleInput() {
         if (step != kStepOpen || confirm.IsShown(world)) return;
     }
     if (game->Loop().TakeLastKey() == kKeyEscape) {
-        resultCode = kEventPlayersClosed;
+        resultCode = EventCode::kPlayersClosed;
         StartClosing();
         return;
     }
@@ -103,10 +103,10 @@ void PlayersDialog::HandleInput() {
     ProfileStore* profiles = game->Profiles();
     if (ConsumeClick("btnok", true)) {
         if (profiles && profiles->currentPlayer != selectedSlot) profiles->SelectPlayer(selectedSlot);
-        resultCode = kEventPlayerChanged;
+        resultCode = EventCode::kPlayerChanged;
         StartClosing();
     } else if (ConsumeClick("btncancel", true)) {
-        resultCode = kEventPlayersClosed;
+        resultCode = EventCode::kPlayersClosed;
         StartClosing();
     } else if (ConsumeClick("btndelete", true)) {
         ClickDelete();
@@ -126,7 +126,7 @@ void PlayersDialog::OnAnswer(int answer, int question) {
         playerBeforeNew = profiles->currentPlayer;
         profiles->ResetPlayer(selectedSlot);
         profiles->SelectPlayer(selectedSlot);
-        resultCode = kEventPlayerCreated;
+        resultCode = EventCode::kPlayerCreated;
         StartClosing();
     }
 }

@@ -137,7 +137,7 @@ void RecapDialog::ShowAmount(int row, int32_t amount) {
     ShowValue(row, text, amount < 0 ? kLossColour : kGainColour, false, false);
 }
 
-void RecapDialog::AnswerOnOk(int code) {
+void RecapDialog::AnswerOnOk(EventCode code) {
     if (step != kStepAnswer) return;
     if (!ConsumeClick("btnok", true) && !(game && game->Loop().TakeKeyPress(kKeyEscape))) return;
     resultCode = code;

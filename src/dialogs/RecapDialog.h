@@ -57,7 +57,7 @@ protected:
     // Three decaying beats of the dialog world's camera.
     void PulseCamera();
     // Step kStepAnswer: "btnok" closes the recap with code.
-    void AnswerOnOk(int code);
+    void AnswerOnOk(EventCode code);
     // The gold the level brought, with the money icon right of it: the last line.
     void ShowMoney(int row, int32_t amount);
     // A signed amount as a gain ("+n", green) or a loss ("-n", orange).

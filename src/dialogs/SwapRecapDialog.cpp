@@ -82,7 +82,7 @@ void SwapRecapDialog::Update(float dtMs) {
             ++subStep;
         }
     }
-    AnswerOnOk(kEventSwapRecapDone);
+    AnswerOnOk(EventCode::kSwapRecapDone);
     CloseWhenGone();
 }
 

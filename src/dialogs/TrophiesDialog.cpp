@@ -49,7 +49,7 @@ void TrophiesDialog::Enter(intptr_t /*argument*/) {
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
     finished = false;
-    resultCode = kEventResume;
+    resultCode = EventCode::kResume;
 
     ProfileStore* profiles = game ? game->Profiles() : nullptr;
     if (profiles) profiles->UpdateHallOfFame();
@@ -64,7 +64,7 @@ void TrophiesDialog::Enter(intptr_t /*argument*/) {
 
     FadeInElements();
     step = kStepOpen;
-    if (game) game->PostEvent(kEventDialogOpened);
+    if (game) game->PostEvent(EventCode::kDialogOpened);
 }
 
 void TrophiesDialog::ShowHallOfFame() {
@@ -125,7 +125,7 @@ void TrophiesDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
     if (step == kStepOpen && game &&
         (ConsumeClick("btnok", true) || game->Loop().LeftClicked() || game->Loop().ConsumeKey(kKeyEscape))) {
-        resultCode = kEventResume;
+        resultCode = EventCode::kResume;
         StartClosing();
     }
     CloseWhenGone();

@@ -54,7 +54,7 @@ void TutorialDialog::Enter(intptr_t argument) {
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
     finished = false;
-    resultCode = 0;
+    resultCode = EventCode{};  // no answer yet
     checkedId = -1;
     for (int& id : spellIds) id = -1;
 
@@ -85,7 +85,7 @@ void TutorialDialog::Enter(intptr_t argument) {
     PlaySound("tuto", false, 0.5f);
     FadeInElements();
     step = kStepOpen;
-    game->PostEvent(kEventDialogOpened);
+    game->PostEvent(EventCode::kDialogOpened);
 }
 
 void TutorialDialog::AddLines(int bit) {
@@ -172,7 +172,7 @@ void TutorialDialog::Update(float dtMs) {
         if (WasClicked("showhint", true) && player) player->showTutorials = player->showTutorials ? 0 : 1;
         if (ConsumeClick("btnok", true) || game->Loop().ConsumeKey(kKeyEscape) ||
             game->Loop().TakeKeyPress(kKeyEscape)) {
-            resultCode = kEventResume;
+            resultCode = EventCode::kResume;
             StartClosing();
         }
     }

@@ -7,6 +7,7 @@
 // board, the dialog slot and the event line. The game application implements it; screens and dialogs
 // see nothing else of the application.
 
+#include "flow/EventCodes.h"
 #include "loop/AppBase.h"
 
 #include <cstdint>
@@ -43,19 +44,19 @@ public:
 
     // Opens dialog n (level n of "global.xml") in the given mode. False, and nothing happens, while a
     // dialog is open.
-    virtual bool ShowDialog(int n, int mode, intptr_t argument) = 0;
+    virtual bool ShowDialog(DialogNumber n, int mode, intptr_t argument) = 0;
     // The open dialog's mode, kDialogNone when none is open.
     virtual int OpenDialogMode() const = 0;
     // The screen is handed back: no dialog holds it any more.
     virtual void ReleaseScreen() = 0;
     // The current screen's OnEvent, then the open dialog's.
-    virtual void PostEvent(int code) = 0;
+    virtual void PostEvent(EventCode code) = 0;
 
     // The number of the current screen.
-    virtual int CurrentSceneNumber() const = 0;
+    virtual SceneNumber CurrentSceneNumber() const = 0;
     // The screen or dialog in slot n, or null.
-    virtual GameScene* Scene(int n) const = 0;
-    virtual GameScene* Dialog(int n) const = 0;
+    virtual GameScene* Scene(SceneNumber n) const = 0;
+    virtual GameScene* Dialog(DialogNumber n) const = 0;
     // The distributor pictures still to come are not shown this run.
     virtual void SkipDistributorSplashes() = 0;
 };

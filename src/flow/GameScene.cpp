@@ -14,7 +14,7 @@ bool GameScene::Load() {
     finished = false;
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
-    exitCode = 0;
+    exitCode = ExitCode::kContinue;
     return true;
 }
 
@@ -34,7 +34,7 @@ void GameScene::Update(float dtMs) {
     tutorialDelayMs = 0.0f;
     tutorialPending = false;
     if (!game) return;
-    game->ShowDialog(kDialogTutorial, kDialogModal, tutorialBit);
+    game->ShowDialog(DialogNumber::kTutorial, kDialogModal, tutorialBit);
     // Counted as shown even when another dialog kept the popup from opening.
     if (PlayerRecord* player = game->CurrentPlayer()) player->tutorialsShown |= tutorialBit;
 }

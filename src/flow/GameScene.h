@@ -8,6 +8,8 @@
 // The game application keeps one object per screen and per dialog for the whole run; a visit starts
 // with Load and Enter, so everything a visit needs is set up there.
 
+#include "flow/EventCodes.h"
+
 #include <cstdint>
 #include <string>
 
@@ -33,7 +35,7 @@ public:
     // Advances the timeline and the tutorial delay; derived screens call it first.
     virtual void Update(float dtMs);
     virtual void DrawOverlay(float /*dtMs*/) {}
-    virtual void OnEvent(int /*code*/) {}
+    virtual void OnEvent(EventCode /*code*/) {}
     virtual void Finish() { finished = true; }
     // The named element of the current level is under the mouse (only elements with a body can be).
     virtual bool IsMouseOver(const std::string& name);
@@ -76,7 +78,7 @@ public:
     bool finished = false;
     float elapsedMs = 0.0f;
     float previousElapsedMs = 0.0f;
-    int exitCode = 0;
+    ExitCode exitCode = ExitCode::kContinue;
     bool tutorialPending = false;
     float tutorialDelayMs = 0.0f;
     int tutorialBit = 0;

@@ -4,6 +4,8 @@
 #pragma once
 // What an opener gives the message box (dialog 9). Read when the box opens only.
 
+#include "flow/EventCodes.h"
+
 #include <string>
 
 struct MessageBoxRequest {
@@ -14,6 +16,6 @@ struct MessageBoxRequest {
     int buttons = kOkButton;     // bit set of kOkButton and kCancelButton
     std::string okLabel = "ok";  // language codes of the button labels
     std::string cancelLabel = "cancel";
-    int okCode = 22;      // event posted for OK
-    int cancelCode = 23;  // event posted for Cancel
+    EventCode okCode = EventCode::kMessageOk;      // event posted for OK
+    EventCode cancelCode = EventCode::kMessageCancel;  // event posted for Cancel
 };

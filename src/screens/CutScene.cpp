@@ -91,18 +91,18 @@ void CutScene::Update(float dtMs) {
     RunSubtitles();
 }
 
-void CutScene::OnEvent(int code) {
+void CutScene::OnEvent(EventCode code) {
     switch (code) {
-    case kEventQuit:
-        exitCode = kExitQuit;
+    case EventCode::kQuit:
+        exitCode = ExitCode::kQuit;
         step = kStepLeave;
         break;
-    case kEventToMap:
-        exitCode = kExitToMap;
+    case EventCode::kToMap:
+        exitCode = ExitCode::kToMap;
         step = kStepLeave;
         break;
-    case kEventOpenOptions:
-        if (game) game->ShowDialog(kDialogOptions, kDialogModal, 0);
+    case EventCode::kOpenOptions:
+        if (game) game->ShowDialog(DialogNumber::kOptions, kDialogModal, 0);
         break;
     default: break;
     }

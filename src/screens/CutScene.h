@@ -61,7 +61,7 @@ public:
     bool Load() override;
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
-    void OnEvent(int code) override;
+    void OnEvent(EventCode code) override;
     // Releases the cut-scene's sounds (ending them when they play), then finishes.
     void Finish() override;
 

@@ -23,19 +23,19 @@ void DistributorSplashScene::Update(float dtMs) {
     }
 }
 
-void DistributorSplashScene::OnEvent(int code) {
+void DistributorSplashScene::OnEvent(EventCode code) {
     switch (code) {
-    case kEventQuit:
-        exitCode = kExitQuit;
+    case EventCode::kQuit:
+        exitCode = ExitCode::kQuit;
         Finish();
         break;
-    case kEventToMap:
+    case EventCode::kToMap:
         // The main menu of the start-up screens is the title: the other distributors are skipped.
         game->SkipDistributorSplashes();
-        exitCode = kExitContinue;
+        exitCode = ExitCode::kContinue;
         Finish();
         break;
-    case kEventOpenOptions: game->ShowDialog(kDialogOptions, kDialogModal, 0); break;
+    case EventCode::kOpenOptions: game->ShowDialog(DialogNumber::kOptions, kDialogModal, 0); break;
     default: break;
     }
 }

@@ -17,7 +17,7 @@ public:
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
     // The pause menu's answers: quit, on to the title, or the options.
-    void OnEvent(int code) override;
+    void OnEvent(EventCode code) override;
 
 private:
     std::string sceneFile;

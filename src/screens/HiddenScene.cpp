@@ -174,7 +174,7 @@ void HiddenScene::Update(float dtMs) {
     if (ConsumeClick("btnmenu", false) && !dialogAbove) {
         wrongClicksInRow = 0;
         game->ReleaseScreen();  // an achievement notice that may be showing gives way
-        game->ShowDialog(kDialogPause, kDialogModal, 0);
+        game->ShowDialog(DialogNumber::kPause, kDialogModal, 0);
     }
     if (step != kLeaving) StepFadeIn(dtMs);
 
@@ -190,7 +190,7 @@ void HiddenScene::Update(float dtMs) {
     case kComplete: UpdateComplete(dtMs); break;
     case kOpenRecap:
         game->ReleaseScreen();  // a notice that may be showing gives way
-        game->ShowDialog(kDialogHiddenRecap, kDialogOverLive, RecapArgument(this));
+        game->ShowDialog(DialogNumber::kHiddenRecap, kDialogOverLive, RecapArgument(this));
         step = kRecapShowing;
         break;
     case kRecapShowing: break;
@@ -203,34 +203,34 @@ void HiddenScene::Update(float dtMs) {
     achievements.Update(*game);
 }
 
-void HiddenScene::OnEvent(int code) {
+void HiddenScene::OnEvent(EventCode code) {
     switch (code) {
-    case kEventQuit:
-        exitCode = kExitQuit;
+    case EventCode::kQuit:
+        exitCode = ExitCode::kQuit;
         step = kLeaving;
         break;
-    case kEventToMap:
-        exitCode = kExitToMap;
+    case EventCode::kToMap:
+        exitCode = ExitCode::kToMap;
         step = kLeaving;
         break;
-    case kEventOpenOptions: game->ShowDialog(kDialogOptions, kDialogModal, 0); break;
-    case kEventHiddenRecapDone:
-        exitCode = kExitContinue;
+    case EventCode::kOpenOptions: game->ShowDialog(DialogNumber::kOptions, kDialogModal, 0); break;
+    case EventCode::kHiddenRecapDone:
+        exitCode = ExitCode::kContinue;
         step = kLeaving;
         break;
-    case kEventModalOpened:
+    case EventCode::kModalOpened:
         dialogOver = true;
         StopClock();
         break;
-    case kEventModalClosed:
+    case EventCode::kModalClosed:
         dialogOver = false;
         StartClockIfFree();
         break;
-    case kEventDeactivated:
+    case EventCode::kDeactivated:
         inactive = true;
         StopClock();
         break;
-    case kEventActivated:
+    case EventCode::kActivated:
         inactive = false;
         StartClockIfFree();
         break;

@@ -58,7 +58,7 @@ public:
     bool Load() override;
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
-    void OnEvent(int code) override;
+    void OnEvent(EventCode code) override;
 
     const LevelStats& RecapStats() const override { return stats; }
     const LevelPay* RecapPay() const override { return pay.credited ? &pay : nullptr; }

@@ -577,7 +577,7 @@ void MapScene::Update(float dtMs) {
             else step = returning ? kStepStoryOrShop : kStepWelcome;
         }
         break;
-    case kStepAskName: game->ShowDialog(kDialogNewPlayer, kDialogOverLive, 0); break;
+    case kStepAskName: game->ShowDialog(DialogNumber::kNewPlayer, kDialogOverLive, 0); break;
     case kStepWelcome:
         ShowWelcome();
         step = kStepWelcomeArrow;
@@ -688,16 +688,16 @@ bool MapScene::ModalDialogOpen() const {
 void MapScene::CommonButtons(bool withExit) {
     if (ConsumeClick("btnoption", true)) {
         game->ReleaseScreen();  // a notice may be showing: the options take its place
-        game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
+        game->ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0);
     }
     if (ConsumeClick("btnexit", true) && withExit) {
         request = MessageBoxRequest{};
         request.text = GetTextNarrow("quitconfirm");
         request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
-        request.okCode = kEventMessageOk;
-        request.cancelCode = kEventMessageCancel;
+        request.okCode = EventCode::kMessageOk;
+        request.cancelCode = EventCode::kMessageCancel;
         game->ReleaseScreen();
-        game->ShowDialog(kDialogMessageBox, kDialogOverLive, reinterpret_cast<intptr_t>(&request));
+        game->ShowDialog(DialogNumber::kMessageBox, kDialogOverLive, reinterpret_cast<intptr_t>(&request));
     }
 }
 
@@ -715,7 +715,7 @@ void MapScene::WelcomeButtons() {
             mouse.y <= changePlayerRect[3]) {
             RememberPlayer();
             game->ReleaseScreen();
-            game->ShowDialog(kDialogPlayers, kDialogOverLive, 0);
+            game->ShowDialog(DialogNumber::kPlayers, kDialogOverLive, 0);
         }
     }
 }
@@ -730,11 +730,11 @@ void MapScene::ShopButtons() {
             request.text = GetTextNarrow("buyfirstitem");
             request.buttons = MessageBoxRequest::kOkButton;
             request.okLabel = "ok";
-            request.okCode = kEventResume;
+            request.okCode = EventCode::kResume;
             game->ReleaseScreen();
-            game->ShowDialog(kDialogMessageBox, kDialogModal, reinterpret_cast<intptr_t>(&request));
+            game->ShowDialog(DialogNumber::kMessageBox, kDialogModal, reinterpret_cast<intptr_t>(&request));
         } else {
-            exitCode = kExitContinue;
+            exitCode = ExitCode::kContinue;
             step = kStepFadeOut;
             game->Loop().StartFade(0, kFadeSpeed);
         }
@@ -742,7 +742,7 @@ void MapScene::ShopButtons() {
     }
     if (ConsumeClick("btnachieve", true)) {
         game->ReleaseScreen();
-        game->ShowDialog(kDialogTrophies, kDialogOverLive, 0);
+        game->ShowDialog(DialogNumber::kTrophies, kDialogOverLive, 0);
     }
     if (storyButton && storyButton->ConsumeClicked()) {
         // The story again, whole; the shop comes back after it.
@@ -777,45 +777,45 @@ void MapScene::StoryButtons() {
     const bool overExit = IsMouseOver("btnexit");
     if (ConsumeClick("btnoption", true)) {
         game->ReleaseScreen();
-        game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
+        game->ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0);
         return;
     }
     ConsumeClick("btnexit", true);  // the story cannot be left by the exit button
     if (!overOption && !overExit) speechBox->Advance();
 }
 
-void MapScene::OnEvent(int code) {
+void MapScene::OnEvent(EventCode code) {
     switch (code) {
-    case kEventQuit:
-    case kEventMessageOk:
-        exitCode = kExitQuit;
+    case EventCode::kQuit:
+    case EventCode::kMessageOk:
+        exitCode = ExitCode::kQuit;
         step = kStepFadeOut;
         game->Loop().StartFade(0, kFadeSpeed);
         break;
-    case kEventToMap:
-    case kEventPlayerChanged:
-        exitCode = kExitToMap;
+    case EventCode::kToMap:
+    case EventCode::kPlayerChanged:
+        exitCode = ExitCode::kToMap;
         step = kStepFadeOut;
         game->Loop().StartFade(0, kFadeSpeed);
         break;
-    case kEventPlayersClosed:
+    case EventCode::kPlayersClosed:
         // Deleting players moves the others: when the current one is another now, the map starts over.
         if (!SamePlayerAsRemembered()) {
-            exitCode = kExitToMap;
+            exitCode = ExitCode::kToMap;
             step = kStepFadeOut;
             game->Loop().StartFade(0, kFadeSpeed);
         }
         break;
-    case kEventOpenOptions:
+    case EventCode::kOpenOptions:
         game->ReleaseScreen();
-        game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
+        game->ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0);
         break;
-    case kEventStartGame:
+    case EventCode::kStartGame:
         if (gSoundManager) gSoundManager->Play("guistartplay", false, -1.0f);
         step = kStepWelcome;
         break;
-    case kEventPlayerCreated:
-        exitCode = kExitToIntro;
+    case EventCode::kPlayerCreated:
+        exitCode = ExitCode::kToIntro;
         step = kStepFadeOut;
         game->Loop().StartFade(0, kFadeSpeed);
         break;

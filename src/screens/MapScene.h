@@ -61,7 +61,7 @@ public:
     bool Load() override;
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
-    void OnEvent(int code) override;
+    void OnEvent(EventCode code) override;
     void SetReturning(bool value) override { returning = value; }
 
     // Negative n counts as money spent; the money never goes below 0.

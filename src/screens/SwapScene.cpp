@@ -104,7 +104,7 @@ void SwapScene::Enter(intptr_t /*argument*/) {
     AddMoney(0);
     StartMusic();
     if (layoutIndex < 0) {
-        exitCode = kExitContinue;
+        exitCode = ExitCode::kContinue;
         step = kStepLeaving;
     }
 }
@@ -205,7 +205,7 @@ void SwapScene::StartBoard() {
     boardStarted = true;
 }
 
-void SwapScene::Ask(const char* code, int okCode, int cancelCode) {
+void SwapScene::Ask(const char* code, EventCode okCode, EventCode cancelCode) {
     request = MessageBoxRequest{};
     request.text = GetTextNarrow(code);
     request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
@@ -213,7 +213,7 @@ void SwapScene::Ask(const char* code, int okCode, int cancelCode) {
     request.okCode = okCode;
     request.cancelCode = cancelCode;
     game->ReleaseScreen();
-    game->ShowDialog(kDialogMessageBox, kDialogOverLive, reinterpret_cast<intptr_t>(&request));
+    game->ShowDialog(DialogNumber::kMessageBox, kDialogOverLive, reinterpret_cast<intptr_t>(&request));
 }
 
 void SwapScene::Buttons() {
@@ -221,16 +221,16 @@ void SwapScene::Buttons() {
         return;
     if (ConsumeClick("btnmenu", true)) {
         game->ReleaseScreen();
-        game->ShowDialog(kDialogPause, kDialogModal, 0);
+        game->ShowDialog(DialogNumber::kPause, kDialogModal, 0);
         return;
     }
     // Hidden buttons can still be hit: only the ones this game mode shows answer.
     if (ConsumeClick("btnskip", true) && gameMode != 0) {
-        Ask("skipchallenge", kEventSkipChallengeYes, kEventSkipChallengeNo);
+        Ask("skipchallenge", EventCode::kSkipChallengeYes, EventCode::kSkipChallengeNo);
         return;
     }
     if (ConsumeClick("btnrestart", true) && gameMode == 1)
-        Ask("restartlevel", kEventRestartLevelYes, kEventRestartLevelNo);
+        Ask("restartlevel", EventCode::kRestartLevelYes, EventCode::kRestartLevelNo);
 }
 
 void SwapScene::Update(float dtMs) {
@@ -263,7 +263,7 @@ void SwapScene::Update(float dtMs) {
         break;
     case kStepLevelOver:
         game->ReleaseScreen();
-        game->ShowDialog(kDialogSwapRecap, kDialogOverLive, RecapArgument(this));
+        game->ShowDialog(DialogNumber::kSwapRecap, kDialogOverLive, RecapArgument(this));
         step = kStepRecap;
         break;
     case kStepRecap: break;  // the recap answers with its continue event
@@ -305,25 +305,25 @@ void SwapScene::SkipLevel() {
     player->AdvanceStoryLevel(game->Story());
 }
 
-void SwapScene::OnEvent(int code) {
-    auto leave = [this](int exit) {
+void SwapScene::OnEvent(EventCode code) {
+    auto leave = [this](ExitCode exit) {
         exitCode = exit;
         step = kStepLeaving;
     };
     switch (code) {
-    case kEventQuit: leave(kExitQuit); break;
-    case kEventToMap: leave(kExitToMap); break;
-    case kEventOpenOptions: game->ShowDialog(kDialogOptions, kDialogModal, 0); break;
-    case kEventSwapRecapDone: leave(kExitContinue); break;
-    case kEventModalOpened:
-    case kEventDeactivated: PausePlayClock(); break;
-    case kEventModalClosed:
-    case kEventActivated: stats.clockMark = Now(); break;
-    case kEventMessageOk:
-    case kEventRestartLevelYes: leave(kExitReplayLevel); break;
-    case kEventSkipChallengeYes:
+    case EventCode::kQuit: leave(ExitCode::kQuit); break;
+    case EventCode::kToMap: leave(ExitCode::kToMap); break;
+    case EventCode::kOpenOptions: game->ShowDialog(DialogNumber::kOptions, kDialogModal, 0); break;
+    case EventCode::kSwapRecapDone: leave(ExitCode::kContinue); break;
+    case EventCode::kModalOpened:
+    case EventCode::kDeactivated: PausePlayClock(); break;
+    case EventCode::kModalClosed:
+    case EventCode::kActivated: stats.clockMark = Now(); break;
+    case EventCode::kMessageOk:
+    case EventCode::kRestartLevelYes: leave(ExitCode::kReplayLevel); break;
+    case EventCode::kSkipChallengeYes:
         SkipLevel();
-        leave(kExitContinue);
+        leave(ExitCode::kContinue);
         break;
     default: break;
     }

@@ -40,7 +40,7 @@ public:
     bool Load() override;
     void Enter(intptr_t argument) override;
     void Update(float dtMs) override;
-    void OnEvent(int code) override;
+    void OnEvent(EventCode code) override;
     // The board's clock is this screen's gauge only while the screen plays.
     void Finish() override;
 
@@ -98,7 +98,7 @@ private:
     // The keys' cursor on the board, while the board takes input.
     void KeyboardPlay(LkLayout& board);
     void Buttons();
-    void Ask(const char* code, int okCode, int cancelCode);
+    void Ask(const char* code, EventCode okCode, EventCode cancelCode);
     void PausePlayClock();
     void SkipLevel();
 

@@ -37,6 +37,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -58,77 +59,80 @@ EngineApp* CreateApplication(GameHost* host) { return new GameApp(host); }
 
 GameApp::GameApp(GameHost* owner) : EngineApp(owner), board(std::make_unique<LkLayout>()) {
     clearColor = 0xFF000000u;
-    currentScene = 0;
-    dialogIndex = -1;
+    currentScene = SceneNumber::kNone;
+    dialogIndex = SlotOf(DialogNumber::kNone);
 }
 
 GameApp::~GameApp() = default;
 
-std::unique_ptr<GameScene> GameApp::MakeStandardScene(int n) {
-    switch (n) {
-    case kSceneTitleSplash: return std::make_unique<TitleSplashScene>(this);
-    case kSceneIntro: return std::make_unique<IntroScene>(this);
-    case kSceneEnding: return std::make_unique<EndingScene>(this);
-    case kSceneMap: return std::make_unique<MapScene>(this);
-    default: break;
-    }
+std::unique_ptr<GameScene> GameApp::MakeStandardScene(SceneNumber n) {
     static const char* const kSwapFiles[] = {"swap1.xml", "swap2.xml", "swap3.xml", "swap4.xml", "swap5.xml"};
     static const char* const kHiddenFiles[] = {"hidden1.xml", "hidden2.xml", "hidden3.xml", "hidden4.xml"};
-    static const char* const kDistributorFiles[] = {
-        "splashdistri.xml", "splashdistri2.xml", "splashdistri3.xml", "splashdistri4.xml"};
-    if (n >= kSceneSwapFirst && n <= kSceneSwapLast)
-        return std::make_unique<SwapScene>(this, kSwapFiles[n - kSceneSwapFirst]);
-    if (n >= kSceneHiddenFirst && n <= kSceneHiddenLast)
-        return std::make_unique<HiddenScene>(this, kHiddenFiles[n - kSceneHiddenFirst]);
-    if (n >= kSceneDistributorFirst && n <= kSceneDistributorLast)
-        return std::make_unique<DistributorSplashScene>(this, kDistributorFiles[n - kSceneDistributorFirst]);
-    return nullptr;
-}
-
-std::unique_ptr<GuiDialog> GameApp::MakeStandardDialog(int n) {
+    static const char* const kDistributorFiles[] = {"splashdistri.xml", "splashdistri2.xml", "splashdistri3.xml",
+                                                    "splashdistri4.xml"};
+    if (IsSwapScene(n)) return std::make_unique<SwapScene>(this, kSwapFiles[SlotOf(n) - SlotOf(SceneNumber::kSwapFirst)]);
+    if (IsHiddenScene(n))
+        return std::make_unique<HiddenScene>(this, kHiddenFiles[SlotOf(n) - SlotOf(SceneNumber::kHiddenFirst)]);
+    if (IsDistributorScene(n))
+        return std::make_unique<DistributorSplashScene>(
+            this, kDistributorFiles[SlotOf(n) - SlotOf(SceneNumber::kDistributorFirst)]);
     switch (n) {
-    case kDialogPause: return std::make_unique<PauseDialog>(this);
-    case kDialogOptions: return std::make_unique<OptionsDialog>(this);
-    case kDialogNewPlayer: return std::make_unique<NewPlayerDialog>(this);
-    case kDialogPlayers: return std::make_unique<PlayersDialog>(this);
-    case kDialogSwapRecap: return std::make_unique<SwapRecapDialog>(this);
-    case kDialogHiddenRecap: return std::make_unique<HiddenRecapDialog>(this);
-    case kDialogAchievement: return std::make_unique<AchievementNotice>(this);
-    case kDialogTutorial: return std::make_unique<TutorialDialog>(this);
-    case kDialogTrophies: return std::make_unique<TrophiesDialog>(this);
-    case kDialogMessageBox: return std::make_unique<MessageBoxDialog>(this);
+    case SceneNumber::kTitleSplash: return std::make_unique<TitleSplashScene>(this);
+    case SceneNumber::kIntro: return std::make_unique<IntroScene>(this);
+    case SceneNumber::kEnding: return std::make_unique<EndingScene>(this);
+    case SceneNumber::kMap: return std::make_unique<MapScene>(this);
     default: return nullptr;
     }
 }
 
-GameScene* GameApp::Scene(int n) const {
-    if (!InRange(n, kSceneSlotCount)) return nullptr;
-    if (!sceneMade[n]) {
-        scenes[n] = const_cast<GameApp*>(this)->MakeStandardScene(n);
-        sceneMade[n] = true;
+std::unique_ptr<GuiDialog> GameApp::MakeStandardDialog(DialogNumber n) {
+    switch (n) {
+    case DialogNumber::kPause: return std::make_unique<PauseDialog>(this);
+    case DialogNumber::kOptions: return std::make_unique<OptionsDialog>(this);
+    case DialogNumber::kNewPlayer: return std::make_unique<NewPlayerDialog>(this);
+    case DialogNumber::kPlayers: return std::make_unique<PlayersDialog>(this);
+    case DialogNumber::kSwapRecap: return std::make_unique<SwapRecapDialog>(this);
+    case DialogNumber::kHiddenRecap: return std::make_unique<HiddenRecapDialog>(this);
+    case DialogNumber::kAchievement: return std::make_unique<AchievementNotice>(this);
+    case DialogNumber::kTutorial: return std::make_unique<TutorialDialog>(this);
+    case DialogNumber::kTrophies: return std::make_unique<TrophiesDialog>(this);
+    case DialogNumber::kMessageBox: return std::make_unique<MessageBoxDialog>(this);
+    default: return nullptr;
     }
-    return scenes[n].get();
 }
 
-GuiDialog* GameApp::Dialog(int n) const {
-    if (!InRange(n, kDialogSlotCount)) return nullptr;
-    if (!dialogMade[n]) {
-        dialogs[n] = const_cast<GameApp*>(this)->MakeStandardDialog(n);
-        dialogMade[n] = true;
+GameScene* GameApp::Scene(SceneNumber n) const {
+    const int slot = SlotOf(n);
+    if (!InRange(slot, kSceneSlotCount)) return nullptr;
+    if (!sceneMade[slot]) {
+        scenes[slot] = const_cast<GameApp*>(this)->MakeStandardScene(n);
+        sceneMade[slot] = true;
     }
-    return dialogs[n].get();
+    return scenes[slot].get();
 }
 
-void GameApp::InstallScene(int n, std::unique_ptr<GameScene> scene) {
-    if (!InRange(n, kSceneSlotCount)) return;
-    scenes[n] = std::move(scene);
-    sceneMade[n] = true;
+GuiDialog* GameApp::Dialog(DialogNumber n) const {
+    const int slot = SlotOf(n);
+    if (!InRange(slot, kDialogSlotCount)) return nullptr;
+    if (!dialogMade[slot]) {
+        dialogs[slot] = const_cast<GameApp*>(this)->MakeStandardDialog(n);
+        dialogMade[slot] = true;
+    }
+    return dialogs[slot].get();
 }
 
-void GameApp::InstallDialog(int n, std::unique_ptr<GuiDialog> dialog) {
-    if (!InRange(n, kDialogSlotCount)) return;
-    dialogs[n] = std::move(dialog);
-    dialogMade[n] = true;
+void GameApp::InstallScene(SceneNumber n, std::unique_ptr<GameScene> scene) {
+    const int slot = SlotOf(n);
+    if (!InRange(slot, kSceneSlotCount)) return;
+    scenes[slot] = std::move(scene);
+    sceneMade[slot] = true;
+}
+
+void GameApp::InstallDialog(DialogNumber n, std::unique_ptr<GuiDialog> dialog) {
+    const int slot = SlotOf(n);
+    if (!InRange(slot, kDialogSlotCount)) return;
+    dialogs[slot] = std::move(dialog);
+    dialogMade[slot] = true;
 }
 
 ProfileStore* GameApp::Profiles() const { return host ? &host->profiles : nullptr; }
@@ -185,7 +189,7 @@ void GameApp::Init() {
     }
 
     dialogNotified = false;
-    SetScene(13);
+    SetScene(SceneNumber::kDistributorFirst);
 }
 
 void GameApp::UpdateInput() {
@@ -193,7 +197,7 @@ void GameApp::UpdateInput() {
     // The title splash and the intro have no pause menu. A screen may want Escape first (to drop a
     // selection, to skip a cut-scene); P and the pause key (the pad's Start) always open it.
     // M silences every sound and brings it back, wherever no name is being typed.
-    if (!(dialogMode != kDialogNone && dialogIndex == kDialogNewPlayer) && TakeKeyPress(kKeyM) && gPlatformContext) {
+    if (!(dialogMode != kDialogNone && dialogIndex == SlotOf(DialogNumber::kNewPlayer)) && TakeKeyPress(kKeyM) && gPlatformContext) {
         gPlatformContext->config.muted = gPlatformContext->config.muted ? 0 : 1;
         if (gSoundManager) gSoundManager->SetMuted(gPlatformContext->config.muted != 0);
     }
@@ -201,7 +205,7 @@ void GameApp::UpdateInput() {
     const GameScene* scene = Scene(currentScene);
     const bool escape = !(scene && scene->TakesEscape()) && ConsumeKey(kKeyEscape);
     const bool pause = TakeKeyPress(kKeyPause) || TakeKeyPress(kKeyP);
-    if ((escape || pause) && currentScene > kSceneIntro) ShowDialog(kDialogPause, kDialogModal, 0);
+    if ((escape || pause) && currentScene > SceneNumber::kIntro) ShowDialog(DialogNumber::kPause, kDialogModal, 0);
 }
 
 void GameApp::UpdateFrame() {
@@ -210,11 +214,11 @@ void GameApp::UpdateFrame() {
     // Asked again after the first event: a screen may close the dialog on hearing of it.
     auto modal = [this] { return dialogMode == kDialogModal || dialogMode == kDialogOverLive; };
     if (modal() && !dialogNotified) {
-        PostEvent(kEventModalOpened);
+        PostEvent(EventCode::kModalOpened);
         dialogNotified = true;
     }
     if (!modal() && dialogNotified) {
-        PostEvent(kEventModalClosed);
+        PostEvent(EventCode::kModalClosed);
         dialogNotified = false;
     }
 
@@ -226,7 +230,7 @@ void GameApp::UpdateFrame() {
     }
 
     if (dialogMode != kDialogNone)
-        if (GuiDialog* dialog = Dialog(dialogIndex)) dialog->Update(dtMs);
+        if (GuiDialog* dialog = Dialog(OpenDialog())) dialog->Update(dtMs);
 }
 
 void GameApp::DrawFrame() {
@@ -237,19 +241,19 @@ void GameApp::DrawFrame() {
 
 void GameApp::OnDeactivate() {
     EngineApp::OnDeactivate();
-    PostEvent(kEventDeactivated);
+    PostEvent(EventCode::kDeactivated);
 }
 
 void GameApp::OnActivate() {
     EngineApp::OnActivate();
-    PostEvent(kEventActivated);
+    PostEvent(EventCode::kActivated);
 }
 
-void GameApp::SetScene(int n) {
+void GameApp::SetScene(SceneNumber n) {
     currentScene = n;
     GameScene* scene = Scene(n);
     if (!scene) {
-        Alert("Scene #%d not implemented !!", n);
+        Alert("Scene #%d not implemented !!", SlotOf(n));
         Quit();
         return;
     }
@@ -257,96 +261,86 @@ void GameApp::SetScene(int n) {
     scene->Enter(0);
 }
 
-bool GameApp::ShowDialog(int n, int mode, intptr_t argument) {
+bool GameApp::ShowDialog(DialogNumber n, int mode, intptr_t argument) {
     if (dialogMode != kDialogNone) return false;
     GuiDialog* dialog = Dialog(n);
     if (!dialog) {
         // Refused outright: a mode left set with nothing to close it would freeze every later dialog.
-        std::fprintf(stderr, "Gui #%d not implemented !!\n", n);
+        std::fprintf(stderr, "Gui #%d not implemented !!\n", SlotOf(n));
         return false;
     }
-    dialogWorld->LoadLevel(n, "global.xml", false);
+    dialogWorld->LoadLevel(SlotOf(n), "global.xml", false);
     dialogMode = mode;
-    dialogIndex = n;
+    dialogIndex = SlotOf(n);
     dialog->focus.Reset(dialogWorld);
     dialog->Enter(argument);
     return true;
 }
 
-void GameApp::PostEvent(int code) {
+void GameApp::PostEvent(EventCode code) {
     if (GameScene* scene = Scene(currentScene)) scene->OnEvent(code);
-    if (dialogMode != kDialogNone && dialogIndex != -1)
-        if (GuiDialog* dialog = Dialog(dialogIndex)) dialog->OnEvent(code);
+    if (dialogMode != kDialogNone && dialogIndex != SlotOf(DialogNumber::kNone))
+        if (GuiDialog* dialog = Dialog(OpenDialog())) dialog->OnEvent(code);
 }
 
-int GameApp::SceneForLevel(int level) const {
-    static const struct {
-        const char* type;
-        int scene;
-    } kTypes[] = {
-        {"swap1", 3},
-        {"swap2", 4},
-        {"swap3", 5},
-        {"swap4", 6},
-        {"swap5", 7},
-        {"hidden1", 8},
-        {"hidden2", 9},
-        {"hidden3", 10},
-        {"hidden4", 11},
+SceneNumber GameApp::SceneForLevel(int level) const {
+    static const char* const kTypes[] = {
+        "swap1", "swap2", "swap3", "swap4", "swap5", "hidden1", "hidden2", "hidden3", "hidden4",
     };
     const LkStory* entry = story.Entry(level);
-    if (!entry) return -1;
-    for (const auto& type : kTypes)
-        if (entry->levelType == type.type) return type.scene;
-    return -1;
+    if (!entry) return SceneNumber::kNone;
+    // The swap screens and the hidden-object screens that follow them, in the order of their types.
+    for (int i = 0; i < static_cast<int>(std::size(kTypes)); ++i)
+        if (entry->levelType == kTypes[i]) return SceneAfter(SceneNumber::kSwapFirst, i);
+    return SceneNumber::kNone;
 }
 
 // Said once, then back to the map: the finished screen would otherwise ask again every frame.
 void GameApp::ReportUnknownLevel(int level) {
     Alert("Could not indentify scene type for level %d", level);
-    SetScene(kSceneMap);
+    SetScene(SceneNumber::kMap);
 }
 
 void GameApp::GoToMapReturning() {
-    SetScene(kSceneMap);
-    if (GameScene* map = Scene(kSceneMap)) map->SetReturning(true);
+    SetScene(SceneNumber::kMap);
+    if (GameScene* map = Scene(SceneNumber::kMap)) map->SetReturning(true);
 }
 
-void GameApp::OnSceneFinished(int exitCode) {
+void GameApp::OnSceneFinished(ExitCode exitCode) {
     SaveGame();
     switch (exitCode) {
-    case kExitToMap: SetScene(kSceneMap); return;
-    case kExitToIntro: SetScene(kSceneIntro); return;
-    case kExitQuit: Quit(); return;
+    case ExitCode::kToMap: SetScene(SceneNumber::kMap); return;
+    case ExitCode::kToIntro: SetScene(SceneNumber::kIntro); return;
+    case ExitCode::kQuit: Quit(); return;
     default: break;
     }
 
     const PlayerRecord* player = CurrentPlayer();
     const int level = player ? player->storyLevel : 0;
-    const bool next = exitCode == kExitContinue;
-    const int scene = currentScene;
+    const bool next = exitCode == ExitCode::kContinue;
+    const SceneNumber scene = currentScene;
 
-    if (scene == kSceneTitleSplash) {
-        if (next) SetScene(!player || player->HasEmptyName() ? kSceneIntro : kSceneMap);
-    } else if (scene == kSceneIntro || scene == kSceneEnding) {
-        if (next) SetScene(kSceneMap);
-    } else if (scene >= kSceneSwapFirst && scene <= kSceneSwapLast) {
+    if (scene == SceneNumber::kTitleSplash) {
+        if (next) SetScene(!player || player->HasEmptyName() ? SceneNumber::kIntro : SceneNumber::kMap);
+    } else if (scene == SceneNumber::kIntro || scene == SceneNumber::kEnding) {
+        if (next) SetScene(SceneNumber::kMap);
+    } else if (IsSwapScene(scene)) {
         if (next) {
             EndOfLevel();
         } else {
-            const int target = SceneForLevel(level);
-            if (target == -1) ReportUnknownLevel(level);
+            const SceneNumber target = SceneForLevel(level);
+            if (target == SceneNumber::kNone) ReportUnknownLevel(level);
             else SetScene(target);
         }
-    } else if (scene >= kSceneHiddenFirst && scene <= kSceneHiddenLast) {
+    } else if (IsHiddenScene(scene)) {
         if (next) GoToMapReturning();
-    } else if (scene == kSceneMap) {
+    } else if (scene == SceneNumber::kMap) {
         if (next) {
-            const int target = SceneForLevel(level);
-            if (target == -1) ReportUnknownLevel(level);
+            const SceneNumber target = SceneForLevel(level);
+            if (target == SceneNumber::kNone) ReportUnknownLevel(level);
             else SetScene(target);
         }
-    } else if (scene >= kSceneDistributorFirst && scene <= kSceneDistributorLast) {
+    } else if (IsDistributorScene(scene)) {
         if (next) ShowDistributorOrTitle();
     }
 }
@@ -365,7 +359,7 @@ void GameApp::EndOfLevel() {
     const double total = static_cast<double>(player->money) + static_cast<double>(player->moneySpent);
     if (total < 54000.0) player->money += static_cast<int32_t>(54000.0 - total + 1000.0);
     player->NewGame();
-    SetScene(kSceneEnding);
+    SetScene(SceneNumber::kEnding);
 }
 
 void GameApp::ShowDistributorOrTitle() {
@@ -373,11 +367,11 @@ void GameApp::ShowDistributorOrTitle() {
         char picture[40];
         std::snprintf(picture, sizeof picture, "data/splashdistri%d.jpg", splashCounter + 2);
         if (FileExists(picture)) {
-            const int next = kSceneDistributorFirst + 1 + splashCounter;
+            const SceneNumber next = SceneAfter(SceneNumber::kDistributorFirst, 1 + splashCounter);
             splashCounter += 1;
             SetScene(next);
             return;
         }
     }
-    SetScene(kSceneTitleSplash);
+    SetScene(SceneNumber::kTitleSplash);
 }

@@ -35,7 +35,7 @@ public:
     void UpdateInput() override;
     void DrawFrame() override;
     void DescribeScreen(int& screen, int& mode) const override {
-        screen = currentScene;
+        screen = SlotOf(currentScene);
         mode = dialogMode;
     }
     void OnDeactivate() override;
@@ -43,18 +43,20 @@ public:
 
     // Makes screen n current: loads and enters it. An empty slot or a screen that cannot load ends the
     // program with a message.
-    void SetScene(int n);
+    void SetScene(SceneNumber n);
     // Opens dialog n (level n of "global.xml") in the given mode. False, and nothing happens, while a
     // dialog is open.
-    bool ShowDialog(int n, int mode, intptr_t argument) override;
+    bool ShowDialog(DialogNumber n, int mode, intptr_t argument) override;
     int OpenDialogMode() const override { return dialogMode; }
+    // The open dialog, DialogNumber::kNone when none is open.
+    DialogNumber OpenDialog() const { return static_cast<DialogNumber>(dialogIndex); }
     void ReleaseScreen() override { dialogMode = kDialogNone; }
     // The current screen's OnEvent, then the open dialog's.
-    void PostEvent(int code) override;
+    void PostEvent(EventCode code) override;
     // The screen that plays story entry `level`, or -1 when its type names none.
-    int SceneForLevel(int level) const;
+    SceneNumber SceneForLevel(int level) const;
     // Chooses the successor of the current screen, which has finished with exitCode.
-    void OnSceneFinished(int exitCode);
+    void OnSceneFinished(ExitCode exitCode);
 
     // Writes the players' save data (the hall of fame is brought up to date first).
     bool SaveGame() override;
@@ -64,25 +66,25 @@ public:
     const LkStory* CurrentStoryEntry() const override;
 
     AppBase& Loop() override { return *this; }
-    int CurrentSceneNumber() const override { return currentScene; }
+    SceneNumber CurrentSceneNumber() const override { return currentScene; }
     // The screen or dialog in slot n, made the first time it is asked for and kept for the whole run.
-    GameScene* Scene(int n) const override;
-    GuiDialog* Dialog(int n) const override;
+    GameScene* Scene(SceneNumber n) const override;
+    GuiDialog* Dialog(DialogNumber n) const override;
     void SkipDistributorSplashes() override { splashCounter = kDistributorSplashes; }
     // Puts a screen or dialog object into its slot in place of the one there before (which is
     // deleted); null leaves the slot empty for the rest of the run.
-    void InstallScene(int n, std::unique_ptr<GameScene> scene);
-    void InstallDialog(int n, std::unique_ptr<GuiDialog> dialog);
+    void InstallScene(SceneNumber n, std::unique_ptr<GameScene> scene);
+    void InstallDialog(DialogNumber n, std::unique_ptr<GuiDialog> dialog);
     // Makes a T from the arguments (after this application) and installs it in slot n.
     template <class T, class... Args>
-    T* MakeScene(int n, Args&&... args) {
+    T* MakeScene(SceneNumber n, Args&&... args) {
         auto scene = std::make_unique<T>(this, std::forward<Args>(args)...);
         T* made = scene.get();
         InstallScene(n, std::move(scene));
         return made;
     }
     template <class T, class... Args>
-    T* MakeDialog(int n, Args&&... args) {
+    T* MakeDialog(DialogNumber n, Args&&... args) {
         auto dialog = std::make_unique<T>(this, std::forward<Args>(args)...);
         T* made = dialog.get();
         InstallDialog(n, std::move(dialog));
@@ -94,7 +96,7 @@ public:
     LayoutTable& Layouts() override { return layouts; }
     LkLayout* Board() const override { return board.get(); }
 
-    int32_t currentScene = 0;
+    SceneNumber currentScene = SceneNumber::kNone;
     std::unique_ptr<LkLayout> board;  // the board shared by the swap screens, for the whole run
     StoryTable story;
     ShopTable shop;
@@ -105,8 +107,8 @@ public:
 
 private:
     // The screen or dialog the game keeps in slot n, or null for a slot it leaves empty.
-    std::unique_ptr<GameScene> MakeStandardScene(int n);
-    std::unique_ptr<GuiDialog> MakeStandardDialog(int n);
+    std::unique_ptr<GameScene> MakeStandardScene(SceneNumber n);
+    std::unique_ptr<GuiDialog> MakeStandardDialog(DialogNumber n);
 
     // Filled on demand: a slot is made (or emptied by InstallScene) once and then kept.
     // Dialogs first: the screens go before them when the application ends.

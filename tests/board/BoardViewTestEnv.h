@@ -61,8 +61,8 @@ protected:
     BoardScreen* Play(BoardScreen::Settings settings) {
         if (settings.sceneFile.empty() || settings.sceneFile == BoardScreen::Settings{}.sceneFile)
             settings.sceneFile = SceneFor(settings.gameMode < 0 ? 0 : settings.gameMode);
-        auto* screen = App().MakeScene<BoardScreen>(kSceneDistributorFirst + 1, settings);
-        App().SetScene(kSceneDistributorFirst + 1);
+        auto* screen = App().MakeScene<BoardScreen>(SceneAfter(SceneNumber::kDistributorFirst, 1), settings);
+        App().SetScene(SceneAfter(SceneNumber::kDistributorFirst, 1));
         return screen;
     }
     // Runs frames until done() holds; the frames run, or -1.

@@ -28,7 +28,7 @@ public:
 
 class RecapTest : public DialogTest {
 protected:
-    static constexpr int kLevelScreen = 3;
+    static constexpr SceneNumber kLevelScreen = SceneNumber::kSwapFirst;
 
     void SetUp() override {
         DialogTest::SetUp();

@@ -16,15 +16,18 @@
 
 namespace {
 
+// The screen in slot n: the shell's cases are written as the slot numbers its messages name.
+SceneNumber Slot(int n) { return static_cast<SceneNumber>(n); }
+
 class ShellAppTest : public ShellTest {
 protected:
     // The game started on the fixture folder with probe screens in the given slots.
     void StartWithProbes(std::initializer_list<int> slots, const std::function<void(ProfileStore&)>& players = {}) {
         PrepareFolder();
         Start(players);
-        for (int n : slots) App().MakeScene<ProbeScreen>(n);
+        for (int n : slots) App().MakeScene<ProbeScreen>(Slot(n));
     }
-    ProbeScreen* Probe(int n) { return static_cast<ProbeScreen*>(App().Scene(n)); }
+    ProbeScreen* Probe(SceneNumber n) { return static_cast<ProbeScreen*>(App().Scene(n)); }
 };
 
 TEST_F(ShellAppTest, StartsOnTheFirstDistributorSplashWithTheGameData) {
@@ -32,7 +35,7 @@ TEST_F(ShellAppTest, StartsOnTheFirstDistributorSplashWithTheGameData) {
     gOptions.world = 3;
     gOptions.level = 2;
     Start([](ProfileStore& profiles) { profiles.SelectPlayer(1, "Anna"); });
-    EXPECT_EQ(App().currentScene, 13);
+    EXPECT_EQ(App().currentScene, SceneNumber::kDistributorFirst);
     EXPECT_EQ(App().dialogIndex, -1);
     EXPECT_EQ(App().dialogMode, 0);
     EXPECT_EQ(App().clearColor, 0xFF000000u);
@@ -72,7 +75,7 @@ TEST_F(ShellAppTest, StartUpFailuresEndTheGame) {
         if (c.cut) std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
         else std::filesystem::remove(file);
         Start();
-        EXPECT_EQ(App().currentScene, c.scene) << c.damaged;
+        EXPECT_EQ(SlotOf(App().currentScene), c.scene) << c.damaged;
         if (c.message) {
             EXPECT_TRUE(messages.Contains(c.message)) << c.damaged;
             EXPECT_FALSE(runner->Step(1)) << c.damaged;
@@ -125,9 +128,9 @@ TEST_F(ShellAppTest, TablesThatCannotBePlayedStopTheStartNamingTheEntry) {
 
 TEST_F(ShellAppTest, EscapeOpensThePauseMenuOnceOnlyPastTheIntroAndWithoutADialog) {
     StartWithProbes({2, 12, 17});
-    auto* pause = App().MakeDialog<ProbeDialog>(0);
+    auto* pause = App().MakeDialog<ProbeDialog>(DialogNumber::kPause);
     for (int scene : {13, 1, 2, 12, 17}) {
-        App().SetScene(scene);
+        App().SetScene(Slot(scene));
         pause->opened = 0;
         runner->Key(kKeyEscape, true, 27);
         runner->Step(4);  // held down over several frames: still one press
@@ -142,9 +145,9 @@ TEST_F(ShellAppTest, EscapeOpensThePauseMenuOnceOnlyPastTheIntroAndWithoutADialo
         App().dialogIndex = -1;
     }
     // With a dialog open the key is left alone.
-    App().SetScene(12);
+    App().SetScene(SceneNumber::kMap);
     pause->opened = 0;
-    ASSERT_TRUE(App().ShowDialog(6, 3, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kAchievement, 3, 0));
     Type(kKeyEscape, 27);
     EXPECT_EQ(pause->opened, 0);
     EXPECT_EQ(App().dialogIndex, 6);
@@ -152,21 +155,21 @@ TEST_F(ShellAppTest, EscapeOpensThePauseMenuOnceOnlyPastTheIntroAndWithoutADialo
 
 TEST_F(ShellAppTest, OneDialogAtATimeAndEmptySlotsSaySo) {
     StartWithProbes({12});
-    App().SetScene(12);
-    ASSERT_TRUE(App().ShowDialog(9, 2, 0));
-    EXPECT_FALSE(App().ShowDialog(6, 3, 0));
+    App().SetScene(SceneNumber::kMap);
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kMessageBox, 2, 0));
+    EXPECT_FALSE(App().ShowDialog(DialogNumber::kAchievement, 3, 0));
     EXPECT_EQ(App().dialogIndex, 9);
     EXPECT_EQ(App().dialogMode, 2);
     EXPECT_TRUE(messages.Messages().empty());
 
     App().dialogMode = 0;
     App().dialogIndex = -1;
-    App().InstallDialog(4, nullptr);  // one slot left empty
-    EXPECT_FALSE(App().ShowDialog(4, 2, 0)) << "an empty slot is refused";
+    App().InstallDialog(DialogNumber::kSwapRecap, nullptr);  // one slot left empty
+    EXPECT_FALSE(App().ShowDialog(DialogNumber::kSwapRecap, 2, 0)) << "an empty slot is refused";
     EXPECT_EQ(App().dialogIndex, -1);
     EXPECT_EQ(App().dialogMode, 0) << "no mode is left set to freeze later dialogs";
     EXPECT_TRUE(runner->Step(2)) << "an empty dialog slot does not end the game";
-    EXPECT_TRUE(App().ShowDialog(9, 2, 0)) << "the next dialog opens";
+    EXPECT_TRUE(App().ShowDialog(DialogNumber::kMessageBox, 2, 0)) << "the next dialog opens";
 }
 
 TEST_F(ShellAppTest, AStoryLevelThatNamesNoScreenIsReportedOnceAndTheMapComesBack) {
@@ -174,43 +177,45 @@ TEST_F(ShellAppTest, AStoryLevelThatNamesNoScreenIsReportedOnceAndTheMapComesBac
     // The story and the save are checked at start-up; a level set past the story from elsewhere is
     // still told and leads back to the map.
     host->profiles.players[0].storyLevel = 9;
-    App().SetScene(12);
-    Probe(12)->exitCode = 0;
-    Probe(12)->finished = true;
+    App().SetScene(SceneNumber::kMap);
+    Probe(SceneNumber::kMap)->exitCode = ExitCode::kContinue;
+    Probe(SceneNumber::kMap)->finished = true;
     runner->Step(5);
     EXPECT_EQ(messages.Messages().size(), 1u);
     EXPECT_TRUE(messages.Contains("Could not indentify scene type for level 9"));
-    EXPECT_EQ(App().currentScene, 12);
-    EXPECT_FALSE(Probe(12)->finished) << "the map was entered again";
+    EXPECT_EQ(App().currentScene, SceneNumber::kMap);
+    EXPECT_FALSE(Probe(SceneNumber::kMap)->finished) << "the map was entered again";
 }
 
 TEST_F(ShellAppTest, EventsGoToTheScreenThenTheOpenDialog) {
     StartWithProbes({12});
-    App().SetScene(12);
-    auto* dialog = App().MakeDialog<ProbeDialog>(3);
-    App().PostEvent(10);
-    ASSERT_TRUE(App().ShowDialog(3, 3, 0));
-    App().PostEvent(11);
-    EXPECT_EQ(Probe(12)->events, (std::vector<int>{10, 11}));
-    EXPECT_EQ(dialog->events, (std::vector<int>{11}));
+    App().SetScene(SceneNumber::kMap);
+    auto* dialog = App().MakeDialog<ProbeDialog>(DialogNumber::kPlayers);
+    App().PostEvent(EventCode::kPlayerChanged);
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kPlayers, 3, 0));
+    App().PostEvent(EventCode::kPlayersClosed);
+    EXPECT_EQ(Probe(SceneNumber::kMap)->events,
+        (std::vector<EventCode>{EventCode::kPlayerChanged, EventCode::kPlayersClosed}));
+    EXPECT_EQ(dialog->events, (std::vector<EventCode>{EventCode::kPlayersClosed}));
 }
 
 TEST_F(ShellAppTest, ModalDialogsAreFramedByEvents18And19AndFreezeOnlyInMode1) {
     struct Case {
         int mode;
-        std::vector<int> events;
+        std::vector<EventCode> events;
         bool screenRuns;
     } cases[] = {
-        {1, {18, 0, 19}, false},
-        {2, {18, 0, 19}, true},
-        {3, {0}, true},
+        {1, {EventCode::kModalOpened, EventCode::kNoticeClosed, EventCode::kModalClosed}, false},
+        {2, {EventCode::kModalOpened, EventCode::kNoticeClosed, EventCode::kModalClosed}, true},
+        {3, {EventCode::kNoticeClosed}, true},
     };
     StartWithProbes({12});
-    App().SetScene(12);
+    App().SetScene(SceneNumber::kMap);
     for (const Case& c : cases) {
-        ProbeScreen* map = Probe(12);
+        ProbeScreen* map = Probe(SceneNumber::kMap);
         map->events.clear();
-        ASSERT_TRUE(App().ShowDialog(6, c.mode, 0));  // the achievement notice closes by itself
+        ASSERT_TRUE(
+            App().ShowDialog(DialogNumber::kAchievement, c.mode, 0));  // the achievement notice closes by itself
         const int before = map->updates, overlaysBefore = map->overlays;
         runner->Step(10);
         EXPECT_EQ(map->updates > before, c.screenRuns) << c.mode;
@@ -223,37 +228,38 @@ TEST_F(ShellAppTest, ModalDialogsAreFramedByEvents18And19AndFreezeOnlyInMode1) {
 
 TEST_F(ShellAppTest, AFinishedScreenWaitsWhileAModalDialogIsOpen) {
     StartWithProbes({2, 12});
-    App().SetScene(2);
-    ASSERT_TRUE(App().ShowDialog(6, 1, 0));
-    Probe(2)->exitCode = 0;
-    Probe(2)->Finish();
+    App().SetScene(SceneNumber::kIntro);
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kAchievement, 1, 0));
+    Probe(SceneNumber::kIntro)->exitCode = ExitCode::kContinue;
+    Probe(SceneNumber::kIntro)->Finish();
     runner->Step(100);
-    EXPECT_EQ(App().currentScene, 2);
-    EXPECT_EQ(Probe(12)->loads, 0);
-    ASSERT_GT(RunUntil([&] { return App().currentScene == 12; }, 1000), 0);
+    EXPECT_EQ(App().currentScene, SceneNumber::kIntro);
+    EXPECT_EQ(Probe(SceneNumber::kMap)->loads, 0);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == SceneNumber::kMap; }, 1000), 0);
     EXPECT_EQ(App().dialogMode, 0);
-    EXPECT_EQ(Probe(12)->loads, 1);
-    EXPECT_EQ(Probe(12)->enters, (std::vector<intptr_t>{0}));
+    EXPECT_EQ(Probe(SceneNumber::kMap)->loads, 1);
+    EXPECT_EQ(Probe(SceneNumber::kMap)->enters, (std::vector<intptr_t>{0}));
 }
 
 TEST_F(ShellAppTest, SwitchingGivesTheNewScreenItsFirstUpdateInTheSameFrame) {
     StartWithProbes({2, 12});
-    App().SetScene(2);
+    App().SetScene(SceneNumber::kIntro);
     runner->Step(1);
-    Probe(2)->Finish();
+    Probe(SceneNumber::kIntro)->Finish();
     runner->Step(1);
-    EXPECT_EQ(App().currentScene, 12);
-    EXPECT_EQ(Probe(12)->updates, 1);
+    EXPECT_EQ(App().currentScene, SceneNumber::kMap);
+    EXPECT_EQ(Probe(SceneNumber::kMap)->updates, 1);
 }
 
 TEST_F(ShellAppTest, WindowFocusIsPostedAsEvents24And25) {
     StartWithProbes({12});
-    App().SetScene(12);
+    App().SetScene(SceneNumber::kMap);
     runner->SetActive(false);
     runner->Step(3);
     runner->SetActive(true);
     runner->Step(1);
-    EXPECT_EQ(Probe(12)->events, (std::vector<int>{24, 25}));
+    EXPECT_EQ(
+        Probe(SceneNumber::kMap)->events, (std::vector<EventCode>{EventCode::kDeactivated, EventCode::kActivated}));
 }
 
 TEST_F(ShellAppTest, ExitCodesAndScreensChooseTheSuccessor) {
@@ -287,16 +293,16 @@ TEST_F(ShellAppTest, ExitCodesAndScreensChooseTheSuccessor) {
             profiles.SelectPlayer(0, "Anna");
             profiles.players[0].storyLevel = c.storyLevel;
         });
-        App().currentScene = c.from;
-        App().OnSceneFinished(c.exitCode);
-        EXPECT_EQ(App().currentScene, c.to) << c.from << " " << c.exitCode;
+        App().currentScene = Slot(c.from);
+        App().OnSceneFinished(static_cast<ExitCode>(c.exitCode));
+        EXPECT_EQ(SlotOf(App().currentScene), c.to) << c.from << " " << c.exitCode;
         if (c.message) {
             EXPECT_TRUE(messages.Contains(c.message)) << c.from << " " << c.exitCode;
         } else {
             EXPECT_TRUE(messages.Messages().empty()) << c.from << " " << c.exitCode;
         }
         if (c.to == 12 && c.from >= 8 && c.from <= 11 && c.exitCode == 0) {
-            EXPECT_TRUE(Probe(12)->returning) << "back from a hidden-object level";
+            EXPECT_TRUE(Probe(SceneNumber::kMap)->returning) << "back from a hidden-object level";
         }
         Stop();
     }
@@ -306,8 +312,8 @@ TEST_F(ShellAppTest, ExitCode1QuitsAndEveryFinishSavesTheGame) {
     StartWithProbes({12});
     const std::string save = user.DataFile("savegame.sav");
     EXPECT_FALSE(std::filesystem::exists(save));
-    App().SetScene(12);
-    App().OnSceneFinished(1);
+    App().SetScene(SceneNumber::kMap);
+    App().OnSceneFinished(ExitCode::kQuit);
     EXPECT_TRUE(gQuit);
     EXPECT_TRUE(std::filesystem::exists(save));
 }
@@ -341,11 +347,11 @@ TEST_F(ShellAppTest, AWonLevelAfterTheStoryWithNothingDeferredEndsTheGameWithMon
             anna.gamesCompleted = 1;
             anna.world = 2;
         });
-        App().SetScene(3);
+        App().SetScene(SceneNumber::kSwapFirst);
         const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
-        App().OnSceneFinished(0);
+        App().OnSceneFinished(ExitCode::kContinue);
         const PlayerRecord& anna = host->profiles.players[2];
-        EXPECT_EQ(App().currentScene, c.to) << c.money;
+        EXPECT_EQ(SlotOf(App().currentScene), c.to) << c.money;
         EXPECT_EQ(anna.money, c.moneyAfter) << c.money;
         if (c.to == 17) {
             EXPECT_EQ(anna.gamesCompleted, 2);
@@ -357,7 +363,7 @@ TEST_F(ShellAppTest, AWonLevelAfterTheStoryWithNothingDeferredEndsTheGameWithMon
             EXPECT_STREQ(host->profiles.hallOfFame[0].name, "Anna");
         } else {
             EXPECT_EQ(anna.storyLevel, c.storyLevel);
-            EXPECT_TRUE(Probe(12)->returning);
+            EXPECT_TRUE(Probe(SceneNumber::kMap)->returning);
         }
         Stop();
     }
@@ -365,13 +371,13 @@ TEST_F(ShellAppTest, AWonLevelAfterTheStoryWithNothingDeferredEndsTheGameWithMon
 
 TEST_F(ShellAppTest, SceneForLevelReadsTheStoryEntryType) {
     StartWithProbes({});
-    EXPECT_EQ(App().SceneForLevel(0), 3);
-    EXPECT_EQ(App().SceneForLevel(1), 9);
-    EXPECT_EQ(App().SceneForLevel(2), 5);
-    EXPECT_EQ(App().SceneForLevel(3), 7);
-    EXPECT_EQ(App().SceneForLevel(4), 7) << "after the story the skipped levels come back on swap screen 5";
-    EXPECT_EQ(App().SceneForLevel(-1), -1);
-    EXPECT_EQ(App().SceneForLevel(5), -1);
+    EXPECT_EQ(SlotOf(App().SceneForLevel(0)), 3);
+    EXPECT_EQ(SlotOf(App().SceneForLevel(1)), 9);
+    EXPECT_EQ(SlotOf(App().SceneForLevel(2)), 5);
+    EXPECT_EQ(SlotOf(App().SceneForLevel(3)), 7);
+    EXPECT_EQ(SlotOf(App().SceneForLevel(4)), 7) << "after the story the skipped levels come back on swap screen 5";
+    EXPECT_EQ(App().SceneForLevel(-1), SceneNumber::kNone);
+    EXPECT_EQ(App().SceneForLevel(5), SceneNumber::kNone);
 }
 
 TEST(GameSoundTable, FiftyTwoSoundsWithTheirExceptions) {

@@ -46,13 +46,13 @@ public:
         if (onUpdate) onUpdate();
     }
     void DrawOverlay(float /*dtMs*/) override { ++overlays; }
-    void OnEvent(int code) override { events.push_back(code); }
+    void OnEvent(EventCode code) override { events.push_back(code); }
     void SetReturning(bool value) override { returning = value; }
 
     std::string sceneFile;
     int loads = 0, updates = 0, overlays = 0;
     std::vector<intptr_t> enters;
-    std::vector<int> events;
+    std::vector<EventCode> events;
     bool returning = false;
     std::function<void()> onUpdate;
 };
@@ -65,9 +65,9 @@ public:
         ++opened;
         GuiDialog::Enter(argument);
     }
-    void OnEvent(int code) override { events.push_back(code); }
+    void OnEvent(EventCode code) override { events.push_back(code); }
     int opened = 0;
-    std::vector<int> events;
+    std::vector<EventCode> events;
 };
 
 class ShellTest : public ::testing::Test {

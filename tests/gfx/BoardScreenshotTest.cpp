@@ -99,8 +99,8 @@ TEST(BoardScreenshot, EveryObstacleKindShowsOnItsCell) {
         settings.gameMode = 0;
         settings.seeded = true;
         settings.seed = 3;
-        auto* screen = app->MakeScene<BoardScreen>(kSceneDistributorFirst + 1, settings);
-        app->SetScene(kSceneDistributorFirst + 1);
+        auto* screen = app->MakeScene<BoardScreen>(SceneAfter(SceneNumber::kDistributorFirst, 1), settings);
+        app->SetScene(SceneAfter(SceneNumber::kDistributorFirst, 1));
         ASSERT_TRUE(screen->BoardSetUp());
         int frames = 0;
         while (app->PassAllowed() && !screen->BoardSettled() && frames < 5000) {

@@ -25,11 +25,11 @@ TEST(GameSceneTimeline, EveryInstantIsCrossedInExactlyOneFrame) {
     }
     for (int i = 0; i < 5; ++i) EXPECT_EQ(crossings[i], 1) << instants[i];
     // A new visit starts the timeline again.
-    screen.exitCode = 3;
+    screen.exitCode = ExitCode::kToIntro;
     screen.Finish();
     ASSERT_TRUE(screen.Load());
     EXPECT_FALSE(screen.finished);
-    EXPECT_EQ(screen.exitCode, 0);
+    EXPECT_EQ(screen.exitCode, ExitCode::kContinue);
     EXPECT_EQ(screen.elapsedMs, 0.0f);
     screen.Update(5.0f);
     EXPECT_TRUE(screen.CrossedTime(0.0f));
@@ -40,8 +40,8 @@ protected:
     void StartOnButtons() {
         PrepareFolder();
         Start([](ProfileStore& profiles) { profiles.SelectPlayer(0, "Anna"); });
-        screen = App().MakeScene<ProbeScreen>(12, "buttons.xml");
-        App().SetScene(12);
+        screen = App().MakeScene<ProbeScreen>(SceneNumber::kMap, "buttons.xml");
+        App().SetScene(SceneNumber::kMap);
         runner->Step(1);  // the bodies are made at the first update
     }
     ProbeScreen* screen = nullptr;
@@ -117,7 +117,7 @@ TEST_F(GameSceneTest, TutorialsRespectThePlayersOptionAndAnOpenDialog) {
 
     anna.showTutorials = 1;
     screen->ScheduleTutorial(2, 50.0f);
-    ASSERT_TRUE(App().ShowDialog(6, 2, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kAchievement, 2, 0));
     runner->Step(10);
     EXPECT_FALSE(screen->tutorialPending);
     EXPECT_EQ(App().dialogIndex, 6) << "the notice stays, no popup";

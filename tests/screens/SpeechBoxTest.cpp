@@ -30,7 +30,7 @@ protected:
             anna.bought[3] = anna.bought[7] = 1;
             profiles.currentPlayer = 0;
         });
-        App().SetScene(kSceneMap);
+        App().SetScene(SceneNumber::kMap);
         box = std::make_unique<SpeechBox>(&App(), App().screenWorld);
     }
     // A click somewhere on the screen: the box advances in the frame of the release.

@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
         const int32_t mode = settings.gameMode;
         if (sceneFile.empty()) sceneFile = "swap" + std::to_string((mode < 0 ? 0 : mode) + 1) + ".xml";
         settings.sceneFile = sceneFile;
-        auto* screen = game->MakeScene<BoardScreen>(kSceneDistributorFirst, settings);
+        auto* screen = game->MakeScene<BoardScreen>(SceneNumber::kDistributorFirst, settings);
         game->BeginRun();
         float elapsed = 0.0f, settledAt = -1.0f;
         bool saved = false;

@@ -18,7 +18,7 @@ class TourScreen;
 class DialogTour {
 public:
     struct Stop {
-        int dialog;
+        DialogNumber dialog;
         const char* title;
         int mode;       // as the dialog's opener shows it
         float leastMs;  // the picture is taken no earlier: some dialogs write their lines over time
@@ -40,9 +40,9 @@ public:
     bool Visit(const Stop& stop);
 
 private:
-    intptr_t ArgumentFor(int dialog);
+    intptr_t ArgumentFor(DialogNumber dialog);
     // What a player does before the picture (types a name into the name entry).
-    void Play(int dialog);
+    void Play(DialogNumber dialog);
     // Frames until the opening's fades and zooms are over and leastMs has passed. Empty then; at the
     // time limit, which element is still moving.
     std::string LetItOpen(float leastMs);

@@ -88,7 +88,7 @@ int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourS
         GameHost host(context);
         GameApp* game = TheGame();
         // The game starts on its first screen slot: the tour screen stands there instead.
-        auto* screen = game->MakeScene<TourScreen>(kSceneDistributorFirst);
+        auto* screen = game->MakeScene<TourScreen>(SceneNumber::kDistributorFirst);
         DialogTour::SetUpPlayers(host.profiles);
         game->BeginRun();
         if (game->PassAllowed()) good = visit(*game, *screen);
@@ -149,8 +149,8 @@ int VisitBoardInOwnGame(const std::string& label, int mode, const std::string& o
         settings.seeded = true;
         settings.seed = 1 + mode;
         if (const int first = PickLayout(game.Layouts(), mode, LayoutPick::First); first >= 0) settings.layout = first;
-        auto* screen = game.MakeScene<BoardScreen>(kSceneDistributorFirst + 1, settings);
-        game.SetScene(kSceneDistributorFirst + 1);
+        auto* screen = game.MakeScene<BoardScreen>(SceneAfter(SceneNumber::kDistributorFirst, 1), settings);
+        game.SetScene(SceneAfter(SceneNumber::kDistributorFirst, 1));
         for (int frame = 0; frame < 2000 && game.PassAllowed() && !screen->BoardSettled(); ++frame) game.RunPass();
         const std::string shot = BoardPicture(outFolder, mode);
         bool good = false;
@@ -277,8 +277,8 @@ int main(int argc, char** argv) {
     const bool everything = !mapOnly && !picturesOnly && !dialogsOnly && !cutScenesOnly && !swapOnly;
     for (int dialog = 0; dialog < DialogTour::kStopCount && (everything || dialogsOnly); ++dialog) {
         const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
-        const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
-        if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, stop.dialog),
+        const std::string label = "dialog " + std::to_string(SlotOf(stop.dialog)) + " (" + stop.title + ")";
+        if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, SlotOf(stop.dialog)),
                 [&] { return VisitInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
@@ -311,7 +311,7 @@ int main(int argc, char** argv) {
     }
     for (const CutSceneTour::Stop& stop : CutSceneTour::Stops()) {
         if (!everything && !cutScenesOnly) break;
-        const std::string label = "cut-scene " + std::to_string(stop.scene) + " (" + stop.title + ")";
+        const std::string label = "cut-scene " + std::to_string(SlotOf(stop.scene)) + " (" + stop.title + ")";
         if (!RunVisit(label, kCutSceneLimitSeconds, CutSceneTour::PictureFile(outFolder, stop.shots.back()),
                 [&] { return VisitCutSceneInOwnGame(label, stop, outFolder); }))
             allGood = false;

@@ -78,8 +78,8 @@ bool MapTour::Visit(const Stop& stop) {
     const std::string shot = PictureFile(folder, stop);
     std::error_code ignored;
     std::filesystem::remove(shot, ignored);
-    game.SetScene(kSceneMap);
-    auto* map = dynamic_cast<MapScene*>(game.Scene(kSceneMap));
+    game.SetScene(SceneNumber::kMap);
+    auto* map = dynamic_cast<MapScene*>(game.Scene(SceneNumber::kMap));
     if (!map) {
         std::printf("%s (%s): not built yet\n", stop.name, stop.what);
         return true;

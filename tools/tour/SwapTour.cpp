@@ -20,11 +20,11 @@
 namespace {
 
 const SwapTour::Stop kStops[SwapTour::kStopCount] = {
-    {"swap1", "normal", 3, 0},
-    {"swap2", "puzzle", 4, 1},
-    {"swap3", "dig", 5, 2},
-    {"swap4", "move count", 6, 3},
-    {"swap5", "cage", 7, 4},
+    {"swap1", "normal", SceneAfter(SceneNumber::kSwapFirst, 0), 0},
+    {"swap2", "puzzle", SceneAfter(SceneNumber::kSwapFirst, 1), 1},
+    {"swap3", "dig", SceneAfter(SceneNumber::kSwapFirst, 2), 2},
+    {"swap4", "move count", SceneAfter(SceneNumber::kSwapFirst, 3), 3},
+    {"swap5", "cage", SceneAfter(SceneNumber::kSwapFirst, 4), 4},
 };
 constexpr int kStartLimitFrames = 600;
 constexpr int kPlayFrames = 400;  // a few moves, the new pieces settled

@@ -6,6 +6,8 @@
 // the fixed clock on a layout of its own game mode (swap1 normal ... swap5 cage), a few moves into the
 // level with its heads-up panels, the time gauge and the magician's challenge box (swapN.png).
 
+#include "flow/EventCodes.h"
+
 #include <string>
 
 class GameApp;
@@ -16,8 +18,8 @@ public:
     struct Stop {
         const char* name;  // the picture's file name without ".png"
         const char* what;
-        int scene;     // the swap screen, 3 to 7
-        int gameMode;  // a layout of this game mode is played
+        SceneNumber scene;  // the swap screen, 3 to 7
+        int gameMode;       // a layout of this game mode is played
     };
     static constexpr int kStopCount = 5;
     static const Stop& StopAt(int index);
