@@ -137,7 +137,8 @@ void NewPlayerDialog::Cancel() {
 }
 
 int NewPlayerDialog::PlayerToReturnTo(const ProfileStore& profiles) const {
-    const PlayersDialog* players = game ? dynamic_cast<const PlayersDialog*>(game->Dialog(DialogNumber::kPlayers)) : nullptr;
+    const PlayersDialog* players =
+        game ? dynamic_cast<const PlayersDialog*>(game->Dialog(DialogNumber::kPlayers)) : nullptr;
     const int before = players ? players->PlayerBeforeNew() : -1;
     if (before >= 0 && before < ProfileStore::kPlayerCount && !profiles.players[before].HasEmptyName()) return before;
     for (int slot = 0; slot < ProfileStore::kPlayerCount; ++slot)

@@ -16,6 +16,6 @@ struct MessageBoxRequest {
     int buttons = kOkButton;     // bit set of kOkButton and kCancelButton
     std::string okLabel = "ok";  // language codes of the button labels
     std::string cancelLabel = "cancel";
-    EventCode okCode = EventCode::kMessageOk;      // event posted for OK
+    EventCode okCode = EventCode::kMessageOk;          // event posted for OK
     EventCode cancelCode = EventCode::kMessageCancel;  // event posted for Cancel
 };

@@ -68,9 +68,10 @@ GameApp::~GameApp() = default;
 std::unique_ptr<GameScene> GameApp::MakeStandardScene(SceneNumber n) {
     static const char* const kSwapFiles[] = {"swap1.xml", "swap2.xml", "swap3.xml", "swap4.xml", "swap5.xml"};
     static const char* const kHiddenFiles[] = {"hidden1.xml", "hidden2.xml", "hidden3.xml", "hidden4.xml"};
-    static const char* const kDistributorFiles[] = {"splashdistri.xml", "splashdistri2.xml", "splashdistri3.xml",
-                                                    "splashdistri4.xml"};
-    if (IsSwapScene(n)) return std::make_unique<SwapScene>(this, kSwapFiles[SlotOf(n) - SlotOf(SceneNumber::kSwapFirst)]);
+    static const char* const kDistributorFiles[] = {
+        "splashdistri.xml", "splashdistri2.xml", "splashdistri3.xml", "splashdistri4.xml"};
+    if (IsSwapScene(n))
+        return std::make_unique<SwapScene>(this, kSwapFiles[SlotOf(n) - SlotOf(SceneNumber::kSwapFirst)]);
     if (IsHiddenScene(n))
         return std::make_unique<HiddenScene>(this, kHiddenFiles[SlotOf(n) - SlotOf(SceneNumber::kHiddenFirst)]);
     if (IsDistributorScene(n))
@@ -197,7 +198,8 @@ void GameApp::UpdateInput() {
     // The title splash and the intro have no pause menu. A screen may want Escape first (to drop a
     // selection, to skip a cut-scene); P and the pause key (the pad's Start) always open it.
     // M silences every sound and brings it back, wherever no name is being typed.
-    if (!(dialogMode != kDialogNone && dialogIndex == SlotOf(DialogNumber::kNewPlayer)) && TakeKeyPress(kKeyM) && gPlatformContext) {
+    if (!(dialogMode != kDialogNone && dialogIndex == SlotOf(DialogNumber::kNewPlayer)) && TakeKeyPress(kKeyM) &&
+        gPlatformContext) {
         gPlatformContext->config.muted = gPlatformContext->config.muted ? 0 : 1;
         if (gSoundManager) gSoundManager->SetMuted(gPlatformContext->config.muted != 0);
     }
@@ -285,7 +287,15 @@ void GameApp::PostEvent(EventCode code) {
 
 SceneNumber GameApp::SceneForLevel(int level) const {
     static const char* const kTypes[] = {
-        "swap1", "swap2", "swap3", "swap4", "swap5", "hidden1", "hidden2", "hidden3", "hidden4",
+        "swap1",
+        "swap2",
+        "swap3",
+        "swap4",
+        "swap5",
+        "hidden1",
+        "hidden2",
+        "hidden3",
+        "hidden4",
     };
     const LkStory* entry = story.Entry(level);
     if (!entry) return SceneNumber::kNone;

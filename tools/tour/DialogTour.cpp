@@ -252,7 +252,7 @@ int DialogTour::ReportMissingTexts(const Stop& stop) {
         const auto* element = static_cast<const LkLevelElement*>(entry.second);
         const wchar_t* text = element->GetText();
         if (!text || !std::wcsstr(text, L"undefined")) continue;
-        std::printf("dialog %d (%s): element \"%s\" shows \"%s\"\n", stop.dialog, stop.title,
+        std::printf("dialog %d (%s): element \"%s\" shows \"%s\"\n", SlotOf(stop.dialog), stop.title,
             element->GetName().c_str(), Narrow(text).c_str());
         ++missing;
     }
