@@ -6,10 +6,10 @@
 // again in the generated default data (skipped until it has been made). Code-made elements are found
 // by name, so the tests hold whatever the data places where.
 
-#include "game/ShellTestEnv.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkButtonBehavior.h"
 #include "scene/LkLanguage.h"
+#include "shell/ShellTestEnv.h"
 
 #include <string>
 

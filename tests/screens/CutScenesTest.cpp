@@ -12,13 +12,13 @@
 #include "audio/SoundTestSupport.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "game/ShellTestEnv.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkElement.h"
 #include "scene/LkLanguage.h"
 #include "screens/CutScene.h"
 #include "screens/EndingScene.h"
 #include "screens/IntroScene.h"
+#include "shell/ShellTestEnv.h"
 
 #include <cstdio>
 #include <string>

@@ -9,9 +9,9 @@
 #include "dialogs/GuiDialog.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
-#include "game/ShellTestEnv.h"
 #include "scene/LkElement.h"
 #include "screens/HiddenScene.h"
+#include "shell/ShellTestEnv.h"
 
 #include <gtest/gtest.h>
 

@@ -10,12 +10,12 @@
 #include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "game/ShellTestEnv.h"
 #include "platform/Platform.h"
 #include "scene/LkImageElement.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkSprite.h"
 #include "screens/MapScene.h"
+#include "shell/ShellTestEnv.h"
 
 #include <cmath>
 #include <cstring>

@@ -9,9 +9,9 @@
 #include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "game/ShellTestEnv.h"
 #include "scene/LkLanguage.h"
 #include "screens/SpeechBox.h"
+#include "shell/ShellTestEnv.h"
 
 #include <cstring>
 #include <memory>

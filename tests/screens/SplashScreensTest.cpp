@@ -6,7 +6,7 @@
 
 #include "app/PackArchive.h"
 #include "flow/GameScene.h"
-#include "game/ShellTestEnv.h"
+#include "shell/ShellTestEnv.h"
 
 #include <map>
 

@@ -12,11 +12,11 @@
 #include "game/LayoutTable.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "game/ShellTestEnv.h"
 #include "scene/LkImageElement.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkSprite.h"
 #include "screens/SwapScene.h"
+#include "shell/ShellTestEnv.h"
 
 #include <cmath>
 #include <cstring>

@@ -7,8 +7,8 @@
 
 #include "app/KeyCodes.h"
 #include "game/GameSoundTable.h"
-#include "game/ShellTestEnv.h"
 #include "game/StoryTable.h"
+#include "shell/ShellTestEnv.h"
 
 #include <cstring>
 #include <ctime>

@@ -5,7 +5,7 @@
 // input, and the delayed tutorial popup with its once-per-player rules.
 
 #include "game/PlayerRecord.h"
-#include "game/ShellTestEnv.h"
+#include "shell/ShellTestEnv.h"
 
 #include <cmath>
 

@@ -6,9 +6,9 @@
 // interrupted save left behind is removed, and the ending signals end the game with the save written.
 
 #include "app/ConfigRecord.h"
-#include "game/ShellTestEnv.h"
 #include "shell/GameApp.h"
 #include "shell/GameHost.h"
+#include "shell/ShellTestEnv.h"
 
 #include <gtest/gtest.h>
 
