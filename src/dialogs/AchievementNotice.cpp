@@ -23,14 +23,14 @@ constexpr float kAboveShopRowY = -185.0f;
 
 }  // namespace
 
-void AchievementNotice::Enter(intptr_t argument) {
+void AchievementNotice::Enter(const DialogArgument& argument) {
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
     finished = false;
     resultCode = EventCode::kNoticeClosed;
 
     LkScene* world = DialogWorld();
-    if (const auto* record = reinterpret_cast<const AchievementRecord*>(argument)) {
+    if (const auto* record = argument.Achievement()) {
         auto addText = [&](const wchar_t* text, const char* font, float y) {
             if (LkLevelElement* line = CreateTextElement(world, {25.0f, y}, text, font, true)) {
                 line->textAlign = 0;

@@ -13,6 +13,6 @@ public:
 
     explicit AchievementNotice(GameContext* game) : GuiDialog(game) {}
     // argument: an AchievementRecord, or null for the bare banner.
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 };

@@ -14,7 +14,7 @@
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
 
-void GuiDialog::Enter(intptr_t /*argument*/) {
+void GuiDialog::Enter(const DialogArgument& /*argument*/) {
     if (gPlatformContext) gPlatformContext->RestoreCursor();
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;

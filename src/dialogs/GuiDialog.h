@@ -18,7 +18,7 @@ public:
     explicit GuiDialog(GameContext* game) : GameScene(game) {}
 
     // The common opening: each dialog builds its content first, then calls this.
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     // The timeline, then the mouse position in dialog-world coordinates.
     void Update(float dtMs) override;
     bool IsMouseOver(const std::string& name) override;

@@ -39,7 +39,7 @@ constexpr int kHintRow = 2;
 
 }  // namespace
 
-void HiddenRecapDialog::Enter(intptr_t argument) {
+void HiddenRecapDialog::Enter(const DialogArgument& argument) {
     TakeScreen(argument);
     // Hints used cost points: their row is labelled as a penalty.
     const char* labels[kLabelCount];

@@ -11,9 +11,9 @@
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 
-void MessageBoxDialog::Enter(intptr_t argument) {
+void MessageBoxDialog::Enter(const DialogArgument& argument) {
     const MessageBoxRequest fallback;
-    const auto* given = reinterpret_cast<const MessageBoxRequest*>(argument);
+    const auto* given = argument.Message();
     const MessageBoxRequest& request = given ? *given : fallback;
     okCode = request.okCode;
     cancelCode = request.cancelCode;

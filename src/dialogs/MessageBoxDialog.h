@@ -11,7 +11,7 @@ class MessageBoxDialog : public GuiDialog {
 public:
     explicit MessageBoxDialog(GameContext* game) : GuiDialog(game) {}
     // argument: a MessageBoxRequest (null: an empty text with OK).
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
 private:

@@ -44,7 +44,7 @@ bool NewPlayerDialog::IsNameCharacter(wchar_t character, bool first) {
     return letter || digit || (joiner && !first);
 }
 
-void NewPlayerDialog::Enter(intptr_t argument) {
+void NewPlayerDialog::Enter(const DialogArgument& argument) {
     name[0] = '\0';
     nameLength = 0;
     nameCharacters = 0;

@@ -20,7 +20,7 @@ public:
     static constexpr size_t kMaxNameBytes = 24;
 
     explicit NewPlayerDialog(GameContext* game) : GuiDialog(game) {}
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
     const char* Name() const { return name; }

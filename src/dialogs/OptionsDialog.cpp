@@ -25,7 +25,7 @@ constexpr int kAlignLeft = 1;
 
 }  // namespace
 
-void OptionsDialog::Enter(intptr_t argument) {
+void OptionsDialog::Enter(const DialogArgument& argument) {
     LkScene* world = DialogWorld();
     if (LkLevelElement* title = CreateTextElement(world, {0.0f, 188.0f}, GetText("options"), "guifont", true)) {
         title->layer = 1;

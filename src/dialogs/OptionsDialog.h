@@ -14,7 +14,7 @@
 class OptionsDialog : public GuiDialog {
 public:
     explicit OptionsDialog(GameContext* game) : GuiDialog(game) {}
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
 private:

@@ -19,7 +19,7 @@ constexpr const char* kButtons[] = {"btnresume", "btnoptions", "btnmainmenu", "b
 
 }  // namespace
 
-void PauseDialog::Enter(intptr_t argument) {
+void PauseDialog::Enter(const DialogArgument& argument) {
     LkScene* world = DialogWorld();
     if (LkLevelElement* title = CreateTextElement(world, {0.0f, 188.0f}, GetText("pause"), "guifont", true)) {
         title->layer = 1;

@@ -12,7 +12,7 @@
 class PauseDialog : public GuiDialog {
 public:
     explicit PauseDialog(GameContext* game) : GuiDialog(game) {}
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
 private:

@@ -30,7 +30,7 @@ LkLevelElement* FindById(LkScene* world, int id) {
 
 }  // namespace
 
-void PlayersDialog::Enter(intptr_t argument) {
+void PlayersDialog::Enter(const DialogArgument& argument) {
     confirm.Reset();
     pendingSlot = 0;
     for (int& id : slotTextIds) id = -1;

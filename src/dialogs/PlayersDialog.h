@@ -15,7 +15,7 @@ public:
     static constexpr uint32_t kSelectedColour = 0xFFFF8000u;
 
     explicit PlayersDialog(GameContext* game) : GuiDialog(game) {}
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
     int SelectedSlot() const { return selectedSlot; }

@@ -34,8 +34,8 @@ void FormatPlayTime(wchar_t* out, int outSize, int32_t seconds) {
     std::swprintf(out, static_cast<size_t>(outSize), L"%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-void RecapDialog::TakeScreen(intptr_t argument) {
-    source = reinterpret_cast<const RecapSource*>(argument);
+void RecapDialog::TakeScreen(const DialogArgument& argument) {
+    source = argument.Recap();
     if (!source && game) source = dynamic_cast<const RecapSource*>(game->Scene(game->CurrentSceneNumber()));
     stats = LevelStats{};
     pay = LevelPay{};

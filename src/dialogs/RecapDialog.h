@@ -43,7 +43,7 @@ protected:
     // The source given by the opener (RecapArgument; the current screen when none was given)
     // and its game mode; the
     // clock and the line counter start again.
-    void TakeScreen(intptr_t argument);
+    void TakeScreen(const DialogArgument& argument);
     // Reads the screen's statistics as they are now (zeros when the screen reports none) and what the
     // level paid: the screen's credited pay, or `unpaid` worked out from the statistics, still to credit.
     void ReadStats(LevelPay (*unpaid)(const LevelStats&, int gameMode));

@@ -39,7 +39,7 @@ constexpr const char* kChallengeLabels[] = {
 
 }  // namespace
 
-void SwapRecapDialog::Enter(intptr_t argument) {
+void SwapRecapDialog::Enter(const DialogArgument& argument) {
     TakeScreen(argument);
     scoreBefore = 0;
     scoreAfter = 0;

@@ -20,7 +20,7 @@ public:
 
     explicit SwapRecapDialog(GameContext* game) : RecapDialog(game) {}
     // argument: the match-3 screen as its RecapSource (RecapArgument); 0: the current screen.
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
     int ScoreBefore() const { return scoreBefore; }

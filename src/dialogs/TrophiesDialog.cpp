@@ -45,7 +45,7 @@ int RanksReached(const PlayerRecord* player, int category) {
     return 0;
 }
 
-void TrophiesDialog::Enter(intptr_t /*argument*/) {
+void TrophiesDialog::Enter(const DialogArgument& /*argument*/) {
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
     finished = false;

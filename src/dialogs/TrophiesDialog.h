@@ -15,7 +15,7 @@ public:
     static constexpr int kScoresShown = 5;
 
     explicit TrophiesDialog(GameContext* game) : GuiDialog(game) {}
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
     // The row anchors of the categories, in category order.

@@ -48,8 +48,8 @@ LkLevelElement* FindById(LkScene* world, int id) {
 
 }  // namespace
 
-void TutorialDialog::Enter(intptr_t argument) {
-    const int bit = static_cast<int>(argument);
+void TutorialDialog::Enter(const DialogArgument& argument) {
+    const int bit = argument.Number();
     if (gPlatformContext) gPlatformContext->RestoreCursor();
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;

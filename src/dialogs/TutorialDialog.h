@@ -17,7 +17,7 @@ public:
 
     explicit TutorialDialog(GameContext* game) : GuiDialog(game) {}
     // argument: the tutorial's bit; a bit without a tutorial shows the title and the check box only.
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
 private:

@@ -7,6 +7,7 @@
 // board, the dialog slot and the event line. The game application implements it; screens and dialogs
 // see nothing else of the application.
 
+#include "flow/DialogArgument.h"
 #include "flow/EventCodes.h"
 #include "loop/AppBase.h"
 
@@ -44,7 +45,7 @@ public:
 
     // Opens dialog n (level n of "global.xml") in the given mode. False, and nothing happens, while a
     // dialog is open.
-    virtual bool ShowDialog(DialogNumber n, int mode, intptr_t argument) = 0;
+    virtual bool ShowDialog(DialogNumber n, int mode, const DialogArgument& argument) = 0;
     // The open dialog's mode, kDialogNone when none is open.
     virtual int OpenDialogMode() const = 0;
     // The screen is handed back: no dialog holds it any more.

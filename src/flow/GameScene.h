@@ -8,6 +8,7 @@
 // The game application keeps one object per screen and per dialog for the whole run; a visit starts
 // with Load and Enter, so everything a visit needs is set up there.
 
+#include "flow/DialogArgument.h"
 #include "flow/EventCodes.h"
 
 #include <cstdint>
@@ -30,8 +31,8 @@ public:
     // Clears finished, the timeline and the exit code. Screens override it to read their scene file
     // (LoadSceneFile); false when that file cannot be loaded.
     virtual bool Load();
-    // Screens get 0; dialogs get what their opener passed (a pointer to a request or record, or 0).
-    virtual void Enter(intptr_t argument) = 0;
+    // Screens get an empty argument; dialogs get what their opener passed (a request, a record, a number).
+    virtual void Enter(const DialogArgument& argument) = 0;
     // Advances the timeline and the tutorial delay; derived screens call it first.
     virtual void Update(float dtMs);
     virtual void DrawOverlay(float /*dtMs*/) {}

@@ -7,6 +7,7 @@
 // screen opens the recap with this interface of itself as the argument (RecapArgument), so the recap
 // never has to guess the screen's class.
 
+#include "flow/DialogArgument.h"
 #include "game/LevelPay.h"
 #include "game/LevelStats.h"
 
@@ -23,4 +24,4 @@ public:
 };
 
 // The dialog argument that hands a recap its source.
-inline intptr_t RecapArgument(const RecapSource* source) { return reinterpret_cast<intptr_t>(source); }
+inline DialogArgument RecapArgument(const RecapSource* source) { return DialogArgument(source); }

@@ -12,6 +12,6 @@ bool AchievementWatch::Update(GameContext& game) {
     PlayerRecord* player = game.CurrentPlayer();
     if (!player || game.OpenDialogMode() != kDialogNone) return false;
     if (!CheckAchievements(*player, record)) return false;
-    game.ShowDialog(DialogNumber::kAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&record));
+    game.ShowDialog(DialogNumber::kAchievement, kDialogNotice, &record);
     return true;
 }

@@ -22,7 +22,7 @@ bool CutScene::Load() {
     return LoadSceneFile(script.sceneFile, 0);
 }
 
-void CutScene::Enter(intptr_t /*argument*/) {
+void CutScene::Enter(const DialogArgument& /*argument*/) {
     if (gSoundManager)
         for (const SoundFile& sound : script.sounds)
             gSoundManager->RegisterSound(sound.file, sound.name, sound.kind, 1);

@@ -59,7 +59,7 @@ public:
     CutScene(GameContext* game, Script script) : GameScene(game), script(std::move(script)) {}
 
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
     void OnEvent(EventCode code) override;
     // Releases the cut-scene's sounds (ending them when they play), then finishes.

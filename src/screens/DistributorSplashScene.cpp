@@ -11,7 +11,7 @@ bool DistributorSplashScene::Load() {
     return LoadSceneFile(sceneFile.c_str(), 0);
 }
 
-void DistributorSplashScene::Enter(intptr_t /*argument*/) { BeginScreenFade(kOpaqueBlack, kFadeSpeed); }
+void DistributorSplashScene::Enter(const DialogArgument& /*argument*/) { BeginScreenFade(kOpaqueBlack, kFadeSpeed); }
 
 void DistributorSplashScene::Update(float dtMs) {
     GameScene::Update(dtMs);

@@ -14,7 +14,7 @@ public:
 
     DistributorSplashScene(GameContext* game, const char* sceneFile) : GameScene(game), sceneFile(sceneFile) {}
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
     // The pause menu's answers: quit, on to the title, or the options.
     void OnEvent(EventCode code) override;

@@ -87,7 +87,7 @@ bool HiddenScene::Load() {
     return true;
 }
 
-void HiddenScene::Enter(intptr_t /*argument*/) {
+void HiddenScene::Enter(const DialogArgument& /*argument*/) {
     keyPointer.SetButtons({"hint", "btnmenu"});
     keyPointer.Reset();
     wrongClicksInRow = 0;

@@ -56,7 +56,7 @@ public:
     // The screen's file and the picture named by the current story entry's layout (0 to 2); any other
     // number is reported and the screen is not loaded.
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
     void OnEvent(EventCode code) override;
 

@@ -135,7 +135,7 @@ void LevelGoals::ShowMessage(const char* code, int mode) {
     request.text = GetTextNarrow(code);
     // The board's own message is never refused: whatever notice is up gives way.
     game->ReleaseScreen();
-    game->ShowDialog(DialogNumber::kMessageBox, mode, reinterpret_cast<intptr_t>(&request));
+    game->ShowDialog(DialogNumber::kMessageBox, mode, &request);
 }
 
 void LevelGoals::EndFlagSet(int32_t flag, int64_t now) {

@@ -136,7 +136,7 @@ bool MapScene::ItemBought(int index) const {
 
 bool MapScene::FirstItemNeeded() const { return LevelIndex() == kFirstPurchaseLevel && !ItemBought(0); }
 
-void MapScene::Enter(intptr_t /*argument*/) {
+void MapScene::Enter(const DialogArgument& /*argument*/) {
     keyPointer.SetButtons({"btnplay", "btnachieve", "shopitem1", "shopitem2", "shopitem3", "shopitem4", "btnbuy",
         "btnnobuy", "guibuyclose", "btnoption", "btnexit"});
     keyPointer.Reset();
@@ -697,7 +697,7 @@ void MapScene::CommonButtons(bool withExit) {
         request.okCode = EventCode::kMessageOk;
         request.cancelCode = EventCode::kMessageCancel;
         game->ReleaseScreen();
-        game->ShowDialog(DialogNumber::kMessageBox, kDialogOverLive, reinterpret_cast<intptr_t>(&request));
+        game->ShowDialog(DialogNumber::kMessageBox, kDialogOverLive, &request);
     }
 }
 
@@ -732,7 +732,7 @@ void MapScene::ShopButtons() {
             request.okLabel = "ok";
             request.okCode = EventCode::kResume;
             game->ReleaseScreen();
-            game->ShowDialog(DialogNumber::kMessageBox, kDialogModal, reinterpret_cast<intptr_t>(&request));
+            game->ShowDialog(DialogNumber::kMessageBox, kDialogModal, &request);
         } else {
             exitCode = ExitCode::kContinue;
             step = kStepFadeOut;

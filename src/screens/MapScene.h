@@ -59,7 +59,7 @@ public:
     ~MapScene() override;
 
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
     void OnEvent(EventCode code) override;
     void SetReturning(bool value) override { returning = value; }

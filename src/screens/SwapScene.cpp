@@ -76,7 +76,7 @@ bool SwapScene::BoardBusy() const {
     return boardStarted && board && board->Busy();
 }
 
-void SwapScene::Enter(intptr_t /*argument*/) {
+void SwapScene::Enter(const DialogArgument& /*argument*/) {
     BeginScreenFade(kOpaqueBlack, kFadeSpeed);
     LkScene* world = ScreenWorld();
     if (world && world->GetCamera()) world->GetCamera()->Reset();
@@ -213,7 +213,7 @@ void SwapScene::Ask(const char* code, EventCode okCode, EventCode cancelCode) {
     request.okCode = okCode;
     request.cancelCode = cancelCode;
     game->ReleaseScreen();
-    game->ShowDialog(DialogNumber::kMessageBox, kDialogOverLive, reinterpret_cast<intptr_t>(&request));
+    game->ShowDialog(DialogNumber::kMessageBox, kDialogOverLive, &request);
 }
 
 void SwapScene::Buttons() {

@@ -38,7 +38,7 @@ public:
     SwapScene(GameContext* game, const char* sceneFile);
 
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
     void OnEvent(EventCode code) override;
     // The board's clock is this screen's gauge only while the screen plays.

@@ -13,7 +13,7 @@ bool TitleSplashScene::Load() {
     return LoadSceneFile("splash.xml", 0);
 }
 
-void TitleSplashScene::Enter(intptr_t /*argument*/) {
+void TitleSplashScene::Enter(const DialogArgument& /*argument*/) {
     BeginScreenFade(kOpaqueWhite, kFadeSpeed);  // the logo stands on white
     if (LkLevelElement* logo = ScreenWorld()->FindLevelElement("logo")) logo->SetPosition({0.0f, 50.0f});
     // Played whatever the effects setting says: it is the title music.

@@ -13,6 +13,6 @@ public:
 
     explicit TitleSplashScene(GameContext* game) : GameScene(game) {}
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 };

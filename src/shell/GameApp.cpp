@@ -263,7 +263,7 @@ void GameApp::SetScene(SceneNumber n) {
     scene->Enter(0);
 }
 
-bool GameApp::ShowDialog(DialogNumber n, int mode, intptr_t argument) {
+bool GameApp::ShowDialog(DialogNumber n, int mode, const DialogArgument& argument) {
     if (dialogMode != kDialogNone) return false;
     GuiDialog* dialog = Dialog(n);
     if (!dialog) {

@@ -46,7 +46,7 @@ public:
     void SetScene(SceneNumber n);
     // Opens dialog n (level n of "global.xml") in the given mode. False, and nothing happens, while a
     // dialog is open.
-    bool ShowDialog(DialogNumber n, int mode, intptr_t argument) override;
+    bool ShowDialog(DialogNumber n, int mode, const DialogArgument& argument) override;
     int OpenDialogMode() const override { return dialogMode; }
     // The open dialog, DialogNumber::kNone when none is open.
     DialogNumber OpenDialog() const { return static_cast<DialogNumber>(dialogIndex); }

@@ -19,7 +19,8 @@ namespace {
 
 class DialogFocusTest : public PauseOptionsTest {
 protected:
-    void Open(DialogNumber dialog, intptr_t argument = 0, const std::function<void(ProfileStore&)>& players = {}) {
+    void Open(DialogNumber dialog, const DialogArgument& argument = {},
+        const std::function<void(ProfileStore&)>& players = {}) {
         StartOnMap(players);
         ASSERT_TRUE(App().ShowDialog(dialog, kDialogOverLive, argument));
         LetItOpen();
@@ -124,7 +125,7 @@ TEST_P(DialogFocusTest, EscapeAnswersAMessageBoxsCancelOrItsOnlyButton) {
         request.buttons = c.buttons;
         request.okCode = static_cast<EventCode>(40);
         request.cancelCode = static_cast<EventCode>(41);
-        Open(DialogNumber::kMessageBox, reinterpret_cast<intptr_t>(&request));
+        Open(DialogNumber::kMessageBox, &request);
         Press(kKeyEscape);
         EXPECT_GE(FramesUntilEvent(c.expected, kFrames), 0) << c.buttons;
         Stop();

@@ -26,7 +26,7 @@ TEST_P(MessageBoxTest, OneButtonSitsInTheMiddleAndTwoSideBySide) {
         MessageBoxRequest request;
         request.text = "Leave the game?";
         request.buttons = c.buttons;
-        ASSERT_TRUE(App().ShowDialog(DialogNumber::kMessageBox, 1, reinterpret_cast<intptr_t>(&request)));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kMessageBox, 1, &request));
         LkLevelElement* panel = Element("interfaceback");
         LkLevelElement* ok = Element("btnok");
         LkLevelElement* cancel = Element("btncancel");
@@ -74,7 +74,7 @@ TEST_P(MessageBoxTest, TheAnswerIsPostedOnlyAfterTheFadeOut) {
         request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
         request.okCode = EventCode::kSkipChallengeYes;
         request.cancelCode = EventCode::kSkipChallengeNo;
-        ASSERT_TRUE(App().ShowDialog(DialogNumber::kMessageBox, c.mode, reinterpret_cast<intptr_t>(&request)));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kMessageBox, c.mode, &request));
         LetItOpen();
         const size_t shown = ElementCount();
         ClickDialogElement(c.button);
@@ -98,7 +98,7 @@ TEST_P(MessageBoxTest, TheAnswerIsPostedOnlyAfterTheFadeOut) {
 TEST_P(MessageBoxTest, AClickBesideTheButtonsAnswersNothing) {
     StartOnMap();
     MessageBoxRequest request;
-    ASSERT_TRUE(App().ShowDialog(DialogNumber::kMessageBox, 2, reinterpret_cast<intptr_t>(&request)));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kMessageBox, 2, &request));
     LetItOpen();
     ClickWorld(150, -52);
     ClickWorld(-77, -57);  // where OK would stand with a Cancel button

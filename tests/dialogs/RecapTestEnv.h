@@ -49,7 +49,7 @@ protected:
         map = level;
     }
     PlayerRecord& Anna() { return host->profiles.players[0]; }
-    static intptr_t ScreenArgument(const LevelProbe* screen) { return RecapArgument(screen); }
+    static DialogArgument ScreenArgument(const LevelProbe* screen) { return RecapArgument(screen); }
 
     // The value line (right-aligned) that shows this text, or null; its glow copy is centred.
     LkLevelElement* ValueLine(const std::wstring& text) {

@@ -238,7 +238,7 @@ TEST_F(ShellAppTest, AFinishedScreenWaitsWhileAModalDialogIsOpen) {
     ASSERT_GT(RunUntil([&] { return App().currentScene == SceneNumber::kMap; }, 1000), 0);
     EXPECT_EQ(App().dialogMode, 0);
     EXPECT_EQ(Probe(SceneNumber::kMap)->loads, 1);
-    EXPECT_EQ(Probe(SceneNumber::kMap)->enters, (std::vector<intptr_t>{0}));
+    EXPECT_EQ(Probe(SceneNumber::kMap)->enters, (std::vector<int>{0}));
 }
 
 TEST_F(ShellAppTest, SwitchingGivesTheNewScreenItsFirstUpdateInTheSameFrame) {

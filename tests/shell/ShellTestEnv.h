@@ -39,7 +39,7 @@ public:
         ++loads;
         return sceneFile.empty() || LoadSceneFile(sceneFile.c_str(), 0);
     }
-    void Enter(intptr_t argument) override { enters.push_back(argument); }
+    void Enter(const DialogArgument& argument) override { enters.push_back(argument.Number()); }
     void Update(float dtMs) override {
         GameScene::Update(dtMs);
         ++updates;
@@ -51,7 +51,7 @@ public:
 
     std::string sceneFile;
     int loads = 0, updates = 0, overlays = 0;
-    std::vector<intptr_t> enters;
+    std::vector<int> enters;
     std::vector<EventCode> events;
     bool returning = false;
     std::function<void()> onUpdate;
@@ -61,7 +61,7 @@ public:
 class ProbeDialog : public GuiDialog {
 public:
     explicit ProbeDialog(GameContext* game) : GuiDialog(game) {}
-    void Enter(intptr_t argument) override {
+    void Enter(const DialogArgument& argument) override {
         ++opened;
         GuiDialog::Enter(argument);
     }

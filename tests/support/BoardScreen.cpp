@@ -29,7 +29,7 @@ bool BoardScreen::Load() {
     return LoadSceneFile(file.c_str(), 0);
 }
 
-void BoardScreen::Enter(intptr_t /*argument*/) {
+void BoardScreen::Enter(const DialogArgument& /*argument*/) {
     LkLayout* board = Board();
     if (!board || !game) return;
     game->Loop().clearColor = 0xFF203040u;

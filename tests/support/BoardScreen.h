@@ -33,7 +33,7 @@ public:
     BoardScreen(GameContext* game, const Settings& settings) : GameScene(game), settings(settings) {}
 
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
     // BoardHost.

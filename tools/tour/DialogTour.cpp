@@ -134,7 +134,7 @@ bool DialogTour::Visit(const Stop& stop) {
     return saved && focused && closed && missing == 0 && moving.empty();
 }
 
-intptr_t DialogTour::ArgumentFor(DialogNumber dialog) {
+DialogArgument DialogTour::ArgumentFor(DialogNumber dialog) {
     switch (dialog) {
     case DialogNumber::kSwapRecap:
         // A normal match-3 level: 12 matches, 30 tiles, 20.4 s left, played in 4 min 12 s.
@@ -153,14 +153,14 @@ intptr_t DialogTour::ArgumentFor(DialogNumber dialog) {
         return RecapArgument(&screen);
     case DialogNumber::kAchievement:
         BuildAchievement(0, 2, achievement);  // the third score rank
-        return reinterpret_cast<intptr_t>(&achievement);
+        return &achievement;
     case DialogNumber::kTutorial: return kTutorialMatch3;
     case DialogNumber::kMessageBox:
         // The map's quit question.
         request = MessageBoxRequest{};
         request.text = GetTextNarrow("quitconfirm");
         request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
-        return reinterpret_cast<intptr_t>(&request);
+        return &request;
     default: return 0;
     }
 }

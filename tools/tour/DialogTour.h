@@ -6,6 +6,7 @@
 // left to finish its opening, photographed (dialogNN.png) and closed again. A dialog whose slot is
 // still empty is reported as not built yet and skipped.
 
+#include "flow/DialogArgument.h"
 #include "flow/MessageBoxRequest.h"
 #include "game/AchievementRecord.h"
 
@@ -40,7 +41,7 @@ public:
     bool Visit(const Stop& stop);
 
 private:
-    intptr_t ArgumentFor(DialogNumber dialog);
+    DialogArgument ArgumentFor(DialogNumber dialog);
     // What a player does before the picture (types a name into the name entry).
     void Play(DialogNumber dialog);
     // Frames until the opening's fades and zooms are over and leastMs has passed. Empty then; at the

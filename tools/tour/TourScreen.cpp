@@ -12,7 +12,7 @@ bool TourScreen::Load() {
     return true;
 }
 
-void TourScreen::Enter(intptr_t /*argument*/) {
+void TourScreen::Enter(const DialogArgument& /*argument*/) {
     // No fade is started, so no overlay is drawn over the dialogs.
     if (game) game->Loop().clearColor = kBackground;
 }

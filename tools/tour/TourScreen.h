@@ -21,7 +21,7 @@ public:
 
     // Empties the screen world: whatever the start of the game put there goes.
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
 
     const LevelStats& RecapStats() const override { return stats; }
     int RecapGameMode() const override { return gameMode; }
