@@ -5,8 +5,8 @@
 // match check, the move search, the move finder and a reshuffle, with the heap allocations per frame.
 #include "AllocationCounter.h"
 
-#include "board/LayoutRecord.h"
 #include "board/rules/Board.h"
+#include "board/rules/LayoutRecord.h"
 #include "board/rules/MoveFinder.h"
 
 #include <benchmark/benchmark.h>

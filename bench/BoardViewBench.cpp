@@ -12,13 +12,13 @@
 #include "storydriver/ScreenStage.h"
 
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "flow/EventCodes.h"
+#include "loop/HeadlessRunner.h"
 #include "scene/DrawLayer.h"
-#include "screens/EventCodes.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "storydriver/LayoutPicker.h"
 #include "support/BoardScreen.h"
 #include "support/TempUserFolder.h"
@@ -64,9 +64,8 @@ void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
             settings.seeded = true;
             settings.seed = 17;
             settings.autoplay = busy;
-            auto* screen = new BoardScreen(&app, settings);
-            app.InstallScene(kSceneDistributorFirst + 1, screen);
-            app.SetScene(kSceneDistributorFirst + 1);
+            auto* screen = app.MakeScene<BoardScreen>(SceneAfter(SceneNumber::kDistributorFirst, 1), settings);
+            app.SetScene(SceneAfter(SceneNumber::kDistributorFirst, 1));
             auto frame = [&] {
                 if (app.Board()->Busy()) screen->Enter(0);  // a won board starts again
                 app.RunPass();

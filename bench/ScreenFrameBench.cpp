@@ -20,12 +20,12 @@
 
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "flow/EventCodes.h"
+#include "loop/HeadlessRunner.h"
 #include "scene/DrawLayer.h"
-#include "screens/EventCodes.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "support/TempUserFolder.h"
 
 #include <benchmark/benchmark.h>

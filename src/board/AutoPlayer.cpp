@@ -3,10 +3,10 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "board/AutoPlayer.h"
 
-#include "app/InputInjector.h"
 #include "app/PlatformContext.h"
 #include "board/BoardHost.h"
 #include "board/LkLayout.h"
+#include "loop/InputInjector.h"
 #include "scene/LkScene.h"
 
 bool AutoPlayer::BoardReady() const {

@@ -3,13 +3,13 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "board/BoardCursor.h"
 
-#include "app/AppBase.h"
 #include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
 #include "board/BoardHost.h"
 #include "board/LkLayout.h"
 #include "board/PieceEvents.h"
 #include "board/rules/BoardCodes.h"
+#include "loop/AppBase.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"

@@ -3,7 +3,6 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "board/LkPieceInputBehavior.h"
 
-#include "app/EngineApp.h"
 #include "board/BoardHost.h"
 #include "board/LkLayout.h"
 #include "board/LkPiece.h"
@@ -45,7 +44,7 @@ void LkPieceInputBehavior::DoUpdate(float dt) {
     bool down = false;
     if (MouseOnOwner(owner, down) && !UnderControl()) {
         if (piece->state == PieceState::kIdle) {
-            if (gApp && gApp->LeftClicked()) {
+            if (owner->GetScene() && owner->GetScene()->Motion().leftClicked) {
                 if (doubleClickTimer < 0.0f) {
                     doubleClickTimer = kDoubleClickWindowMs;
                 } else {

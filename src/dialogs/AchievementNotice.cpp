@@ -4,13 +4,13 @@
 #include "dialogs/AchievementNotice.h"
 
 #include "app/SoundOps.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/AchievementRecord.h"
-#include "game/GameApp.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <cstring>
 #include <string>
@@ -23,14 +23,14 @@ constexpr float kAboveShopRowY = -185.0f;
 
 }  // namespace
 
-void AchievementNotice::Enter(intptr_t argument) {
+void AchievementNotice::Enter(const DialogArgument& argument) {
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
     finished = false;
-    resultCode = kEventNoticeClosed;
+    resultCode = EventCode::kNoticeClosed;
 
     LkScene* world = DialogWorld();
-    if (const auto* record = reinterpret_cast<const AchievementRecord*>(argument)) {
+    if (const auto* record = argument.Achievement()) {
         auto addText = [&](const wchar_t* text, const char* font, float y) {
             if (LkLevelElement* line = CreateTextElement(world, {25.0f, y}, text, font, true)) {
                 line->textAlign = 0;
@@ -49,7 +49,7 @@ void AchievementNotice::Enter(intptr_t argument) {
     PlaySound("achieve", false, 1.0f);
     if (LkLevelElement* panel = world->FindLevelElement("interfaceback")) {
         // On the map it stands above the shop row, which it must not hide.
-        const bool onMap = game && game->currentScene == kSceneMap;
+        const bool onMap = game && game->CurrentSceneNumber() == SceneNumber::kMap;
         panel->SetPosition({0.0f, onMap ? kAboveShopRowY : kBottomY});
         panel->SetScale({0.3f, 0.3f});
         panel->Add<LkZoomToBehavior>(1.0f, 40.0f, 2);

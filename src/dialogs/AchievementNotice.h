@@ -11,8 +11,8 @@ class AchievementNotice : public GuiDialog {
 public:
     static constexpr float kShowMs = 4000.0f;
 
-    explicit AchievementNotice(GameApp* game) : GuiDialog(game) {}
+    explicit AchievementNotice(GameContext* game) : GuiDialog(game) {}
     // argument: an AchievementRecord, or null for the bare banner.
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 };

@@ -3,10 +3,10 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "dialogs/DialogFocus.h"
 
-#include "app/AppBase.h"
 #include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
 #include "app/SoundOps.h"
+#include "loop/AppBase.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkButtonBehavior.h"

@@ -5,21 +5,21 @@
 
 #include "app/PlatformContext.h"
 #include "app/SoundOps.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "scene/LkElement.h"
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
-void GuiDialog::Enter(intptr_t /*argument*/) {
+void GuiDialog::Enter(const DialogArgument& /*argument*/) {
     if (gPlatformContext) gPlatformContext->RestoreCursor();
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
     finished = false;
-    resultCode = 0;
+    resultCode = EventCode{};  // no answer yet
     PlaySound("guimove", false, 0.4f);
     if (LkLevelElement* panel = DialogWorld()->FindLevelElement("interfaceback")) {
         panel->SetScale({1.5f, 1.5f});
@@ -34,7 +34,7 @@ void GuiDialog::Update(float dtMs) {
     mouseX = mouse.x;
     mouseY = mouse.y;
     // Notices run over a screen that keeps its keys.
-    if (step != kStepClosing && game && game->dialogMode != kDialogNotice) focus.Update(*game);
+    if (step != kStepClosing && game && game->OpenDialogMode() != kDialogNotice) focus.Update(game->Loop());
 }
 
 bool GuiDialog::IsMouseOver(const std::string& name) {
@@ -44,9 +44,9 @@ bool GuiDialog::IsMouseOver(const std::string& name) {
 
 bool GuiDialog::ConsumeClick(const std::string& name, bool /*playSound*/) { return DialogWorld()->ConsumeClick(name); }
 
-void GuiDialog::Close(int code) {
+void GuiDialog::Close(EventCode code) {
     Finish();
-    game->dialogMode = kDialogNone;
+    game->ReleaseScreen();
     game->PostEvent(code);
 }
 

@@ -7,7 +7,7 @@
 // element has faded away. Element look-ups search the dialog world.
 
 #include "dialogs/DialogFocus.h"
-#include "screens/GameScene.h"
+#include "flow/GameScene.h"
 
 class GuiDialog : public GameScene {
 public:
@@ -15,16 +15,16 @@ public:
     static constexpr int kStepClosing = 4;
     static constexpr int kStepOpen = 2;
 
-    explicit GuiDialog(GameApp* game) : GameScene(game) {}
+    explicit GuiDialog(GameContext* game) : GameScene(game) {}
 
     // The common opening: each dialog builds its content first, then calls this.
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     // The timeline, then the mouse position in dialog-world coordinates.
     void Update(float dtMs) override;
     bool IsMouseOver(const std::string& name) override;
     bool ConsumeClick(const std::string& name, bool playSound) override;
     // Finishes, hands the screen back (no dialog open any more) and posts code to it.
-    virtual void Close(int code);
+    virtual void Close(EventCode code);
     // Fades every element out, each deleted at the end of its fade; step becomes kStepClosing.
     virtual void StartClosing();
     // The dialog's level holds no element any more.
@@ -33,7 +33,7 @@ public:
     // The keys' focus press on a control without a button behavior (check boxes).
     bool TakeFocusPress(const std::string& name) override { return focus.TakePress(name); }
 
-    int resultCode = 0;
+    EventCode resultCode{};
     float mouseX = 0.0f, mouseY = 0.0f;
     // Reset by the game as the dialog opens; the dialog adds its check boxes and sliders in Enter.
     DialogFocus focus;

@@ -3,14 +3,14 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "dialogs/HiddenRecapDialog.h"
 
-#include "dialogs/RecapSource.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
+#include "flow/RecapSource.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <algorithm>
 #include <cwchar>
@@ -39,7 +39,7 @@ constexpr int kHintRow = 2;
 
 }  // namespace
 
-void HiddenRecapDialog::Enter(intptr_t argument) {
+void HiddenRecapDialog::Enter(const DialogArgument& argument) {
     TakeScreen(argument);
     // Hints used cost points: their row is labelled as a penalty.
     const char* labels[kLabelCount];
@@ -74,7 +74,7 @@ void HiddenRecapDialog::Update(float dtMs) {
             ++subStep;
         }
     }
-    AnswerOnOk(kEventHiddenRecapDone);
+    AnswerOnOk(EventCode::kHiddenRecapDone);
     CloseWhenGone();
 }
 

@@ -16,9 +16,9 @@ public:
     static constexpr int kNoHintBonus = LevelPay::kNoHintBonus;
     static constexpr int kPointsPerHint = LevelPay::kPointsPerHint;
 
-    explicit HiddenRecapDialog(GameApp* game) : RecapDialog(game) {}
+    explicit HiddenRecapDialog(GameContext* game) : RecapDialog(game) {}
     // argument: the hidden-object screen as its RecapSource (RecapArgument); 0: the current screen.
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
     int TimeBonus() const { return pay.timeBonus; }

@@ -4,16 +4,16 @@
 #include "dialogs/MessageBoxDialog.h"
 
 #include "app/KeyCodes.h"
-#include "dialogs/MessageBoxRequest.h"
-#include "game/GameApp.h"
+#include "flow/GameContext.h"
+#include "flow/MessageBoxRequest.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkButtonBehavior.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 
-void MessageBoxDialog::Enter(intptr_t argument) {
+void MessageBoxDialog::Enter(const DialogArgument& argument) {
     const MessageBoxRequest fallback;
-    const auto* given = reinterpret_cast<const MessageBoxRequest*>(argument);
+    const auto* given = argument.Message();
     const MessageBoxRequest& request = given ? *given : fallback;
     okCode = request.okCode;
     cancelCode = request.cancelCode;
@@ -54,7 +54,7 @@ void MessageBoxDialog::Update(float dtMs) {
         // Escape answers as the box's Cancel ("no") does, or as its only button.
         const LkLevelElement* cancel = DialogWorld()->FindLevelElement("btncancel");
         const bool hasCancel = cancel && cancel->visible;
-        if (game->TakeKeyPress(kKeyEscape)) {
+        if (game->Loop().TakeKeyPress(kKeyEscape)) {
             resultCode = hasCancel ? cancelCode : okCode;
             StartClosing();
         } else if (ConsumeClick("btnok", true)) {

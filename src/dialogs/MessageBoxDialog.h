@@ -9,14 +9,14 @@
 
 class MessageBoxDialog : public GuiDialog {
 public:
-    explicit MessageBoxDialog(GameApp* game) : GuiDialog(game) {}
+    explicit MessageBoxDialog(GameContext* game) : GuiDialog(game) {}
     // argument: a MessageBoxRequest (null: an empty text with OK).
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
 private:
     void ShowButton(const char* name, float x, float y, const std::string& labelCode);
 
-    int okCode = 22;
-    int cancelCode = 23;
+    EventCode okCode = EventCode::kMessageOk;
+    EventCode cancelCode = EventCode::kMessageCancel;
 };

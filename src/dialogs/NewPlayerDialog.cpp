@@ -5,7 +5,8 @@
 
 #include "app/KeyCodes.h"
 #include "dialogs/PlayersDialog.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/ProfileStore.h"
 #include "scene/FontCharacters.h"
 #include "scene/LevelElementFactory.h"
@@ -15,7 +16,6 @@
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <cctype>
 #include <cstring>
@@ -44,7 +44,7 @@ bool NewPlayerDialog::IsNameCharacter(wchar_t character, bool first) {
     return letter || digit || (joiner && !first);
 }
 
-void NewPlayerDialog::Enter(intptr_t argument) {
+void NewPlayerDialog::Enter(const DialogArgument& argument) {
     name[0] = '\0';
     nameLength = 0;
     nameCharacters = 0;
@@ -99,8 +99,8 @@ void NewPlayerDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
     if (step == kStepOpen) {
         // The key and the character it carried are taken together, so a character never outlives its key.
-        const int key = game->TakeLastKey();
-        const wchar_t character = game->TakeLastChar();
+        const int key = game->Loop().TakeLastKey();
+        const wchar_t character = game->Loop().TakeLastChar();
         if (key == kKeyEnter) Choose(true);
         else if (key == kKeyEscape) {
             if (CanCancel()) Cancel();  // the very first player cannot be given up
@@ -132,12 +132,13 @@ void NewPlayerDialog::Cancel() {
     const int slot = profiles ? PlayerToReturnTo(*profiles) : -1;
     if (slot < 0 || step != kStepOpen) return;
     profiles->SelectPlayer(slot);
-    resultCode = kEventPlayerChanged;
+    resultCode = EventCode::kPlayerChanged;
     StartClosing();
 }
 
 int NewPlayerDialog::PlayerToReturnTo(const ProfileStore& profiles) const {
-    const PlayersDialog* players = game ? dynamic_cast<const PlayersDialog*>(game->Dialog(kDialogPlayers)) : nullptr;
+    const PlayersDialog* players =
+        game ? dynamic_cast<const PlayersDialog*>(game->Dialog(DialogNumber::kPlayers)) : nullptr;
     const int before = players ? players->PlayerBeforeNew() : -1;
     if (before >= 0 && before < ProfileStore::kPlayerCount && !profiles.players[before].HasEmptyName()) return before;
     for (int slot = 0; slot < ProfileStore::kPlayerCount; ++slot)
@@ -187,6 +188,6 @@ void NewPlayerDialog::Choose(bool timed) {
     const int slot = profiles->IsCurrentValid() ? profiles->currentPlayer : 0;
     profiles->SelectPlayer(slot, name);
     profiles->players[slot].timedMode = timed ? 1 : 0;
-    resultCode = kEventStartGame;
+    resultCode = EventCode::kStartGame;
     StartClosing();
 }

@@ -19,8 +19,8 @@ public:
     // Bytes of UTF-8 the profile's name field holds (game/PlayerRecord.h), its end zero aside.
     static constexpr size_t kMaxNameBytes = 24;
 
-    explicit NewPlayerDialog(GameApp* game) : GuiDialog(game) {}
-    void Enter(intptr_t argument) override;
+    explicit NewPlayerDialog(GameContext* game) : GuiDialog(game) {}
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
     const char* Name() const { return name; }

@@ -7,14 +7,14 @@
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
 #include "dialogs/PanelDecorations.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <algorithm>
 
@@ -25,7 +25,7 @@ constexpr int kAlignLeft = 1;
 
 }  // namespace
 
-void OptionsDialog::Enter(intptr_t argument) {
+void OptionsDialog::Enter(const DialogArgument& argument) {
     LkScene* world = DialogWorld();
     if (LkLevelElement* title = CreateTextElement(world, {0.0f, 188.0f}, GetText("options"), "guifont", true)) {
         title->layer = 1;
@@ -62,7 +62,7 @@ void OptionsDialog::Enter(intptr_t argument) {
 void OptionsDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
     if (step == kStepOpen) {
-        const int key = game->TakeLastKey();
+        const int key = game->Loop().TakeLastKey();
         if (key == kKeyEnter || key == kKeyEscape) Answer();
         // The rest of the frame still counts: a drag or a click of this frame is not lost.
         DragSliders();
@@ -162,6 +162,6 @@ void OptionsDialog::NextLanguage() {
 
 void OptionsDialog::Answer() {
     if (step != kStepOpen) return;  // Enter and OK in the same frame close once
-    resultCode = kEventOptionsClosed;
+    resultCode = EventCode::kOptionsClosed;
     StartClosing();
 }

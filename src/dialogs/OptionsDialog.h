@@ -13,8 +13,8 @@
 
 class OptionsDialog : public GuiDialog {
 public:
-    explicit OptionsDialog(GameApp* game) : GuiDialog(game) {}
-    void Enter(intptr_t argument) override;
+    explicit OptionsDialog(GameContext* game) : GuiDialog(game) {}
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
 private:

@@ -5,13 +5,13 @@
 
 #include "app/KeyCodes.h"
 #include "dialogs/PanelDecorations.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
+#include "flow/GameScene.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
-#include "screens/GameScene.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ constexpr const char* kButtons[] = {"btnresume", "btnoptions", "btnmainmenu", "b
 
 }  // namespace
 
-void PauseDialog::Enter(intptr_t argument) {
+void PauseDialog::Enter(const DialogArgument& argument) {
     LkScene* world = DialogWorld();
     if (LkLevelElement* title = CreateTextElement(world, {0.0f, 188.0f}, GetText("pause"), "guifont", true)) {
         title->layer = 1;
@@ -33,7 +33,7 @@ void PauseDialog::Enter(intptr_t argument) {
     confirm.Reset();
     GuiDialog::Enter(argument);
     step = kStepOpen;
-    game->PostEvent(kEventDialogOpened);
+    game->PostEvent(EventCode::kDialogOpened);
 }
 
 void PauseDialog::Update(float dtMs) {
@@ -45,33 +45,33 @@ void PauseDialog::Update(float dtMs) {
     } else if (confirm.IsShown(world)) {
         confirm.Update(world);
         // Escape while the question is up must not resume the level under it.
-        game->ConsumeKey(kKeyEscape);
+        game->Loop().ConsumeKey(kKeyEscape);
     } else if (confirm.TakeAnswer(world, answer, question)) {
         // Clicks made on the panel also fell on the menu's buttons below it.
         for (const char* name : kButtons) world->ConsumeClick(name);
-        if (answer == ConfirmPanel::kAnswerOk) Answer(kEventToMap);
+        if (answer == ConfirmPanel::kAnswerOk) Answer(EventCode::kToMap);
     } else {
-        if (game->ConsumeKey(kKeyEscape)) Answer(kEventResume);
-        else if (ConsumeClick("btnresume", true)) Answer(kEventResume);
-        else if (ConsumeClick("btnoptions", true)) Answer(kEventOpenOptions);
+        if (game->Loop().ConsumeKey(kKeyEscape)) Answer(EventCode::kResume);
+        else if (ConsumeClick("btnresume", true)) Answer(EventCode::kResume);
+        else if (ConsumeClick("btnoptions", true)) Answer(EventCode::kOpenOptions);
         else if (ConsumeClick("btnmainmenu", true)) AskToLeave();
-        else if (ConsumeClick("btnquit", true)) Answer(kEventQuit);
+        else if (ConsumeClick("btnquit", true)) Answer(EventCode::kQuit);
     }
     CloseWhenGone();
 }
 
 void PauseDialog::AskToLeave() {
-    const GameScene* screen = game->Scene(game->currentScene);
+    const GameScene* screen = game->Scene(game->CurrentSceneNumber());
     if (!screen || !screen->LevelInPlay()) {
-        Answer(kEventToMap);
+        Answer(EventCode::kToMap);
         return;
     }
     confirm.Show(DialogWorld(), GetText("leavelevel"), true, 0);
     // Data without the question's panel cannot ask: the choice stands.
-    if (!confirm.IsShown(DialogWorld())) Answer(kEventToMap);
+    if (!confirm.IsShown(DialogWorld())) Answer(EventCode::kToMap);
 }
 
-void PauseDialog::Answer(int code) {
+void PauseDialog::Answer(EventCode code) {
     resultCode = code;
     StartClosing();
 }

@@ -11,12 +11,12 @@
 
 class PauseDialog : public GuiDialog {
 public:
-    explicit PauseDialog(GameApp* game) : GuiDialog(game) {}
-    void Enter(intptr_t argument) override;
+    explicit PauseDialog(GameContext* game) : GuiDialog(game) {}
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
 private:
-    void Answer(int code);
+    void Answer(EventCode code);
     void AskToLeave();
 
     ConfirmPanel confirm;

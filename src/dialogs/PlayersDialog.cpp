@@ -6,7 +6,8 @@
 #include "app/KeyCodes.h"
 #include "dialogs/PanelDecorations.h"
 
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/ProfileStore.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
@@ -14,7 +15,6 @@
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <cstring>
 #include <string>
@@ -30,7 +30,7 @@ LkLevelElement* FindById(LkScene* world, int id) {
 
 }  // namespace
 
-void PlayersDialog::Enter(intptr_t argument) {
+void PlayersDialog::Enter(const DialogArgument& argument) {
     confirm.Reset();
     pendingSlot = 0;
     for (int& id : slotTextIds) id = -1;
@@ -76,10 +76,10 @@ void PlayersDialog::HandleInput() {
     LkScene* world = DialogWorld();
     if (confirm.IsShown(world)) {
         focus.SetScope(confirm.PanelId());
-        if (game->TakeKeyPress(kKeyEscape)) confirm.Cancel(world);
+        if (game->Loop().TakeKeyPress(kKeyEscape)) confirm.Cancel(world);
         confirm.Update(world);
         // A key typed while the panel asks must not close the dialog once the panel has gone.
-        game->TakeLastKey();
+        game->Loop().TakeLastKey();
         return;
     }
     focus.SetScope(-1);
@@ -90,8 +90,8 @@ void PlayersDialog::HandleInput() {
         OnAnswer(answer, question);
         if (step != kStepOpen || confirm.IsShown(world)) return;
     }
-    if (game->TakeLastKey() == kKeyEscape) {
-        resultCode = kEventPlayersClosed;
+    if (game->Loop().TakeLastKey() == kKeyEscape) {
+        resultCode = EventCode::kPlayersClosed;
         StartClosing();
         return;
     }
@@ -103,10 +103,10 @@ void PlayersDialog::HandleInput() {
     ProfileStore* profiles = game->Profiles();
     if (ConsumeClick("btnok", true)) {
         if (profiles && profiles->currentPlayer != selectedSlot) profiles->SelectPlayer(selectedSlot);
-        resultCode = kEventPlayerChanged;
+        resultCode = EventCode::kPlayerChanged;
         StartClosing();
     } else if (ConsumeClick("btncancel", true)) {
-        resultCode = kEventPlayersClosed;
+        resultCode = EventCode::kPlayersClosed;
         StartClosing();
     } else if (ConsumeClick("btndelete", true)) {
         ClickDelete();
@@ -126,7 +126,7 @@ void PlayersDialog::OnAnswer(int answer, int question) {
         playerBeforeNew = profiles->currentPlayer;
         profiles->ResetPlayer(selectedSlot);
         profiles->SelectPlayer(selectedSlot);
-        resultCode = kEventPlayerCreated;
+        resultCode = EventCode::kPlayerCreated;
         StartClosing();
     }
 }

@@ -14,8 +14,8 @@ public:
     static constexpr int kSlotCount = 4;
     static constexpr uint32_t kSelectedColour = 0xFFFF8000u;
 
-    explicit PlayersDialog(GameApp* game) : GuiDialog(game) {}
-    void Enter(intptr_t argument) override;
+    explicit PlayersDialog(GameContext* game) : GuiDialog(game) {}
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
     int SelectedSlot() const { return selectedSlot; }

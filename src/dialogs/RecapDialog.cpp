@@ -5,8 +5,8 @@
 
 #include "app/KeyCodes.h"
 #include "app/SoundOps.h"
-#include "dialogs/RecapSource.h"
-#include "game/GameApp.h"
+#include "flow/GameContext.h"
+#include "flow/RecapSource.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkCamera.h"
@@ -34,9 +34,9 @@ void FormatPlayTime(wchar_t* out, int outSize, int32_t seconds) {
     std::swprintf(out, static_cast<size_t>(outSize), L"%d:%02d:%02d", seconds / 3600, seconds / 60 % 60, seconds % 60);
 }
 
-void RecapDialog::TakeScreen(intptr_t argument) {
-    source = reinterpret_cast<const RecapSource*>(argument);
-    if (!source && game) source = dynamic_cast<const RecapSource*>(game->Scene(game->currentScene));
+void RecapDialog::TakeScreen(const DialogArgument& argument) {
+    source = argument.Recap();
+    if (!source && game) source = dynamic_cast<const RecapSource*>(game->Scene(game->CurrentSceneNumber()));
     stats = LevelStats{};
     pay = LevelPay{};
     gameMode = source ? source->RecapGameMode() : 0;
@@ -137,9 +137,9 @@ void RecapDialog::ShowAmount(int row, int32_t amount) {
     ShowValue(row, text, amount < 0 ? kLossColour : kGainColour, false, false);
 }
 
-void RecapDialog::AnswerOnOk(int code) {
+void RecapDialog::AnswerOnOk(EventCode code) {
     if (step != kStepAnswer) return;
-    if (!ConsumeClick("btnok", true) && !(game && game->TakeKeyPress(kKeyEscape))) return;
+    if (!ConsumeClick("btnok", true) && !(game && game->Loop().TakeKeyPress(kKeyEscape))) return;
     resultCode = code;
     StartClosing();
 }

@@ -8,8 +8,8 @@
 // ending with a thump of the dialog's camera.
 
 #include "dialogs/GuiDialog.h"
-#include "screens/LevelPay.h"
-#include "screens/LevelStats.h"
+#include "game/LevelPay.h"
+#include "game/LevelStats.h"
 
 #include <cstdint>
 
@@ -32,7 +32,7 @@ public:
     static constexpr uint32_t kLossColour = 0xFFFF6400u;        // orange
     static constexpr uint32_t kEmphasisedColour = 0xFFFFB4FFu;  // pink
 
-    explicit RecapDialog(GameApp* game) : GuiDialog(game) {}
+    explicit RecapDialog(GameContext* game) : GuiDialog(game) {}
 
     // The statistics read at the first frame of the counting-up.
     const LevelStats& Stats() const { return stats; }
@@ -43,7 +43,7 @@ protected:
     // The source given by the opener (RecapArgument; the current screen when none was given)
     // and its game mode; the
     // clock and the line counter start again.
-    void TakeScreen(intptr_t argument);
+    void TakeScreen(const DialogArgument& argument);
     // Reads the screen's statistics as they are now (zeros when the screen reports none) and what the
     // level paid: the screen's credited pay, or `unpaid` worked out from the statistics, still to credit.
     void ReadStats(LevelPay (*unpaid)(const LevelStats&, int gameMode));
@@ -57,7 +57,7 @@ protected:
     // Three decaying beats of the dialog world's camera.
     void PulseCamera();
     // Step kStepAnswer: "btnok" closes the recap with code.
-    void AnswerOnOk(int code);
+    void AnswerOnOk(EventCode code);
     // The gold the level brought, with the money icon right of it: the last line.
     void ShowMoney(int row, int32_t amount);
     // A signed amount as a gain ("+n", green) or a loss ("-n", orange).

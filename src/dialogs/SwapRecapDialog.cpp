@@ -4,13 +4,13 @@
 #include "dialogs/SwapRecapDialog.h"
 
 #include "app/SoundOps.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <cwchar>
 #include <iterator>
@@ -39,7 +39,7 @@ constexpr const char* kChallengeLabels[] = {
 
 }  // namespace
 
-void SwapRecapDialog::Enter(intptr_t argument) {
+void SwapRecapDialog::Enter(const DialogArgument& argument) {
     TakeScreen(argument);
     scoreBefore = 0;
     scoreAfter = 0;
@@ -82,7 +82,7 @@ void SwapRecapDialog::Update(float dtMs) {
             ++subStep;
         }
     }
-    AnswerOnOk(kEventSwapRecapDone);
+    AnswerOnOk(EventCode::kSwapRecapDone);
     CloseWhenGone();
 }
 

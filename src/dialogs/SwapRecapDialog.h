@@ -18,9 +18,9 @@ public:
     // What a won level pays: the seconds left on its clock plus 100.
     static int MoneyFor(float timeLeftMs) { return LevelPay::MoneyFor(timeLeftMs); }
 
-    explicit SwapRecapDialog(GameApp* game) : RecapDialog(game) {}
+    explicit SwapRecapDialog(GameContext* game) : RecapDialog(game) {}
     // argument: the match-3 screen as its RecapSource (RecapArgument); 0: the current screen.
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
     int ScoreBefore() const { return scoreBefore; }

@@ -4,14 +4,14 @@
 #include "dialogs/TrophiesDialog.h"
 
 #include "app/KeyCodes.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/Achievements.h"
-#include "game/GameApp.h"
 #include "game/ProfileStore.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <cstring>
 #include <cwchar>
@@ -45,11 +45,11 @@ int RanksReached(const PlayerRecord* player, int category) {
     return 0;
 }
 
-void TrophiesDialog::Enter(intptr_t /*argument*/) {
+void TrophiesDialog::Enter(const DialogArgument& /*argument*/) {
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
     finished = false;
-    resultCode = kEventResume;
+    resultCode = EventCode::kResume;
 
     ProfileStore* profiles = game ? game->Profiles() : nullptr;
     if (profiles) profiles->UpdateHallOfFame();
@@ -64,7 +64,7 @@ void TrophiesDialog::Enter(intptr_t /*argument*/) {
 
     FadeInElements();
     step = kStepOpen;
-    if (game) game->PostEvent(kEventDialogOpened);
+    if (game) game->PostEvent(EventCode::kDialogOpened);
 }
 
 void TrophiesDialog::ShowHallOfFame() {
@@ -125,8 +125,8 @@ void TrophiesDialog::ShowCategory(int category) {
 void TrophiesDialog::Update(float dtMs) {
     GuiDialog::Update(dtMs);
     if (step == kStepOpen && game &&
-        (ConsumeClick("btnok", true) || game->LeftClicked() || game->ConsumeKey(kKeyEscape))) {
-        resultCode = kEventResume;
+        (ConsumeClick("btnok", true) || game->Loop().LeftClicked() || game->Loop().ConsumeKey(kKeyEscape))) {
+        resultCode = EventCode::kResume;
         StartClosing();
     }
     CloseWhenGone();

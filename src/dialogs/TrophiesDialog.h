@@ -14,8 +14,8 @@ class TrophiesDialog : public GuiDialog {
 public:
     static constexpr int kScoresShown = 5;
 
-    explicit TrophiesDialog(GameApp* game) : GuiDialog(game) {}
-    void Enter(intptr_t argument) override;
+    explicit TrophiesDialog(GameContext* game) : GuiDialog(game) {}
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
     // The row anchors of the categories, in category order.

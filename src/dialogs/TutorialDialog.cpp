@@ -6,7 +6,8 @@
 #include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
 #include "app/SoundOps.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkLanguage.h"
@@ -14,7 +15,6 @@
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <string>
 
@@ -48,13 +48,13 @@ LkLevelElement* FindById(LkScene* world, int id) {
 
 }  // namespace
 
-void TutorialDialog::Enter(intptr_t argument) {
-    const auto bit = static_cast<TutorialBit>(argument);
+void TutorialDialog::Enter(const DialogArgument& argument) {
+    const auto bit = static_cast<TutorialBit>(argument.Number());
     if (gPlatformContext) gPlatformContext->RestoreCursor();
     elapsedMs = 0.0f;
     previousElapsedMs = 0.0f;
     finished = false;
-    resultCode = 0;
+    resultCode = EventCode{};  // no answer yet
     checkedId = -1;
     for (int& id : spellIds) id = -1;
 
@@ -85,7 +85,7 @@ void TutorialDialog::Enter(intptr_t argument) {
     PlaySound("tuto", false, 0.5f);
     FadeInElements();
     step = kStepOpen;
-    game->PostEvent(kEventDialogOpened);
+    game->PostEvent(EventCode::kDialogOpened);
 }
 
 void TutorialDialog::AddLines(TutorialBit bit) {
@@ -170,8 +170,9 @@ void TutorialDialog::Update(float dtMs) {
         if (LkLevelElement* checked = FindById(DialogWorld(), checkedId))
             checked->visible = player && player->showTutorials;
         if (WasClicked("showhint", true) && player) player->showTutorials = player->showTutorials ? 0 : 1;
-        if (ConsumeClick("btnok", true) || game->ConsumeKey(kKeyEscape) || game->TakeKeyPress(kKeyEscape)) {
-            resultCode = kEventResume;
+        if (ConsumeClick("btnok", true) || game->Loop().ConsumeKey(kKeyEscape) ||
+            game->Loop().TakeKeyPress(kKeyEscape)) {
+            resultCode = EventCode::kResume;
             StartClosing();
         }
     }

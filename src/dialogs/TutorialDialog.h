@@ -16,9 +16,9 @@ public:
     static constexpr int kSpellCount = 4;
     static constexpr float kSpellShowMs = 500.0f;  // each spell picture in turn
 
-    explicit TutorialDialog(GameApp* game) : GuiDialog(game) {}
+    explicit TutorialDialog(GameContext* game) : GuiDialog(game) {}
     // argument: the tutorial's bit; a bit without a tutorial shows the title and the check box only.
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
 private:

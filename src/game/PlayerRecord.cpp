@@ -5,7 +5,7 @@
 
 #include "scene/LkLang.h"
 
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
 #include "game/StoryTable.h"
 
 #include <cmath>

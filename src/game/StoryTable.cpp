@@ -3,7 +3,7 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "game/StoryTable.h"
 
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
 #include "scene/LkLanguage.h"
 #include "scene/XmlTree.h"
 

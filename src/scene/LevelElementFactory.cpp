@@ -18,7 +18,7 @@ LkLevelElement* CreateLevelElement(
     element->collision = false;
     element->SetPosition(position);
     element->delay = delay;
-    if (elementName) element->SetElementByNameIn(fromGlobal ? GlobalScene() : scene, elementName);
+    if (elementName) element->SetElementByNameIn(fromGlobal ? GlobalScene(scene) : scene, elementName);
     return level->AddElement(std::move(element));
 }
 

@@ -12,8 +12,8 @@
 #include <cmath>
 
 bool MouseOnOwner(LkLevelElement* owner, bool& down) {
-    down = ReadPointer().leftDown;
     LkScene* scene = owner ? owner->GetScene() : nullptr;
+    down = ReadPointer(scene).leftDown;
     return scene && owner->ContainsPoint(scene->GetMousePosition());
 }
 
@@ -23,7 +23,7 @@ bool InputBlocked(const LkLevelElement* owner) { return owner->GetScene() && own
 
 void LkMouseMoveBehavior::DoUpdate(float) {
     if (InputBlocked(owner)) return;
-    const PointerState pointer = ReadPointer();
+    const PointerState pointer = ReadPointer(owner->GetScene());
     Vec2 v = owner->GetLinearVelocity();
     // The application reports the movement as 10 x window pixels.
     if (followX) v.x += pointer.deltaX;

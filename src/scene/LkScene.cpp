@@ -3,7 +3,6 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "scene/LkScene.h"
 
-#include "app/EngineApp.h"
 #include "app/EngineGlobals.h"
 #include "app/ImageManager.h"
 #include "app/PlatformContext.h"
@@ -28,9 +27,9 @@ namespace {
 LkScene* gGlobalSceneOverride = nullptr;
 }
 
-LkScene* GlobalScene() {
+LkScene* GlobalScene(const LkScene* scene) {
     if (gGlobalSceneOverride) return gGlobalSceneOverride;
-    return gApp ? gApp->dialogWorld : nullptr;
+    return scene ? scene->SharedScene() : nullptr;
 }
 
 void SetGlobalScene(LkScene* scene) { gGlobalSceneOverride = scene; }
@@ -123,7 +122,7 @@ Vec2 LkScene::ScreenToWorld(Vec2 point) const {
 }
 
 Vec2 LkScene::GetMousePosition() const {
-    const PointerState pointer = ReadPointer();
+    const PointerState pointer = ReadPointer(this);
     return camera->ViewToCamera(ScreenToWorld({static_cast<float>(pointer.x), static_cast<float>(pointer.y)}), true);
 }
 

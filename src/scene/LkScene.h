@@ -7,6 +7,7 @@
 
 #include "scene/LkImage.h"
 #include "scene/LkObjectMap.h"
+#include "scene/SceneInput.h"
 #include "scene/Vec2.h"
 
 #include <memory>
@@ -54,6 +55,13 @@ public:
     bool ConsumeClick(const std::string& name) const;
 
     bool IsInputBlocked() const { return inputBlocked; }
+    // What the frame loop measured of the mouse this frame; the behaviors read it through ReadPointer.
+    void SetPointerMotion(const PointerMotion& motion) { pointerMotion = motion; }
+    const PointerMotion& Motion() const { return pointerMotion; }
+    // The scene whose shared images, elements and fonts this one's level elements may use (the
+    // application links its screen world to its dialog world); null: none.
+    void LinkSharedScene(LkScene* shared) { sharedScene = shared; }
+    LkScene* SharedScene() const { return sharedScene; }
     // The pointer in world coordinates, seen through the camera.
     Vec2 GetMousePosition() const;
     Vec2 WorldToScreen(Vec2 point) const;
@@ -89,11 +97,13 @@ private:
     std::unique_ptr<PhysicsWorld> physics;
     bool inputBlocked = false;
     bool lazyImages = false;
+    PointerMotion pointerMotion;
+    LkScene* sharedScene = nullptr;
     // The scene file being read, named in what its reading reports.
     std::string readingFile;
 };
 
-// The scene holding the shared images, elements and fonts (the dialog world). Tools and tests may set
-// their own; by default it is the application's dialog world.
-LkScene* GlobalScene();
+// The scene holding the shared images, elements and fonts for `scene` (the dialog world). Tools and
+// tests may set one for every scene; by default it is the one the scene is linked to.
+LkScene* GlobalScene(const LkScene* scene);
 void SetGlobalScene(LkScene* scene);

@@ -3,14 +3,14 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "scene/SceneInput.h"
 
-#include "app/EngineApp.h"
 #include "app/PlatformContext.h"
+#include "scene/LkScene.h"
 
 namespace {
 const PointerState* gPointerOverride = nullptr;
 }
 
-PointerState ReadPointer() {
+PointerState ReadPointer(const LkScene* scene) {
     if (gPointerOverride) return *gPointerOverride;
     PointerState state;
     if (gPlatformContext) {
@@ -18,9 +18,9 @@ PointerState ReadPointer() {
         state.y = gPlatformContext->mouseY;
         state.leftDown = gPlatformContext->leftDown;
     }
-    if (gApp) {
-        state.deltaX = gApp->mouseDeltaX;
-        state.deltaY = gApp->mouseDeltaY;
+    if (scene) {
+        state.deltaX = scene->Motion().deltaX;
+        state.deltaY = scene->Motion().deltaY;
     }
     return state;
 }

@@ -11,7 +11,15 @@ struct PointerState {
     float deltaX = 0.0f, deltaY = 0.0f;
 };
 
-// The installed state, or the platform context's and the application's values.
-PointerState ReadPointer();
+// What the frame loop hands each scene world every frame.
+struct PointerMotion {
+    float deltaX = 0.0f, deltaY = 0.0f;  // 10 x the mouse movement since the previous frame
+    bool leftClicked = false;            // the left button was released this frame
+};
+
+class LkScene;
+
+// The installed state, or the platform context's values with the movement handed to `scene`.
+PointerState ReadPointer(const LkScene* scene);
 // Null restores the real input.
 void SetPointerOverride(const PointerState* state);

@@ -3,15 +3,15 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "screens/AchievementWatch.h"
 
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/Achievements.h"
-#include "game/GameApp.h"
 #include "game/PlayerRecord.h"
-#include "screens/EventCodes.h"
 
-bool AchievementWatch::Update(GameApp& game) {
+bool AchievementWatch::Update(GameContext& game) {
     PlayerRecord* player = game.CurrentPlayer();
-    if (!player || game.dialogMode != kDialogNone) return false;
+    if (!player || game.OpenDialogMode() != kDialogNone) return false;
     if (!CheckAchievements(*player, record)) return false;
-    game.ShowDialog(kDialogAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&record));
+    game.ShowDialog(DialogNumber::kAchievement, kDialogNotice, &record);
     return true;
 }

@@ -8,12 +8,12 @@
 
 #include "game/AchievementRecord.h"
 
-class GameApp;
+class GameContext;
 
 class AchievementWatch {
 public:
     // True when an achievement was unlocked (and its notice asked for) in this call.
-    bool Update(GameApp& game);
+    bool Update(GameContext& game);
 
 private:
     AchievementRecord record{};  // what the open notice shows: it must outlive the call

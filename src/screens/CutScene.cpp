@@ -6,14 +6,14 @@
 #include "app/KeyCodes.h"
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 
 #include <cstdio>
 
@@ -22,7 +22,7 @@ bool CutScene::Load() {
     return LoadSceneFile(script.sceneFile, 0);
 }
 
-void CutScene::Enter(intptr_t /*argument*/) {
+void CutScene::Enter(const DialogArgument& /*argument*/) {
     if (gSoundManager)
         for (const SoundFile& sound : script.sounds)
             gSoundManager->RegisterSound(sound.file, sound.name, sound.kind, 1);
@@ -59,14 +59,15 @@ LkLevelElement* CutScene::PairSecond(int n) const { return n >= 1 && n <= kMaxPa
 
 bool CutScene::SkipAllowed() const {
     const bool playing = step == kStepPictures || step == kStepPictures2 || step == kStepPictures3;
-    const bool dialogOver = game && (game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive);
+    const bool dialogOver =
+        game && (game->OpenDialogMode() == kDialogModal || game->OpenDialogMode() == kDialogOverLive);
     return playing && !dialogOver;
 }
 
 bool CutScene::TakeSkipKey() {
     if (!game) return false;
     for (int key : {kKeyEscape, kKeySpace, kKeyEnter})
-        if (game->TakeKeyPress(key)) return true;
+        if (game->Loop().TakeKeyPress(key)) return true;
     return false;
 }
 
@@ -90,18 +91,18 @@ void CutScene::Update(float dtMs) {
     RunSubtitles();
 }
 
-void CutScene::OnEvent(int code) {
+void CutScene::OnEvent(EventCode code) {
     switch (code) {
-    case kEventQuit:
-        exitCode = kExitQuit;
+    case EventCode::kQuit:
+        exitCode = ExitCode::kQuit;
         step = kStepLeave;
         break;
-    case kEventToMap:
-        exitCode = kExitToMap;
+    case EventCode::kToMap:
+        exitCode = ExitCode::kToMap;
         step = kStepLeave;
         break;
-    case kEventOpenOptions:
-        if (game) game->ShowDialog(kDialogOptions, kDialogModal, 0);
+    case EventCode::kOpenOptions:
+        if (game) game->ShowDialog(DialogNumber::kOptions, kDialogModal, 0);
         break;
     default: break;
     }

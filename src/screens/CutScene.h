@@ -8,8 +8,8 @@
 // storyteller's voice; the skip button; the pause dialog's answers; the fade in and out.
 
 #include "app/SoundOps.h"
+#include "flow/GameScene.h"
 #include "scene/Vec2.h"
-#include "screens/GameScene.h"
 
 #include <vector>
 
@@ -56,12 +56,12 @@ public:
         int pairCount;                  // picture pairs img11/img12, img21/img22, ...
     };
 
-    CutScene(GameApp* game, Script script) : GameScene(game), script(std::move(script)) {}
+    CutScene(GameContext* game, Script script) : GameScene(game), script(std::move(script)) {}
 
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
-    void OnEvent(int code) override;
+    void OnEvent(EventCode code) override;
     // Releases the cut-scene's sounds (ending them when they play), then finishes.
     void Finish() override;
 

@@ -3,39 +3,39 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "screens/DistributorSplashScene.h"
 
-#include "game/GameApp.h"
-#include "screens/EventCodes.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 
 bool DistributorSplashScene::Load() {
     GameScene::Load();
     return LoadSceneFile(sceneFile.c_str(), 0);
 }
 
-void DistributorSplashScene::Enter(intptr_t /*argument*/) { BeginScreenFade(kOpaqueBlack, kFadeSpeed); }
+void DistributorSplashScene::Enter(const DialogArgument& /*argument*/) { BeginScreenFade(kOpaqueBlack, kFadeSpeed); }
 
 void DistributorSplashScene::Update(float dtMs) {
     GameScene::Update(dtMs);
     if (elapsedMs <= kShowMs) {
         StepFadeIn(dtMs);
     } else if (!StepFadeOut(dtMs)) {
-        game->clearColor = kOpaqueBlack;
+        game->Loop().clearColor = kOpaqueBlack;
         Finish();
     }
 }
 
-void DistributorSplashScene::OnEvent(int code) {
+void DistributorSplashScene::OnEvent(EventCode code) {
     switch (code) {
-    case kEventQuit:
-        exitCode = kExitQuit;
+    case EventCode::kQuit:
+        exitCode = ExitCode::kQuit;
         Finish();
         break;
-    case kEventToMap:
+    case EventCode::kToMap:
         // The main menu of the start-up screens is the title: the other distributors are skipped.
-        game->splashCounter = GameApp::kDistributorSplashes;
-        exitCode = kExitContinue;
+        game->SkipDistributorSplashes();
+        exitCode = ExitCode::kContinue;
         Finish();
         break;
-    case kEventOpenOptions: game->ShowDialog(kDialogOptions, kDialogModal, 0); break;
+    case EventCode::kOpenOptions: game->ShowDialog(DialogNumber::kOptions, kDialogModal, 0); break;
     default: break;
     }
 }

@@ -4,7 +4,7 @@
 #pragma once
 // A distributor's picture shown at start-up for 3 seconds between a fade from black and a fade to black.
 
-#include "screens/GameScene.h"
+#include "flow/GameScene.h"
 
 #include <string>
 
@@ -12,12 +12,12 @@ class DistributorSplashScene : public GameScene {
 public:
     static constexpr float kShowMs = 3000.0f;
 
-    DistributorSplashScene(GameApp* game, const char* sceneFile) : GameScene(game), sceneFile(sceneFile) {}
+    DistributorSplashScene(GameContext* game, const char* sceneFile) : GameScene(game), sceneFile(sceneFile) {}
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
     // The pause menu's answers: quit, on to the title, or the options.
-    void OnEvent(int code) override;
+    void OnEvent(EventCode code) override;
 
 private:
     std::string sceneFile;

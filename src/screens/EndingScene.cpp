@@ -24,7 +24,7 @@ CutScene::Script EndingScript() {
 
 }  // namespace
 
-EndingScene::EndingScene(GameApp* game) : CutScene(game, EndingScript()) {}
+EndingScene::EndingScene(GameContext* game) : CutScene(game, EndingScript()) {}
 
 void EndingScene::PlayPictures() {
     switch (step) {

@@ -13,7 +13,7 @@ public:
     static constexpr float kSecondPictureMs = 14000.0f;
     static constexpr float kEndMs = 28000.0f;
 
-    explicit EndingScene(GameApp* game);
+    explicit EndingScene(GameContext* game);
 
 protected:
     void PlayPictures() override;

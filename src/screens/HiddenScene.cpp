@@ -6,8 +6,9 @@
 #include "app/PlatformContext.h"
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
 #include "game/Achievements.h"
-#include "game/GameApp.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "platform/Platform.h"
@@ -24,7 +25,6 @@
 #include "scene/LkScene.h"
 #include "scene/LkSprite.h"
 #include "scene/LocalisedElement.h"
-#include "screens/EventCodes.h"
 #include "screens/FoundObjectFlight.h"
 
 #include <algorithm>
@@ -88,7 +88,7 @@ bool HiddenScene::Load() {
     return true;
 }
 
-void HiddenScene::Enter(intptr_t /*argument*/) {
+void HiddenScene::Enter(const DialogArgument& /*argument*/) {
     keyPointer.SetButtons({"hint", "btnmenu"});
     keyPointer.Reset();
     wrongClicksInRow = 0;
@@ -170,12 +170,12 @@ void HiddenScene::AddMoney(int n) {
 
 void HiddenScene::Update(float dtMs) {
     GameScene::Update(dtMs);
-    const bool dialogAbove = game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive;
-    if (!dialogAbove) keyPointer.Update(*game, *ScreenWorld(), dtMs);
+    const bool dialogAbove = game->OpenDialogMode() == kDialogModal || game->OpenDialogMode() == kDialogOverLive;
+    if (!dialogAbove) keyPointer.Update(game->Loop(), *ScreenWorld(), dtMs);
     if (ConsumeClick("btnmenu", false) && !dialogAbove) {
         wrongClicksInRow = 0;
-        game->dialogMode = kDialogNone;  // an achievement notice that may be showing gives way
-        game->ShowDialog(kDialogPause, kDialogModal, 0);
+        game->ReleaseScreen();  // an achievement notice that may be showing gives way
+        game->ShowDialog(DialogNumber::kPause, kDialogModal, 0);
     }
     if (step != kLeaving) StepFadeIn(dtMs);
 
@@ -190,8 +190,8 @@ void HiddenScene::Update(float dtMs) {
         break;
     case kComplete: UpdateComplete(dtMs); break;
     case kOpenRecap:
-        game->dialogMode = kDialogNone;  // a notice that may be showing gives way
-        game->ShowDialog(kDialogHiddenRecap, kDialogOverLive, RecapArgument(this));
+        game->ReleaseScreen();  // a notice that may be showing gives way
+        game->ShowDialog(DialogNumber::kHiddenRecap, kDialogOverLive, RecapArgument(this));
         step = kRecapShowing;
         break;
     case kRecapShowing: break;
@@ -204,34 +204,34 @@ void HiddenScene::Update(float dtMs) {
     achievements.Update(*game);
 }
 
-void HiddenScene::OnEvent(int code) {
+void HiddenScene::OnEvent(EventCode code) {
     switch (code) {
-    case kEventQuit:
-        exitCode = kExitQuit;
+    case EventCode::kQuit:
+        exitCode = ExitCode::kQuit;
         step = kLeaving;
         break;
-    case kEventToMap:
-        exitCode = kExitToMap;
+    case EventCode::kToMap:
+        exitCode = ExitCode::kToMap;
         step = kLeaving;
         break;
-    case kEventOpenOptions: game->ShowDialog(kDialogOptions, kDialogModal, 0); break;
-    case kEventHiddenRecapDone:
-        exitCode = kExitContinue;
+    case EventCode::kOpenOptions: game->ShowDialog(DialogNumber::kOptions, kDialogModal, 0); break;
+    case EventCode::kHiddenRecapDone:
+        exitCode = ExitCode::kContinue;
         step = kLeaving;
         break;
-    case kEventModalOpened:
+    case EventCode::kModalOpened:
         dialogOver = true;
         StopClock();
         break;
-    case kEventModalClosed:
+    case EventCode::kModalClosed:
         dialogOver = false;
         StartClockIfFree();
         break;
-    case kEventDeactivated:
+    case EventCode::kDeactivated:
         inactive = true;
         StopClock();
         break;
-    case kEventActivated:
+    case EventCode::kActivated:
         inactive = false;
         StartClockIfFree();
         break;

@@ -7,13 +7,13 @@
 // recharges over a minute and points at the next object, and when everything is found the banner and
 // the recap (dialog 5), which reads this screen's statistics.
 
-#include "dialogs/RecapSource.h"
+#include "flow/GameScene.h"
+#include "flow/RecapSource.h"
+#include "game/LevelStats.h"
 #include "scene/Vec2.h"
 #include "screens/AchievementWatch.h"
-#include "screens/GameScene.h"
 #include "screens/HiddenObject.h"
 #include "screens/KeyPointer.h"
-#include "screens/LevelStats.h"
 
 #include <cstdint>
 #include <functional>
@@ -51,14 +51,14 @@ public:
         int target = -1;  // list slot of the first object not found, -1 when none
     };
 
-    HiddenScene(GameApp* game, const char* sceneFile) : GameScene(game), sceneFile(sceneFile) {}
+    HiddenScene(GameContext* game, const char* sceneFile) : GameScene(game), sceneFile(sceneFile) {}
 
     // The screen's file and the picture named by the current story entry's layout (0 to 2); any other
     // number is reported and the screen is not loaded.
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
-    void OnEvent(int code) override;
+    void OnEvent(EventCode code) override;
 
     const LevelStats& RecapStats() const override { return stats; }
     const LevelPay* RecapPay() const override { return pay.credited ? &pay : nullptr; }

@@ -45,7 +45,7 @@ constexpr float kSoftGlowFadeSpeed = 4.0f;         // a second and a quarter
 
 }  // namespace
 
-IntroScene::IntroScene(GameApp* game) : CutScene(game, IntroScript()) {}
+IntroScene::IntroScene(GameContext* game) : CutScene(game, IntroScript()) {}
 
 void IntroScene::PlayPictures() {
     switch (step) {

@@ -22,7 +22,7 @@ public:
     static constexpr int kStormLayer = 5;
     static constexpr int kFlashLayer = 6;
 
-    explicit IntroScene(GameApp* game);
+    explicit IntroScene(GameContext* game);
 
 protected:
     void PlayPictures() override;

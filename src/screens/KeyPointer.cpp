@@ -3,10 +3,10 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "screens/KeyPointer.h"
 
-#include "app/AppBase.h"
-#include "app/InputInjector.h"
 #include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
+#include "loop/AppBase.h"
+#include "loop/InputInjector.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 

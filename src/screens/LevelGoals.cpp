@@ -6,7 +6,10 @@
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
+#include "flow/GameScene.h"
+#include "game/LevelStats.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkFadeBehaviors.h"
@@ -15,9 +18,6 @@
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
 #include "scene/LocalisedElement.h"
-#include "screens/EventCodes.h"
-#include "screens/GameScene.h"
-#include "screens/LevelStats.h"
 
 #include <algorithm>
 #include <string>
@@ -140,8 +140,8 @@ void LevelGoals::ShowMessage(const char* code, int mode) {
     request = MessageBoxRequest{};
     request.text = GetTextNarrow(code);
     // The board's own message is never refused: whatever notice is up gives way.
-    game->dialogMode = kDialogNone;
-    game->ShowDialog(kDialogMessageBox, mode, reinterpret_cast<intptr_t>(&request));
+    game->ReleaseScreen();
+    game->ShowDialog(DialogNumber::kMessageBox, mode, &request);
 }
 
 void LevelGoals::EndFlagSet(BoardEndFlag flag, int64_t now) {
@@ -222,7 +222,7 @@ void LevelGoals::ShowBanner() {
         CreateSpriteElement(world, {0.0f, 0.0f}, LocalisedElementName(world, "levelcomplete").c_str(), -1.0f, false);
     if (!banner)
         banner = CreateSpriteElement(
-            world, {0.0f, 0.0f}, LocalisedElementName(GlobalScene(), "levelcomplete").c_str(), -1.0f, true);
+            world, {0.0f, 0.0f}, LocalisedElementName(GlobalScene(world), "levelcomplete").c_str(), -1.0f, true);
     if (!banner) return;
     banner->layer = 6;
     banner->SetScale({0.05f, 0.05f});

@@ -8,7 +8,7 @@
 // sequence that empties the board, shows "levelcomplete" and then asks for the recap.
 
 #include "board/rules/BoardEvent.h"
-#include "dialogs/MessageBoxRequest.h"
+#include "flow/MessageBoxRequest.h"
 #include "screens/SpeechBox.h"
 #include "screens/TimeGauge.h"
 
@@ -16,7 +16,7 @@
 #include <memory>
 #include <string>
 
-class GameApp;
+class GameContext;
 class GameScene;
 class LkLayout;
 class LkScene;
@@ -30,7 +30,7 @@ public:
     static constexpr float kPieceFadeDelayMs = 30.0f;  // per squared cell of distance from the centre
 
     // scene is the screen that plays the board: its step becomes 1 when the recap is due.
-    LevelGoals(GameApp* game, GameScene* scene) : game(game), scene(scene) {}
+    LevelGoals(GameContext* game, GameScene* scene) : game(game), scene(scene) {}
 
     // After the board's set-up: the challenge texts, the gauge in its clock role.
     void SetUp(LkScene* world, LkLayout* board, float totalTimeMs, LevelStats* stats, int64_t now);
@@ -61,7 +61,7 @@ private:
     void EmptyTheBoard();
     void ShowBanner();
 
-    GameApp* game = nullptr;
+    GameContext* game = nullptr;
     GameScene* scene = nullptr;
     LkLayout* board = nullptr;
     LevelStats* stats = nullptr;

@@ -5,12 +5,15 @@
 
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
-#include "dialogs/MessageBoxRequest.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
+#include "flow/MessageBoxRequest.h"
 #include "game/LkShopItem.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
+#include "game/ShopTable.h"
+#include "game/StoryTable.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkButtonBehavior.h"
 #include "scene/LkElement.h"
@@ -24,7 +27,6 @@
 #include "scene/LkScene.h"
 #include "scene/LkSoundBehavior.h"
 #include "scene/LkSprite.h"
-#include "screens/EventCodes.h"
 #include "screens/PanelText.h"
 
 #include <algorithm>
@@ -108,7 +110,7 @@ void FadeIn(LkLevelElement* element, float delayMs = 0.0f) {
 
 }  // namespace
 
-MapScene::MapScene(GameApp* game) : GameScene(game) {}
+MapScene::MapScene(GameContext* game) : GameScene(game) {}
 
 MapScene::~MapScene() = default;
 
@@ -135,7 +137,7 @@ bool MapScene::ItemBought(int index) const {
 
 bool MapScene::FirstItemNeeded() const { return LevelIndex() == kFirstPurchaseLevel && !ItemBought(0); }
 
-void MapScene::Enter(intptr_t /*argument*/) {
+void MapScene::Enter(const DialogArgument& /*argument*/) {
     keyPointer.SetButtons({"btnplay", "btnachieve", "shopitem1", "shopitem2", "shopitem3", "shopitem4", "btnbuy",
         "btnnobuy", "guibuyclose", "btnoption", "btnexit"});
     keyPointer.Reset();
@@ -561,7 +563,7 @@ void MapScene::RemoveStoryButton() {
 
 void MapScene::Update(float dtMs) {
     GameScene::Update(dtMs);
-    if (!ModalDialogOpen()) keyPointer.Update(*game, *ScreenWorld(), dtMs);
+    if (!ModalDialogOpen()) keyPointer.Update(game->Loop(), *ScreenWorld(), dtMs);
     if (arrow && arrowDelayMs >= 0.0f) {
         arrowDelayMs -= dtMs;
         if (arrowDelayMs < 0.0f) PlaySound("hint", false, -1.0f);
@@ -574,7 +576,7 @@ void MapScene::Update(float dtMs) {
             else step = returning ? kStepStoryOrShop : kStepWelcome;
         }
         break;
-    case kStepAskName: game->ShowDialog(kDialogNewPlayer, kDialogOverLive, 0); break;
+    case kStepAskName: game->ShowDialog(DialogNumber::kNewPlayer, kDialogOverLive, 0); break;
     case kStepWelcome:
         ShowWelcome();
         step = kStepWelcomeArrow;
@@ -679,22 +681,22 @@ bool MapScene::SamePlayerAsRemembered() const {
 }
 
 bool MapScene::ModalDialogOpen() const {
-    return game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive;
+    return game->OpenDialogMode() == kDialogModal || game->OpenDialogMode() == kDialogOverLive;
 }
 
 void MapScene::CommonButtons(bool withExit) {
     if (ConsumeClick("btnoption", true)) {
-        game->dialogMode = kDialogNone;  // a notice may be showing: the options take its place
-        game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
+        game->ReleaseScreen();  // a notice may be showing: the options take its place
+        game->ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0);
     }
     if (ConsumeClick("btnexit", true) && withExit) {
         request = MessageBoxRequest{};
         request.text = GetTextNarrow("quitconfirm");
         request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
-        request.okCode = kEventMessageOk;
-        request.cancelCode = kEventMessageCancel;
-        game->dialogMode = kDialogNone;
-        game->ShowDialog(kDialogMessageBox, kDialogOverLive, reinterpret_cast<intptr_t>(&request));
+        request.okCode = EventCode::kMessageOk;
+        request.cancelCode = EventCode::kMessageCancel;
+        game->ReleaseScreen();
+        game->ShowDialog(DialogNumber::kMessageBox, kDialogOverLive, &request);
     }
 }
 
@@ -706,13 +708,13 @@ void MapScene::WelcomeButtons() {
         step = kStepLeaveWelcome;
         return;
     }
-    if (game->LeftClicked()) {
+    if (game->Loop().LeftClicked()) {
         const Vec2 mouse = ScreenWorld()->GetMousePosition();
         if (mouse.x >= changePlayerRect[0] && mouse.x <= changePlayerRect[2] && mouse.y >= changePlayerRect[1] &&
             mouse.y <= changePlayerRect[3]) {
             RememberPlayer();
-            game->dialogMode = kDialogNone;
-            game->ShowDialog(kDialogPlayers, kDialogOverLive, 0);
+            game->ReleaseScreen();
+            game->ShowDialog(DialogNumber::kPlayers, kDialogOverLive, 0);
         }
     }
 }
@@ -727,19 +729,19 @@ void MapScene::ShopButtons() {
             request.text = GetTextNarrow("buyfirstitem");
             request.buttons = MessageBoxRequest::kOkButton;
             request.okLabel = "ok";
-            request.okCode = kEventResume;
-            game->dialogMode = kDialogNone;
-            game->ShowDialog(kDialogMessageBox, kDialogModal, reinterpret_cast<intptr_t>(&request));
+            request.okCode = EventCode::kResume;
+            game->ReleaseScreen();
+            game->ShowDialog(DialogNumber::kMessageBox, kDialogModal, &request);
         } else {
-            exitCode = kExitContinue;
+            exitCode = ExitCode::kContinue;
             step = kStepFadeOut;
-            game->StartFade(0, kFadeSpeed);
+            game->Loop().StartFade(0, kFadeSpeed);
         }
         return;
     }
     if (ConsumeClick("btnachieve", true)) {
-        game->dialogMode = kDialogNone;
-        game->ShowDialog(kDialogTrophies, kDialogOverLive, 0);
+        game->ReleaseScreen();
+        game->ShowDialog(DialogNumber::kTrophies, kDialogOverLive, 0);
     }
     if (storyButton && storyButton->ConsumeClicked()) {
         // The story again, whole; the shop comes back after it.
@@ -773,48 +775,48 @@ void MapScene::StoryButtons() {
     const bool overOption = IsMouseOver("btnoption");
     const bool overExit = IsMouseOver("btnexit");
     if (ConsumeClick("btnoption", true)) {
-        game->dialogMode = kDialogNone;
-        game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
+        game->ReleaseScreen();
+        game->ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0);
         return;
     }
     ConsumeClick("btnexit", true);  // the story cannot be left by the exit button
     if (!overOption && !overExit) speechBox->Advance();
 }
 
-void MapScene::OnEvent(int code) {
+void MapScene::OnEvent(EventCode code) {
     switch (code) {
-    case kEventQuit:
-    case kEventMessageOk:
-        exitCode = kExitQuit;
+    case EventCode::kQuit:
+    case EventCode::kMessageOk:
+        exitCode = ExitCode::kQuit;
         step = kStepFadeOut;
-        game->StartFade(0, kFadeSpeed);
+        game->Loop().StartFade(0, kFadeSpeed);
         break;
-    case kEventToMap:
-    case kEventPlayerChanged:
-        exitCode = kExitToMap;
+    case EventCode::kToMap:
+    case EventCode::kPlayerChanged:
+        exitCode = ExitCode::kToMap;
         step = kStepFadeOut;
-        game->StartFade(0, kFadeSpeed);
+        game->Loop().StartFade(0, kFadeSpeed);
         break;
-    case kEventPlayersClosed:
+    case EventCode::kPlayersClosed:
         // Deleting players moves the others: when the current one is another now, the map starts over.
         if (!SamePlayerAsRemembered()) {
-            exitCode = kExitToMap;
+            exitCode = ExitCode::kToMap;
             step = kStepFadeOut;
-            game->StartFade(0, kFadeSpeed);
+            game->Loop().StartFade(0, kFadeSpeed);
         }
         break;
-    case kEventOpenOptions:
-        game->dialogMode = kDialogNone;
-        game->ShowDialog(kDialogOptions, kDialogOverLive, 0);
+    case EventCode::kOpenOptions:
+        game->ReleaseScreen();
+        game->ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0);
         break;
-    case kEventStartGame:
+    case EventCode::kStartGame:
         if (gSoundManager) gSoundManager->Play("guistartplay", false, -1.0f);
         step = kStepWelcome;
         break;
-    case kEventPlayerCreated:
-        exitCode = kExitToIntro;
+    case EventCode::kPlayerCreated:
+        exitCode = ExitCode::kToIntro;
         step = kStepFadeOut;
-        game->StartFade(0, kFadeSpeed);
+        game->Loop().StartFade(0, kFadeSpeed);
         break;
     default: break;
     }

@@ -7,10 +7,10 @@
 // satisfaction gauge, opens options, players, trophies and the quit question, and starts the next
 // level. Every story level comes back here.
 
-#include "dialogs/MessageBoxRequest.h"
+#include "flow/GameScene.h"
+#include "flow/MessageBoxRequest.h"
 #include "scene/Vec2.h"
 #include "screens/AchievementWatch.h"
-#include "screens/GameScene.h"
 #include "screens/KeyPointer.h"
 #include "screens/SpeechBox.h"
 
@@ -55,13 +55,13 @@ public:
     static constexpr float kPurchaseDoneMs = 3500.0f;
     static constexpr float kWelcomeGoneMs = 2000.0f;
 
-    explicit MapScene(GameApp* game);
+    explicit MapScene(GameContext* game);
     ~MapScene() override;
 
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
-    void OnEvent(int code) override;
+    void OnEvent(EventCode code) override;
     void SetReturning(bool value) override { returning = value; }
 
     // Negative n counts as money spent; the money never goes below 0.

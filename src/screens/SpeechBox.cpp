@@ -4,7 +4,7 @@
 #include "screens/SpeechBox.h"
 
 #include "app/KeyCodes.h"
-#include "game/GameApp.h"
+#include "flow/GameContext.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkButtonBehavior.h"
@@ -241,7 +241,8 @@ void SpeechBox::RemoveLines() {
 void SpeechBox::Advance() {
     if (!active || !withButton || !game) return;
     // A click anywhere, or Space or Enter, turns the page.
-    if (!game->LeftClicked() && !game->TakeKeyPress(kKeySpace) && !game->TakeKeyPress(kKeyEnter)) return;
+    if (!game->Loop().LeftClicked() && !game->Loop().TakeKeyPress(kKeySpace) && !game->Loop().TakeKeyPress(kKeyEnter))
+        return;
     if (button) button->ConsumeClicked();
     --pagesLeft;
     if (pagesLeft <= 0) {

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-class GameApp;
+class GameContext;
 class LkButtonBehavior;
 class LkLevelElement;
 class LkScene;
@@ -26,7 +26,7 @@ public:
 
     // game gives the player (placeholders) and the mouse release (Advance); holder is where the
     // elements are created.
-    SpeechBox(GameApp* game, LkScene* holder) : game(game), holder(holder) {}
+    SpeechBox(GameContext* game, LkScene* holder) : game(game), holder(holder) {}
 
     // Builds the box at position and starts telling texts, three to a page.
     void Show(const std::vector<std::string>& texts, Vec2 position, float scale, bool withButton);
@@ -85,7 +85,7 @@ private:
     float BubbleRoom() const;
     void FadeOutAndDelete(LkLevelElement* element);
 
-    GameApp* game = nullptr;
+    GameContext* game = nullptr;
     LkScene* holder = nullptr;
     float scale = 1.0f;
     float talkClock = 0.0f, previousTalkClock = 0.0f;

@@ -6,9 +6,11 @@
 #include "app/CommandLine.h"
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
-#include "board/LayoutRecord.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
+#include "board/rules/LayoutRecord.h"
+#include "flow/EventCodes.h"
+#include "flow/GameContext.h"
+#include "game/LayoutTable.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "scene/LevelElementFactory.h"
@@ -17,7 +19,6 @@
 #include "scene/LkLevelElement.h"
 #include "scene/LkMotionBehaviors.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 #include "screens/PanelText.h"
 
 #include <cstdio>
@@ -47,7 +48,7 @@ void SwapScene::SetCalendarClock(CalendarClock clock) { gCalendar = clock ? cloc
 
 int64_t SwapScene::Now() { return gCalendar(); }
 
-SwapScene::SwapScene(GameApp* owner, const char* file) : GameScene(owner), sceneFile(file), goals(owner, this) {
+SwapScene::SwapScene(GameContext* owner, const char* file) : GameScene(owner), sceneFile(file), goals(owner, this) {
     stats.Reset(Now());
 }
 
@@ -75,7 +76,7 @@ bool SwapScene::BoardBusy() const {
     return boardStarted && board && board->Busy();
 }
 
-void SwapScene::Enter(intptr_t /*argument*/) {
+void SwapScene::Enter(const DialogArgument& /*argument*/) {
     BeginScreenFade(kOpaqueBlack, kFadeSpeed);
     LkScene* world = ScreenWorld();
     if (world && world->GetCamera()) world->GetCamera()->Reset();
@@ -103,7 +104,7 @@ void SwapScene::Enter(intptr_t /*argument*/) {
     AddMoney(0);
     StartMusic();
     if (layoutIndex < 0) {
-        exitCode = kExitContinue;
+        exitCode = ExitCode::kContinue;
         step = kStepLeaving;
     }
 }
@@ -204,38 +205,39 @@ void SwapScene::StartBoard() {
     boardStarted = true;
 }
 
-void SwapScene::Ask(const char* code, int okCode, int cancelCode) {
+void SwapScene::Ask(const char* code, EventCode okCode, EventCode cancelCode) {
     request = MessageBoxRequest{};
     request.text = GetTextNarrow(code);
     request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
     request.okLabel = "yes";
     request.okCode = okCode;
     request.cancelCode = cancelCode;
-    game->dialogMode = kDialogNone;
-    game->ShowDialog(kDialogMessageBox, kDialogOverLive, reinterpret_cast<intptr_t>(&request));
+    game->ReleaseScreen();
+    game->ShowDialog(DialogNumber::kMessageBox, kDialogOverLive, &request);
 }
 
 void SwapScene::Buttons() {
-    if (!game || game->dialogMode == kDialogModal || game->dialogMode == kDialogOverLive || BoardBusy()) return;
+    if (!game || game->OpenDialogMode() == kDialogModal || game->OpenDialogMode() == kDialogOverLive || BoardBusy())
+        return;
     if (ConsumeClick("btnmenu", true)) {
-        game->dialogMode = kDialogNone;
-        game->ShowDialog(kDialogPause, kDialogModal, 0);
+        game->ReleaseScreen();
+        game->ShowDialog(DialogNumber::kPause, kDialogModal, 0);
         return;
     }
     // Hidden buttons can still be hit: only the ones this game mode shows answer.
     if (ConsumeClick("btnskip", true) && gameMode != 0) {
-        Ask("skipchallenge", kEventSkipChallengeYes, kEventSkipChallengeNo);
+        Ask("skipchallenge", EventCode::kSkipChallengeYes, EventCode::kSkipChallengeNo);
         return;
     }
     if (ConsumeClick("btnrestart", true) && gameMode == 1)
-        Ask("restartlevel", kEventRestartLevelYes, kEventRestartLevelNo);
+        Ask("restartlevel", EventCode::kRestartLevelYes, EventCode::kRestartLevelNo);
 }
 
 void SwapScene::Update(float dtMs) {
     GameScene::Update(dtMs);
     Buttons();
     LkLayout* board = Board();
-    const bool rightDown = game && game->RightButtonDown();
+    const bool rightDown = game && game->Loop().RightButtonDown();
     if (rightWasDown && !rightDown && boardStarted && board) board->CancelSelection();
     rightWasDown = rightDown;
     StepFadeIn(dtMs);
@@ -260,8 +262,8 @@ void SwapScene::Update(float dtMs) {
         }
         break;
     case kStepLevelOver:
-        game->dialogMode = kDialogNone;
-        game->ShowDialog(kDialogSwapRecap, kDialogOverLive, RecapArgument(this));
+        game->ReleaseScreen();
+        game->ShowDialog(DialogNumber::kSwapRecap, kDialogOverLive, RecapArgument(this));
         step = kStepRecap;
         break;
     case kStepRecap: break;  // the recap answers with its continue event
@@ -274,9 +276,9 @@ void SwapScene::Update(float dtMs) {
 }
 
 void SwapScene::KeyboardPlay(LkLayout& board) {
-    const bool dialogOver = game && game->dialogMode != kDialogNone && game->dialogMode != kDialogNotice;
+    const bool dialogOver = game && game->OpenDialogMode() != kDialogNone && game->OpenDialogMode() != kDialogNotice;
     if (!game || dialogOver || BoardBusy() || board.InputBlocked()) cursor.Hide(board);
-    else cursor.Update(*game, board);
+    else cursor.Update(game->Loop(), board);
 }
 
 bool SwapScene::TakesEscape() const {
@@ -303,25 +305,25 @@ void SwapScene::SkipLevel() {
     player->AdvanceStoryLevel(game->Story());
 }
 
-void SwapScene::OnEvent(int code) {
-    auto leave = [this](int exit) {
+void SwapScene::OnEvent(EventCode code) {
+    auto leave = [this](ExitCode exit) {
         exitCode = exit;
         step = kStepLeaving;
     };
     switch (code) {
-    case kEventQuit: leave(kExitQuit); break;
-    case kEventToMap: leave(kExitToMap); break;
-    case kEventOpenOptions: game->ShowDialog(kDialogOptions, kDialogModal, 0); break;
-    case kEventSwapRecapDone: leave(kExitContinue); break;
-    case kEventModalOpened:
-    case kEventDeactivated: PausePlayClock(); break;
-    case kEventModalClosed:
-    case kEventActivated: stats.clockMark = Now(); break;
-    case kEventMessageOk:
-    case kEventRestartLevelYes: leave(kExitReplayLevel); break;
-    case kEventSkipChallengeYes:
+    case EventCode::kQuit: leave(ExitCode::kQuit); break;
+    case EventCode::kToMap: leave(ExitCode::kToMap); break;
+    case EventCode::kOpenOptions: game->ShowDialog(DialogNumber::kOptions, kDialogModal, 0); break;
+    case EventCode::kSwapRecapDone: leave(ExitCode::kContinue); break;
+    case EventCode::kModalOpened:
+    case EventCode::kDeactivated: PausePlayClock(); break;
+    case EventCode::kModalClosed:
+    case EventCode::kActivated: stats.clockMark = Now(); break;
+    case EventCode::kMessageOk:
+    case EventCode::kRestartLevelYes: leave(ExitCode::kReplayLevel); break;
+    case EventCode::kSkipChallengeYes:
         SkipLevel();
-        leave(kExitContinue);
+        leave(ExitCode::kContinue);
         break;
     default: break;
     }

@@ -11,13 +11,13 @@
 #include "app/SoundOps.h"
 #include "board/BoardCursor.h"
 #include "board/BoardHost.h"
-#include "dialogs/MessageBoxRequest.h"
-#include "dialogs/RecapSource.h"
+#include "flow/GameScene.h"
+#include "flow/MessageBoxRequest.h"
+#include "flow/RecapSource.h"
+#include "game/LevelPay.h"
+#include "game/LevelStats.h"
 #include "screens/AchievementWatch.h"
-#include "screens/GameScene.h"
 #include "screens/LevelGoals.h"
-#include "screens/LevelPay.h"
-#include "screens/LevelStats.h"
 
 #include <cstdint>
 
@@ -35,12 +35,12 @@ public:
     // The steps of a visit.
     enum Step { kStepPlaying = 0, kStepLevelOver = 1, kStepRecap = 2, kStepLeaving = 3 };
 
-    SwapScene(GameApp* game, const char* sceneFile);
+    SwapScene(GameContext* game, const char* sceneFile);
 
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
-    void OnEvent(int code) override;
+    void OnEvent(EventCode code) override;
     // The board's clock is this screen's gauge only while the screen plays.
     void Finish() override;
 
@@ -98,7 +98,7 @@ private:
     // The keys' cursor on the board, while the board takes input.
     void KeyboardPlay(LkLayout& board);
     void Buttons();
-    void Ask(const char* code, int okCode, int cancelCode);
+    void Ask(const char* code, EventCode okCode, EventCode cancelCode);
     void PausePlayClock();
     void SkipLevel();
 

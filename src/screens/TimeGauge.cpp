@@ -5,12 +5,12 @@
 
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
+#include "game/LevelStats.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkFadeBehaviors.h"
 #include "scene/LkImageElement.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkSprite.h"
-#include "screens/LevelStats.h"
 
 #include <algorithm>
 #include <cmath>

@@ -4,7 +4,7 @@
 #include "screens/TitleSplashScene.h"
 
 #include "app/SoundManager.h"
-#include "game/GameApp.h"
+#include "flow/GameContext.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 #include "scene/LocalisedElement.h"
@@ -14,7 +14,7 @@ bool TitleSplashScene::Load() {
     return LoadSceneFile("splash.xml", 0);
 }
 
-void TitleSplashScene::Enter(intptr_t /*argument*/) {
+void TitleSplashScene::Enter(const DialogArgument& /*argument*/) {
     BeginScreenFade(kOpaqueWhite, kFadeSpeed);  // the logo stands on white
     if (LkLevelElement* logo = ScreenWorld()->FindLevelElement("logo")) {
         logo->SetPosition({0.0f, 50.0f});
@@ -26,11 +26,11 @@ void TitleSplashScene::Enter(intptr_t /*argument*/) {
 
 void TitleSplashScene::Update(float dtMs) {
     GameScene::Update(dtMs);
-    if (CrossedTime(kShowMs)) game->StartFade(0, kFadeSpeed);
+    if (CrossedTime(kShowMs)) game->Loop().StartFade(0, kFadeSpeed);
     if (elapsedMs <= kShowMs) {
         StepFadeIn(dtMs);
     } else if (!StepFadeOut(dtMs)) {
-        game->clearColor = kOpaqueBlack;
+        game->Loop().clearColor = kOpaqueBlack;
         Finish();
     }
 }

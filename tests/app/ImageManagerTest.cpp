@@ -2,8 +2,8 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/ImageManager.h"
+#include "loop/HeadlessRunner.h"
 #include "support/MessageLog.h"
 
 #include <gtest/gtest.h>

@@ -6,7 +6,7 @@
 // opened for a scene, text or table file.
 
 #include "app/PackArchive.h"
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
 #include "scene/XmlTree.h"
 #include "support/MessageLog.h"
 #include "support/TestEnv.h"

@@ -8,7 +8,7 @@
 
 #include "app/ConfigRecord.h"
 #include "app/RecordBytes.h"
-#include "board/LayoutRecord.h"
+#include "board/rules/LayoutRecord.h"
 #include "game/ProfileStore.h"
 
 #include <gtest/gtest.h>

@@ -4,8 +4,8 @@
 #include "BoardPicture.h"
 
 #include "board/BoardDecor.h"
-#include "board/LayoutTable.h"
 #include "board/rules/BoardCodes.h"
+#include "game/LayoutTable.h"
 
 #include <gtest/gtest.h>
 

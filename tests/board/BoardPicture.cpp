@@ -3,8 +3,8 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "BoardPicture.h"
 
-#include "board/LayoutTable.h"
 #include "board/rules/BoardText.h"
+#include "game/LayoutTable.h"
 
 #include <cstdio>
 #include <cstring>

@@ -14,8 +14,8 @@
 // Without a back group every cell of the picture is cleared floor; without a front group nothing covers it.
 // Cells outside the picture are no cells. The picture's top-left cell lies at (column, row) of the board.
 
-#include "board/LayoutRecord.h"
 #include "board/rules/Board.h"
+#include "board/rules/LayoutRecord.h"
 
 #include <memory>
 #include <string>

@@ -4,8 +4,8 @@
 // The game's own layouts played by the greedy move finder, frame by frame: nothing breaks, nothing hangs.
 #include "BoardPicture.h"
 
-#include "board/LayoutTable.h"
 #include "board/rules/MoveFinder.h"
+#include "game/LayoutTable.h"
 
 #include <gtest/gtest.h>
 

@@ -205,7 +205,7 @@ TEST_F(BoardViewTest, PressesOnPicturesSelectAndSwap) {
     EXPECT_LT(distance(first->GetPosition(), to), distance(from, to));
     EXPECT_LT(distance(second->GetPosition(), from), distance(from, to));
     ASSERT_GT(RunUntil([&] { return !board.Rules().Swapping() && board.Stable(); }, 3000), 0);
-    EXPECT_GT(static_cast<BoardScreen*>(App().Scene(kSceneDistributorFirst + 1))->score, 0);
+    EXPECT_GT(static_cast<BoardScreen*>(App().Scene(SceneAfter(SceneNumber::kDistributorFirst, 1)))->score, 0);
 }
 
 // A player whose counters stand at their limit keeps them there while the board counts on.
@@ -222,7 +222,7 @@ TEST_F(BoardViewTest, CountersAtTheirLimitStayThere) {
     for (int32_t* counter : {&player->combos, &player->matchCount, &player->spellsUsed, &player->rockets,
              &player->chains, &player->statues, &player->cages})
         *counter = kMax;
-    auto* screen = static_cast<BoardScreen*>(App().Scene(kSceneDistributorFirst + 1));
+    auto* screen = static_cast<BoardScreen*>(App().Scene(SceneAfter(SceneNumber::kDistributorFirst, 1)));
     ASSERT_GT(RunUntil([&] { return screen->stats.matches >= 3; }, 20000), 0);
     EXPECT_EQ(player->matchCount, kMax);
     EXPECT_EQ(player->combos, kMax);
@@ -242,6 +242,6 @@ TEST_F(BoardViewTest, PuzzleBoardOpensItsTutorial) {
     const int frames = RunUntil([&] { return App().dialogMode != kDialogNone; }, 1000);
     ASSERT_GT(frames, 0);
     EXPECT_NEAR(frames * frameMs, 1800.0f, 3 * frameMs);
-    EXPECT_EQ(App().dialogIndex, kDialogTutorial);
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kTutorial);
     EXPECT_EQ(App().dialogMode, kDialogModal);
 }

@@ -6,12 +6,12 @@
 // board screen of the test support standing in for the swap screens, stepped frame by frame with a
 // fixed clock. The swap scene files are used when the data has them, else the board's test scene.
 
-#include "app/HeadlessRunner.h"
 #include "app/PackArchive.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
-#include "screens/EventCodes.h"
+#include "flow/EventCodes.h"
+#include "loop/HeadlessRunner.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "storydriver/LayoutPicker.h"
 #include "support/BoardScreen.h"
 #include "support/MessageLog.h"
@@ -61,9 +61,8 @@ protected:
     BoardScreen* Play(BoardScreen::Settings settings) {
         if (settings.sceneFile.empty() || settings.sceneFile == BoardScreen::Settings{}.sceneFile)
             settings.sceneFile = SceneFor(settings.gameMode < 0 ? 0 : settings.gameMode);
-        auto* screen = new BoardScreen(&App(), settings);
-        App().InstallScene(kSceneDistributorFirst + 1, screen);
-        App().SetScene(kSceneDistributorFirst + 1);
+        auto* screen = App().MakeScene<BoardScreen>(SceneAfter(SceneNumber::kDistributorFirst, 1), settings);
+        App().SetScene(SceneAfter(SceneNumber::kDistributorFirst, 1));
         return screen;
     }
     // Runs frames until done() holds; the frames run, or -1.

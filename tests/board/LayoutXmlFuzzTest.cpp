@@ -3,7 +3,7 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 // The layout, story and shop readers take damaged and strange XML without leaving their tables.
 
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
 

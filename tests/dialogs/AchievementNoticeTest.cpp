@@ -26,7 +26,7 @@ AchievementRecord Record(const char* key) {
 TEST_P(AchievementNoticeTest, ShowsTitleDescriptionAndIconOnTheDroppingBanner) {
     StartOnMap();
     const AchievementRecord record = Record("achievescore");
-    ASSERT_TRUE(App().ShowDialog(6, 3, reinterpret_cast<intptr_t>(&record)));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kAchievement, 3, &record));
     LkLevelElement* panel = Element("interfaceback");
     ASSERT_NE(panel, nullptr);
     EXPECT_EQ(panel->GetPosition().y, -185.0f) << "on the map: above the shop row";
@@ -56,13 +56,13 @@ TEST_P(AchievementNoticeTest, ClosesByItselfAfterFourSecondsAndItsFadeWithEvent0
         SetUp();
         StartOnMap();
         const AchievementRecord record = Record(key);
-        ASSERT_TRUE(App().ShowDialog(6, 3, reinterpret_cast<intptr_t>(&record)));
-        const int frames = FramesUntilEvent(0, 1000);
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kAchievement, 3, &record));
+        const int frames = FramesUntilEvent(EventCode::kNoticeClosed, 1000);
         ASSERT_GT(frames, 0) << key;
         EXPECT_NEAR(frames * FrameMs(), 4000.0f + 625.0f, 4 * FrameMs()) << key;
         EXPECT_EQ(App().dialogMode, 0);
         runner->Step(2);
-        EXPECT_EQ(map->events, (std::vector<int>{0})) << key;
+        EXPECT_EQ(map->events, (std::vector<EventCode>{EventCode::kNoticeClosed})) << key;
         Stop();
     }
 }

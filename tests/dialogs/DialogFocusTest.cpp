@@ -7,24 +7,25 @@
 #include "app/KeyCodes.h"
 #include "app/SoundManager.h"
 #include "dialogs/GuiDialog.h"
-#include "dialogs/MessageBoxRequest.h"
 #include "dialogs/NewPlayerDialog.h"
 #include "dialogs/PauseOptionsTestEnv.h"
+#include "flow/EventCodes.h"
+#include "flow/MessageBoxRequest.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "scene/LkElement.h"
-#include "screens/EventCodes.h"
 
 namespace {
 
 class DialogFocusTest : public PauseOptionsTest {
 protected:
-    void Open(int dialog, intptr_t argument = 0, const std::function<void(ProfileStore&)>& players = {}) {
+    void Open(DialogNumber dialog, const DialogArgument& argument = {},
+        const std::function<void(ProfileStore&)>& players = {}) {
         StartOnMap(players);
         ASSERT_TRUE(App().ShowDialog(dialog, kDialogOverLive, argument));
         LetItOpen();
     }
-    GuiDialog& Dialog() { return *App().Dialog(App().dialogIndex); }
+    GuiDialog& Dialog() { return *App().Dialog(App().OpenDialog()); }
     const std::string& Focused() { return Dialog().focus.FocusedName(); }
     void Press(int key) { Type(key, key == kKeySpace ? L' ' : key == kKeyEnter ? L'\r' : 0); }
     // Presses `key` until the focus is on `name` (a bounded number of times).
@@ -40,7 +41,7 @@ protected:
 };
 
 TEST_P(DialogFocusTest, OptionsAreChangedAndClosedByKeysAlone) {
-    Open(kDialogOptions, 0, [](ProfileStore& players) { players.SelectPlayer(0, "Anna"); });
+    Open(DialogNumber::kOptions, 0, [](ProfileStore& players) { players.SelectPlayer(0, "Anna"); });
     ConfigRecord& config = runner->Context().config;
     config.musicVolume = 50;
     EXPECT_EQ(Focused(), "btnok") << "OK waits for Enter";
@@ -95,11 +96,11 @@ TEST_P(DialogFocusTest, OptionsAreChangedAndClosedByKeysAlone) {
     EXPECT_FALSE(Dialog().focus.Shown()) << "the mouse takes over";
 
     Press(kKeyEscape);
-    EXPECT_GE(FramesUntilEvent(kEventOptionsClosed, kFrames), 0);
+    EXPECT_GE(FramesUntilEvent(EventCode::kOptionsClosed, kFrames), 0);
 }
 
 TEST_P(DialogFocusTest, PauseMenuButtonsArePickedWithTheArrowsAndEnter) {
-    Open(kDialogPause);
+    Open(DialogNumber::kPause);
     EXPECT_EQ(Focused(), "btnresume");
     Press(kKeyDown);  // shows
     Press(kKeyDown);
@@ -108,23 +109,23 @@ TEST_P(DialogFocusTest, PauseMenuButtonsArePickedWithTheArrowsAndEnter) {
     Press(kKeyUp);
     EXPECT_EQ(Focused(), "btnoptions");
     Press(kKeyEnter);
-    EXPECT_GE(FramesUntilEvent(kEventOpenOptions, kFrames), 0);
+    EXPECT_GE(FramesUntilEvent(EventCode::kOpenOptions, kFrames), 0);
 }
 
 TEST_P(DialogFocusTest, EscapeAnswersAMessageBoxsCancelOrItsOnlyButton) {
     if (!onDefaultData) GTEST_SKIP() << "the pause and options fixture lays out those two only";
     struct Case {
         int buttons;
-        int expected;
-    } cases[] = {
-        {MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton, 41}, {MessageBoxRequest::kOkButton, 40}};
+        EventCode expected;
+    } cases[] = {{MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton, static_cast<EventCode>(41)},
+        {MessageBoxRequest::kOkButton, static_cast<EventCode>(40)}};
     for (const Case& c : cases) {
         MessageBoxRequest request;
         request.text = "Sure?";
         request.buttons = c.buttons;
-        request.okCode = 40;
-        request.cancelCode = 41;
-        Open(kDialogMessageBox, reinterpret_cast<intptr_t>(&request));
+        request.okCode = static_cast<EventCode>(40);
+        request.cancelCode = static_cast<EventCode>(41);
+        Open(DialogNumber::kMessageBox, &request);
         Press(kKeyEscape);
         EXPECT_GE(FramesUntilEvent(c.expected, kFrames), 0) << c.buttons;
         Stop();
@@ -133,7 +134,7 @@ TEST_P(DialogFocusTest, EscapeAnswersAMessageBoxsCancelOrItsOnlyButton) {
 
 TEST_P(DialogFocusTest, PlayerSlotsAndTheQuestionPanelByKeys) {
     if (!onDefaultData) GTEST_SKIP() << "the pause and options fixture lays out those two only";
-    Open(kDialogPlayers, 0, [](ProfileStore& players) { players.SelectPlayer(0, "Anna"); });
+    Open(DialogNumber::kPlayers, 0, [](ProfileStore& players) { players.SelectPlayer(0, "Anna"); });
     Press(kKeyUp);
     MoveTo("item2", kKeyUp);
     Press(kKeyEnter);  // the free slot asks whether to make a new player
@@ -145,7 +146,7 @@ TEST_P(DialogFocusTest, PlayerSlotsAndTheQuestionPanelByKeys) {
     EXPECT_EQ(Dialog().step, GuiDialog::kStepOpen) << "the panel's cancel, not the dialog's";
     EXPECT_EQ(App().Profiles()->players[1].HasEmptyName(), true);
     Press(kKeyEscape);
-    EXPECT_GE(FramesUntilEvent(kEventPlayersClosed, kFrames), 0);
+    EXPECT_GE(FramesUntilEvent(EventCode::kPlayersClosed, kFrames), 0);
 }
 
 TEST_P(DialogFocusTest, MSilencesEverySoundAndBringsItBackButIsALetterInTheNameEntry) {
@@ -158,7 +159,7 @@ TEST_P(DialogFocusTest, MSilencesEverySoundAndBringsItBackButIsALetterInTheNameE
     Type('M', L'm');
     EXPECT_EQ(config.muted, 0);
     EXPECT_FALSE(gSoundManager->Muted());
-    ASSERT_TRUE(App().ShowDialog(kDialogNewPlayer, kDialogOverLive, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kNewPlayer, kDialogOverLive, 0));
     LetItOpen();
     Type('M', L'M');
     EXPECT_EQ(config.muted, 0);

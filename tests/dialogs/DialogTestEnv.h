@@ -6,10 +6,10 @@
 // again in the generated default data (skipped until it has been made). Code-made elements are found
 // by name, so the tests hold whatever the data places where.
 
-#include "game/ShellTestEnv.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkButtonBehavior.h"
 #include "scene/LkLanguage.h"
+#include "shell/ShellTestEnv.h"
 
 #include <string>
 
@@ -23,9 +23,8 @@ protected:
     // The game past its start, with a probe on the map screen, which is current.
     void StartOnMap(const std::function<void(ProfileStore&)>& players = {}) {
         Start(players);
-        map = new ProbeScreen(&App());
-        App().InstallScene(12, map);
-        App().SetScene(12);
+        map = App().MakeScene<ProbeScreen>(SceneNumber::kMap);
+        App().SetScene(SceneNumber::kMap);
     }
     LkLevelElement* Element(const std::string& name) { return App().dialogWorld->FindLevelElement(name); }
     size_t ElementCount() {
@@ -49,10 +48,10 @@ protected:
         return nullptr;
     }
     // Frames until the map has received `code`, or -1.
-    int FramesUntilEvent(int code, int maxFrames) {
+    int FramesUntilEvent(EventCode code, int maxFrames) {
         return RunUntil(
             [&] {
-                for (int e : map->events)
+                for (EventCode e : map->events)
                     if (e == code) return true;
                 return false;
             },

@@ -4,10 +4,10 @@
 // The language: the desktop's on the first start, the player's once picked in the options, where the
 // language row turns to the next language at once and the next dialog speaks it.
 
-#include "app/EngineApp.h"
 #include "app/KeyCodes.h"
 #include "dialogs/PauseOptionsTestEnv.h"
-#include "screens/EventCodes.h"
+#include "flow/EventCodes.h"
+#include "loop/EngineApp.h"
 #include "support/ScopedEnv.h"
 
 namespace {
@@ -44,7 +44,7 @@ protected:
     }
     void CloseOptions() {
         ClickDialogElement("btnok");
-        ASSERT_GT(FramesUntilEvent(kEventOptionsClosed, 300), 0);
+        ASSERT_GT(FramesUntilEvent(EventCode::kOptionsClosed, 300), 0);
         runner->Step(1);
     }
     ScopedEnv locale;
@@ -57,7 +57,7 @@ TEST_P(LanguageChoiceTest, TheFirstStartSpeaksTheDesktopsLanguage) {
     EXPECT_STREQ(GetText("music"), L"Musik f\u00fcr \u201ealle\u201c");
     EXPECT_STREQ(GetText("son"), L"Effects") << "what German lacks is shown in English";
     EXPECT_EQ(Config().Language(), "") << "the desktop is followed until the player picks";
-    ASSERT_TRUE(App().ShowDialog(kDialogOptions, kDialogOverLive, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0));
     LetItOpen();
     EXPECT_NE(ElementWithText(L"Einstellungen"), nullptr);
     EXPECT_EQ(LanguageShown(), L"Deutsch");
@@ -73,7 +73,7 @@ TEST_P(LanguageChoiceTest, TheOptionsSwitchTheLanguageForTheNextDialog) {
     locale.Set("LANG", "C.UTF-8");
     StartOnMap();
     ASSERT_EQ(CurrentLanguage(), "en");
-    ASSERT_TRUE(App().ShowDialog(kDialogOptions, kDialogOverLive, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0));
     LetItOpen();
     EXPECT_NE(ElementWithText(L"Settings"), nullptr);
     EXPECT_EQ(LanguageShown(), L"English");
@@ -85,7 +85,7 @@ TEST_P(LanguageChoiceTest, TheOptionsSwitchTheLanguageForTheNextDialog) {
     EXPECT_EQ(LanguageShown(), L"Deutsch") << "the button names the new language at once";
     CloseOptions();
 
-    ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kPause, kDialogModal, 0));
     LetItOpen();
     EXPECT_NE(ElementWithText(L"Spielpause"), nullptr) << "the next dialog speaks German";
     EXPECT_EQ(ElementWithText(L"Paused"), nullptr);
@@ -93,7 +93,7 @@ TEST_P(LanguageChoiceTest, TheOptionsSwitchTheLanguageForTheNextDialog) {
     runner->Step(120);
 
     // Round the list and back to English.
-    ASSERT_TRUE(App().ShowDialog(kDialogOptions, kDialogOverLive, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0));
     LetItOpen();
     EXPECT_NE(ElementWithText(L"Einstellungen"), nullptr);
     ClickDialogElement("btnlanguage");

@@ -5,7 +5,7 @@
 // screen only once the box has faded away.
 
 #include "dialogs/DialogTestEnv.h"
-#include "dialogs/MessageBoxRequest.h"
+#include "flow/MessageBoxRequest.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ TEST_P(MessageBoxTest, OneButtonSitsInTheMiddleAndTwoSideBySide) {
         MessageBoxRequest request;
         request.text = "Leave the game?";
         request.buttons = c.buttons;
-        ASSERT_TRUE(App().ShowDialog(9, 1, reinterpret_cast<intptr_t>(&request)));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kMessageBox, 1, &request));
         LkLevelElement* panel = Element("interfaceback");
         LkLevelElement* ok = Element("btnok");
         LkLevelElement* cancel = Element("btncancel");
@@ -58,11 +58,13 @@ TEST_P(MessageBoxTest, TheAnswerIsPostedOnlyAfterTheFadeOut) {
     struct Case {
         int mode;
         const char* button;
-        int expected;
-        std::vector<int> events;
+        EventCode expected;
+        std::vector<EventCode> events;
     } cases[] = {
-        {1, "btnok", 1000, {18, 1000, 19}},
-        {2, "btncancel", 1001, {18, 1001, 19}},
+        {1, "btnok", EventCode::kSkipChallengeYes,
+            {EventCode::kModalOpened, EventCode::kSkipChallengeYes, EventCode::kModalClosed}},
+        {2, "btncancel", EventCode::kSkipChallengeNo,
+            {EventCode::kModalOpened, EventCode::kSkipChallengeNo, EventCode::kModalClosed}},
     };
     for (const Case& c : cases) {
         TearDown();
@@ -70,23 +72,23 @@ TEST_P(MessageBoxTest, TheAnswerIsPostedOnlyAfterTheFadeOut) {
         StartOnMap();
         MessageBoxRequest request;
         request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
-        request.okCode = 1000;
-        request.cancelCode = 1001;
-        ASSERT_TRUE(App().ShowDialog(9, c.mode, reinterpret_cast<intptr_t>(&request)));
+        request.okCode = EventCode::kSkipChallengeYes;
+        request.cancelCode = EventCode::kSkipChallengeNo;
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kMessageBox, c.mode, &request));
         LetItOpen();
         const size_t shown = ElementCount();
         ClickDialogElement(c.button);
         runner->Step(1);
-        EXPECT_EQ(App().Dialog(9)->GetStep(), 4) << "closing after the click";
+        EXPECT_EQ(App().Dialog(DialogNumber::kMessageBox)->GetStep(), 4) << "closing after the click";
         EXPECT_EQ(App().dialogMode, c.mode) << "still open while it fades";
         EXPECT_EQ(ElementCount(), shown);
         const int frames = FramesUntilEvent(c.expected, 300);
-        ASSERT_GT(frames, 0) << c.expected;
+        ASSERT_GT(frames, 0) << static_cast<int>(c.expected);
         // The elements fade for 5000 / 8 ms before they are deleted.
-        EXPECT_GE(frames * FrameMs(), 625.0f - 4 * FrameMs()) << c.expected;
+        EXPECT_GE(frames * FrameMs(), 625.0f - 4 * FrameMs()) << static_cast<int>(c.expected);
         EXPECT_EQ(ElementCount(), 0u);
         EXPECT_EQ(App().dialogMode, 0);
-        EXPECT_TRUE(App().Dialog(9)->finished);
+        EXPECT_TRUE(App().Dialog(DialogNumber::kMessageBox)->finished);
         runner->Step(1);
         EXPECT_EQ(map->events, c.events);
         Stop();
@@ -96,15 +98,15 @@ TEST_P(MessageBoxTest, TheAnswerIsPostedOnlyAfterTheFadeOut) {
 TEST_P(MessageBoxTest, AClickBesideTheButtonsAnswersNothing) {
     StartOnMap();
     MessageBoxRequest request;
-    ASSERT_TRUE(App().ShowDialog(9, 2, reinterpret_cast<intptr_t>(&request)));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kMessageBox, 2, &request));
     LetItOpen();
     ClickWorld(150, -52);
     ClickWorld(-77, -57);  // where OK would stand with a Cancel button
     runner->Step(100);
-    EXPECT_EQ(App().Dialog(9)->GetStep(), 2);
-    EXPECT_EQ(map->events, (std::vector<int>{18}));
+    EXPECT_EQ(App().Dialog(DialogNumber::kMessageBox)->GetStep(), 2);
+    EXPECT_EQ(map->events, (std::vector<EventCode>{EventCode::kModalOpened}));
     ClickDialogElement("btnok");
-    ASSERT_GT(FramesUntilEvent(22, 300), 0) << "the default OK code";
+    ASSERT_GT(FramesUntilEvent(EventCode::kMessageOk, 300), 0) << "the default OK code";
 }
 
 DIALOG_TESTS_ON_BOTH_DATA_SETS(MessageBoxTest);

@@ -7,7 +7,7 @@
 #include "app/KeyCodes.h"
 #include "dialogs/DialogTestEnv.h"
 #include "dialogs/NewPlayerDialog.h"
-#include "screens/EventCodes.h"
+#include "flow/EventCodes.h"
 
 #include <ctime>
 
@@ -17,10 +17,10 @@ class NewPlayerDialogTest : public DialogTest {
 protected:
     void Open(const std::function<void(ProfileStore&)>& players = {}) {
         StartOnMap(players);
-        ASSERT_TRUE(App().ShowDialog(2, 2, 0));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kNewPlayer, 2, 0));
         LetItOpen();
     }
-    NewPlayerDialog& Dialog() { return *static_cast<NewPlayerDialog*>(App().Dialog(2)); }
+    NewPlayerDialog& Dialog() { return *static_cast<NewPlayerDialog*>(App().Dialog(DialogNumber::kNewPlayer)); }
     void TypeText(const char* text) {
         for (const char* c = text; *c; ++c) {
             const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(*c)));
@@ -88,7 +88,7 @@ TEST_P(NewPlayerDialogTest, TheModeButtonsWaitForAName) {
     runner->Step(60);
     EXPECT_EQ(Dialog().GetStep(), 2);
     EXPECT_EQ(App().dialogMode, 2);
-    EXPECT_EQ(map->events, (std::vector<int>{18}));
+    EXPECT_EQ(map->events, (std::vector<EventCode>{EventCode::kModalOpened}));
     EXPECT_TRUE(host->profiles.players[0].HasEmptyName());
 }
 
@@ -114,7 +114,7 @@ TEST_P(NewPlayerDialogTest, ChoosingAModeStoresThePlayerAndAnswers6) {
         TypeText("Anna");
         const uint32_t before = static_cast<uint32_t>(std::time(nullptr));
         ClickDialogElement(c.button);
-        ASSERT_GT(FramesUntilEvent(6, 300), 0) << c.slot;
+        ASSERT_GT(FramesUntilEvent(EventCode::kStartGame, 300), 0) << c.slot;
         const ProfileStore& profiles = host->profiles;
         EXPECT_EQ(profiles.currentPlayer, c.slot);
         EXPECT_STREQ(profiles.players[c.slot].name, "Anna");
@@ -133,7 +133,7 @@ TEST_P(NewPlayerDialogTest, EnterWithANameChoosesTheTimedGame) {
     EXPECT_EQ(Dialog().GetStep(), 2) << "no name yet";
     TypeText("anna");
     Type(kKeyEnter, L'\r');
-    ASSERT_GT(FramesUntilEvent(6, 300), 0);
+    ASSERT_GT(FramesUntilEvent(EventCode::kStartGame, 300), 0);
     EXPECT_STREQ(host->profiles.players[0].name, "anna") << "as typed";
     EXPECT_EQ(host->profiles.players[0].timedMode, 1);
 }
@@ -168,7 +168,7 @@ TEST_P(NewPlayerDialogTest, TheNewPlayerCanBeGivenUpUnlessThereIsNoOtherPlayer) 
         EXPECT_FALSE(onDefaultData) << "the game's data has the button's picture";
         Dialog().Cancel();
     }
-    ASSERT_GT(FramesUntilEvent(kEventPlayerChanged, 300), 0);
+    ASSERT_GT(FramesUntilEvent(EventCode::kPlayerChanged, 300), 0);
     EXPECT_EQ(host->profiles.currentPlayer, 0);
     EXPECT_TRUE(host->profiles.players[1].HasEmptyName()) << "the slot stays free";
 }

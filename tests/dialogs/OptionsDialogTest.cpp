@@ -8,9 +8,9 @@
 #include "app/SoundManager.h"
 #include "dialogs/OptionsDialog.h"
 #include "dialogs/PauseOptionsTestEnv.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "screens/EventCodes.h"
 
 #include <algorithm>
 
@@ -20,7 +20,7 @@ class OptionsDialogTest : public PauseOptionsTest {
 protected:
     void Open(const std::function<void(ProfileStore&)>& players = {}) {
         StartOnMap(players);
-        ASSERT_TRUE(App().ShowDialog(kDialogOptions, kDialogOverLive, 0));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0));
         LetItOpen();
     }
     ConfigRecord& Config() { return runner->Context().config; }
@@ -70,7 +70,7 @@ TEST_P(OptionsDialogTest, ShowsTheSettingsOnItsSlidersAndBoxes) {
         Config().musicVolume = c.music;
         Config().effectsVolume = c.effects;
         Config().fullScreen = c.fullScreen;
-        ASSERT_TRUE(App().ShowDialog(kDialogOptions, kDialogOverLive, 0));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0));
         LetItOpen();
         LkLevelElement* panel = Element("interfaceback");
         ASSERT_NE(panel, nullptr);
@@ -149,7 +149,7 @@ TEST_P(OptionsDialogTest, DraggingASliderSetsItsVolumeAndStopsAtTheEnds) {
     PointAtWorld(Element("slidebar1")->GetWorldPosition().x + 40, Element("slidebar1")->GetWorldPosition().y);
     runner->Step(3);
     EXPECT_EQ(KnobX("slider1"), -10.0f);
-    EXPECT_EQ(App().Dialog(kDialogOptions)->GetStep(), GuiDialog::kStepOpen);
+    EXPECT_EQ(App().Dialog(DialogNumber::kOptions)->GetStep(), GuiDialog::kStepOpen);
 }
 
 TEST_P(OptionsDialogTest, ThePlayerBoxesToggleTheCurrentPlayersOptions) {
@@ -193,7 +193,7 @@ TEST_P(OptionsDialogTest, TheFullScreenBoxAsksTheFrameLoopToSwitchAndItsMarkFoll
     StartOnMap();
     // The game starts windowed here; the request is read by the next pass's frame loop.
     ASSERT_FALSE(Config().fullScreen);
-    ASSERT_TRUE(App().ShowDialog(kDialogOptions, kDialogOverLive, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0));
     LetItOpen();
     EXPECT_FALSE(Mark("fullscreen")->visible);
     const Vec2 box = Element("fullscreen")->GetWorldPosition();
@@ -208,7 +208,7 @@ TEST_P(OptionsDialogTest, TheFullScreenBoxAsksTheFrameLoopToSwitchAndItsMarkFoll
     EXPECT_FALSE(runner->Context().fullScreenToggleRequested);
     EXPECT_TRUE(Config().fullScreen);
     EXPECT_TRUE(Mark("fullscreen")->visible);
-    EXPECT_EQ(App().Dialog(kDialogOptions)->GetStep(), GuiDialog::kStepOpen);
+    EXPECT_EQ(App().Dialog(DialogNumber::kOptions)->GetStep(), GuiDialog::kStepOpen);
 }
 
 TEST_P(OptionsDialogTest, OkEnterAndEscapeCloseItWith8AfterTheFadeOut) {
@@ -226,13 +226,15 @@ TEST_P(OptionsDialogTest, OkEnterAndEscapeCloseItWith8AfterTheFadeOut) {
             ClickDialogElement("btnok");
             runner->Step(1);  // the button behavior reports the click after the frame's update
         }
-        EXPECT_EQ(App().Dialog(kDialogOptions)->GetStep(), GuiDialog::kStepClosing) << c.what;
-        const int frames = FramesUntilEvent(kEventOptionsClosed, 300);
+        EXPECT_EQ(App().Dialog(DialogNumber::kOptions)->GetStep(), GuiDialog::kStepClosing) << c.what;
+        const int frames = FramesUntilEvent(EventCode::kOptionsClosed, 300);
         ASSERT_GT(frames, 0) << c.what;
         EXPECT_GE(frames * FrameMs(), 625.0f - 4 * FrameMs()) << c.what;
         EXPECT_EQ(App().dialogMode, kDialogNone) << c.what;
         runner->Step(1);
-        EXPECT_EQ(map->events, (std::vector<int>{kEventModalOpened, kEventOptionsClosed, kEventModalClosed})) << c.what;
+        EXPECT_EQ(map->events,
+            (std::vector<EventCode>{EventCode::kModalOpened, EventCode::kOptionsClosed, EventCode::kModalClosed}))
+            << c.what;
         Stop();
     }
 }

@@ -6,9 +6,9 @@
 
 #include "app/KeyCodes.h"
 #include "dialogs/PauseOptionsTestEnv.h"
+#include "flow/EventCodes.h"
 #include "scene/LkElement.h"
 #include "scene/LkLevel.h"
-#include "screens/EventCodes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,9 +19,9 @@ namespace {
 class OptionsOpeningScreen : public ProbeScreen {
 public:
     using ProbeScreen::ProbeScreen;
-    void OnEvent(int code) override {
+    void OnEvent(EventCode code) override {
         ProbeScreen::OnEvent(code);
-        if (code == kEventOpenOptions) game->ShowDialog(kDialogOptions, kDialogModal, 0);
+        if (code == EventCode::kOpenOptions) game->ShowDialog(DialogNumber::kOptions, kDialogModal, 0);
     }
 };
 
@@ -41,9 +41,10 @@ TEST_P(PauseDialogTest, EscapeOpensItOverTheFrozenScreenWithItsDecorationsOnTheP
     const int updates = map->updates;
     Type(kKeyEscape, 0);
     ASSERT_EQ(App().dialogMode, kDialogModal);
-    ASSERT_EQ(App().dialogIndex, kDialogPause);
-    EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepOpen) << "the Escape that opened it is used up";
-    EXPECT_EQ(map->events, (std::vector<int>{kEventDialogOpened, kEventModalOpened}));
+    ASSERT_EQ(App().OpenDialog(), DialogNumber::kPause);
+    EXPECT_EQ(App().Dialog(DialogNumber::kPause)->GetStep(), GuiDialog::kStepOpen)
+        << "the Escape that opened it is used up";
+    EXPECT_EQ(map->events, (std::vector<EventCode>{EventCode::kDialogOpened, EventCode::kModalOpened}));
     EXPECT_EQ(map->updates, updates) << "the screen is frozen";
 
     LkLevelElement* panel = Element("interfaceback");
@@ -83,20 +84,20 @@ TEST_P(PauseDialogTest, EscapeOpensItOverTheFrozenScreenWithItsDecorationsOnTheP
 TEST_P(PauseDialogTest, EachChoiceIsAnsweredAfterTheFadeOut) {
     struct Case {
         const char* button;  // null: Escape
-        int code;
+        EventCode code;
     } cases[] = {
-        {"btnresume", kEventResume},
-        {"btnoptions", kEventOpenOptions},
-        {"btnmainmenu", kEventToMap},
-        {"btnquit", kEventQuit},
-        {nullptr, kEventResume},
+        {"btnresume", EventCode::kResume},
+        {"btnoptions", EventCode::kOpenOptions},
+        {"btnmainmenu", EventCode::kToMap},
+        {"btnquit", EventCode::kQuit},
+        {nullptr, EventCode::kResume},
     };
     for (const Case& c : cases) {
         const std::string what = c.button ? c.button : "Escape";
         TearDown();
         SetUp();
         StartOnMap();
-        ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kPause, kDialogModal, 0));
         LetItOpen();
         if (c.button) {
             ClickDialogElement(c.button);
@@ -104,7 +105,7 @@ TEST_P(PauseDialogTest, EachChoiceIsAnsweredAfterTheFadeOut) {
         } else {
             Type(kKeyEscape, 0);
         }
-        EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepClosing) << what;
+        EXPECT_EQ(App().Dialog(DialogNumber::kPause)->GetStep(), GuiDialog::kStepClosing) << what;
         EXPECT_EQ(App().dialogMode, kDialogModal) << what << ": still open while it fades";
         const int frames = FramesUntilEvent(c.code, 300);
         ASSERT_GT(frames, 0) << what;
@@ -113,7 +114,9 @@ TEST_P(PauseDialogTest, EachChoiceIsAnsweredAfterTheFadeOut) {
         EXPECT_EQ(ElementCount(), 0u) << what;
         EXPECT_EQ(App().dialogMode, kDialogNone) << what;
         runner->Step(1);
-        EXPECT_EQ(map->events, (std::vector<int>{kEventDialogOpened, kEventModalOpened, c.code, kEventModalClosed}))
+        EXPECT_EQ(map->events,
+            (std::vector<EventCode>{
+                EventCode::kDialogOpened, EventCode::kModalOpened, c.code, EventCode::kModalClosed}))
             << what;
         Stop();
     }
@@ -121,46 +124,44 @@ TEST_P(PauseDialogTest, EachChoiceIsAnsweredAfterTheFadeOut) {
 
 TEST_P(PauseDialogTest, ClicksBesideTheButtonsAnswerNothing) {
     StartOnMap();
-    ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kPause, kDialogModal, 0));
     LetItOpen();
     ClickWorld(400, 300);
     ClickWorld(-400, -300);
     runner->Step(100);
-    EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepOpen);
+    EXPECT_EQ(App().Dialog(DialogNumber::kPause)->GetStep(), GuiDialog::kStepOpen);
     EXPECT_EQ(App().dialogMode, kDialogModal);
 }
 
 TEST_P(PauseDialogTest, TheOptionsButtonLeadsToTheOptionsAndBack) {
     Start();
-    auto* screen = new OptionsOpeningScreen(&App());
+    auto* screen = App().MakeScene<OptionsOpeningScreen>(SceneNumber::kMap);
     map = screen;
-    App().InstallScene(kSceneMap, screen);
-    App().SetScene(kSceneMap);
-    ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+    App().SetScene(SceneNumber::kMap);
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kPause, kDialogModal, 0));
     LetItOpen();
     ClickDialogElement("btnoptions");
-    ASSERT_GT(FramesUntilEvent(kEventOpenOptions, 300), 0);
-    EXPECT_EQ(App().dialogIndex, kDialogOptions);
+    ASSERT_GT(FramesUntilEvent(EventCode::kOpenOptions, 300), 0);
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kOptions);
     EXPECT_EQ(App().dialogMode, kDialogModal);
     ASSERT_NE(ElementWithText(GetText("options")), nullptr);
     LetItOpen();
     ClickDialogElement("btnok");
-    ASSERT_GT(FramesUntilEvent(kEventOptionsClosed, 300), 0);
+    ASSERT_GT(FramesUntilEvent(EventCode::kOptionsClosed, 300), 0);
     runner->Step(1);
     EXPECT_EQ(App().dialogMode, kDialogNone);
     // One modal stretch from the pause to the end of the options: the screen stayed frozen throughout.
     EXPECT_EQ(map->events,
-        (std::vector<int>{
-            kEventDialogOpened, kEventModalOpened, kEventOpenOptions, kEventOptionsClosed, kEventModalClosed}));
+        (std::vector<EventCode>{EventCode::kDialogOpened, EventCode::kModalOpened, EventCode::kOpenOptions,
+            EventCode::kOptionsClosed, EventCode::kModalClosed}));
 }
 
 TEST_P(PauseDialogTest, MainMenuAsksBeforeGivingUpALevelInPlay) {
     if (!onDefaultData) GTEST_SKIP() << "the question's panel is drawn from the game's own data";
     Start();
-    auto* screen = new LevelScreen(&App());
+    auto* screen = App().MakeScene<LevelScreen>(SceneNumber::kMap);
     map = screen;
-    App().InstallScene(kSceneMap, screen);
-    App().SetScene(kSceneMap);
+    App().SetScene(SceneNumber::kMap);
     LkScene* world = App().dialogWorld;
     auto madeFrom = [&](const char* name) -> LkLevelElement* {
         LkLevel* level = world->GetCurrentLevel();
@@ -186,7 +187,7 @@ TEST_P(PauseDialogTest, MainMenuAsksBeforeGivingUpALevelInPlay) {
         runner->Step(2);
     };
 
-    ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kPause, kDialogModal, 0));
     LetItOpen();
     ClickDialogElement("btnmainmenu");
     runner->Step(2);
@@ -194,28 +195,30 @@ TEST_P(PauseDialogTest, MainMenuAsksBeforeGivingUpALevelInPlay) {
     EXPECT_NE(ElementWithText(GetText("leavelevel")), nullptr);
     Type(kKeyEscape, 0);
     runner->Step(2);
-    EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepOpen) << "Escape does not resume under it";
+    EXPECT_EQ(App().Dialog(DialogNumber::kPause)->GetStep(), GuiDialog::kStepOpen) << "Escape does not resume under it";
 
     answer("btnnormal01");
     runner->Step(60);
-    EXPECT_EQ(App().Dialog(kDialogPause)->GetStep(), GuiDialog::kStepOpen) << "Cancel keeps the level";
+    EXPECT_EQ(App().Dialog(DialogNumber::kPause)->GetStep(), GuiDialog::kStepOpen) << "Cancel keeps the level";
     EXPECT_EQ(App().dialogMode, kDialogModal);
 
     ClickDialogElement("btnmainmenu");
     runner->Step(2);
     answer("btnsmall01");
-    ASSERT_GT(FramesUntilEvent(kEventToMap, 300), 0);
+    ASSERT_GT(FramesUntilEvent(EventCode::kToMap, 300), 0);
     runner->Step(1);
-    EXPECT_EQ(map->events, (std::vector<int>{kEventDialogOpened, kEventModalOpened, kEventToMap, kEventModalClosed}));
+    EXPECT_EQ(map->events,
+        (std::vector<EventCode>{
+            EventCode::kDialogOpened, EventCode::kModalOpened, EventCode::kToMap, EventCode::kModalClosed}));
 
     // Once the level is over (won, paid) there is nothing to give up: no question.
     screen->inPlay = false;
-    ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kPause, kDialogModal, 0));
     LetItOpen();
     ClickDialogElement("btnmainmenu");
     runner->Step(2);
     EXPECT_EQ(madeFrom("interfacesmall"), nullptr);
-    EXPECT_GT(FramesUntilEvent(kEventToMap, 300), 0);
+    EXPECT_GT(FramesUntilEvent(EventCode::kToMap, 300), 0);
 }
 
 DIALOG_TESTS_ON_BOTH_DATA_SETS(PauseDialogTest);

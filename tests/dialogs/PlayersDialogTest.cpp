@@ -21,10 +21,10 @@ protected:
             for (const char* name : names) profiles.players[slot++].SetName(name);
             profiles.currentPlayer = static_cast<int16_t>(current);
         });
-        ASSERT_TRUE(App().ShowDialog(3, 2, 0));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kPlayers, 2, 0));
         LetItOpen();
     }
-    PlayersDialog& Dialog() { return *static_cast<PlayersDialog*>(App().Dialog(3)); }
+    PlayersDialog& Dialog() { return *static_cast<PlayersDialog*>(App().Dialog(DialogNumber::kPlayers)); }
     LkLevelElement* Label(int slot) {
         LkLevelElement* item = Element("item" + std::to_string(slot + 1));
         if (!item) return nullptr;
@@ -127,7 +127,7 @@ TEST_P(PlayersDialogTest, ClickingANamedSlotSelectsItAndOnlyTheFirstFreeSlotAsks
     EXPECT_EQ(Dialog().GetStep(), 2) << "cancelled: the dialog stays";
     EXPECT_EQ(Names(), (std::vector<std::string>{"Anna", "Bert", "", ""}));
     EXPECT_EQ(host->profiles.currentPlayer, 0);
-    EXPECT_EQ(map->events, (std::vector<int>{18}));
+    EXPECT_EQ(map->events, (std::vector<EventCode>{EventCode::kModalOpened}));
 }
 
 TEST_P(PlayersDialogTest, ANewPlayerGoesIntoAFreshSlotAndAnswers12) {
@@ -136,9 +136,10 @@ TEST_P(PlayersDialogTest, ANewPlayerGoesIntoAFreshSlotAndAnswers12) {
     host->profiles.players[2].showTutorials = 0;
     Click("item3");
     Answer("btnsmall01");
-    ASSERT_GT(FramesUntilEvent(12, 300), 0);
+    ASSERT_GT(FramesUntilEvent(EventCode::kPlayerCreated, 300), 0);
     runner->Step(1);
-    EXPECT_EQ(map->events, (std::vector<int>{18, 12, 19}));
+    EXPECT_EQ(map->events,
+        (std::vector<EventCode>{EventCode::kModalOpened, EventCode::kPlayerCreated, EventCode::kModalClosed}));
     EXPECT_EQ(host->profiles.currentPlayer, 2);
     EXPECT_TRUE(host->profiles.players[2].HasEmptyName()) << "the name is asked for after the intro";
     EXPECT_EQ(host->profiles.players[2].score, 0);
@@ -153,20 +154,20 @@ TEST_P(PlayersDialogTest, ANewPlayerInTheCurrentEmptySlotOnlySelectsIt) {
     Answer("btnsmall01");
     runner->Step(60);
     EXPECT_EQ(Dialog().GetStep(), 2);
-    EXPECT_EQ(map->events, (std::vector<int>{18}));
+    EXPECT_EQ(map->events, (std::vector<EventCode>{EventCode::kModalOpened}));
     EXPECT_EQ(Dialog().SelectedSlot(), 0);
 }
 
 TEST_P(PlayersDialogTest, OkAnswers10WithTheSelectedPlayerCancelAndEscapeAnswer11) {
     struct Case {
         std::vector<const char*> clicks;  // "escape" types Escape
-        int answer;
+        EventCode answer;
         int current;
     } cases[] = {
-        {{"item2", "btnok"}, 10, 1},
-        {{"btnok"}, 10, 0},  // unchanged, but the map reloads all the same
-        {{"item2", "btncancel"}, 11, 0},
-        {{"item2", "escape"}, 11, 0},
+        {{"item2", "btnok"}, EventCode::kPlayerChanged, 1},
+        {{"btnok"}, EventCode::kPlayerChanged, 0},  // unchanged, but the map reloads all the same
+        {{"item2", "btncancel"}, EventCode::kPlayersClosed, 0},
+        {{"item2", "escape"}, EventCode::kPlayersClosed, 0},
     };
     for (const Case& c : cases) {
         Restart();
@@ -177,7 +178,7 @@ TEST_P(PlayersDialogTest, OkAnswers10WithTheSelectedPlayerCancelAndEscapeAnswer1
         }
         ASSERT_GT(FramesUntilEvent(c.answer, 300), 0) << c.clicks.back();
         runner->Step(1);
-        EXPECT_EQ(map->events, (std::vector<int>{18, c.answer, 19}));
+        EXPECT_EQ(map->events, (std::vector<EventCode>{EventCode::kModalOpened, c.answer, EventCode::kModalClosed}));
         EXPECT_EQ(host->profiles.currentPlayer, c.current) << c.clicks.back();
         EXPECT_EQ(Names(), (std::vector<std::string>{"Anna", "Bert", "", ""}));
     }
@@ -208,7 +209,7 @@ TEST_P(PlayersDialogTest, DeletingMovesTheLaterPlayersUpAndKeepsTheCurrentPlayer
         EXPECT_EQ(LabelText(2), GetText("newplayer")) << "labels rebuilt";
         EXPECT_EQ(LabelText(3), GetText("freeslot"));
         EXPECT_EQ(Dialog().GetStep(), 2) << "the dialog stays open";
-        EXPECT_EQ(map->events, (std::vector<int>{18}));
+        EXPECT_EQ(map->events, (std::vector<EventCode>{EventCode::kModalOpened}));
     }
 }
 
@@ -235,7 +236,7 @@ TEST_P(PlayersDialogTest, TheCurrentPlayerIsNeverDeletedAndCancelKeepsEveryone) 
     Answer("btnnormal01");
     Click("btndelete");  // the selection is still Bert
     EXPECT_NE(ChildWithText(ConfirmBackground(), GetText("deleteplayermsg")), nullptr);
-    EXPECT_EQ(map->events, (std::vector<int>{18}));
+    EXPECT_EQ(map->events, (std::vector<EventCode>{EventCode::kModalOpened}));
 }
 
 TEST_P(PlayersDialogTest, WhileThePanelAsksTheRestOfTheDialogKeepsStill) {
@@ -255,9 +256,9 @@ TEST_P(PlayersDialogTest, WhileThePanelAsksTheRestOfTheDialogKeepsStill) {
     EXPECT_EQ(Dialog().GetStep(), 2) << "neither the key nor the Cancel clicked meanwhile closes it";
     EXPECT_EQ(Dialog().SelectedSlot(), 1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"Anna", "Bert", "Cid", "Dan"}));
-    EXPECT_EQ(map->events, (std::vector<int>{18}));
+    EXPECT_EQ(map->events, (std::vector<EventCode>{EventCode::kModalOpened}));
     Type(kKeyEscape, 0);
-    ASSERT_GT(FramesUntilEvent(11, 300), 0) << "Escape counts again once the panel has gone";
+    ASSERT_GT(FramesUntilEvent(EventCode::kPlayersClosed, 300), 0) << "Escape counts again once the panel has gone";
 }
 
 DIALOG_TESTS_ON_BOTH_DATA_SETS(PlayersDialogTest);

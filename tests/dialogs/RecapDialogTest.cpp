@@ -90,8 +90,8 @@ TEST_P(RecapDialogTest, LevelRecapCreditsThePointsAndMoneyAndCountsThemUp) {
         StartOnLevel();
         level->stats = c.stats;
         level->gameMode = c.gameMode;
-        ASSERT_TRUE(App().ShowDialog(4, 2, c.screenGiven ? ScreenArgument(level) : 0));
-        auto* recap = static_cast<SwapRecapDialog*>(App().Dialog(4));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kSwapRecap, 2, c.screenGiven ? ScreenArgument(level) : 0));
+        auto* recap = static_cast<SwapRecapDialog*>(App().Dialog(DialogNumber::kSwapRecap));
         LkLevelElement* panel = Element("interfaceback");
         ASSERT_NE(panel, nullptr);
 
@@ -155,11 +155,12 @@ TEST_P(RecapDialogTest, LevelRecapCreditsThePointsAndMoneyAndCountsThemUp) {
         EXPECT_EQ(camera->GetScale().x, 1.0f);
 
         ClickDialogElement("btnok");
-        ASSERT_GT(FramesUntilEvent(15, 300), 0);
+        ASSERT_GT(FramesUntilEvent(EventCode::kSwapRecapDone, 300), 0);
         EXPECT_EQ(App().dialogMode, 0);
         EXPECT_EQ(ElementCount(), 0u);
         runner->Step(1);
-        EXPECT_EQ(level->events, (std::vector<int>{18, 15, 19}));
+        EXPECT_EQ(level->events,
+            (std::vector<EventCode>{EventCode::kModalOpened, EventCode::kSwapRecapDone, EventCode::kModalClosed}));
         EXPECT_EQ(Anna().score, c.score) << "credited once";
         Stop();
     }
@@ -167,15 +168,15 @@ TEST_P(RecapDialogTest, LevelRecapCreditsThePointsAndMoneyAndCountsThemUp) {
 
 TEST_P(RecapDialogTest, LevelRecapWaitsForItsLinesBeforeOkCounts) {
     StartOnLevel();
-    ASSERT_TRUE(App().ShowDialog(4, 2, ScreenArgument(level)));
-    auto* recap = App().Dialog(4);
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kSwapRecap, 2, ScreenArgument(level)));
+    auto* recap = App().Dialog(DialogNumber::kSwapRecap);
     runner->Step(static_cast<int>(2000.0f / FrameMs()));
     ASSERT_EQ(recap->GetStep(), 2);
     ClickWorld(300.0f, -300.0f);  // beside everything
     runner->Step(static_cast<int>(3500.0f / FrameMs()));
     EXPECT_EQ(recap->GetStep(), 3);
     EXPECT_EQ(App().dialogMode, 2) << "open until OK";
-    EXPECT_EQ(level->events, (std::vector<int>{18}));
+    EXPECT_EQ(level->events, (std::vector<EventCode>{EventCode::kModalOpened}));
 }
 
 TEST_P(RecapDialogTest, LevelRecapWithoutLevelStatisticsPaysTheBareMoney) {
@@ -184,13 +185,13 @@ TEST_P(RecapDialogTest, LevelRecapWithoutLevelStatisticsPaysTheBareMoney) {
         profiles.SelectPlayer(0, "Anna");
         profiles.players[0].score = 5000;
     });
-    ASSERT_TRUE(App().ShowDialog(4, 2, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kSwapRecap, 2, 0));
     runner->Step(static_cast<int>(5500.0f / FrameMs()));
     EXPECT_EQ(host->profiles.players[0].score, 5000);
     EXPECT_EQ(host->profiles.players[0].money, 100);
-    ASSERT_EQ(App().Dialog(4)->GetStep(), 3);
+    ASSERT_EQ(App().Dialog(DialogNumber::kSwapRecap)->GetStep(), 3);
     ClickDialogElement("btnok");
-    EXPECT_GT(FramesUntilEvent(15, 300), 0);
+    EXPECT_GT(FramesUntilEvent(EventCode::kSwapRecapDone, 300), 0);
 }
 
 TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
@@ -227,8 +228,8 @@ TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
         level->stats.playSeconds = c.playSeconds;
         level->stats.hintsUsed = c.hintsUsed;
         level->stats.moneyFound = c.moneyFound;
-        ASSERT_TRUE(App().ShowDialog(5, 2, ScreenArgument(level)));
-        auto* recap = static_cast<HiddenRecapDialog*>(App().Dialog(5));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kHiddenRecap, 2, ScreenArgument(level)));
+        auto* recap = static_cast<HiddenRecapDialog*>(App().Dialog(DialogNumber::kHiddenRecap));
         LkLevelElement* panel = Element("interfaceback");
         LkLevelElement* ok = Element("btnok");
         ASSERT_TRUE(panel && ok);
@@ -278,10 +279,11 @@ TEST_P(RecapDialogTest, HiddenRecapPaysTheTimeAndHintBonusesIntoTheScore) {
         EXPECT_EQ(Showing("moneyico").size(), 1u);
 
         ClickDialogElement("btnok");
-        ASSERT_GT(FramesUntilEvent(16, 300), 0);
+        ASSERT_GT(FramesUntilEvent(EventCode::kHiddenRecapDone, 300), 0);
         EXPECT_EQ(App().dialogMode, 0);
         runner->Step(1);
-        EXPECT_EQ(level->events, (std::vector<int>{18, 16, 19}));
+        EXPECT_EQ(level->events,
+            (std::vector<EventCode>{EventCode::kModalOpened, EventCode::kHiddenRecapDone, EventCode::kModalClosed}));
         EXPECT_EQ(Anna().score, c.score);
         EXPECT_EQ(Anna().money, 40) << "the gold found was paid as it was found";
         Stop();
@@ -298,17 +300,17 @@ TEST_P(RecapDialogTest, RecapsHoldScoreAndMoneyAtTheirLimits) {
     level->stats.matches = kMax;
     level->stats.tiles = kMax;
     level->stats.timeLeftMs = 600000;
-    ASSERT_TRUE(App().ShowDialog(4, 2, ScreenArgument(level)));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kSwapRecap, 2, ScreenArgument(level)));
     runner->Step(static_cast<int>(5000.0f / FrameMs()));
     EXPECT_EQ(Anna().score, kMax);
     EXPECT_EQ(Anna().money, kMax);
     ClickDialogElement("btnok");
-    ASSERT_GT(FramesUntilEvent(15, 300), 0);
+    ASSERT_GT(FramesUntilEvent(EventCode::kSwapRecapDone, 300), 0);
     runner->Step(1);
 
     level->stats.playSeconds = 1;
     level->stats.hintsUsed = 0;
-    ASSERT_TRUE(App().ShowDialog(5, 2, ScreenArgument(level)));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kHiddenRecap, 2, ScreenArgument(level)));
     runner->Step(static_cast<int>(5000.0f / FrameMs()));
     EXPECT_EQ(Anna().score, kMax);
     EXPECT_EQ(Anna().money, kMax);

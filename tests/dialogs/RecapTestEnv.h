@@ -6,7 +6,7 @@
 // game folder (the shell fixture with these three dialogs filled in) and in the generated default data.
 
 #include "dialogs/DialogTestEnv.h"
-#include "dialogs/RecapSource.h"
+#include "flow/RecapSource.h"
 #include "game/ProfileStore.h"
 #include "scene/LkCamera.h"
 #include "scene/LkElement.h"
@@ -28,7 +28,7 @@ public:
 
 class RecapTest : public DialogTest {
 protected:
-    static constexpr int kLevelScreen = 3;
+    static constexpr SceneNumber kLevelScreen = SceneNumber::kSwapFirst;
 
     void SetUp() override {
         DialogTest::SetUp();
@@ -44,13 +44,12 @@ protected:
             profiles.players[0].money = 40;
             if (more) more(profiles);
         });
-        level = new LevelProbe(&App());
-        App().InstallScene(kLevelScreen, level);
+        level = App().MakeScene<LevelProbe>(kLevelScreen);
         App().SetScene(kLevelScreen);
         map = level;
     }
     PlayerRecord& Anna() { return host->profiles.players[0]; }
-    static intptr_t ScreenArgument(const LevelProbe* screen) { return RecapArgument(screen); }
+    static DialogArgument ScreenArgument(const LevelProbe* screen) { return RecapArgument(screen); }
 
     // The value line (right-aligned) that shows this text, or null; its glow copy is centred.
     LkLevelElement* ValueLine(const std::wstring& text) {

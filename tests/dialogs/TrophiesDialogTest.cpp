@@ -32,8 +32,8 @@ void AnnaWithTrophies(ProfileStore& profiles) {
 
 TEST_P(TrophiesDialogTest, ShowsTheHallOfFameAndEachCategorysRanks) {
     StartOnLevel(AnnaWithTrophies);
-    ASSERT_TRUE(App().ShowDialog(8, 2, 0));
-    EXPECT_EQ(level->events, (std::vector<int>{5})) << "opened";
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kTrophies, 2, 0));
+    EXPECT_EQ(level->events, (std::vector<EventCode>{EventCode::kDialogOpened})) << "opened";
     EXPECT_EQ(App().dialogIndex, 8) << "no notice for the achievement counted in";
     EXPECT_TRUE(Anna().AchievementStep(3, 1)) << "the challenge rank that was due";
     EXPECT_FALSE(Anna().AchievementStep(6, 0)) << "one achievement per opening";
@@ -113,17 +113,19 @@ TEST_P(TrophiesDialogTest, ClosesWithCode2OnOkAnyClickOrEscape) {
         TearDown();
         SetUp();
         StartOnLevel();
-        ASSERT_TRUE(App().ShowDialog(8, 2, 0));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kTrophies, 2, 0));
         LetItOpen();
-        ASSERT_EQ(App().Dialog(8)->GetStep(), 2);
+        ASSERT_EQ(App().Dialog(DialogNumber::kTrophies)->GetStep(), 2);
         if (how == kOk) ClickDialogElement("btnok");
         else if (how == kClickAnywhere) ClickWorld(330.0f, -250.0f);
         else Type(27, 0);
-        ASSERT_GT(FramesUntilEvent(2, 300), 0);
+        ASSERT_GT(FramesUntilEvent(EventCode::kResume, 300), 0);
         EXPECT_EQ(App().dialogMode, 0);
         EXPECT_EQ(ElementCount(), 0u);
         runner->Step(1);
-        EXPECT_EQ(level->events, (std::vector<int>{5, 18, 2, 19}));
+        EXPECT_EQ(level->events,
+            (std::vector<EventCode>{
+                EventCode::kDialogOpened, EventCode::kModalOpened, EventCode::kResume, EventCode::kModalClosed}));
         Stop();
     }
 }
@@ -133,11 +135,11 @@ TEST_P(TrophiesDialogTest, WithoutACurrentPlayerNoRankIsReached) {
         for (int rank = 0; rank < 7; ++rank) profiles.players[0].SetAchievementStep(0, rank);
         profiles.currentPlayer = -1;
     });
-    ASSERT_TRUE(App().ShowDialog(8, 2, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kTrophies, 2, 0));
     EXPECT_TRUE(Showing("achievestar").empty());
     EXPECT_FALSE(Showing("achievestarback").empty());
     ClickWorld(330.0f, -250.0f);
-    EXPECT_GT(FramesUntilEvent(2, 300), 0);
+    EXPECT_GT(FramesUntilEvent(EventCode::kResume, 300), 0);
 }
 
 DIALOG_TESTS_ON_BOTH_DATA_SETS(TrophiesDialogTest);

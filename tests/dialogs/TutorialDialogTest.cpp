@@ -21,7 +21,7 @@ protected:
     }
     void Open(int bit) {
         StartWithAnna();
-        ASSERT_TRUE(App().ShowDialog(7, 1, bit));
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kTutorial, 1, bit));
         LetItOpen();
     }
     void Click(const std::string& name) {
@@ -83,7 +83,7 @@ TEST_P(TutorialDialogTest, EachTutorialShowsItsLinesAndPicture) {
             EXPECT_TRUE(moves) << c.picture;
         }
         // Posted while it opens, before the application tells the screen that a dialog is up.
-        EXPECT_EQ(map->events, (std::vector<int>{5, 18}));
+        EXPECT_EQ(map->events, (std::vector<EventCode>{EventCode::kDialogOpened, EventCode::kModalOpened}));
         if (c.bit != 1) continue;
         // The first tutorial's arrows swing over the tile, turned against each other.
         for (const char* name : {"tutoarrow1", "tutoarrow2"}) {
@@ -139,10 +139,10 @@ TEST_P(TutorialDialogTest, TheFourSpellsShowOneAfterTheOtherEachTurnedAQuarterFu
 
 TEST_P(TutorialDialogTest, AnUnknownBitShowsTheTitleAndTheCheckBoxOnly) {
     StartWithAnna();
-    ASSERT_TRUE(App().ShowDialog(7, 1, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kTutorial, 1, 0));
     const size_t bare = ElementCount();
     App().dialogMode = 0;
-    ASSERT_TRUE(App().ShowDialog(7, 1, 512));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kTutorial, 1, 512));
     EXPECT_EQ(ElementCount(), bare);
     EXPECT_NE(ElementWithText(GetText("tutorial")), nullptr);
     EXPECT_NE(Mark(), nullptr);
@@ -161,7 +161,7 @@ TEST_P(TutorialDialogTest, TheCheckBoxSwitchesThePlayersTutorialsOffAndOn) {
     EXPECT_EQ(Anna().showTutorials, 1);
     runner->Step(1);
     EXPECT_TRUE(Mark()->visible);
-    EXPECT_EQ(App().Dialog(7)->GetStep(), 2) << "the box does not close the popup";
+    EXPECT_EQ(App().Dialog(DialogNumber::kTutorial)->GetStep(), 2) << "the box does not close the popup";
 }
 
 TEST_P(TutorialDialogTest, OkOrEscapeCloseItWithAnswer2) {
@@ -172,9 +172,12 @@ TEST_P(TutorialDialogTest, OkOrEscapeCloseItWithAnswer2) {
         Open(2);
         if (escape) Type(kKeyEscape, 0);
         else Click("btnok");
-        ASSERT_GT(FramesUntilEvent(2, 300), 0) << escape;
+        ASSERT_GT(FramesUntilEvent(EventCode::kResume, 300), 0) << escape;
         runner->Step(1);
-        EXPECT_EQ(map->events, (std::vector<int>{5, 18, 2, 19})) << escape;
+        EXPECT_EQ(map->events,
+            (std::vector<EventCode>{
+                EventCode::kDialogOpened, EventCode::kModalOpened, EventCode::kResume, EventCode::kModalClosed}))
+            << escape;
         EXPECT_EQ(App().dialogMode, 0);
         EXPECT_EQ(ElementCount(), 0u);
     }
@@ -194,7 +197,7 @@ TEST_P(TutorialDialogTest, AScheduledTutorialFreezesTheScreenAndComesOncePerPlay
     // Unticked in the first tutorial: no other tutorial for this player.
     Click("showhint");
     Click("btnok");
-    ASSERT_GT(FramesUntilEvent(19, 300), 0);
+    ASSERT_GT(FramesUntilEvent(EventCode::kModalClosed, 300), 0);
     EXPECT_GT(map->updates, updates) << "the screen runs again";
     map->ScheduleTutorial(TutorialBit::kCoins, 10.0f);
     EXPECT_FALSE(map->tutorialPending);
@@ -208,7 +211,7 @@ TEST_P(TutorialDialogTest, AScheduledTutorialFreezesTheScreenAndComesOncePerPlay
 TEST_P(TutorialDialogTest, ATutorialKeptOutByAnotherDialogCountsAsShown) {
     StartWithAnna();
     map->ScheduleTutorial(TutorialBit::kSpecialPieces, 50.0f);
-    ASSERT_TRUE(App().ShowDialog(3, 2, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kPlayers, 2, 0));
     runner->Step(20);
     EXPECT_FALSE(map->tutorialPending);
     EXPECT_EQ(App().dialogIndex, 3) << "the players dialog stays";

@@ -7,9 +7,9 @@
 // draw: every piece a kind with a picture, every layer code a known one, totals never negative. The
 // libFuzzer target (clang, long runs by hand) and the seed runs of the unit tests call the same body.
 
-#include "board/LayoutRecord.h"
 #include "board/rules/Board.h"
 #include "board/rules/BoardCodes.h"
+#include "board/rules/LayoutRecord.h"
 #include "board/rules/MoveFinder.h"
 
 #include <cstdint>

@@ -12,13 +12,13 @@
 // the sanitizers' to find. The libFuzzer target and the seed runs of the unit tests call the same bodies.
 
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
+#include "loop/HeadlessRunner.h"
 #include "platform/Platform.h"
-#include "screens/EventCodes.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 
 #include <irrlicht.h>
 
@@ -142,25 +142,26 @@ inline void SavePlayed(const std::string& gameFolder, const uint8_t* data, size_
     game.Profiles().FitToStory(app.Story());
     CheckPlayer(app);
     // The map, as after the title; then Play, as the map's button does.
-    app.SetScene(kSceneMap);
+    app.SetScene(SceneNumber::kMap);
     if (!PlayClicks(game, data, size, 12)) return;
     CheckPlayer(app);
-    app.currentScene = kSceneMap;
-    app.OnSceneFinished(kExitContinue);
+    app.currentScene = SceneNumber::kMap;
+    app.OnSceneFinished(ExitCode::kContinue);
     // The level the save plays must be a level screen: the map again would be a loop without end.
-    Check(app.currentScene != kSceneMap || !game.Step(0));
+    Check(app.currentScene != SceneNumber::kMap || !game.Step(0));
     PlayClicks(game, data + size / 2, size - size / 2, 40);
     if (game.Step(0)) CheckPlayer(app);
 }
 
 // The real screens and the scene file each reads.
 struct ScreenFile {
-    int scene;
+    SceneNumber scene;
     const char* file;
 };
-inline constexpr ScreenFile kScreenFiles[] = {{kSceneMap, "map.xml"}, {kSceneSwapFirst, "swap1.xml"},
-    {kSceneSwapFirst + 2, "swap3.xml"}, {kSceneHiddenFirst, "hidden1.xml"}, {kSceneIntro, "intro.xml"},
-    {kSceneEnding, "ending.xml"}, {kSceneTitleSplash, "splash.xml"}, {kSceneDistributorFirst, "splashdistri.xml"}};
+inline constexpr ScreenFile kScreenFiles[] = {{SceneNumber::kMap, "map.xml"}, {SceneNumber::kSwapFirst, "swap1.xml"},
+    {SceneAfter(SceneNumber::kSwapFirst, 2), "swap3.xml"}, {SceneNumber::kHiddenFirst, "hidden1.xml"},
+    {SceneNumber::kIntro, "intro.xml"}, {SceneNumber::kEnding, "ending.xml"}, {SceneNumber::kTitleSplash, "splash.xml"},
+    {SceneNumber::kDistributorFirst, "splashdistri.xml"}};
 
 // The first byte chooses the screen; the rest is its scene file, found before the pack's own.
 inline void Screens(const std::string& gameFolder, const uint8_t* data, size_t size) {
@@ -182,7 +183,7 @@ inline void Screens(const std::string& gameFolder, const uint8_t* data, size_t s
     files->removeFileArchive(0u);
     std::remove(path.c_str());
     // Back on the game's own map for the next input.
-    if (game.Step(0)) app.SetScene(kSceneMap);
+    if (game.Step(0)) app.SetScene(SceneNumber::kMap);
 }
 
 }  // namespace gamefuzz

@@ -4,7 +4,7 @@
 // libFuzzer target: any bytes as layouts.xml (and as the story and shop files, which share the reader).
 
 #include "app/EngineGlobals.h"
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
 #include "platform/Platform.h"

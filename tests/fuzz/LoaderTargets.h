@@ -13,7 +13,7 @@
 #include "app/PackArchive.h"
 #include "app/PictureHeader.h"
 #include "app/SoundFile.h"
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
 #include "platform/Platform.h"

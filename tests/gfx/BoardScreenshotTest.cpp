@@ -5,9 +5,9 @@
 // board's test scene (one plain colour per board name) and checked at a few cells of the screenshot.
 
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
-#include "screens/EventCodes.h"
+#include "flow/EventCodes.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "support/BoardScreen.h"
 #include "support/GameWindow.h"
 
@@ -101,9 +101,8 @@ TEST(BoardScreenshot, EveryObstacleKindShowsOnItsCell) {
         settings.gameMode = CodeValue(GameMode::kNormal);
         settings.seeded = true;
         settings.seed = 3;
-        auto* screen = new BoardScreen(app, settings);
-        app->InstallScene(kSceneDistributorFirst + 1, screen);
-        app->SetScene(kSceneDistributorFirst + 1);
+        auto* screen = app->MakeScene<BoardScreen>(SceneAfter(SceneNumber::kDistributorFirst, 1), settings);
+        app->SetScene(SceneAfter(SceneNumber::kDistributorFirst, 1));
         ASSERT_TRUE(screen->BoardSetUp());
         int frames = 0;
         while (app->PassAllowed() && !screen->BoardSettled() && frames < 5000) {

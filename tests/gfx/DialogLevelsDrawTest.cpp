@@ -6,10 +6,10 @@
 // pictures in the build tree (dialog-levels/dialogN.png) show how each dialog looks. Each must show
 // its panel, and loading must raise no alert.
 
-#include "app/BackBufferCapture.h"
 #include "app/EngineGlobals.h"
 #include "app/ImageManager.h"
 #include "app/PackArchive.h"
+#include "loop/BackBufferCapture.h"
 #include "platform/Platform.h"
 #include "scene/DrawLayer.h"
 #include "scene/LevelElementFactory.h"

@@ -5,8 +5,8 @@
 // A real engine window for drawing tests: its own Xvfb, a 320 x 240 window on OpenGL or Burning's Video,
 // gDriver set while it lives, helpers to make textures from code and to read back the drawn frame.
 
-#include "app/BackBufferCapture.h"
 #include "app/EngineGlobals.h"
+#include "loop/BackBufferCapture.h"
 #include "scene/DrawLayer.h"
 #include "support/XvfbServer.h"
 

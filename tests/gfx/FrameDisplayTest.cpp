@@ -4,11 +4,11 @@
 // The frame on a real OpenGL window under a private X server: display creation, the window's title,
 // the clear colour and the fade overlay in a screenshot read back from the frame.
 
-#include "app/AppBase.h"
 #include "app/EngineGlobals.h"
 #include "app/FramePresenter.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
+#include "loop/AppBase.h"
+#include "loop/HeadlessRunner.h"
 #include "platform/Platform.h"
 #include "scene/DrawLayer.h"
 #include "support/XvfbServer.h"

@@ -9,9 +9,9 @@
 
 #include "app/PlatformContext.h"
 #include "dialogs/NewPlayerDialog.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
-#include "screens/EventCodes.h"
+#include "flow/EventCodes.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "support/GameWindow.h"
 #include "support/XTestHelpers.h"
 
@@ -36,13 +36,14 @@ TEST(NameEntryWindow, KeysTypedFasterThanTheFramesAllReachTheNameEntryInOrder) {
         GameApp* app = TheGame();
         app->BeginRun();
         ASSERT_TRUE(app->PassAllowed());
-        app->SetScene(kSceneMap);
-        auto* entry = static_cast<NewPlayerDialog*>(app->Dialog(kDialogNewPlayer));
+        app->SetScene(SceneNumber::kMap);
+        auto* entry = static_cast<NewPlayerDialog*>(app->Dialog(DialogNumber::kNewPlayer));
         auto runUntil = [&](const std::function<bool()>& done, int maxFrames) {
             for (int frame = 0; frame < maxFrames && app->PassAllowed() && !done(); ++frame) app->RunPass();
             return done();
         };
-        ASSERT_TRUE(runUntil([&] { return app->dialogIndex == kDialogNewPlayer && entry->GetStep() == 2; }, 2000));
+        ASSERT_TRUE(
+            runUntil([&] { return app->OpenDialog() == DialogNumber::kNewPlayer && entry->GetStep() == 2; }, 2000));
 
         // A name with a slip mended by Backspace, Tab and Escape in the middle (the entry takes no
         // action on them, but they must not swallow the keys around them; Enter would choose the mode).
@@ -64,7 +65,7 @@ TEST(NameEntryWindow, KeysTypedFasterThanTheFramesAllReachTheNameEntryInOrder) {
         for (int frame = 0; frame < 3; ++frame) app->RunPass();  // the last key's release
         EXPECT_EQ(window.Context()->QueuedInputCount(), 0);
         EXPECT_EQ(wanted, entry->Name());
-        EXPECT_EQ(app->dialogIndex, kDialogNewPlayer) << "Escape leaves the name entry open";
+        EXPECT_EQ(app->OpenDialog(), DialogNumber::kNewPlayer) << "Escape leaves the name entry open";
         app->EndRun();
     }
     XCloseDisplay(display);

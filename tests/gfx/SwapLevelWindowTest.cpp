@@ -10,11 +10,11 @@
 #include "board/AutoPlayer.h"
 #include "board/LkLayout.h"
 #include "dialogs/RecapDialog.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
-#include "screens/EventCodes.h"
 #include "screens/SwapScene.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "storydriver/LayoutPicker.h"
 #include "support/GameWindow.h"
 
@@ -61,12 +61,12 @@ void OneSwapPuzzle(LayoutRecord& record) {
 }
 
 // A story entry played on the given swap screen, else the first one on any swap screen.
-int LevelOnScreen(GameApp& app, int scene) {
+int LevelOnScreen(GameApp& app, SceneNumber scene) {
     int first = -1;
     for (int level = 0; level < app.Story().Count(); ++level) {
-        const int on = app.SceneForLevel(level);
+        const SceneNumber on = app.SceneForLevel(level);
         if (on == scene) return level;
-        if (first < 0 && on >= kSceneSwapFirst && on <= kSceneSwapLast) first = level;
+        if (first < 0 && IsSwapScene(on)) first = level;
     }
     return first;
 }
@@ -100,7 +100,7 @@ TEST(SwapLevelWindow, AFreshPlayerWinsALevelOfEveryModeToItsRecapAndTheMap) {
             anna.SetName("Anna");
             anna.timedMode = 0;
             anna.showTutorials = 0;
-            anna.storyLevel = LevelOnScreen(*app, kSceneSwapFirst + number);
+            anna.storyLevel = LevelOnScreen(*app, SceneAfter(SceneNumber::kSwapFirst, number));
             ASSERT_GE(anna.storyLevel, 0);
             const int32_t storyBefore = anna.storyLevel;
             const std::string midGame =
@@ -123,9 +123,9 @@ TEST(SwapLevelWindow, AFreshPlayerWinsALevelOfEveryModeToItsRecapAndTheMap) {
                 return done();
             };
             ASSERT_TRUE(runUntil([&] { return swap->BoardStarted() && player.MovesMade() >= 1; }, 8000))
-                << "scene " << app->currentScene << " dialog " << app->dialogIndex << " mode " << app->dialogMode
-                << " started " << swap->BoardStarted() << " busy " << app->Board()->Busy() << " moves "
-                << player.MovesMade() << " no moves " << player.FramesWithoutMove();
+                << "scene " << SlotOf(app->currentScene) << " dialog " << app->dialogIndex << " mode "
+                << app->dialogMode << " started " << swap->BoardStarted() << " busy " << app->Board()->Busy()
+                << " moves " << player.MovesMade() << " no moves " << player.FramesWithoutMove();
             EXPECT_EQ(app->Board()->Rules().GameModeValue(), mode);
             app->captureNextFrame = midGame;
             app->RunPass();
@@ -135,16 +135,19 @@ TEST(SwapLevelWindow, AFreshPlayerWinsALevelOfEveryModeToItsRecapAndTheMap) {
                 << " no moves " << app->Board()->Rules().NoMoreMoves() << " ran out "
                 << app->Board()->Rules().MovesRanOut() << " ready " << player.BoardReady() << " frames without a move "
                 << player.FramesWithoutMove();
-            auto* recap = static_cast<RecapDialog*>(app->Dialog(kDialogSwapRecap));
+            auto* recap = static_cast<RecapDialog*>(app->Dialog(DialogNumber::kSwapRecap));
             ASSERT_TRUE(runUntil(
-                [&] { return app->dialogIndex == kDialogSwapRecap && recap->GetStep() == RecapDialog::kStepAnswer; },
+                [&] {
+                    return app->OpenDialog() == DialogNumber::kSwapRecap &&
+                        recap->GetStep() == RecapDialog::kStepAnswer;
+                },
                 2000));
             app->captureNextFrame = atRecap;
             app->RunPass();
             // The recap's continue, clicked.
             ASSERT_TRUE(window.ClickDialogElement(*app, "btnok"));
             app->RunPass();
-            ASSERT_TRUE(runUntil([&] { return app->currentScene == kSceneMap; }, 400));
+            ASSERT_TRUE(runUntil([&] { return app->currentScene == SceneNumber::kMap; }, 400));
             EXPECT_EQ(anna.storyLevel, storyBefore + 1);
             EXPECT_TRUE(std::filesystem::exists(midGame));
             EXPECT_TRUE(std::filesystem::exists(atRecap));

@@ -5,15 +5,15 @@
 // properties a dock reads, free resizing, the windowed place kept for the next run, and a minimised
 // game waiting like one in the background.
 
-#include "app/AppBase.h"
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
 #include "app/RememberedWindow.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "flow/EventCodes.h"
+#include "loop/AppBase.h"
+#include "loop/HeadlessRunner.h"
 #include "platform/Platform.h"
-#include "screens/EventCodes.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "support/GameWindow.h"
 #include "support/XvfbServer.h"
 
@@ -226,13 +226,13 @@ TEST(WindowGameClicks, TheOptionsOkIsHitInADraggedWindowAndInFullScreen) {
         host.profiles.currentPlayer = 0;
         GameApp* app = TheGame();
         app->BeginRun();
-        app->SetScene(kSceneMap);
+        app->SetScene(SceneNumber::kMap);
         for (int i = 0; i < 50 && app->PassAllowed(); ++i) app->RunPass();
         const auto clickOk = [&](const char* where) {
             SCOPED_TRACE(where);
-            app->ShowDialog(kDialogOptions, kDialogOverLive, 0);
+            app->ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0);
             for (int i = 0; i < 60 && app->PassAllowed(); ++i) app->RunPass();
-            ASSERT_EQ(app->dialogIndex, kDialogOptions);
+            ASSERT_EQ(app->OpenDialog(), DialogNumber::kOptions);
             ASSERT_TRUE(window.ClickDialogElement(*app, "btnok"));
             EXPECT_TRUE(xtest::WaitUntil(
                 [&] {

@@ -5,10 +5,10 @@
 // at 5:4 and 16:9 and in a window the player resized, the mouse mapped back onto it, and no torn frame
 // after switching between full screen and a window either way.
 
-#include "app/AppBase.h"
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
+#include "loop/AppBase.h"
+#include "loop/HeadlessRunner.h"
 #include "platform/Platform.h"
 #include "scene/DrawLayer.h"
 #include "scene/LkScene.h"

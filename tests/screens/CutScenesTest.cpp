@@ -12,13 +12,13 @@
 #include "audio/SoundTestSupport.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "game/ShellTestEnv.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkElement.h"
 #include "scene/LkLanguage.h"
 #include "screens/CutScene.h"
 #include "screens/EndingScene.h"
 #include "screens/IntroScene.h"
+#include "shell/ShellTestEnv.h"
 
 #include <cstdio>
 #include <string>
@@ -64,22 +64,22 @@ protected:
     }
 
     // The game on screen `scene` (2 or 17), recording every sound played from then on.
-    void StartOn(int scene, const std::function<void(ProfileStore&)>& players = {}) {
+    void StartOn(SceneNumber scene, const std::function<void(ProfileStore&)>& players = {}) {
         Start(players);
         ASSERT_NE(gSoundManager, nullptr);
         ASSERT_TRUE(gSoundManager->HasDevice()) << "OpenAL's null output is missing";
         gSoundManager->RecordPlays(&played);
         App().SetScene(scene);
     }
-    CutScene& Screen(int scene) { return *static_cast<CutScene*>(App().Scene(scene)); }
+    CutScene& Screen(SceneNumber scene) { return *static_cast<CutScene*>(App().Scene(scene)); }
     LkLevelElement* Element(const std::string& name) { return App().screenWorld->FindLevelElement(name); }
 
     // Frames until the screen's timeline has passed `ms`.
-    int RunTo(int scene, float ms) {
+    int RunTo(SceneNumber scene, float ms) {
         return RunUntil([&] { return App().currentScene != scene || Screen(scene).elapsedMs > ms; }, 20000);
     }
     // Frames until the cut-scene has finished; its exit code is then still readable.
-    int RunToFinish(int scene) {
+    int RunToFinish(SceneNumber scene) {
         return RunUntil([&] { return App().currentScene != scene || Screen(scene).finished; }, 20000);
     }
     void ClickElement(const std::string& name) {
@@ -115,8 +115,8 @@ protected:
 };
 
 TEST_P(CutScenesTest, SkippingInTheFirstFramesOfThePicturesFadesOutAndGoesOnToTheMap) {
-    StartOn(kSceneIntro);
-    IntroScene& intro = static_cast<IntroScene&>(Screen(kSceneIntro));
+    StartOn(SceneNumber::kIntro);
+    IntroScene& intro = static_cast<IntroScene&>(Screen(SceneNumber::kIntro));
     ASSERT_GT(RunUntil([&] { return intro.GetStep() == CutScene::kStepPictures; }, 200), 0);
     for (const char* name : kIntroSounds) EXPECT_TRUE(gSoundManager->IsRegistered(name)) << name;
     ClickElement("skip");
@@ -124,14 +124,14 @@ TEST_P(CutScenesTest, SkippingInTheFirstFramesOfThePicturesFadesOutAndGoesOnToTh
     EXPECT_EQ(intro.GetStep(), CutScene::kStepLeave);
     EXPECT_LT(intro.elapsedMs, 1500.0f);
     const float leftAt = intro.elapsedMs;
-    ASSERT_GT(RunToFinish(kSceneIntro), 0);
-    EXPECT_EQ(intro.exitCode, kExitContinue);
+    ASSERT_GT(RunToFinish(SceneNumber::kIntro), 0);
+    EXPECT_EQ(intro.exitCode, ExitCode::kContinue);
     EXPECT_EQ(App().overlayAlpha, 255.0f) << "black before it leaves";
     EXPECT_GE(intro.elapsedMs - leftAt, 800.0f) << "the fade-out took its time";
     ExpectReleased(kIntroSounds, std::size(kIntroSounds), "skip");
     // The map comes next (the fixtures have no map.xml; the default data has).
     runner->Step(2);
-    EXPECT_EQ(App().currentScene, kSceneMap);
+    EXPECT_EQ(App().currentScene, SceneNumber::kMap);
     if (onDefaultData) {
         EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
     }
@@ -150,23 +150,23 @@ TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
         kEnterKey
     };
     struct Case {
-        int scene;
+        SceneNumber scene;
         Way way;
         const char* name;
-        int exitCode;
+        ExitCode exitCode;
     } cases[] = {
-        {kSceneIntro, kSkip, "intro skipped", kExitContinue},
-        {kSceneIntro, kNaturalEnd, "intro to its end", kExitContinue},
-        {kSceneIntro, kQuitEvent, "intro, quit", kExitQuit},
-        {kSceneIntro, kToMapEvent, "intro, main menu", kExitToMap},
-        {kSceneEnding, kSkip, "ending skipped", kExitContinue},
-        {kSceneEnding, kNaturalEnd, "ending to its end", kExitContinue},
-        {kSceneEnding, kPauseQuit, "ending, pause, quit", kExitQuit},
-        {kSceneEnding, kPauseMainMenu, "ending, pause, main menu", kExitToMap},
-        {kSceneIntro, kEscapeKey, "intro, Escape", kExitContinue},
-        {kSceneIntro, kSpaceKey, "intro, Space", kExitContinue},
-        {kSceneEnding, kEscapeKey, "ending, Escape", kExitContinue},
-        {kSceneEnding, kEnterKey, "ending, Enter", kExitContinue},
+        {SceneNumber::kIntro, kSkip, "intro skipped", ExitCode::kContinue},
+        {SceneNumber::kIntro, kNaturalEnd, "intro to its end", ExitCode::kContinue},
+        {SceneNumber::kIntro, kQuitEvent, "intro, quit", ExitCode::kQuit},
+        {SceneNumber::kIntro, kToMapEvent, "intro, main menu", ExitCode::kToMap},
+        {SceneNumber::kEnding, kSkip, "ending skipped", ExitCode::kContinue},
+        {SceneNumber::kEnding, kNaturalEnd, "ending to its end", ExitCode::kContinue},
+        {SceneNumber::kEnding, kPauseQuit, "ending, pause, quit", ExitCode::kQuit},
+        {SceneNumber::kEnding, kPauseMainMenu, "ending, pause, main menu", ExitCode::kToMap},
+        {SceneNumber::kIntro, kEscapeKey, "intro, Escape", ExitCode::kContinue},
+        {SceneNumber::kIntro, kSpaceKey, "intro, Space", ExitCode::kContinue},
+        {SceneNumber::kEnding, kEscapeKey, "ending, Escape", ExitCode::kContinue},
+        {SceneNumber::kEnding, kEnterKey, "ending, Enter", ExitCode::kContinue},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -175,7 +175,7 @@ TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
         played.clear();
         StartOn(c.scene);
         CutScene& screen = Screen(c.scene);
-        const bool intro = c.scene == kSceneIntro;
+        const bool intro = c.scene == SceneNumber::kIntro;
         const char* music = intro ? "musicintro" : "musicend";
         ASSERT_GT(RunTo(c.scene, 3000.0f), 0);
         EXPECT_TRUE(gSoundManager->IsPlaying(music));
@@ -187,8 +187,8 @@ TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
         case kSpaceKey: Type(kKeySpace, L' '); break;
         case kEnterKey: Type(kKeyEnter, L'\r'); break;
         case kNaturalEnd: break;
-        case kQuitEvent: App().PostEvent(kEventQuit); break;
-        case kToMapEvent: App().PostEvent(kEventToMap); break;
+        case kQuitEvent: App().PostEvent(EventCode::kQuit); break;
+        case kToMapEvent: App().PostEvent(EventCode::kToMap); break;
         case kPauseQuit:
         case kPauseMainMenu:
             Type(kKeyPause, 0);  // Escape skips
@@ -212,19 +212,19 @@ TEST_P(CutScenesTest, EveryWayOutReleasesTheVoicesAndTheMusic) {
         if (intro) ExpectReleased(kIntroSounds, std::size(kIntroSounds), c.name);
         else ExpectReleased(kEndingSounds, std::size(kEndingSounds), c.name);
         runner->Step(2);
-        if (c.exitCode == kExitQuit) {
+        if (c.exitCode == ExitCode::kQuit) {
             EXPECT_TRUE(gQuit);
             EXPECT_TRUE(messages.Messages().empty());
         } else {
-            EXPECT_EQ(App().currentScene, kSceneMap);
+            EXPECT_EQ(App().currentScene, SceneNumber::kMap);
         }
         Stop();
     }
 }
 
 TEST_P(CutScenesTest, SubtitlesAndVoicesComeAtTheirInstants) {
-    for (int scene : {kSceneIntro, kSceneEnding}) {
-        SCOPED_TRACE(scene);
+    for (SceneNumber scene : {SceneNumber::kIntro, SceneNumber::kEnding}) {
+        SCOPED_TRACE(SlotOf(scene));
         TearDown();
         SetUp();
         played.clear();
@@ -232,7 +232,7 @@ TEST_P(CutScenesTest, SubtitlesAndVoicesComeAtTheirInstants) {
         CutScene& screen = Screen(scene);
         const CutScene::Script& script = screen.GetScript();
         const std::vector<float>& instants = script.instants;
-        ASSERT_EQ(instants.size(), scene == kSceneIntro ? 16u : 6u);
+        ASSERT_EQ(instants.size(), scene == SceneNumber::kIntro ? 16u : 6u);
         for (size_t i = 0; i < instants.size(); ++i) {
             // The frame before the instant, then the frame that crosses it.
             ASSERT_GT(RunUntil([&] { return screen.elapsedMs + FrameMs() > instants[i]; }, 20000), 0) << i;
@@ -283,8 +283,8 @@ TEST_P(CutScenesTest, SubtitlesAndVoicesComeAtTheirInstants) {
 }
 
 TEST_P(CutScenesTest, IntroPicturesStormAndRainAtTheirInstants) {
-    StartOn(kSceneIntro);
-    CutScene& intro = Screen(kSceneIntro);
+    StartOn(SceneNumber::kIntro);
+    CutScene& intro = Screen(SceneNumber::kIntro);
     for (int n = 1; n <= 3; ++n) {
         ASSERT_NE(intro.PairFirst(n), nullptr) << n;
         ASSERT_NE(intro.PairSecond(n), nullptr) << n;
@@ -293,53 +293,53 @@ TEST_P(CutScenesTest, IntroPicturesStormAndRainAtTheirInstants) {
         EXPECT_FALSE(intro.PairSecond(n)->visible) << n;
     }
     auto shown = [&](int n) { return intro.PairFirst(n)->visible && intro.PairSecond(n)->visible; };
-    ASSERT_GT(RunTo(kSceneIntro, 1500.0f), 0);
+    ASSERT_GT(RunTo(SceneNumber::kIntro, 1500.0f), 0);
     EXPECT_TRUE(shown(1));
     EXPECT_FALSE(shown(2));
     EXPECT_NEAR(intro.PairFirst(1)->GetPosition().x, -250.0f, 20.0f);
     EXPECT_GE(intro.PairFirst(1)->GetScale().x, 1.3f);
     // The second picture keeps its place beside the first as the pair zooms and drifts.
     const Vec2 offset = intro.PairSecond(1)->GetPosition();
-    RunTo(kSceneIntro, 10000.0f);
+    RunTo(SceneNumber::kIntro, 10000.0f);
     EXPECT_EQ(intro.PairSecond(1)->GetPosition(), offset);
     EXPECT_GT(intro.PairFirst(1)->GetScale().x, 1.35f) << "zooming";
     EXPECT_LT(intro.PairFirst(1)->GetPosition().x, -300.0f) << "drifting";
 
-    RunTo(kSceneIntro, 17100.0f);
+    RunTo(SceneNumber::kIntro, 17100.0f);
     EXPECT_TRUE(shown(2));
-    RunTo(kSceneIntro, 32100.0f);
+    RunTo(SceneNumber::kIntro, 32100.0f);
     EXPECT_FALSE(shown(1));
     EXPECT_TRUE(shown(2));
 
     // The storm: two emitters with their thunder, the flashes.
-    RunTo(kSceneIntro, 44900.0f);
+    RunTo(SceneNumber::kIntro, 44900.0f);
     EXPECT_TRUE(Showing("storm").empty());
     EXPECT_EQ(Plays("thunder"), 0);
-    RunTo(kSceneIntro, 45100.0f);
+    RunTo(SceneNumber::kIntro, 45100.0f);
     std::vector<LkLevelElement*> storms = Showing("storm");
     ASSERT_EQ(storms.size(), 2u);
     for (LkLevelElement* storm : storms) EXPECT_EQ(storm->layer, 5);
     EXPECT_EQ(Showing("white").size(), 2u);
-    RunTo(kSceneIntro, 47900.0f);
+    RunTo(SceneNumber::kIntro, 47900.0f);
     EXPECT_EQ(Plays("thunder"), 2);
     EXPECT_EQ(intro.GetStep(), CutScene::kStepPictures);
-    RunTo(kSceneIntro, 48050.0f);
+    RunTo(SceneNumber::kIntro, 48050.0f);
     EXPECT_EQ(Showing("white").size(), 1u) << "the last flash";
     EXPECT_EQ(intro.GetStep(), CutScene::kStepPictures2);
 
-    RunTo(kSceneIntro, 51900.0f);
+    RunTo(SceneNumber::kIntro, 51900.0f);
     EXPECT_TRUE(Showing("emdrops").empty());
-    RunTo(kSceneIntro, 52100.0f);
+    RunTo(SceneNumber::kIntro, 52100.0f);
     EXPECT_TRUE(shown(3));
     std::vector<LkLevelElement*> rain = Showing("emdrops");
     ASSERT_FALSE(rain.empty());
     for (LkLevelElement* emitter : rain) EXPECT_EQ(emitter->layer, 5);
-    RunTo(kSceneIntro, 55100.0f);
+    RunTo(SceneNumber::kIntro, 55100.0f);
     EXPECT_FALSE(shown(2));
     EXPECT_EQ(intro.GetStep(), CutScene::kStepPictures3);
-    RunTo(kSceneIntro, 74900.0f);
+    RunTo(SceneNumber::kIntro, 74900.0f);
     EXPECT_EQ(intro.GetStep(), CutScene::kStepPictures3);
-    RunTo(kSceneIntro, 75100.0f);
+    RunTo(SceneNumber::kIntro, 75100.0f);
     EXPECT_EQ(intro.GetStep(), CutScene::kStepLeave);
 }
 
@@ -353,9 +353,9 @@ TEST_P(CutScenesTest, ReducedFlashesLightTheStormWithASoftGlow) {
         SCOPED_TRACE(static_cast<int>(c.reduce));
         TearDown();
         SetUp();
-        StartOn(kSceneIntro);
+        StartOn(SceneNumber::kIntro);
         runner->Context().config.reduceFlashes = c.reduce;
-        RunTo(kSceneIntro, 45100.0f);
+        RunTo(SceneNumber::kIntro, 45100.0f);
         std::vector<LkLevelElement*> flashes = Showing("white");
         ASSERT_FALSE(flashes.empty());
         uint32_t brightest = 0;
@@ -367,19 +367,19 @@ TEST_P(CutScenesTest, ReducedFlashesLightTheStormWithASoftGlow) {
 }
 
 TEST_P(CutScenesTest, ThePauseKeyPausesTheEndingButNeverTheIntro) {
-    for (int scene : {kSceneIntro, kSceneEnding}) {
-        SCOPED_TRACE(scene);
+    for (SceneNumber scene : {SceneNumber::kIntro, SceneNumber::kEnding}) {
+        SCOPED_TRACE(SlotOf(scene));
         TearDown();
         SetUp();
         StartOn(scene);
         RunTo(scene, 3000.0f);
         Type(kKeyPause, 0);
-        if (scene == kSceneIntro) {
+        if (scene == SceneNumber::kIntro) {
             EXPECT_EQ(App().dialogMode, kDialogNone);
             EXPECT_EQ(Screen(scene).GetStep(), CutScene::kStepPictures);
         } else {
             EXPECT_EQ(App().dialogMode, kDialogModal);
-            EXPECT_EQ(App().dialogIndex, kDialogPause);
+            EXPECT_EQ(App().OpenDialog(), DialogNumber::kPause);
             // Frozen under the pause: the timeline does not move and skip does nothing.
             const float at = Screen(scene).elapsedMs;
             runner->Step(30);
@@ -390,26 +390,27 @@ TEST_P(CutScenesTest, ThePauseKeyPausesTheEndingButNeverTheIntro) {
 }
 
 TEST_P(CutScenesTest, ThePausesOptionsChoiceOpensTheOptionsOverTheCutScene) {
-    StartOn(kSceneEnding);
-    RunTo(kSceneEnding, 3000.0f);
-    App().PostEvent(kEventOpenOptions);
+    StartOn(SceneNumber::kEnding);
+    RunTo(SceneNumber::kEnding, 3000.0f);
+    App().PostEvent(EventCode::kOpenOptions);
     EXPECT_EQ(App().dialogMode, kDialogModal);
-    EXPECT_EQ(App().dialogIndex, kDialogOptions);
-    EXPECT_EQ(Screen(kSceneEnding).GetStep(), CutScene::kStepPictures) << "the cut-scene waits under the options";
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kOptions);
+    EXPECT_EQ(Screen(SceneNumber::kEnding).GetStep(), CutScene::kStepPictures)
+        << "the cut-scene waits under the options";
 }
 
 TEST_P(CutScenesTest, TheEndingLeadsBackToTheMapForTheNewGame) {
     // A player who has just finished the story: the game application has already started the new game
     // (story level 0) and kept the money.
-    StartOn(kSceneEnding, [](ProfileStore& profiles) { profiles.SelectPlayer(0, "Anna"); });
+    StartOn(SceneNumber::kEnding, [](ProfileStore& profiles) { profiles.SelectPlayer(0, "Anna"); });
     PlayerRecord* player = App().CurrentPlayer();
     ASSERT_NE(player, nullptr);
     player->money = 56000;
     player->storyLevel = 0;
-    ASSERT_GT(RunToFinish(kSceneEnding), 0);
-    EXPECT_EQ(Screen(kSceneEnding).exitCode, kExitContinue);
+    ASSERT_GT(RunToFinish(SceneNumber::kEnding), 0);
+    EXPECT_EQ(Screen(SceneNumber::kEnding).exitCode, ExitCode::kContinue);
     runner->Step(2);
-    EXPECT_EQ(App().currentScene, kSceneMap);
+    EXPECT_EQ(App().currentScene, SceneNumber::kMap);
     EXPECT_EQ(player->money, 56000);
     EXPECT_EQ(player->storyLevel, 0);
 }

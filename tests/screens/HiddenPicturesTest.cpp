@@ -40,7 +40,7 @@ TEST_F(HiddenPicturesTest, EachOfTheTwelvePicturesIsPlayedToItsRecapByClickingIt
             const int index = entryOfFile[file];
             withPicture = picture;
             SCOPED_TRACE("hidden" + std::to_string(file) + ".xml picture " + std::to_string(picture));
-            StartOn(index, 100, kSceneHiddenFirst + file - 1);
+            StartOn(index, 100, SceneAfter(SceneNumber::kHiddenFirst, file - 1));
             RunToSearch();
             ASSERT_EQ(Screen().ListedCount(), HiddenScene::kMaxObjects);
             std::set<std::string> names;
@@ -55,7 +55,7 @@ TEST_F(HiddenPicturesTest, EachOfTheTwelvePicturesIsPlayedToItsRecapByClickingIt
             EXPECT_EQ(Screen().WrongClicksInRow(), 0);
             EXPECT_EQ(Screen().GetStep(), HiddenScene::kComplete);
             EXPECT_EQ(Anna().storyLevel, index + 1);
-            EXPECT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 800), 0);
+            EXPECT_GT(RunUntil([&] { return App().OpenDialog() == DialogNumber::kHiddenRecap; }, 800), 0);
             EXPECT_EQ(messages.Messages().size(), 0u);
             Stop();
         }

@@ -11,11 +11,11 @@
 
 #include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
+#include "flow/EventCodes.h"
 #include "platform/Platform.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
-#include "screens/EventCodes.h"
 #include "screens/FoundObjectFlight.h"
 
 #include <fstream>
@@ -44,16 +44,16 @@ TEST_F(HiddenTest, ListsWhatAPictureHasAndPlaysItToTheRecapAndTheMap) {
     EXPECT_FALSE(Screen().ClockRunning());
 
     // The banner, then the recap over the live screen, handed this screen's statistics.
-    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 800), 0);
+    ASSERT_GT(RunUntil([&] { return App().OpenDialog() == DialogNumber::kHiddenRecap; }, 800), 0);
     EXPECT_NEAR(Screen().elapsedMs, 3500.0f + HiddenScene::kRecapMs, 1200.0f);
     EXPECT_EQ(App().dialogMode, kDialogOverLive);
-    ASSERT_GT(RunUntil([&] { return App().Dialog(kDialogHiddenRecap)->GetStep() == 3; }, 600), 0);
+    ASSERT_GT(RunUntil([&] { return App().Dialog(DialogNumber::kHiddenRecap)->GetStep() == 3; }, 600), 0);
     LkLevelElement* ok = App().dialogWorld->FindLevelElement("btnok");
     ASSERT_NE(ok, nullptr);
     ClickWorld(ok->GetWorldPosition().x, ok->GetWorldPosition().y);
     // Event 16, the fade to black, then the map.
-    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 600), 0);
-    EXPECT_EQ(Screen().exitCode, kExitContinue);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == SceneNumber::kMap; }, 600), 0);
+    EXPECT_EQ(Screen().exitCode, ExitCode::kContinue);
 }
 
 // The keys alone: the arrows move the pointer onto each listed object, Enter clicks, the picture is won.
@@ -198,7 +198,7 @@ TEST_F(HiddenTest, AFindOrAMenuClickStartsTheCountAgainAndTheButtonsAreNeverWron
     EXPECT_EQ(Screen().WrongClicksInRow(), 3) << "hint clicks are not wrong";
     ClickAt(Named("btnmenu"));
     runner->Step(1);  // the button reports the release, the screen reads it in the next frame
-    EXPECT_EQ(App().dialogIndex, kDialogPause);
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kPause);
     EXPECT_EQ(Screen().WrongClicksInRow(), 0);
     EXPECT_EQ(Screen().PenaltiesGiven(), 0);
     EXPECT_EQ(Anna().money, 47);
@@ -237,14 +237,14 @@ TEST_F(HiddenTest, PlayTimeLeavesOutThePauseAndTheTimeAwayFromTheWindow) {
     const int64_t start = Seconds();
     RunToSearch();
     runner->Step(static_cast<int>(10000.0f / FrameMs()));
-    ASSERT_TRUE(App().ShowDialog(kDialogPause, kDialogModal, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kPause, kDialogModal, 0));
     runner->Step(static_cast<int>(30000.0f / FrameMs()));
     EXPECT_FALSE(Screen().ClockRunning());
-    App().Dialog(kDialogPause)->Close(kEventResume);
+    App().Dialog(DialogNumber::kPause)->Close(EventCode::kResume);
     runner->Step(static_cast<int>(5000.0f / FrameMs()));
-    App().PostEvent(kEventDeactivated);
+    App().PostEvent(EventCode::kDeactivated);
     runner->Step(static_cast<int>(20000.0f / FrameMs()));
-    App().PostEvent(kEventActivated);
+    App().PostEvent(EventCode::kActivated);
     FindAll();
     const int64_t total = Seconds() - start;
     EXPECT_NEAR(Screen().RecapStats().playSeconds, total - 50, 2);
@@ -253,7 +253,7 @@ TEST_F(HiddenTest, PlayTimeLeavesOutThePauseAndTheTimeAwayFromTheWindow) {
 TEST_F(HiddenTest, TheSearchTutorialOpensOnceAfterTheSearchHasStarted) {
     withTutorial = true;
     StartOn(kSixObjects, 40);
-    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogTutorial; }, 600), 0);
+    ASSERT_GT(RunUntil([&] { return App().OpenDialog() == DialogNumber::kTutorial; }, 600), 0);
     EXPECT_NEAR(Screen().elapsedMs, HiddenScene::kSearchStartMs + 2300.0f, 2 * FrameMs());
     EXPECT_EQ(App().dialogMode, kDialogModal);
     EXPECT_NE(Anna().tutorialsShown & TutorialMask(TutorialBit::kHiddenObjects), 0);
@@ -262,7 +262,7 @@ TEST_F(HiddenTest, TheSearchTutorialOpensOnceAfterTheSearchHasStarted) {
 TEST_F(HiddenTest, AnAchievementReachedIsShownInTheNoticeWhileTheSearchGoesOn) {
     StartOn(kSixObjects, 40);
     Anna().score = 10000;  // the first score rank
-    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogAchievement; }, 10), 0);
+    ASSERT_GT(RunUntil([&] { return App().OpenDialog() == DialogNumber::kAchievement; }, 10), 0);
     EXPECT_EQ(App().dialogMode, kDialogNotice);
     EXPECT_NE(Anna().AchievementStep(0, 0), 0);
     RunToSearch();
@@ -275,10 +275,10 @@ TEST_F(HiddenTest, TheMenuOpensThePauseWhileAnAchievementNoticeShows) {
     StartOn(kSixObjects, 40);
     RunToSearch();
     Anna().score = 10000;  // the first score rank
-    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogAchievement; }, 10), 0);
+    ASSERT_GT(RunUntil([&] { return App().OpenDialog() == DialogNumber::kAchievement; }, 10), 0);
     ClickAt(Named("btnmenu"));
     runner->Step(1);  // the button reports the release, the screen reads it in the next frame
-    EXPECT_EQ(App().dialogIndex, kDialogPause) << "the notice gives way";
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kPause) << "the notice gives way";
     EXPECT_EQ(App().dialogMode, kDialogModal);
 }
 
@@ -308,9 +308,9 @@ TEST_F(HiddenTest, AFinishedSearchPaysAsTheStoryMovesOnAndTheRecapShowsIt) {
             runner->Step(static_cast<int>(1000.0f / FrameMs()));
             if (way == kPauseToTheMap) {
                 Type(kKeyEscape, 0);
-                ASSERT_EQ(App().dialogIndex, kDialogPause);
-                App().Dialog(kDialogPause)->Close(kEventToMap);
-                ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+                ASSERT_EQ(App().OpenDialog(), DialogNumber::kPause);
+                App().Dialog(DialogNumber::kPause)->Close(EventCode::kToMap);
+                ASSERT_GT(RunUntil([&] { return App().currentScene == SceneNumber::kMap; }, 400), 0);
                 EXPECT_EQ(Anna().score, paid);
             }
             Stop();  // the game ends as with a closed window, saving last
@@ -320,8 +320,8 @@ TEST_F(HiddenTest, AFinishedSearchPaysAsTheStoryMovesOnAndTheRecapShowsIt) {
             EXPECT_EQ(saved.players[0].storyLevel, 1);
             continue;
         }
-        ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 800), 0);
-        ASSERT_GT(RunUntil([&] { return App().Dialog(kDialogHiddenRecap)->GetStep() == 3; }, 600), 0);
+        ASSERT_GT(RunUntil([&] { return App().OpenDialog() == DialogNumber::kHiddenRecap; }, 800), 0);
+        ASSERT_GT(RunUntil([&] { return App().Dialog(DialogNumber::kHiddenRecap)->GetStep() == 3; }, 600), 0);
         bool levelScore = false, storyScore = false;
         for (const auto& entry : *App().dialogWorld->GetCurrentLevel()) {
             const auto* element = static_cast<LkLevelElement*>(entry.second.get());
@@ -351,19 +351,19 @@ TEST_F(HiddenTest, ABadPictureNumberStillReachingTheScreenIsReportedAndEndsTheGa
 
 TEST_F(HiddenTest, MenuOpensThePauseAndItsAnswersLeaveTheLevel) {
     struct Case {
-        int event;
-        int exitCode;
+        EventCode event;
+        ExitCode exitCode;
     };
-    for (const Case& c : {Case{kEventQuit, kExitQuit}, Case{kEventToMap, kExitToMap}}) {
+    for (const Case& c : {Case{EventCode::kQuit, ExitCode::kQuit}, Case{EventCode::kToMap, ExitCode::kToMap}}) {
         TearDown();
         SetUp();
         StartOn(kSixObjects, 40);
         RunToSearch();
         ClickAt(Named("btnmenu"));
         runner->Step(1);  // the button reports the release, the screen reads it in the next frame
-        ASSERT_EQ(App().dialogIndex, kDialogPause);
+        ASSERT_EQ(App().OpenDialog(), DialogNumber::kPause);
         ASSERT_EQ(App().dialogMode, kDialogModal);
-        App().Dialog(kDialogPause)->Close(c.event);
+        App().Dialog(DialogNumber::kPause)->Close(c.event);
         ASSERT_GT(RunUntil([&] { return Screen().finished; }, 200), 0);
         EXPECT_EQ(Screen().exitCode, c.exitCode);
         Stop();

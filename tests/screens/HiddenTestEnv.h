@@ -9,9 +9,9 @@
 #include "dialogs/GuiDialog.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
-#include "game/ShellTestEnv.h"
 #include "scene/LkElement.h"
 #include "screens/HiddenScene.h"
+#include "shell/ShellTestEnv.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,7 @@
 
 class HiddenTest : public ShellTest {
 protected:
-    static constexpr int kScreen = 8;  // hidden1.xml
+    static constexpr SceneNumber kScreen = SceneNumber::kHiddenFirst;  // hidden1.xml
 
     void SetUp() override {
         ShellTest::SetUp();
@@ -32,7 +32,7 @@ protected:
     }
 
     // Anna, with this much money, plays story entry `level` on the screen for its type.
-    void StartOn(int level, int money, int screen = kScreen) {
+    void StartOn(int level, int money, SceneNumber screen = kScreen) {
         Start([&](ProfileStore& profiles) {
             profiles.SelectPlayer(0, "Anna");
             profiles.players[0].storyLevel = level;
@@ -43,7 +43,7 @@ protected:
         // The picture to play, whatever the story entry says.
         if (withPicture >= 0)
             if (const LkStory* entry = App().Story().Entry(level)) const_cast<LkStory*>(entry)->layout = withPicture;
-        for (int n = kSceneHiddenFirst; n <= kSceneHiddenLast; ++n)
+        for (SceneNumber n = SceneNumber::kHiddenFirst; n <= SceneNumber::kHiddenLast; n = SceneAfter(n, 1))
             static_cast<HiddenScene*>(App().Scene(n))->SetCalendar([this] { return Seconds(); });
         screenNumber = screen;
         App().SetScene(screen);
@@ -83,7 +83,7 @@ protected:
         ClickWorld(at.x, at.y);
     }
 
-    int screenNumber = kScreen;
+    SceneNumber screenNumber = kScreen;
     bool withTutorial = false;
     int withPicture = -1;
 };

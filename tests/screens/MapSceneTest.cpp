@@ -7,15 +7,15 @@
 // a level, the answers of dialogs, and the level it starts.
 
 #include "app/KeyCodes.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "game/ShellTestEnv.h"
 #include "platform/Platform.h"
 #include "scene/LkImageElement.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkSprite.h"
-#include "screens/EventCodes.h"
 #include "screens/MapScene.h"
+#include "shell/ShellTestEnv.h"
 
 #include <cmath>
 #include <cstring>
@@ -40,9 +40,9 @@ protected:
             profiles.currentPlayer = 0;
             if (more) more(anna);
         });
-        App().SetScene(kSceneMap);
+        App().SetScene(SceneNumber::kMap);
     }
-    MapScene& Map() { return *static_cast<MapScene*>(App().Scene(kSceneMap)); }
+    MapScene& Map() { return *static_cast<MapScene*>(App().Scene(SceneNumber::kMap)); }
     PlayerRecord& Anna() { return host->profiles.players[0]; }
     LkLevelElement* Element(const std::string& name) { return App().screenWorld->FindLevelElement(name); }
     bool RunToStep(int step, int maxFrames = 2000) {
@@ -85,7 +85,7 @@ TEST_F(MapSceneTest, WelcomeThenStoryThenPlayStartsTheCurrentLevel) {
     ClickElement("btnplay");
     ASSERT_TRUE(RunToStep(MapScene::kStepFadeOut));
     // The first story entry is a hidden-object level: the map hands over to its screen.
-    RunUntil([&] { return App().currentScene != kSceneMap; }, 400);
+    RunUntil([&] { return App().currentScene != SceneNumber::kMap; }, 400);
     EXPECT_EQ(App().currentScene, App().SceneForLevel(0));
     EXPECT_FALSE(messages.Contains("undefined"));
 }
@@ -128,7 +128,7 @@ TEST_F(MapSceneTest, ASaveReachingPastTheStoryPlaysOnFromTheAfterStory) {
         if (Map().GetStep() == MapScene::kStepStoryTelling) ListenToTheStory();
         ASSERT_TRUE(RunToStep(MapScene::kStepShop));
         ClickElement("btnplay");
-        RunUntil([&] { return App().currentScene != kSceneMap; }, 3000);
+        RunUntil([&] { return App().currentScene != SceneNumber::kMap; }, 3000);
         EXPECT_EQ(App().currentScene, App().SceneForLevel(afterStory)) << "no soft-lock on the map";
         EXPECT_FALSE(messages.Contains("identify"));
         EXPECT_EQ(Anna().money, std::numeric_limits<int32_t>::max());
@@ -171,7 +171,7 @@ TEST_F(MapSceneTest, TheMagicianTellsEachPartOnceAndAgainWhenAsked) {
     ASSERT_NE(Map().StoryButton(), nullptr) << "the story can be asked for again";
 
     // Back on the map again (a level left from the pause): straight to the shop.
-    App().SetScene(kSceneMap);
+    App().SetScene(SceneNumber::kMap);
     Map().SetReturning(true);
     bool toldAgain = false;
     ASSERT_GT(RunUntil(
@@ -197,7 +197,7 @@ TEST_F(MapSceneTest, TheMagicianTellsEachPartOnceAndAgainWhenAsked) {
     EXPECT_TRUE(Map().ShopShown());
 
     // After a restart the welcome is followed by a reminder: the story's last line alone.
-    App().SetScene(kSceneMap);
+    App().SetScene(SceneNumber::kMap);
     ASSERT_TRUE(RunToStep(MapScene::kStepWelcomeButtons));
     ClickElement("btnplay");
     ASSERT_TRUE(RunToStep(MapScene::kStepStoryTelling));
@@ -215,7 +215,7 @@ TEST_F(MapSceneTest, AtLevelOneTheFirstPurchaseComesFirst) {
     EXPECT_EQ(Map().Arrow()->GetPosition().x, -130.0f) << "the arrow points at the shop";
     EXPECT_NEAR(Map().Arrow()->GetPosition().y, -230.0f, 20.0f);
     ClickElement("btnplay");
-    EXPECT_EQ(App().dialogIndex, kDialogMessageBox) << "play is refused";
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kMessageBox) << "play is refused";
     EXPECT_EQ(App().dialogMode, kDialogModal);
     EXPECT_EQ(Map().GetStep(), MapScene::kStepShop);
 }
@@ -250,8 +250,8 @@ TEST_F(MapSceneTest, BuyingAnItemPaysRestoresTheValleyAndFillsTheGauge) {
 TEST_F(MapSceneTest, APurchaseLeftAtThePauseIsWholeOrNothingAndSavedAtOnce) {
     // Escape right after "buy": the pause freezes the map before the purchase, then the player leaves
     // (nothing bought) or goes on (everything bought, on the disk at once).
-    for (const int answer : {kEventToMap, kEventResume}) {
-        SCOPED_TRACE(answer);
+    for (const EventCode answer : {EventCode::kToMap, EventCode::kResume}) {
+        SCOPED_TRACE(static_cast<int>(answer));
         Stop();
         StartOnMap(1, 20);
         Map().SetReturning(true);
@@ -259,10 +259,10 @@ TEST_F(MapSceneTest, APurchaseLeftAtThePauseIsWholeOrNothingAndSavedAtOnce) {
         ClickElement("shopitem1");
         ClickElement("btnbuy");
         Type(kKeyEscape, 0);
-        ASSERT_EQ(App().dialogIndex, kDialogPause);
+        ASSERT_EQ(App().OpenDialog(), DialogNumber::kPause);
         runner->Step(30);
-        App().Dialog(kDialogPause)->Close(answer);
-        if (answer == kEventToMap) {
+        App().Dialog(DialogNumber::kPause)->Close(answer);
+        if (answer == EventCode::kToMap) {
             ASSERT_GT(RunUntil([&] { return Map().finished; }, 400), 0);
             runner->Step(1);
             EXPECT_EQ(Anna().bought[0], 0);
@@ -368,27 +368,28 @@ TEST_F(MapSceneTest, ANamelessPlayerIsAskedForANameBeforeTheWelcome) {
     StartOnMap(0, 0, [](PlayerRecord& anna) { anna.name[0] = '\0'; });
     ASSERT_TRUE(RunToStep(MapScene::kStepAskName));
     runner->Step(1);
-    EXPECT_EQ(App().dialogIndex, kDialogNewPlayer);
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kNewPlayer);
     EXPECT_EQ(App().dialogMode, kDialogOverLive);
     std::strcpy(Anna().name, "Anna");
-    Map().OnEvent(kEventStartGame);
+    Map().OnEvent(EventCode::kStartGame);
     EXPECT_EQ(Map().GetStep(), MapScene::kStepWelcome);
 }
 
 TEST_F(MapSceneTest, DialogAnswersLeaveTheMapWithTheirExitCodes) {
     const struct {
-        int event;
-        int exitCode;
-    } cases[] = {{kEventMessageOk, kExitQuit}, {kEventQuit, kExitQuit}, {kEventPlayerChanged, kExitToMap},
-        {kEventToMap, kExitToMap}, {kEventPlayerCreated, kExitToIntro}};
+        EventCode event;
+        ExitCode exitCode;
+    } cases[] = {{EventCode::kMessageOk, ExitCode::kQuit}, {EventCode::kQuit, ExitCode::kQuit},
+        {EventCode::kPlayerChanged, ExitCode::kToMap}, {EventCode::kToMap, ExitCode::kToMap},
+        {EventCode::kPlayerCreated, ExitCode::kToIntro}};
     for (const auto& c : cases) {
         Stop();
         StartOnMap(3, 0);
         runner->Step(1);
         Map().OnEvent(c.event);
-        EXPECT_EQ(Map().GetStep(), MapScene::kStepFadeOut) << c.event;
-        ASSERT_GT(RunUntil([&] { return Map().finished; }, 400), 0) << c.event;
-        EXPECT_EQ(Map().exitCode, c.exitCode) << c.event;
+        EXPECT_EQ(Map().GetStep(), MapScene::kStepFadeOut) << static_cast<int>(c.event);
+        ASSERT_GT(RunUntil([&] { return Map().finished; }, 400), 0) << static_cast<int>(c.event);
+        EXPECT_EQ(Map().exitCode, c.exitCode) << static_cast<int>(c.event);
     }
 }
 
@@ -405,12 +406,12 @@ TEST_F(MapSceneTest, ClosingThePlayersDialogWithAnotherPlayerCurrentStartsTheMap
         runner->Step(60);
         const float* rect = Map().ChangePlayerRect();
         ClickWorld((rect[0] + rect[2]) / 2, (rect[1] + rect[3]) / 2);
-        ASSERT_EQ(App().dialogIndex, kDialogPlayers) << "the change-player text opens the players";
+        ASSERT_EQ(App().OpenDialog(), DialogNumber::kPlayers) << "the change-player text opens the players";
         if (changed) host->profiles.currentPlayer = 1;  // as a deletion that moved the players would
-        Map().OnEvent(kEventPlayersClosed);
+        Map().OnEvent(EventCode::kPlayersClosed);
         EXPECT_EQ(Map().GetStep(), changed ? MapScene::kStepFadeOut : MapScene::kStepWelcomeButtons) << changed;
         if (changed) {
-            EXPECT_EQ(Map().exitCode, kExitToMap);
+            EXPECT_EQ(Map().exitCode, ExitCode::kToMap);
         }
     }
 }

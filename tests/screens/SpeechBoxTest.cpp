@@ -6,12 +6,12 @@
 // player, a click that advances while lines still fade in, and talking and blinking as time passes.
 
 #include "app/KeyCodes.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "game/ShellTestEnv.h"
 #include "scene/LkLanguage.h"
-#include "screens/EventCodes.h"
 #include "screens/SpeechBox.h"
+#include "shell/ShellTestEnv.h"
 
 #include <cstring>
 #include <memory>
@@ -30,7 +30,7 @@ protected:
             anna.bought[3] = anna.bought[7] = 1;
             profiles.currentPlayer = 0;
         });
-        App().SetScene(kSceneMap);
+        App().SetScene(SceneNumber::kMap);
         box = std::make_unique<SpeechBox>(&App(), App().screenWorld);
     }
     // A click somewhere on the screen: the box advances in the frame of the release.

@@ -5,15 +5,15 @@
 // pictures, how long each one lasts, and where the title splash leads.
 
 #include "app/PackArchive.h"
-#include "game/ShellTestEnv.h"
-#include "screens/GameScene.h"
+#include "flow/GameScene.h"
+#include "shell/ShellTestEnv.h"
 
 #include <map>
 
 namespace {
 
 struct Visit {
-    int scene;
+    SceneNumber scene;
     float shownMs;  // the screen's timeline when it finished
 };
 
@@ -33,17 +33,16 @@ protected:
     }
     // A stand-in for the intro that ends the game as soon as it runs, so a chain ends there.
     ProbeScreen* EndAtTheIntro() {
-        auto* intro = new ProbeScreen(&App());
+        auto* intro = App().MakeScene<ProbeScreen>(SceneNumber::kIntro);
         intro->onUpdate = [intro] {
-            intro->exitCode = kExitQuit;
+            intro->exitCode = ExitCode::kQuit;
             intro->finished = true;
         };
-        App().InstallScene(kSceneIntro, intro);
         return intro;
     }
     static std::vector<int> Scenes(const std::vector<Visit>& visits) {
         std::vector<int> scenes;
-        for (const Visit& v : visits) scenes.push_back(v.scene);
+        for (const Visit& v : visits) scenes.push_back(SlotOf(v.scene));
         return scenes;
     }
 };
@@ -92,14 +91,15 @@ TEST_F(SplashScreensTest, FadesInFromBlackOnBlackAndTheTitleOnWhite) {
     runner->Step(1);
     EXPECT_GT(App().overlayAlpha, 250.0f) << "the first frame is nearly black";
     RunUntil([&] { return App().overlayAlpha == 0.0f; }, 100);
-    EXPECT_LT(App().Scene(13)->elapsedMs, 1000.0f) << "fully faded in within the first second";
-    ASSERT_GT(RunUntil([&] { return App().currentScene == 1; }, 400), 0);
+    EXPECT_LT(App().Scene(SceneNumber::kDistributorFirst)->elapsedMs, 1000.0f)
+        << "fully faded in within the first second";
+    ASSERT_GT(RunUntil([&] { return App().currentScene == SceneNumber::kTitleSplash; }, 400), 0);
     EXPECT_EQ(App().clearColor, 0xFFFFFFFFu);
     EXPECT_EQ(App().screenWorld->FindLevelElement("logo")->GetPosition().y, 50.0f);
     // Half-way through the fade-out the overlay is half black.
-    RunUntil([&] { return App().Scene(1)->elapsedMs > 5000.0f + 425.0f; }, 1000);
+    RunUntil([&] { return App().Scene(SceneNumber::kTitleSplash)->elapsedMs > 5000.0f + 425.0f; }, 1000);
     EXPECT_NEAR(App().overlayAlpha, 127.0f, 8.0f);
-    RunUntil([&] { return App().Scene(1)->finished; }, 200);
+    RunUntil([&] { return App().Scene(SceneNumber::kTitleSplash)->finished; }, 200);
     EXPECT_EQ(App().clearColor, 0xFF000000u);
 }
 
@@ -114,7 +114,7 @@ TEST_F(SplashScreensTest, TitleLeadsToTheIntroWithoutANameAndToTheMapWithOne) {
         PrepareFolder();
         Start([&](ProfileStore& profiles) { profiles.SelectPlayer(0, c.name); });
         ProbeScreen* intro = EndAtTheIntro();
-        App().SetScene(1);
+        App().SetScene(SceneNumber::kTitleSplash);
         ASSERT_GT(RunUntil([&] { return gQuit; }, 1000), 0) << c.name;
         EXPECT_EQ(intro->loads, c.toIntro ? 1 : 0) << c.name;
         // There is no map.xml here: the loader says so too, and the game ends.
@@ -130,26 +130,26 @@ TEST_F(SplashScreensTest, ThePauseMenuOnADistributorSplashQuitsGoesOnToTheTitleO
     PrepareFolder({2, 3});
     Start();
     runner->Step(10);
-    ASSERT_EQ(App().currentScene, 13);
-    GameScene* splash = App().Scene(13);
-    splash->OnEvent(4);
+    ASSERT_EQ(App().currentScene, SceneNumber::kDistributorFirst);
+    GameScene* splash = App().Scene(SceneNumber::kDistributorFirst);
+    splash->OnEvent(EventCode::kOpenOptions);
     EXPECT_EQ(App().dialogIndex, 1) << "the options";
     EXPECT_EQ(App().dialogMode, 1);
     App().dialogMode = 0;
     App().dialogIndex = -1;
 
-    splash->OnEvent(3);
+    splash->OnEvent(EventCode::kToMap);
     ASSERT_TRUE(splash->finished);
     runner->Step(1);
-    EXPECT_EQ(App().currentScene, 1) << "the main menu skips the other distributors";
+    EXPECT_EQ(App().currentScene, SceneNumber::kTitleSplash) << "the main menu skips the other distributors";
 
     TearDown();
     SetUp();
     PrepareFolder();
     Start();
     runner->Step(10);
-    App().Scene(13)->OnEvent(1);
-    EXPECT_EQ(App().Scene(13)->exitCode, 1);
+    App().Scene(SceneNumber::kDistributorFirst)->OnEvent(EventCode::kQuit);
+    EXPECT_EQ(App().Scene(SceneNumber::kDistributorFirst)->exitCode, ExitCode::kQuit);
     runner->Step(1);
     EXPECT_TRUE(gQuit);
 }
@@ -168,7 +168,7 @@ TEST_F(DefaultDataSplashTest, RunsItsDistributorChainAndTheTitleIntoTheIntro) {
     chain.push_back(2);
     // Each splash lasts under 6 s with its fades; the intro then plays on.
     EXPECT_EQ(Scenes(RunChain(static_cast<int>(chain.size()) * 400)), chain);
-    EXPECT_EQ(App().currentScene, kSceneIntro);
+    EXPECT_EQ(App().currentScene, SceneNumber::kIntro);
     EXPECT_TRUE(messages.Messages().empty()) << messages.Messages().front().text;
 }
 

@@ -18,9 +18,10 @@ class StoryRoadTest : public HiddenTest {
 protected:
     StoryRoadTest() { onDefaultData = true; }
 
-    MapScene& Map() { return *static_cast<MapScene*>(App().Scene(kSceneMap)); }
+    MapScene& Map() { return *static_cast<MapScene*>(App().Scene(SceneNumber::kMap)); }
     bool RunToMapStep(int step, int maxFrames = 3000) {
-        return RunUntil([&] { return App().currentScene == kSceneMap && Map().GetStep() == step; }, maxFrames) > 0;
+        return RunUntil([&] { return App().currentScene == SceneNumber::kMap && Map().GetStep() == step; }, maxFrames) >
+            0;
     }
     // Lets the slides settle, then clicks the middle of a level element of the screen.
     void ClickScreenElement(const std::string& name) {
@@ -48,23 +49,23 @@ TEST_F(StoryRoadTest, FromTheTitleThroughTheFirstLevelAndTheFirstPurchaseToTheNe
         profiles.SelectPlayer(0, "Anna");
         profiles.players[0].showTutorials = 0;  // popups would freeze the screens the test drives
     });
-    for (int n = kSceneHiddenFirst; n <= kSceneHiddenLast; ++n)
+    for (SceneNumber n = SceneNumber::kHiddenFirst; n <= SceneNumber::kHiddenLast; n = SceneAfter(n, 1))
         static_cast<HiddenScene*>(App().Scene(n))->SetCalendar([this] { return Seconds(); });
-    App().SetScene(kSceneTitleSplash);
+    App().SetScene(SceneNumber::kTitleSplash);
     ASSERT_TRUE(RunToMapStep(MapScene::kStepWelcomeButtons)) << "a named player goes from the title to the map";
 
     ClickScreenElement("btnplay");
     ListenToTheStory();
     ClickScreenElement("btnplay");
-    const int first = App().SceneForLevel(0);
+    const SceneNumber first = App().SceneForLevel(0);
     ASSERT_GT(RunUntil([&] { return App().currentScene == first; }, 400), 0);
-    ASSERT_GE(first, kSceneHiddenFirst) << "the story starts with a hidden-object level";
-    ASSERT_LE(first, kSceneHiddenLast);
+    ASSERT_GE(first, SceneNumber::kHiddenFirst) << "the story starts with a hidden-object level";
+    ASSERT_LE(first, SceneNumber::kHiddenLast);
 
     screenNumber = first;
     RunToSearch();
     FindAll();
-    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogHiddenRecap; }, 1500), 0);
+    ASSERT_GT(RunUntil([&] { return App().OpenDialog() == DialogNumber::kHiddenRecap; }, 1500), 0);
     EXPECT_EQ(Anna().storyLevel, 1);
     // "All found!" sounded at the sound's own volume, which the match-3 levels play it at too.
     ASSERT_NE(gSoundManager, nullptr);
@@ -73,7 +74,7 @@ TEST_F(StoryRoadTest, FromTheTitleThroughTheFirstLevelAndTheFirstPurchaseToTheNe
     // The recap counts up, then its OK lets the player go on.
     runner->Step(600);
     ClickDialogElement("btnok");
-    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 600), 0);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == SceneNumber::kMap; }, 600), 0);
     EXPECT_TRUE(Map().IsReturning() || Map().GetStep() >= MapScene::kStepStoryOrShop) << "straight to the story";
 
     ListenToTheStory();
@@ -83,7 +84,7 @@ TEST_F(StoryRoadTest, FromTheTitleThroughTheFirstLevelAndTheFirstPurchaseToTheNe
     ASSERT_TRUE(RunToMapStep(MapScene::kStepShop, 1000));
     EXPECT_EQ(Anna().bought[0], 1);
     ClickScreenElement("btnplay");
-    const int second = App().SceneForLevel(1);
+    const SceneNumber second = App().SceneForLevel(1);
     ASSERT_GT(RunUntil([&] { return App().currentScene == second && App().Scene(second) != nullptr; }, 400), 0);
     runner->Step(120);
     for (const auto& m : messages.Messages()) ADD_FAILURE() << "message: " << m.text;

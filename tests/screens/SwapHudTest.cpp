@@ -6,17 +6,17 @@
 // board never moves, so a gauge over a cell hides a piece in play) and the score panel's spray leaves
 // its labels free.
 
-#include "board/LayoutRecord.h"
-#include "board/LayoutTable.h"
 #include "board/rules/BoardCodes.h"
 #include "board/rules/BoardGeometry.h"
+#include "board/rules/LayoutRecord.h"
+#include "game/LayoutTable.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "game/ShellTestEnv.h"
 #include "scene/LkImageElement.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkSprite.h"
 #include "screens/SwapScene.h"
+#include "shell/ShellTestEnv.h"
 
 #include <cmath>
 #include <cstring>
@@ -39,7 +39,7 @@ protected:
     }
 
     // Anna, in timed play, on swap screen `scene` until the panels have come to rest.
-    void PlayOn(int scene) {
+    void PlayOn(SceneNumber scene) {
         Start([](ProfileStore& profiles) {
             PlayerRecord& anna = profiles.players[0];
             std::strcpy(anna.name, "Anna");
@@ -73,8 +73,8 @@ protected:
 };
 
 TEST_F(SwapHudTest, PlantsAndGaugeStayOnTheScreen) {
-    PlayOn(kSceneSwapFirst);
-    auto* swap = static_cast<SwapScene*>(App().Scene(kSceneSwapFirst));
+    PlayOn(SceneNumber::kSwapFirst);
+    auto* swap = static_cast<SwapScene*>(App().Scene(SceneNumber::kSwapFirst));
     for (const auto& [name, b] :
         {std::pair{"plantmenu", BoxOf("plantmenu")}, std::pair{"plantscore", BoxOf("plantscore")},
             std::pair{"timegaugeglass", BoxOf(swap->Goals().Gauge().Glass(), "timegaugeglass")}}) {
@@ -86,8 +86,8 @@ TEST_F(SwapHudTest, PlantsAndGaugeStayOnTheScreen) {
 }
 
 TEST_F(SwapHudTest, TheGaugeCoversNoCellOfAnyLayout) {
-    PlayOn(kSceneSwapLast);
-    auto* swap = static_cast<SwapScene*>(App().Scene(kSceneSwapLast));
+    PlayOn(SceneNumber::kSwapLast);
+    auto* swap = static_cast<SwapScene*>(App().Scene(SceneNumber::kSwapLast));
     const Box glass = BoxOf(swap->Goals().Gauge().Glass(), "timegaugeglass");
     using namespace BoardGeometry;
     const float half = kCellSize * 0.5f - 1.5f;  // a piece's picture, inside its cell
@@ -109,7 +109,7 @@ TEST_F(SwapHudTest, TheGaugeCoversNoCellOfAnyLayout) {
 }
 
 TEST_F(SwapHudTest, TheScoreSprayLeavesThePanelsLabelsFree) {
-    PlayOn(kSceneSwapFirst);
+    PlayOn(SceneNumber::kSwapFirst);
     LkLevelElement* panel = App().screenWorld->FindLevelElement("guibacktopright");
     ASSERT_NE(panel, nullptr);
     const Vec2 at = panel->GetWorldPosition();

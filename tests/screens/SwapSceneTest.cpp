@@ -11,18 +11,18 @@
 #include "board/AutoPlayer.h"
 #include "board/LkLayout.h"
 #include "dialogs/SwapRecapDialog.h"
+#include "flow/EventCodes.h"
+#include "game/LevelPay.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "game/ShellTestEnv.h"
 #include "platform/Platform.h"
 #include "scene/LkImageElement.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkSprite.h"
-#include "screens/EventCodes.h"
-#include "screens/LevelPay.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
+#include "shell/ShellTestEnv.h"
 #include "storydriver/LayoutPicker.h"
 #include "support/KeyBoardPlayer.h"
 
@@ -69,8 +69,8 @@ protected:
         Anna().storyLevel = level == kFirstSwap ? FirstSwapLevel() : level == kAfterStory ? AfterStoryLevel() : level;
         ASSERT_GE(Anna().storyLevel, 0);
         App().Board()->Rules().Random().Seed(11);
-        const int scene = App().SceneForLevel(Anna().storyLevel);
-        App().SetScene(scene >= kSceneSwapFirst && scene <= kSceneSwapLast ? scene : kSceneSwapLast);
+        const SceneNumber scene = App().SceneForLevel(Anna().storyLevel);
+        App().SetScene(IsSwapScene(scene) ? scene : SceneNumber::kSwapLast);
     }
     SwapScene& Swap() { return *static_cast<SwapScene*>(App().Scene(App().currentScene)); }
     LkLayout& Board() { return *App().Board(); }
@@ -79,7 +79,8 @@ protected:
     // The first story entry played on a swap screen.
     int FirstSwapLevel() {
         for (int i = 0; i < App().Story().Count(); ++i)
-            if (App().SceneForLevel(i) >= kSceneSwapFirst && App().SceneForLevel(i) <= kSceneSwapLast) return i;
+            if (App().SceneForLevel(i) >= SceneNumber::kSwapFirst && App().SceneForLevel(i) <= SceneNumber::kSwapLast)
+                return i;
         return -1;
     }
     int AfterStoryLevel() {
@@ -108,7 +109,7 @@ protected:
     }
     // The OK of the message box that is open.
     void AnswerMessageBox() {
-        ASSERT_EQ(App().dialogIndex, kDialogMessageBox);
+        ASSERT_EQ(App().OpenDialog(), DialogNumber::kMessageBox);
         runner->Step(40);
         ClickDialogElement("btnok");
     }
@@ -155,7 +156,7 @@ TEST_F(SwapSceneTest, TheHudPanelsTakeThePressesOverTheBoardsLastRow) {
     ClickWorld(under.x, under.y);
     runner->Step(2);
     EXPECT_EQ(Board().Rules().SelectionColumn(), -1) << "the piece under the panel is not selected";
-    EXPECT_EQ(App().dialogIndex, kDialogMessageBox) << "the restart question";
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kMessageBox) << "the restart question";
 }
 
 // A tap as short as a touchpad's, its press and release between two frames, selects the piece.
@@ -212,7 +213,7 @@ TEST_F(SwapSceneTest, TheBoardIsPlayedAndWonWithTheKeysAlone) {
     runner->Step(2);
     EXPECT_TRUE(Board().Rules().Hint().shown);
     Type(kKeyEscape, 0);
-    EXPECT_EQ(App().dialogIndex, kDialogPause);
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kPause);
     runner->Step(60);
     Type(kKeyEscape, 0);
     ASSERT_GT(RunUntil([&] { return App().dialogMode == kDialogNone; }, 300), 0);
@@ -233,7 +234,7 @@ TEST_F(SwapSceneTest, AnAchievementReachedIsShownInTheNoticeWhilePlayGoesOn) {
     StartOnSwap();
     ASSERT_TRUE(RunToBoard());
     Anna().score = 10000;  // the first score rank
-    ASSERT_GT(RunUntil([&] { return App().dialogIndex == kDialogAchievement; }, 10), 0);
+    ASSERT_GT(RunUntil([&] { return App().OpenDialog() == DialogNumber::kAchievement; }, 10), 0);
     EXPECT_EQ(App().dialogMode, kDialogNotice);
     EXPECT_NE(Anna().AchievementStep(0, 0), 0);
     ASSERT_GT(AutoPlayUntil([&] { return Swap().stats.matches > 0; }, 3000), 0)
@@ -276,7 +277,7 @@ TEST_F(SwapSceneTest, TheMenuOpensThePauseButNotWhileTheBoardIsBusy) {
     runner->Step(5);
     Element("btnmenu")->clicked = true;
     runner->Step(2);
-    EXPECT_EQ(App().dialogIndex, kDialogPause);
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kPause);
     EXPECT_EQ(App().dialogMode, kDialogModal);
     Stop();
 
@@ -286,7 +287,7 @@ TEST_F(SwapSceneTest, TheMenuOpensThePauseButNotWhileTheBoardIsBusy) {
     Board().Rules().SetTimeUp();  // the board ends the level: its own message comes
     Element("btnmenu")->clicked = true;
     runner->Step(2);
-    EXPECT_EQ(App().dialogIndex, kDialogMessageBox) << "the menu waited; the board's message is up";
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kMessageBox) << "the menu waited; the board's message is up";
 }
 
 TEST_F(SwapSceneTest, PlayTimeStopsBehindDialogsAndWhileTheWindowIsAway) {
@@ -294,15 +295,15 @@ TEST_F(SwapSceneTest, PlayTimeStopsBehindDialogsAndWhileTheWindowIsAway) {
     ASSERT_TRUE(RunToBoard());
     EXPECT_EQ(Swap().stats.clockMark, gCalendar) << "the board's start resets the clock";
     gCalendar += 10;
-    App().PostEvent(kEventModalOpened);
+    App().PostEvent(EventCode::kModalOpened);
     gCalendar += 300;  // a dialog stays open five minutes
-    App().PostEvent(kEventModalClosed);
+    App().PostEvent(EventCode::kModalClosed);
     gCalendar += 5;
-    App().PostEvent(kEventDeactivated);
+    App().PostEvent(EventCode::kDeactivated);
     gCalendar += 1000;  // the window is in the background
-    App().PostEvent(kEventActivated);
+    App().PostEvent(EventCode::kActivated);
     gCalendar += 2;
-    App().PostEvent(kEventDeactivated);
+    App().PostEvent(EventCode::kDeactivated);
     EXPECT_EQ(Swap().stats.playSeconds, 17);
 }
 
@@ -311,13 +312,13 @@ TEST_F(SwapSceneTest, SkippingDefersTheLevelDuringTheStoryAndRotatesAfterIt) {
     const int level = Anna().storyLevel;
     ASSERT_TRUE(RunToBoard());
     const int layout = Swap().LayoutIndex();
-    App().PostEvent(kEventSkipChallengeYes);
+    App().PostEvent(EventCode::kSkipChallengeYes);
     EXPECT_EQ(Swap().GetStep(), SwapScene::kStepLeaving);
-    EXPECT_EQ(Swap().exitCode, kExitContinue);
+    EXPECT_EQ(Swap().exitCode, ExitCode::kContinue);
     EXPECT_EQ(Anna().deferredCount, 1);
     EXPECT_EQ(Anna().deferred[0], layout);
     EXPECT_EQ(Anna().storyLevel, level + 1);
-    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 300), 0);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == SceneNumber::kMap; }, 300), 0);
     Stop();
 
     // After the story the skipped levels come back in turn; skipping one puts it behind the others.
@@ -328,7 +329,7 @@ TEST_F(SwapSceneTest, SkippingDefersTheLevelDuringTheStoryAndRotatesAfterIt) {
     });
     const int after = Anna().storyLevel;
     EXPECT_EQ(Swap().LayoutIndex(), 5);
-    App().PostEvent(kEventSkipChallengeYes);
+    App().PostEvent(EventCode::kSkipChallengeYes);
     EXPECT_EQ(Anna().deferredCount, 3) << "nothing is added";
     EXPECT_EQ(Anna().deferredCursor, 1);
     EXPECT_EQ(Anna().CurrentDeferred(), 6);
@@ -337,11 +338,10 @@ TEST_F(SwapSceneTest, SkippingDefersTheLevelDuringTheStoryAndRotatesAfterIt) {
 
 TEST_F(SwapSceneTest, AfterTheStoryWithNothingLeftTheEndingComesInsteadOfABoard) {
     StartOnSwap(kAfterStory);
-    auto* ending = new ProbeScreen(&App());
-    App().InstallScene(kSceneEnding, ending);
+    App().MakeScene<ProbeScreen>(SceneNumber::kEnding);
     SwapScene& swap = Swap();
     EXPECT_EQ(swap.LayoutIndex(), -1);
-    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneEnding; }, 300), 0);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == SceneNumber::kEnding; }, 300), 0);
     EXPECT_FALSE(swap.BoardStarted());
     EXPECT_FALSE(messages.Contains("Alert"));
 }
@@ -496,9 +496,9 @@ TEST_F(SwapSceneTest, AWonLevelPaysAtTheWinAndTheRecapShowsWhatWasPaid) {
         EXPECT_EQ(App().dialogMode, kDialogNone);
         if (leaveAtTheBanner) {
             Type(kKeyEscape, 0);
-            ASSERT_EQ(App().dialogIndex, kDialogPause);
-            App().Dialog(kDialogPause)->Close(kEventToMap);
-            ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+            ASSERT_EQ(App().OpenDialog(), DialogNumber::kPause);
+            App().Dialog(DialogNumber::kPause)->Close(EventCode::kToMap);
+            ASSERT_GT(RunUntil([&] { return App().currentScene == SceneNumber::kMap; }, 400), 0);
             ProfileStore saved;
             ASSERT_TRUE(saved.LoadFrom(platform::UserFilePath("savegame.sav")));
             for (const PlayerRecord* anna : {&Anna(), &saved.players[0]}) {
@@ -509,10 +509,12 @@ TEST_F(SwapSceneTest, AWonLevelPaysAtTheWinAndTheRecapShowsWhatWasPaid) {
             continue;
         }
         ASSERT_GT(
-            RunUntil([&] { return App().dialogIndex == kDialogSwapRecap && App().dialogMode == kDialogOverLive; }, 600),
+            RunUntil(
+                [&] { return App().OpenDialog() == DialogNumber::kSwapRecap && App().dialogMode == kDialogOverLive; },
+                600),
             0);
         EXPECT_GE(Swap().Goals().EndClockMs(), 0.0f);
-        auto* recap = static_cast<SwapRecapDialog*>(App().Dialog(kDialogSwapRecap));
+        auto* recap = static_cast<SwapRecapDialog*>(App().Dialog(DialogNumber::kSwapRecap));
         ASSERT_GT(RunUntil([&] { return recap->GetStep() == RecapDialog::kStepAnswer; }, 2000), 0);
         EXPECT_EQ(recap->Stats().matches, Swap().stats.matches) << "the recap reads this level's statistics";
         EXPECT_EQ(recap->ScoreBefore(), pay.scoreBefore);
@@ -522,8 +524,8 @@ TEST_F(SwapSceneTest, AWonLevelPaysAtTheWinAndTheRecapShowsWhatWasPaid) {
         EXPECT_EQ(Anna().money, moneyPaid);
         EXPECT_EQ(NarrowText(Swap().ScoreText()), std::to_string(scorePaid)) << "the panel behind the recap agrees";
         ClickDialogElement("btnok");
-        ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
-        EXPECT_TRUE(static_cast<MapScene*>(App().Scene(kSceneMap))->IsReturning());
+        ASSERT_GT(RunUntil([&] { return App().currentScene == SceneNumber::kMap; }, 400), 0);
+        EXPECT_TRUE(static_cast<MapScene*>(App().Scene(SceneNumber::kMap))->IsReturning());
         EXPECT_EQ(Anna().score, scorePaid);
         EXPECT_EQ(Anna().money, moneyPaid);
         EXPECT_EQ(Anna().storyLevel, level + 1);
@@ -552,11 +554,14 @@ TEST_F(SwapSceneTest, ALevelLostOnMovesOrTimeIsPlayedAgain) {
         LayoutRecord* record = App().Layouts().Record(layout);
         record->count = c.moves;
         record->totaltime = c.seconds * 1000;
-        const int level = Anna().storyLevel, scene = App().currentScene;
+        const int level = Anna().storyLevel;
+        const SceneNumber scene = App().currentScene;
         const int32_t score = Anna().score;
         ASSERT_TRUE(RunToBoard());
-        ASSERT_GT(AutoPlayUntil(
-                      [&] { return App().dialogIndex == kDialogMessageBox && App().dialogMode != kDialogNone; }, 20000),
+        ASSERT_GT(
+            AutoPlayUntil(
+                [&] { return App().OpenDialog() == DialogNumber::kMessageBox && App().dialogMode != kDialogNone; },
+                20000),
             0)
             << c.message;
         EXPECT_EQ(App().dialogMode, kDialogModal) << c.message;
@@ -565,7 +570,7 @@ TEST_F(SwapSceneTest, ALevelLostOnMovesOrTimeIsPlayedAgain) {
         const int32_t scoreAtLoss = Anna().score, moneyAtLoss = Anna().money;
         AnswerMessageBox();
         ASSERT_GT(RunUntil([&] { return Swap().GetStep() == SwapScene::kStepLeaving; }, 100), 0) << c.message;
-        EXPECT_EQ(Swap().exitCode, kExitReplayLevel);
+        EXPECT_EQ(Swap().exitCode, ExitCode::kReplayLevel);
         ASSERT_GT(
             RunUntil([&] { return Swap().elapsedMs < 100.0f && Swap().GetStep() == SwapScene::kStepPlaying; }, 400), 0)
             << c.message;
@@ -597,8 +602,8 @@ TEST_F(SwapSceneTest, PlayOnTheMapLeadsToTheSwapScreenAndBack) {
     });
     Anna().storyLevel = FirstSwapLevel();
     const int level = Anna().storyLevel;
-    App().SetScene(kSceneMap);
-    auto& map = *static_cast<MapScene*>(App().Scene(kSceneMap));
+    App().SetScene(SceneNumber::kMap);
+    auto& map = *static_cast<MapScene*>(App().Scene(SceneNumber::kMap));
     map.SetReturning(true);  // straight to the story
     ASSERT_GT(RunUntil([&] { return map.GetStep() == MapScene::kStepStoryTelling; }, 2000), 0);
     for (int page = 0; page < 10 && map.GetStep() == MapScene::kStepStoryTelling; ++page) {
@@ -612,18 +617,21 @@ TEST_F(SwapSceneTest, PlayOnTheMapLeadsToTheSwapScreenAndBack) {
     runner->Step(2);
     ClickWorld(play.x, play.y);
     ASSERT_GT(RunUntil([&] { return App().currentScene == App().SceneForLevel(level); }, 400), 0);
-    ASSERT_GE(App().currentScene, kSceneSwapFirst);
-    ASSERT_LE(App().currentScene, kSceneSwapLast);
+    ASSERT_GE(App().currentScene, SceneNumber::kSwapFirst);
+    ASSERT_LE(App().currentScene, SceneNumber::kSwapLast);
     App().Board()->Rules().Random().Seed(11);
     ASSERT_TRUE(RunToBoard());
     ASSERT_GT(AutoPlayUntil([&] { return Board().LevelComplete(); }, 120000), 0);
-    auto* recap = static_cast<RecapDialog*>(App().Dialog(kDialogSwapRecap));
-    ASSERT_GT(
-        RunUntil([&] { return App().dialogIndex == kDialogSwapRecap && recap->GetStep() == RecapDialog::kStepAnswer; },
-            3000),
+    auto* recap = static_cast<RecapDialog*>(App().Dialog(DialogNumber::kSwapRecap));
+    ASSERT_GT(RunUntil(
+                  [&] {
+                      return App().OpenDialog() == DialogNumber::kSwapRecap &&
+                          recap->GetStep() == RecapDialog::kStepAnswer;
+                  },
+                  3000),
         0);
     ClickDialogElement("btnok");
-    ASSERT_GT(RunUntil([&] { return App().currentScene == kSceneMap; }, 400), 0);
+    ASSERT_GT(RunUntil([&] { return App().currentScene == SceneNumber::kMap; }, 400), 0);
     EXPECT_TRUE(map.IsReturning());
     EXPECT_EQ(Anna().storyLevel, level + 1);
 }

@@ -8,20 +8,20 @@
 // level in play asks before giving it up, after which the map greets the player and only reminds them
 // of the story.
 
-#include "app/InputInjector.h"
 #include "app/KeyCodes.h"
 #include "dialogs/ConfirmPanel.h"
 #include "dialogs/RecapDialog.h"
-#include "dialogs/RecapSource.h"
+#include "flow/EventCodes.h"
+#include "flow/GameScene.h"
+#include "flow/RecapSource.h"
+#include "game/LevelPay.h"
 #include "game/ProfileStore.h"
+#include "loop/InputInjector.h"
 #include "scene/LkElement.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
-#include "screens/GameScene.h"
-#include "screens/LevelPay.h"
 #include "screens/SpeechBox.h"
 #include "support/StoryRun.h"
 
@@ -52,8 +52,8 @@ protected:
 
     // Checks the recap on screen once it has counted up, once per level.
     void CheckRecap() {
-        const int index = App().dialogIndex;
-        if (index != kDialogSwapRecap && index != kDialogHiddenRecap) return;
+        const DialogNumber index = App().OpenDialog();
+        if (index != DialogNumber::kSwapRecap && index != DialogNumber::kHiddenRecap) return;
         auto* recap = static_cast<RecapDialog*>(App().Dialog(index));
         // Counted up (the player's OK may close it at once: its lines are still there as it fades).
         if (recap->GetStep() < RecapDialog::kStepAnswer || checkedAt == Anna()->storyLevel) return;
@@ -65,7 +65,7 @@ protected:
         const LevelStats& stats = recap->Stats();
         const std::vector<std::wstring> values = RecapValues();
         SCOPED_TRACE("story level " + std::to_string(checkedAt - 1));
-        if (index == kDialogSwapRecap) {
+        if (index == DialogNumber::kSwapRecap) {
             ++swapRecaps;
             const int32_t bonus = recap->GameMode() != 0
                 ? LevelPay::kChallengeBonus
@@ -97,7 +97,7 @@ protected:
 
     // Counts each start of the magician's speech on the map, by story level, and keeps every line he says.
     void WatchTheMagician() {
-        const bool speaking = App().currentScene == kSceneMap && Map().Speech() && Map().Speech()->IsActive();
+        const bool speaking = App().currentScene == SceneNumber::kMap && Map().Speech() && Map().Speech()->IsActive();
         if (speaking && !wasSpeaking) ++(Map().TellingReminder() ? reminders : tellings)[Anna()->storyLevel];
         wasSpeaking = speaking;
         for (int k = 0; speaking && k < SpeechBox::kLinesPerPage; ++k)
@@ -109,8 +109,8 @@ protected:
     // explain what the first boards of the story bring (special pieces on the first, the harder
     // blockers on the fourth), checked when the board starts.
     void CheckExplainedBeforeTheBoard() {
-        const int scene = App().currentScene;
-        const bool boardStarts = scene != sceneBefore && scene >= kSceneSwapFirst && scene <= kSceneSwapLast;
+        const SceneNumber scene = App().currentScene;
+        const bool boardStarts = scene != sceneBefore && IsSwapScene(scene);
         sceneBefore = scene;
         if (!boardStarts || !Anna() || boardsChecked.count(Anna()->storyLevel)) return;
         const int level = Anna()->storyLevel;
@@ -175,7 +175,7 @@ protected:
     std::map<int, int> tellings;   // the whole story, by story level
     std::set<std::wstring> heard;  // every line the magician said
     std::set<int> boardsChecked;   // story levels whose board was checked for its explanations
-    int sceneBefore = -1;
+    SceneNumber sceneBefore = SceneNumber::kNone;
     std::map<int, int> reminders;  // its last line only
     bool wasSpeaking = false;
 };
@@ -212,7 +212,10 @@ TEST_F(FirstHourTest, RecapsAddUpTheStoryIsToldOnceAndLeavingALevelAsksFirst) {
         << Why();
     Key(kKeyEscape);
     ASSERT_TRUE(FramesUntil(
-        [&] { return App().dialogIndex == kDialogPause && App().Dialog(kDialogPause)->GetStep() == 2; }, 300));
+        [&] {
+            return App().OpenDialog() == DialogNumber::kPause && App().Dialog(DialogNumber::kPause)->GetStep() == 2;
+        },
+        300));
     for (int i = 0; i < 40; ++i) Frame();  // the menu's fade-in
     ClickDialog(App().dialogWorld->FindLevelElement("btnmainmenu"));
     ASSERT_TRUE(FramesUntil([&] { return QuestionButton("btnnormal01") != nullptr; }, 100)) << "the question";
@@ -220,14 +223,14 @@ TEST_F(FirstHourTest, RecapsAddUpTheStoryIsToldOnceAndLeavingALevelAsksFirst) {
     ClickDialog(QuestionButton("btnnormal01"));
     ASSERT_TRUE(FramesUntil([&] { return DialogMadeFrom("interfacesmall") == nullptr; }, 300));
     for (int i = 0; i < 30; ++i) Frame();
-    EXPECT_EQ(App().dialogIndex, kDialogPause) << "Cancel keeps the level";
+    EXPECT_EQ(App().OpenDialog(), DialogNumber::kPause) << "Cancel keeps the level";
     EXPECT_TRUE(IsLevelScreen(App().currentScene));
 
     ClickDialog(App().dialogWorld->FindLevelElement("btnmainmenu"));
     ASSERT_TRUE(FramesUntil([&] { return QuestionButton("btnsmall01") != nullptr; }, 100));
     for (int i = 0; i < 40; ++i) Frame();
     ClickDialog(QuestionButton("btnsmall01"));
-    ASSERT_TRUE(FramesUntil([&] { return App().currentScene == kSceneMap; }, 1000)) << "back on the map";
+    ASSERT_TRUE(FramesUntil([&] { return App().currentScene == SceneNumber::kMap; }, 1000)) << "back on the map";
     EXPECT_EQ(Anna()->storyLevel, level) << "the level was given up, not won";
 
     // Back on the map at the same story level: the welcome, then only a reminder of the story.

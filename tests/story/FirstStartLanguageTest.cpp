@@ -7,8 +7,9 @@
 // board is won under the banner lettered in that language. A language picked in the options on the
 // map: the next screen, the board, speaks it.
 
-#include "app/InputInjector.h"
 #include "dialogs/GuiDialog.h"
+#include "flow/EventCodes.h"
+#include "loop/InputInjector.h"
 #include "scene/LkElement.h"
 #include "scene/LkLang.h"
 #include "scene/LkLanguage.h"
@@ -16,7 +17,6 @@
 #include "scene/LkLevelElement.h"
 #include "scene/LkObjectMap.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 #include "support/ScopedEnv.h"
 #include "support/StoryRun.h"
 
@@ -62,11 +62,11 @@ protected:
         }
     }
     void Watch() {
-        const int screen = App().currentScene;
-        if (screen == kSceneTitleSplash) Collect(App().screenWorld, "title");
-        if (screen == kSceneMap) Collect(App().screenWorld, "map");
-        if (screen >= kSceneSwapFirst && screen <= kSceneSwapLast) Collect(App().screenWorld, "board");
-        if (App().dialogIndex == kDialogNewPlayer) Collect(App().dialogWorld, "new player");
+        const SceneNumber screen = App().currentScene;
+        if (screen == SceneNumber::kTitleSplash) Collect(App().screenWorld, "title");
+        if (screen == SceneNumber::kMap) Collect(App().screenWorld, "map");
+        if (IsSwapScene(screen)) Collect(App().screenWorld, "board");
+        if (App().OpenDialog() == DialogNumber::kNewPlayer) Collect(App().dialogWorld, "new player");
     }
 
     // What was seen there holds texts of the language in use that English says otherwise, and no text
@@ -83,8 +83,8 @@ protected:
     }
 
     bool OnBoardInPlay() {
-        const int screen = App().currentScene;
-        return screen >= kSceneSwapFirst && screen <= kSceneSwapLast && App().Scene(screen)->elapsedMs > 3000.0f;
+        const SceneNumber screen = App().currentScene;
+        return IsSwapScene(screen) && App().Scene(screen)->elapsedMs > 3000.0f;
     }
 
     ScopedEnv locale;
@@ -161,7 +161,7 @@ TEST_F(LanguageSwitchTest, TheLanguagePickedOnTheMapIsTheNextScreensLanguage) {
     const WindowPixel rest = InputInjector::WorldToWindow(*App().dialogWorld, {0.0f, 0.0f});
     Runner()->MouseButton(true, false, rest.x, rest.y);
     ASSERT_TRUE(Frames(10));
-    ASSERT_TRUE(App().ShowDialog(kDialogOptions, kDialogOverLive, 0));
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kOptions, kDialogOverLive, 0));
     ASSERT_TRUE(Frames(200));  // its fade-in: the buttons answer once it is over
     ClickDialog("btnlanguage");
     ASSERT_EQ(CurrentLanguage(), "de") << "the language after English in the list";

@@ -6,12 +6,12 @@
 // is made, the intro skipped, the first hidden-object picture and the first board won, an item bought,
 // the options changed and the game quit from the pause menu, and not one mouse event is sent.
 
-#include "app/InputInjector.h"
 #include "app/KeyCodes.h"
 #include "board/LkLayout.h"
 #include "dialogs/GuiDialog.h"
 #include "dialogs/RecapDialog.h"
 #include "game/LkShopItem.h"
+#include "loop/InputInjector.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
 #include "screens/CutScene.h"
@@ -78,12 +78,12 @@ protected:
     bool Frame() {
         Decide();
         ++frames;
-        const int before = App().currentScene;
+        const SceneNumber before = App().currentScene;
         const bool going = Runner()->Step(1);
         if (App().currentScene != before) {
-            std::printf("[no mouse] screen %d left for %d at frame %lld\n", before, App().currentScene,
+            std::printf("[no mouse] screen %d left for %d at frame %lld\n", SlotOf(before), SlotOf(App().currentScene),
                 static_cast<long long>(frames));
-            CompareSave(before, App().currentScene);
+            CompareSave(SlotOf(before), SlotOf(App().currentScene));
         }
         return going;
     }
@@ -108,12 +108,12 @@ protected:
     }
     void Dialog() {
         GameApp& app = App();
-        GuiDialog* open = app.Dialog(app.dialogIndex);
+        GuiDialog* open = app.Dialog(app.OpenDialog());
         if (!open) return;
         auto* recap = dynamic_cast<RecapDialog*>(open);
         if (open->GetStep() != GuiDialog::kStepOpen && !(recap && recap->GetStep() == RecapDialog::kStepAnswer)) return;
-        switch (app.dialogIndex) {
-        case kDialogNewPlayer:
+        switch (app.OpenDialog()) {
+        case DialogNumber::kNewPlayer:
             if (typed < name.size()) {
                 typing = true;
                 const char c = name[typed++];
@@ -126,8 +126,8 @@ protected:
             }
             FocusAndPress(*open, "btnTimed");
             return;
-        case kDialogPause: FocusAndPress(*open, quitting ? "btnquit" : "btnresume"); return;
-        case kDialogOptions:
+        case DialogNumber::kPause: FocusAndPress(*open, quitting ? "btnquit" : "btnresume"); return;
+        case DialogNumber::kOptions:
             if (!optionsChanged) {
                 if (open->focus.Shown() && open->focus.FocusedName() == "slidebar2") {
                     Tap(kKeyLeft);  // the sound effects a step down
@@ -139,22 +139,22 @@ protected:
             }
             FocusAndPress(*open, "btnok");
             return;
-        case kDialogPlayers: FocusAndPress(*open, "btncancel"); return;
+        case DialogNumber::kPlayers: FocusAndPress(*open, "btncancel"); return;
         default: FocusAndPress(*open, "btnok"); return;
         }
     }
     void Screen() {
         GameApp& app = App();
-        const int n = app.currentScene;
-        if (n == kSceneIntro || n == kSceneEnding) {
+        const SceneNumber n = app.currentScene;
+        if (n == SceneNumber::kIntro || n == SceneNumber::kEnding) {
             const int step = app.Scene(n)->GetStep();
             if (step == CutScene::kStepPictures || step == CutScene::kStepPictures2 || step == CutScene::kStepPictures3)
                 Tap(kKeyEscape);
-        } else if (n == kSceneMap) {
+        } else if (n == SceneNumber::kMap) {
             Map();
-        } else if (n >= kSceneHiddenFirst && n <= kSceneHiddenLast) {
+        } else if (IsHiddenScene(n)) {
             Hidden(*static_cast<HiddenScene*>(app.Scene(n)));
-        } else if (n >= kSceneSwapFirst && n <= kSceneSwapLast) {
+        } else if (IsSwapScene(n)) {
             Swap(*static_cast<SwapScene*>(app.Scene(n)));
         }
     }
@@ -205,7 +205,7 @@ protected:
         }
         PressMapButton("btnplay");
     }
-    MapScene& Map_() { return *static_cast<MapScene*>(App().Scene(kSceneMap)); }
+    MapScene& Map_() { return *static_cast<MapScene*>(App().Scene(SceneNumber::kMap)); }
     void Hidden(HiddenScene& hidden) {
         if (hidden.GetStep() != HiddenScene::kSearching || hidden.elapsedMs < HiddenScene::kClicksFromMs + 1500.0f)
             return;
@@ -236,7 +236,7 @@ protected:
         while (frames < kMaxFrames && App().PassAllowed() && Frame()) {}
     }
     void ExpectTheRunDone() {
-        ASSERT_LT(frames, kMaxFrames) << "screen " << App().currentScene << ", step "
+        ASSERT_LT(frames, kMaxFrames) << "screen " << SlotOf(App().currentScene) << ", step "
                                       << App().Scene(App().currentScene)->GetStep();
         EXPECT_TRUE(gQuit) << "the pause menu's quit ended the game";
         ASSERT_NE(Anna(), nullptr);

@@ -52,7 +52,7 @@ TEST_F(WholeStoryTest, ANewPlayerPlaysTheStoryToTheEndingAndANewGameWithTheMoney
     player->QuitAtNextLevel();
     player->RunUntil([&] { return !App().PassAllowed(); }, kMaxFrames);
     ASSERT_FALSE(App().PassAllowed()) << "the pause menu's quit ends the game; " << Why();
-    const int quitScreen = App().currentScene;
+    const SceneNumber quitScreen = App().currentScene;
     const PlayerRecord atQuit = *Anna();
     StopGame();
 
@@ -69,15 +69,15 @@ TEST_F(WholeStoryTest, ANewPlayerPlaysTheStoryToTheEndingAndANewGameWithTheMoney
     // Second half: to the ending, and back on the map with a new game.
     int32_t moneyBeforeEnding = -1, spentBeforeEnding = -1;
     onScreen = [&](int, int to) {
-        if (to == kSceneEnding) {
+        if (to == SlotOf(SceneNumber::kEnding)) {
             moneyBeforeEnding = Anna()->money;
             spentBeforeEnding = Anna()->moneySpent;
         }
     };
-    ASSERT_TRUE(player->RunUntil([&] { return App().currentScene == kSceneEnding; }, kMaxFrames)) << Why();
+    ASSERT_TRUE(player->RunUntil([&] { return App().currentScene == SceneNumber::kEnding; }, kMaxFrames)) << Why();
     EXPECT_EQ(Anna()->deferredCount, 0) << "every skipped challenge was replayed";
     EXPECT_EQ(Anna()->gamesCompleted, 1);
-    ASSERT_TRUE(player->RunUntil([&] { return App().currentScene == kSceneMap; }, kMaxFrames)) << Why();
+    ASSERT_TRUE(player->RunUntil([&] { return App().currentScene == SceneNumber::kMap; }, kMaxFrames)) << Why();
     EXPECT_EQ(Anna()->storyLevel, 0);
     EXPECT_EQ(Anna()->score, 0);
     EXPECT_EQ(Anna()->moneySpent, spentBeforeEnding);
@@ -121,7 +121,7 @@ TEST_F(WholeStoryTest, APlayerQuitsAtTheLastLevelResumesAndReplaysTheSkippedOneT
     player->QuitAtNextLevel();
     player->RunUntil([&] { return !App().PassAllowed(); }, kMaxFrames);
     ASSERT_FALSE(App().PassAllowed()) << "the pause menu's quit ends the game; " << Why();
-    const int quitScreen = App().currentScene;
+    const SceneNumber quitScreen = App().currentScene;
     EXPECT_EQ(quitScreen, App().SceneForLevel(last));
     const PlayerRecord atQuit = *Anna();
     EXPECT_EQ(atQuit.storyLevel, last);
@@ -137,12 +137,12 @@ TEST_F(WholeStoryTest, APlayerQuitsAtTheLastLevelResumesAndReplaysTheSkippedOneT
 
     int32_t moneyBeforeEnding = -1;
     onScreen = [&](int, int to) {
-        if (to == kSceneEnding) moneyBeforeEnding = Anna()->money;
+        if (to == SlotOf(SceneNumber::kEnding)) moneyBeforeEnding = Anna()->money;
     };
-    ASSERT_TRUE(player->RunUntil([&] { return App().currentScene == kSceneEnding; }, kMaxFrames)) << Why();
+    ASSERT_TRUE(player->RunUntil([&] { return App().currentScene == SceneNumber::kEnding; }, kMaxFrames)) << Why();
     EXPECT_EQ(Anna()->deferredCount, 0);
     EXPECT_EQ(Anna()->gamesCompleted, 1);
-    ASSERT_TRUE(player->RunUntil([&] { return App().currentScene == kSceneMap; }, kMaxFrames)) << Why();
+    ASSERT_TRUE(player->RunUntil([&] { return App().currentScene == SceneNumber::kMap; }, kMaxFrames)) << Why();
     EXPECT_EQ(Anna()->storyLevel, 0);
     EXPECT_EQ(Anna()->score, 0);
     EXPECT_EQ(Anna()->money, moneyBeforeEnding);

@@ -5,10 +5,10 @@
 
 #include "app/EngineGlobals.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "shell/GameApp.h"
 
 #include <irrlicht.h>
 
@@ -29,10 +29,10 @@ bool BoardScreen::Load() {
     return LoadSceneFile(file.c_str(), 0);
 }
 
-void BoardScreen::Enter(intptr_t /*argument*/) {
+void BoardScreen::Enter(const DialogArgument& /*argument*/) {
     LkLayout* board = Board();
     if (!board || !game) return;
-    game->clearColor = 0xFF203040u;
+    game->Loop().clearColor = 0xFF203040u;
     stats.Reset(static_cast<int64_t>(std::time(nullptr)));
     score = money = 0;
     lastEndFlag = -1;
@@ -48,7 +48,7 @@ void BoardScreen::Update(float dtMs) {
     ++frames;
     LkLayout* board = Board();
     if (!board || !boardSetUp) return;
-    const bool rightDown = game->RightButtonDown();
+    const bool rightDown = game->Loop().RightButtonDown();
     if (rightWasDown && !rightDown) board->CancelSelection();
     rightWasDown = rightDown;
     board->Update(dtMs);

@@ -9,8 +9,8 @@
 
 #include "board/AutoPlayer.h"
 #include "board/BoardHost.h"
-#include "screens/GameScene.h"
-#include "screens/LevelStats.h"
+#include "flow/GameScene.h"
+#include "game/LevelStats.h"
 
 #include <cstdint>
 #include <memory>
@@ -30,10 +30,10 @@ public:
         bool tutorials = false;  // the board's tutorial popups open (they freeze the screen)
     };
 
-    BoardScreen(GameApp* game, const Settings& settings) : GameScene(game), settings(settings) {}
+    BoardScreen(GameContext* game, const Settings& settings) : GameScene(game), settings(settings) {}
 
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
     void Update(float dtMs) override;
 
     // BoardHost.

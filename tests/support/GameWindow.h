@@ -6,7 +6,7 @@
 // folder, a fresh per-user folder, message boxes recorded, and the display made on a fixed frame clock.
 // The test builds its GameHost on Context() and ends its run before the window goes.
 
-#include "app/HeadlessRunner.h"
+#include "loop/HeadlessRunner.h"
 #include "support/MessageLog.h"
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"

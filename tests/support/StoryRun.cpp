@@ -6,9 +6,9 @@
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
 #include "app/PlatformContext.h"
-#include "board/LayoutRecord.h"
 #include "board/LkLayout.h"
 #include "board/rules/BoardCodes.h"
+#include "board/rules/LayoutRecord.h"
 #include "game/LkStory.h"
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
@@ -93,7 +93,7 @@ void StoryRun::StartGame() {
     if (App().Board()) App().Board()->Rules().Random().Seed(kBoardSeed);
     // The hidden-object screens' play clock follows the frame clock, as the frames do.
     FixedFrameClock* clock = inWindow ? windowClock.get() : &runner->Clock();
-    for (int n = kSceneHiddenFirst; n <= kSceneHiddenLast; ++n)
+    for (SceneNumber n = SceneNumber::kHiddenFirst; n <= SceneNumber::kHiddenLast; n = SceneAfter(n, 1))
         if (auto* hidden = dynamic_cast<HiddenScene*>(App().Scene(n)))
             hidden->SetCalendar([clock] { return clock->now / FixedFrameClock::kFrequency; });
     if (visits.empty()) visits.assign(static_cast<size_t>(App().Story().Count()), 0);
@@ -145,8 +145,8 @@ StoryPlayer::Settings StoryRun::SkippingTwoChallenges() {
     std::vector<int> challenges;
     for (int level = 0; level < App().Story().Count(); ++level) {
         const LkStory* entry = App().Story().Entry(level);
-        if (entry->afterStory || App().SceneForLevel(level) < kSceneSwapFirst ||
-            App().SceneForLevel(level) > kSceneSwapLast)
+        if (entry->afterStory || App().SceneForLevel(level) < SceneNumber::kSwapFirst ||
+            App().SceneForLevel(level) > SceneNumber::kSwapLast)
             continue;
         const LayoutRecord* layout = App().Layouts().Record(entry->layout);
         if (layout && layout->Mode() != GameMode::kNormal) challenges.push_back(level);
@@ -175,7 +175,7 @@ void StoryRun::ExpectSameProgress(const PlayerRecord& now, const PlayerRecord& b
 // then give the money of the first purchase and the map's first frame may unlock an achievement, and
 // the ending is entered after the new game has begun.
 void StoryRun::CompareSave(int from, int to) {
-    if (from == kSceneEnding || to == kSceneEnding || from < 0) return;
+    if (from == SlotOf(SceneNumber::kEnding) || to == SlotOf(SceneNumber::kEnding) || from < 0) return;
     ProfileStore saved;
     if (!saved.LoadFrom(platform::DataFilePath("savegame.sav"))) {
         saveMismatches.push_back("no save file after screen " + std::to_string(from));
@@ -188,7 +188,7 @@ void StoryRun::CompareSave(int from, int to) {
         return;
     }
     PlayerRecord expected = *memory;
-    if (to == kSceneMap) {
+    if (to == SlotOf(SceneNumber::kMap)) {
         std::memcpy(expected.achievements, file->achievements, sizeof expected.achievements);
         if (memory->money == MapScene::kFirstPurchaseMoney && memory->storyLevel == MapScene::kFirstPurchaseLevel)
             expected.money = file->money;
@@ -215,7 +215,7 @@ void StoryRun::ExpectNothingMissing() {
 }
 
 std::string StoryRun::Why() {
-    std::string why = "screen " + std::to_string(App().currentScene);
+    std::string why = "screen " + std::to_string(SlotOf(App().currentScene));
     if (const PlayerRecord* anna = Anna()) why += ", story level " + std::to_string(anna->storyLevel);
     if (App().dialogMode != 0) why += ", dialog " + std::to_string(App().dialogIndex);
     if (player && !player->Failure().empty()) why += ": " + player->Failure();

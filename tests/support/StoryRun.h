@@ -8,11 +8,11 @@
 // Every screen change reads the save file back and compares it with the player in memory; message
 // boxes are recorded, and the missing texts and pictures the player saw are collected.
 
-#include "app/HeadlessRunner.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
 #include "game/PlayerRecord.h"
+#include "loop/HeadlessRunner.h"
 #include "screens/MapScene.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "storydriver/StoryPlayer.h"
 #include "support/MessageLog.h"
 #include "support/ScopedEnv.h"
@@ -43,10 +43,10 @@ protected:
     void NewPlayer(const StoryPlayer::Settings& settings);
 
     GameApp& App() { return *static_cast<GameApp*>(host->app); }
-    MapScene& Map() { return *static_cast<MapScene*>(App().Scene(kSceneMap)); }
+    MapScene& Map() { return *static_cast<MapScene*>(App().Scene(SceneNumber::kMap)); }
     PlayerRecord* Anna() { return host ? host->profiles.CurrentRecord() : nullptr; }
-    bool OnMapShop() { return App().currentScene == kSceneMap && Map().GetStep() == MapScene::kStepShop; }
-    static bool IsLevelScreen(int n) { return n >= kSceneSwapFirst && n <= kSceneHiddenLast; }
+    bool OnMapShop() { return App().currentScene == SceneNumber::kMap && Map().GetStep() == MapScene::kStepShop; }
+    static bool IsLevelScreen(SceneNumber n) { return IsSwapScene(n) || IsHiddenScene(n); }
 
     // The first and the last challenge level of the story (one when there is one): skipped on their
     // first visit, replayed after the story.

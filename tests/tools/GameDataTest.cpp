@@ -4,8 +4,8 @@
 // The default data set, as the build generates it for the game folder, loads into the story, shop and
 // layout tables the way the game's start-up reads them: through the pack archive.
 
-#include "board/LayoutTable.h"
 #include "board/rules/BoardCodes.h"
+#include "game/LayoutTable.h"
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
 #include "game/TutorialBit.h"

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
 
 #include "support/TestEnv.h"
 

@@ -4,9 +4,9 @@
 // The story driver's parts that the tests, the soak and the tour share: the layout picker on a small
 // table of its own, and the pointer's click spread over frames as a player makes it.
 
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
+#include "loop/HeadlessRunner.h"
 #include "storydriver/LayoutPicker.h"
 #include "storydriver/Pointer.h"
 

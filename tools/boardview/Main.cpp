@@ -14,12 +14,12 @@
 // (and the picture, when asked for, was saved).
 
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "loop/HeadlessRunner.h"
 #include "platform/Platform.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "support/BoardScreen.h"
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
@@ -121,8 +121,7 @@ int main(int argc, char** argv) {
         const int32_t mode = settings.gameMode;
         if (sceneFile.empty()) sceneFile = "swap" + std::to_string((mode < 0 ? 0 : mode) + 1) + ".xml";
         settings.sceneFile = sceneFile;
-        auto* screen = new BoardScreen(game, settings);
-        game->InstallScene(kSceneDistributorFirst, screen);
+        auto* screen = game->MakeScene<BoardScreen>(SceneNumber::kDistributorFirst, settings);
         game->BeginRun();
         float elapsed = 0.0f, settledAt = -1.0f;
         bool saved = false;

@@ -6,7 +6,7 @@
 // Problems in the file are printed (no message boxes); the exit code is 0 only when the file was read
 // without error and the image was written.
 
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
 #include "platform/Platform.h"
 
 #include <irrlicht.h>

@@ -4,8 +4,8 @@
 #include "ReportPlots.h"
 
 #include "ReportTables.h"
-#include "board/LayoutTable.h"
 #include "board/rules/BoardCodes.h"
+#include "game/LayoutTable.h"
 
 #include <algorithm>
 #include <string>

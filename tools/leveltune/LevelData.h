@@ -5,7 +5,7 @@
 // The game's level data as the game itself loads it: the texts, the story, the shop and the layout
 // table, read through the engine's file system (the pack first, then the data folder) of a null device.
 
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
 

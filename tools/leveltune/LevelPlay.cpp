@@ -6,7 +6,7 @@
 #include "board/LkLayout.h"
 #include "board/rules/Board.h"
 #include "board/rules/BoardCodes.h"
-#include "screens/LevelPay.h"
+#include "game/LevelPay.h"
 
 #include <algorithm>
 #include <memory>

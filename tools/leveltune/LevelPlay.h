@@ -6,7 +6,7 @@
 // one Update per frame at the game's frame step, the level's clock advanced by the board, and a player
 // who waits for the board to settle, thinks, then makes the auto-player's move.
 
-#include "board/LayoutRecord.h"
+#include "board/rules/LayoutRecord.h"
 #include "board/rules/MoveFinder.h"
 
 #include <cstdint>

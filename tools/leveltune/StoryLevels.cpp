@@ -5,8 +5,8 @@
 
 #include "LevelData.h"
 #include "board/rules/BoardCodes.h"
+#include "game/LevelPay.h"
 #include "screens/HiddenScene.h"
-#include "screens/LevelPay.h"
 #include "screens/MapScene.h"
 #include "storydriver/LayoutPicker.h"
 

@@ -3,8 +3,8 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "StoryReview.h"
 
-#include "board/LayoutTable.h"
 #include "board/rules/BoardCodes.h"
+#include "game/LayoutTable.h"
 
 #include <algorithm>
 #include <bit>

@@ -7,7 +7,7 @@
 // appears (alone, so that its level can teach it, or together with other new things).
 
 #include "StoryLevels.h"
-#include "board/LayoutTable.h"
+#include "game/LayoutTable.h"
 
 #include <cstdint>
 #include <string>

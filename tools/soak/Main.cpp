@@ -29,16 +29,16 @@
 
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
+#include "loop/HeadlessRunner.h"
 #include "platform/Platform.h"
-#include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
 #include "screens/SwapScene.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 
 #include <unistd.h>
 #include <chrono>
@@ -197,7 +197,7 @@ int main(int argc, char** argv) {
     if (options.realClock) runner->Context().clock = nullptr;  // the performance counter, as the game runs
     runner->Begin(*host->app);
     auto& game = *static_cast<GameApp*>(host->app);
-    for (int n = kSceneHiddenFirst; gClock && n <= kSceneHiddenLast; ++n)
+    for (SceneNumber n = SceneNumber::kHiddenFirst; gClock && n <= SceneNumber::kHiddenLast; n = SceneAfter(n, 1))
         if (auto* picture = dynamic_cast<HiddenScene*>(game.Scene(n))) picture->SetCalendar(&FixedCalendar);
 
     std::printf("soak: %g minutes, %s, %s%s, warm-up %g minutes, a sample every %g s\n", options.minutes,

@@ -6,7 +6,7 @@
 // couple of frames (so the button under it has seen the pointer), moves and presses, and releases at
 // the next frame. Called once before each pass; the input goes through the injector.
 
-#include "app/InputInjector.h"
+#include "loop/InputInjector.h"
 
 class Pointer {
 public:

@@ -8,13 +8,13 @@
 #include "app/CommandLine.h"
 #include "board/LkLayout.h"
 #include "board/rules/BoardCodes.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
+#include "shell/GameApp.h"
 
 namespace {
 
@@ -27,9 +27,9 @@ constexpr uint32_t kBoardSeed = 17;
 const char* const kNames[] = {"board", "map", "picture", "pause", "idleboard"};
 constexpr int kStageCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
 
-int FirstLevelOn(GameApp& game, int first, int last) {
+int FirstLevelOn(GameApp& game, SceneNumber first, SceneNumber last) {
     for (int level = 0; level < game.Story().Count(); ++level)
-        if (const int scene = game.SceneForLevel(level); scene >= first && scene <= last) return level;
+        if (const SceneNumber scene = game.SceneForLevel(level); scene >= first && scene <= last) return level;
     return -1;
 }
 
@@ -64,9 +64,9 @@ bool ScreenStage::RunUntil(bool (*done)(ScreenStage&)) {
 }
 
 void ScreenStage::Input() {
-    if (!player || game.currentScene < kSceneSwapFirst || game.currentScene > kSceneSwapLast) return;
+    if (!player || game.currentScene < SceneNumber::kSwapFirst || game.currentScene > SceneNumber::kSwapLast) return;
     // A won board starts again: the recap is put away and the screen entered anew.
-    if (game.dialogMode != kDialogNone && game.dialogIndex == kDialogSwapRecap) {
+    if (game.dialogMode != kDialogNone && game.OpenDialog() == DialogNumber::kSwapRecap) {
         game.dialogMode = kDialogNone;
         game.SetScene(game.currentScene);
         return;
@@ -81,7 +81,7 @@ bool ScreenStage::Reach() {
     switch (screen) {
     case StageScreen::Board:
     case StageScreen::IdleBoard: {
-        anna->storyLevel = FirstLevelOn(game, kSceneSwapFirst, kSceneSwapFirst);
+        anna->storyLevel = FirstLevelOn(game, SceneNumber::kSwapFirst, SceneNumber::kSwapFirst);
         gOptions.layout = PickLayout(game.Layouts(), GameMode::kNormal, LayoutPick::Busiest);
         gOptions.gameMode = 0;
         if (anna->storyLevel < 0 || gOptions.layout < 0 || !game.Board()) return false;
@@ -95,19 +95,19 @@ bool ScreenStage::Reach() {
     case StageScreen::Map:
     case StageScreen::PauseMenu: {
         anna->storyLevel = kMapStoryLevel;
-        game.SetScene(kSceneMap);
+        game.SetScene(SceneNumber::kMap);
         if (!RunUntil([](ScreenStage& stage) {
-                return stage.game.Scene(kSceneMap)->GetStep() == MapScene::kStepWelcomeButtons;
+                return stage.game.Scene(SceneNumber::kMap)->GetStep() == MapScene::kStepWelcomeButtons;
             }))
             return false;
         for (int pass = 0; pass < kSettlePasses && game.PassAllowed(); ++pass) game.RunPass();
         if (screen == StageScreen::Map) return true;
-        game.ShowDialog(kDialogPause, kDialogModal, 0);
+        game.ShowDialog(DialogNumber::kPause, kDialogModal, 0);
         for (int pass = 0; pass < kSettlePasses && game.PassAllowed(); ++pass) game.RunPass();
-        return game.dialogIndex == kDialogPause && game.dialogMode != kDialogNone;
+        return game.OpenDialog() == DialogNumber::kPause && game.dialogMode != kDialogNone;
     }
     case StageScreen::Picture: {
-        anna->storyLevel = FirstLevelOn(game, kSceneHiddenFirst, kSceneHiddenLast);
+        anna->storyLevel = FirstLevelOn(game, SceneNumber::kHiddenFirst, SceneNumber::kHiddenLast);
         if (anna->storyLevel < 0) return false;
         game.SetScene(game.SceneForLevel(anna->storyLevel));
         return RunUntil([](ScreenStage& stage) {

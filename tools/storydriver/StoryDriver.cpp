@@ -5,15 +5,15 @@
 
 #include "board/LkLayout.h"
 #include "dialogs/GuiDialog.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
 #include "game/PlayerRecord.h"
 #include "game/StoryTable.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
+#include "shell/GameApp.h"
 #include "storydriver/StoryChoices.h"
 
 #include <string>
@@ -43,7 +43,7 @@ StoryDriver::StoryDriver(GameApp& game) : game(game) {}
 StoryDriver::~StoryDriver() = default;
 
 std::string StoryDriver::Where() const {
-    std::string where = "screen " + std::to_string(game.currentScene);
+    std::string where = "screen " + std::to_string(SlotOf(game.currentScene));
     if (const GameScene* scene = game.Scene(game.currentScene)) where += " step " + std::to_string(scene->GetStep());
     if (game.dialogMode != kDialogNone)
         where += ", dialog " + std::to_string(game.dialogIndex) + " mode " + std::to_string(game.dialogMode);
@@ -56,13 +56,14 @@ void StoryDriver::Track() {
     const GameScene* scene = game.Scene(game.currentScene);
     const int step = scene ? scene->GetStep() : -1;
     if (game.currentScene != lastScene) {
-        if (game.currentScene >= kSceneSwapFirst && game.currentScene <= kSceneHiddenLast) ++levelsStarted;
-        if (game.currentScene == kSceneEnding) ++storiesEnded;
+        if (game.currentScene >= SceneNumber::kSwapFirst && game.currentScene <= SceneNumber::kHiddenLast)
+            ++levelsStarted;
+        if (game.currentScene == SceneNumber::kEnding) ++storiesEnded;
         buyingSlot = 0;
-        if (game.currentScene == kSceneMap && endStoryOnMap) {
+        if (game.currentScene == SceneNumber::kMap && endStoryOnMap) {
             endStoryOnMap = false;
             if (PlayerRecord* anna = game.CurrentPlayer()) anna->NewGame();
-            game.SetScene(kSceneEnding);
+            game.SetScene(SceneNumber::kEnding);
             ++storiesEnded;
         }
     }
@@ -88,7 +89,7 @@ void StoryDriver::BeforeFrame() {
         return;
     // The board's player works in every frame of its move, but leaves the pointer alone after a
     // click of the driver's own until its wait is over.
-    const bool swapLevel = game.currentScene >= kSceneSwapFirst && game.currentScene <= kSceneSwapLast;
+    const bool swapLevel = game.currentScene >= SceneNumber::kSwapFirst && game.currentScene <= SceneNumber::kSwapLast;
     if (swapLevel && waitFrames == 0 && game.dialogMode == kDialogNone && GiveUpOnLongLevel()) return;
     if (swapLevel && (waitFrames == 0 || (player && player->Moving()))) OnSwapLevel();
     if (waitFrames > 0) {
@@ -99,8 +100,9 @@ void StoryDriver::BeforeFrame() {
         AnswerDialog();
         return;
     }
-    if (game.currentScene == kSceneMap) OnMap();
-    else if (game.currentScene >= kSceneHiddenFirst && game.currentScene <= kSceneHiddenLast) OnHiddenPicture();
+    if (game.currentScene == SceneNumber::kMap) OnMap();
+    else if (game.currentScene >= SceneNumber::kHiddenFirst && game.currentScene <= SceneNumber::kHiddenLast)
+        OnHiddenPicture();
 }
 
 void StoryDriver::ClickWorld(const LkScene& world, Vec2 at, int waitAfter) {
@@ -116,7 +118,7 @@ bool StoryDriver::ClickElement(LkScene* world, const char* name, int waitAfter) 
 }
 
 void StoryDriver::OnMap() {
-    auto* map = static_cast<MapScene*>(game.Scene(kSceneMap));
+    auto* map = static_cast<MapScene*>(game.Scene(SceneNumber::kMap));
     switch (map->GetStep()) {
     case MapScene::kStepWelcomeButtons: ClickElement(game.screenWorld, "btnplay", kButtonPause); break;
     case MapScene::kStepStoryTelling: ClickWorld(*game.screenWorld, kStoryPageClick, kStoryPagePause); break;
@@ -128,7 +130,7 @@ void StoryDriver::OnMap() {
 }
 
 bool StoryDriver::BuyWhatTheMoneyAllows() {
-    auto* map = static_cast<MapScene*>(game.Scene(kSceneMap));
+    auto* map = static_cast<MapScene*>(game.Scene(SceneNumber::kMap));
     const PlayerRecord* anna = game.CurrentPlayer();
     if (!anna) return false;
     if (buyingSlot && map->TooltipSlot() == buyingSlot) {
@@ -182,7 +184,7 @@ bool StoryDriver::GiveUpOnLongLevel() {
 void StoryDriver::AnswerDialog() {
     if (game.dialogMode == kDialogNotice && framesInState < kNoticeLimit) return;
     if (framesInState < kDialogSettle) return;
-    if (leavingByMenu && game.dialogIndex == kDialogPause) {
+    if (leavingByMenu && game.OpenDialog() == DialogNumber::kPause) {
         if (ClickElement(game.dialogWorld, "btnmainmenu", kButtonPause)) {
             leavingByMenu = false;
             if (PlayerRecord* anna = game.CurrentPlayer()) {

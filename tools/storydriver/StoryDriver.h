@@ -9,8 +9,9 @@
 // choice that goes on) once it has settled. The cut-scenes and splashes are left to run. It keeps the
 // counts the soak reports and notices when nothing has moved for a long time.
 
-#include "app/InputInjector.h"
 #include "board/AutoPlayer.h"
+#include "flow/EventCodes.h"
+#include "loop/InputInjector.h"
 #include "scene/Vec2.h"
 #include "storydriver/Pointer.h"
 
@@ -64,7 +65,8 @@ private:
     Pointer pointer;
     int waitFrames = 0;
 
-    int lastScene = -1, lastStep = -1, lastDialog = -2;
+    SceneNumber lastScene = SceneNumber::kNone;
+    int lastStep = -1, lastDialog = -2;
     int64_t lastMoves = 0;
     int framesInState = 0;
     int64_t levelsStarted = 0, storiesEnded = 0, purchases = 0, stalls = 0, skips = 0;

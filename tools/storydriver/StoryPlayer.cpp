@@ -11,7 +11,8 @@
 #include "board/rules/BoardCodes.h"
 #include "dialogs/GuiDialog.h"
 #include "dialogs/RecapDialog.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
+#include "flow/GameScene.h"
 #include "game/LkShopItem.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
@@ -24,11 +25,10 @@
 #include "scene/LkScene.h"
 #include "scene/LkSprite.h"
 #include "screens/CutScene.h"
-#include "screens/EventCodes.h"
-#include "screens/GameScene.h"
 #include "screens/HiddenScene.h"
 #include "screens/MapScene.h"
 #include "screens/SwapScene.h"
+#include "shell/GameApp.h"
 #include "storydriver/StoryChoices.h"
 
 #include <cmath>
@@ -41,8 +41,8 @@ constexpr int kStoryPageFrames = 30;  // a page of the magician's story is read
 constexpr int kWatchEvery = 60;       // frames between two looks at what the player sees
 constexpr uint32_t kPuzzleSeed = 11;
 
-bool IsSwap(int n) { return n >= kSceneSwapFirst && n <= kSceneSwapLast; }
-bool IsHidden(int n) { return n >= kSceneHiddenFirst && n <= kSceneHiddenLast; }
+bool IsSwap(SceneNumber n) { return IsSwapScene(n); }
+bool IsHidden(SceneNumber n) { return IsHiddenScene(n); }
 
 // The sprite an element draws now, or null when it draws none; `expected` tells whether it should.
 const LkSprite* DrawnSprite(const LkLevelElement& element, bool& expected) {
@@ -100,7 +100,7 @@ std::string StoryPlayer::LevelName(int storyLevel) const {
     return name;
 }
 
-std::string StoryPlayer::Progress(int shown) const {
+std::string StoryPlayer::Progress(SceneNumber shown) const {
     std::string text;
     if (IsSwap(shown) && autoPlayer) {
         const LkLayout* board = app.Board();
@@ -146,7 +146,7 @@ bool StoryPlayer::Frame() {
     const float elapsed = current ? current->elapsedMs : 0.0f;
     const bool playedAgain = (IsSwap(screen) || IsHidden(screen)) && elapsed < screenElapsedMs;
     if (app.currentScene != screen || playedAgain) {
-        const int from = screen;
+        const SceneNumber from = screen;
         screen = app.currentScene;
         screenElapsedMs = elapsed;
         ScreenChanged(from, screen);
@@ -173,7 +173,7 @@ bool StoryPlayer::RunUntil(const std::function<bool()>& done, int64_t maxFrames)
     return done();
 }
 
-void StoryPlayer::ScreenChanged(int from, int to) {
+void StoryPlayer::ScreenChanged(SceneNumber from, SceneNumber to) {
     if (IsSwap(from) || IsHidden(from)) lastProgress = Progress(from);
     lastVisitFrames = visitFrames;
     visitFrames = 0;
@@ -203,7 +203,7 @@ void StoryPlayer::ScreenChanged(int from, int to) {
         if (IsSwap(to)) PreparePuzzle();
     }
     if ((IsSwap(from) || IsHidden(from)) && !IsSwap(to) && !IsHidden(to)) ++levelsPlayed;
-    if (onScreenChange) onScreenChange(from, to);
+    if (onScreenChange) onScreenChange(SlotOf(from), SlotOf(to));
 }
 
 bool StoryPlayer::ClickElement(LkScene& scene, const std::string& name) {
@@ -237,15 +237,15 @@ void StoryPlayer::Decide() {
 }
 
 void StoryPlayer::Dialog() {
-    GuiDialog* open = app.Dialog(app.dialogIndex);
+    GuiDialog* open = app.Dialog(app.OpenDialog());
     if (!open || open->GetStep() != GuiDialog::kStepOpen) {
         // Recaps count up before they listen; the others listen once open.
         auto* recap = dynamic_cast<RecapDialog*>(open);
         if (!recap || recap->GetStep() != RecapDialog::kStepAnswer) return;
     }
     LkScene& world = *app.dialogWorld;
-    switch (app.dialogIndex) {
-    case kDialogNewPlayer:
+    switch (app.OpenDialog()) {
+    case DialogNumber::kNewPlayer:
         if (nameTyped < settings.name.size()) {
             const char c = settings.name[nameTyped++];
             const int key = c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c;
@@ -255,11 +255,11 @@ void StoryPlayer::Dialog() {
         }
         ClickElement(world, settings.timed ? "btnTimed" : "btnRelaxe");
         return;
-    case kDialogPause:
+    case DialogNumber::kPause:
         ClickElement(world, quitRequested ? "btnquit" : "btnresume");
         if (quitRequested) quitAsked = true;
         return;
-    case kDialogPlayers: ClickElement(world, "btncancel"); return;
+    case DialogNumber::kPlayers: ClickElement(world, "btncancel"); return;
     default:
         // Message boxes (the answer the game asks for: OK, or yes to a skip), tutorials, recaps,
         // options and trophies all go on through their OK.
@@ -269,11 +269,11 @@ void StoryPlayer::Dialog() {
 }
 
 void StoryPlayer::Screen() {
-    const int n = app.currentScene;
-    if (n == kSceneMap) Map();
+    const SceneNumber n = app.currentScene;
+    if (n == SceneNumber::kMap) Map();
     else if (IsSwap(n)) Swap();
     else if (IsHidden(n)) Hidden();
-    else if (n == kSceneIntro || n == kSceneEnding) Cut();
+    else if (n == SceneNumber::kIntro || n == SceneNumber::kEnding) Cut();
 }
 
 void StoryPlayer::Cut() {
@@ -284,7 +284,7 @@ void StoryPlayer::Cut() {
 }
 
 void StoryPlayer::Map() {
-    auto* map = static_cast<MapScene*>(app.Scene(kSceneMap));
+    auto* map = static_cast<MapScene*>(app.Scene(SceneNumber::kMap));
     LkScene& world = *app.screenWorld;
     PlayerRecord* player = Player();
     switch (map->GetStep()) {
@@ -439,7 +439,7 @@ void StoryPlayer::Watch() {
         if (!world) continue;
         LkLevel* level = world->GetCurrentLevel();
         if (!level) continue;
-        const std::string where = "screen " + std::to_string(app.currentScene) +
+        const std::string where = "screen " + std::to_string(SlotOf(app.currentScene)) +
             (world == app.dialogWorld ? ", dialog " + std::to_string(app.dialogIndex) : std::string());
         for (const auto& [id, object] : *level) {
             auto* element = dynamic_cast<LkLevelElement*>(object.get());

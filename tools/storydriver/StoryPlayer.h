@@ -12,8 +12,9 @@
 // While it plays it watches what the player sees: texts reading "undefined" and pictures whose image
 // is not there, on the screen and in the dialog over it.
 
-#include "app/InputInjector.h"
 #include "board/rules/MoveFinder.h"
+#include "flow/EventCodes.h"
+#include "loop/InputInjector.h"
 #include "scene/Vec2.h"
 #include "storydriver/Pointer.h"
 
@@ -96,10 +97,10 @@ private:
     void Watch();
     void Fail(const std::string& why);
     // What the level on screen `shown` is doing, for a failure message.
-    std::string Progress(int shown) const;
+    std::string Progress(SceneNumber shown) const;
     PlayerRecord* Player() const;
     std::string LevelName(int storyLevel) const;
-    void ScreenChanged(int from, int to);
+    void ScreenChanged(SceneNumber from, SceneNumber to);
 
     GameApp& app;
     std::function<bool()> pass;
@@ -119,7 +120,7 @@ private:
     int64_t frames = 0;
     int64_t visitFrames = 0;
     int64_t lastVisitFrames = 0;
-    int screen = -1;
+    SceneNumber screen = SceneNumber::kNone;
     float screenElapsedMs = 0.0f;  // the current screen's timeline at the last frame
     int dialog = -1;
     int visitLevel = -1;

@@ -5,20 +5,20 @@
 
 #include "TourScreen.h"
 
-#include "game/GameApp.h"
-#include "screens/GameScene.h"
+#include "flow/GameScene.h"
+#include "shell/GameApp.h"
 
 #include <cstdio>
 #include <filesystem>
 
 const std::vector<CutSceneTour::Stop>& CutSceneTour::Stops() {
     static const std::vector<Stop> stops = {
-        {kSceneIntro, "intro",
+        {SceneNumber::kIntro, "intro",
             {{"intro1", "the valley before, first subtitle", 8000.0f},
                 {"intro2", "the night the Heart is stolen", 26000.0f},
                 {"intro-storm", "the storm's first flash", 45000.0f},
                 {"intro3", "the rain and the magician's call", 60000.0f}}},
-        {kSceneEnding, "ending",
+        {SceneNumber::kEnding, "ending",
             {{"ending1", "the valley restored", 8000.0f}, {"ending2", "the evening of lights", 20000.0f}}},
     };
     return stops;
@@ -46,7 +46,7 @@ bool CutSceneTour::Visit(const Stop& stop) {
         game.captureNextFrame = file;
         RunFrames(game);
         const bool saved = std::filesystem::exists(file) && game.currentScene == stop.scene;
-        std::printf("cut-scene %d (%s): %s at %.0f ms: %s\n", stop.scene, stop.title, shot.what, shot.atMs,
+        std::printf("cut-scene %d (%s): %s at %.0f ms: %s\n", SlotOf(stop.scene), stop.title, shot.what, shot.atMs,
             saved ? file.c_str() : "FAILED, no picture");
         std::fflush(stdout);
         good = saved;

@@ -6,6 +6,8 @@
 // start with the fixed clock, photographed at the instants that show each picture, the storm and the
 // rain (introN.png, endingN.png in the tour's folder).
 
+#include "flow/EventCodes.h"
+
 #include <string>
 #include <vector>
 
@@ -19,7 +21,7 @@ public:
         float atMs;  // taken in the frame in which the timeline passes this instant
     };
     struct Stop {
-        int scene;
+        SceneNumber scene;
         const char* title;
         std::vector<Shot> shots;
     };

@@ -5,17 +5,17 @@
 
 #include "TourScreen.h"
 
-#include "app/InputInjector.h"
 #include "app/PlatformContext.h"
 #include "dialogs/GuiDialog.h"
 #include "game/Achievements.h"
-#include "game/GameApp.h"
 #include "game/ProfileStore.h"
+#include "loop/InputInjector.h"
 #include "scene/LkBehavior.h"
 #include "scene/LkLanguage.h"
 #include "scene/LkLevel.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
+#include "shell/GameApp.h"
 
 #include <irrlicht.h>
 
@@ -28,16 +28,16 @@ namespace {
 
 // The ten dialogs in the modes their openers use.
 const DialogTour::Stop kStops[] = {
-    {kDialogPause, "pause menu", kDialogModal, 0.0f},
-    {kDialogOptions, "options", kDialogOverLive, 0.0f},
-    {kDialogNewPlayer, "new player", kDialogOverLive, 0.0f},
-    {kDialogPlayers, "player selection", kDialogOverLive, 0.0f},
-    {kDialogSwapRecap, "level recap", kDialogOverLive, 5500.0f},  // its last line comes at 4 s
-    {kDialogHiddenRecap, "hidden-object recap", kDialogOverLive, 5000.0f},
-    {kDialogAchievement, "achievement notice", kDialogNotice, 0.0f},
-    {kDialogTutorial, "tutorial", kDialogModal, 0.0f},
-    {kDialogTrophies, "trophies", kDialogOverLive, 0.0f},
-    {kDialogMessageBox, "message box", kDialogModal, 0.0f},
+    {DialogNumber::kPause, "pause menu", kDialogModal, 0.0f},
+    {DialogNumber::kOptions, "options", kDialogOverLive, 0.0f},
+    {DialogNumber::kNewPlayer, "new player", kDialogOverLive, 0.0f},
+    {DialogNumber::kPlayers, "player selection", kDialogOverLive, 0.0f},
+    {DialogNumber::kSwapRecap, "level recap", kDialogOverLive, 5500.0f},  // its last line comes at 4 s
+    {DialogNumber::kHiddenRecap, "hidden-object recap", kDialogOverLive, 5000.0f},
+    {DialogNumber::kAchievement, "achievement notice", kDialogNotice, 0.0f},
+    {DialogNumber::kTutorial, "tutorial", kDialogModal, 0.0f},
+    {DialogNumber::kTrophies, "trophies", kDialogOverLive, 0.0f},
+    {DialogNumber::kMessageBox, "message box", kDialogModal, 0.0f},
 };
 
 constexpr float kOpeningLimitMs = 10000.0f;
@@ -97,18 +97,18 @@ void DialogTour::SetUpPlayers(ProfileStore& profiles) {
 }
 
 bool DialogTour::Visit(const Stop& stop) {
-    const std::string shot = PictureFile(folder, stop.dialog);
+    const std::string shot = PictureFile(folder, SlotOf(stop.dialog));
     std::error_code ignored;
     std::filesystem::remove(shot, ignored);  // no picture of an older build may stand for this one
 
     if (!game.Dialog(stop.dialog)) {
-        std::printf("dialog %d (%s): not built yet\n", stop.dialog, stop.title);
+        std::printf("dialog %d (%s): not built yet\n", SlotOf(stop.dialog), stop.title);
         std::fflush(stdout);
         return true;
     }
     Pass();  // the tour screen is entered and drawn once with nothing over it
     if (!game.ShowDialog(stop.dialog, stop.mode, ArgumentFor(stop.dialog))) {
-        std::printf("dialog %d (%s): FAILED, another dialog was still open\n", stop.dialog, stop.title);
+        std::printf("dialog %d (%s): FAILED, another dialog was still open\n", SlotOf(stop.dialog), stop.title);
         return false;
     }
     const std::string moving = LetItOpen(stop.leastMs);
@@ -119,12 +119,12 @@ bool DialogTour::Visit(const Stop& stop) {
     Pass();
     const bool saved = std::filesystem::exists(shot);
     // A notice takes no keys: it has no focus to show.
-    const std::string focusShot = FocusPictureFile(folder, stop.dialog);
+    const std::string focusShot = FocusPictureFile(folder, SlotOf(stop.dialog));
     std::filesystem::remove(focusShot, ignored);
     const bool focused = stop.mode == kDialogNotice || PhotographFocus(stop, focusShot);
     const bool closed = CloseIt();
 
-    std::printf("dialog %d (%s): %s", stop.dialog, stop.title, saved ? shot.c_str() : "FAILED, no picture");
+    std::printf("dialog %d (%s): %s", SlotOf(stop.dialog), stop.title, saved ? shot.c_str() : "FAILED, no picture");
     if (!moving.empty()) std::printf(", still opening after %.0f s (%s)", kOpeningLimitMs / 1000.0f, moving.c_str());
     if (missing) std::printf(", %d text(s) \"undefined\"", missing);
     if (stop.mode != kDialogNotice) std::printf(focused ? ", %s" : ", FAILED, no focus shown (%s)", focusShot.c_str());
@@ -134,9 +134,9 @@ bool DialogTour::Visit(const Stop& stop) {
     return saved && focused && closed && missing == 0 && moving.empty();
 }
 
-intptr_t DialogTour::ArgumentFor(int dialog) {
+DialogArgument DialogTour::ArgumentFor(DialogNumber dialog) {
     switch (dialog) {
-    case kDialogSwapRecap:
+    case DialogNumber::kSwapRecap:
         // A normal match-3 level: 12 matches, 30 tiles, 20.4 s left, played in 4 min 12 s.
         screen.gameMode = 0;
         screen.stats = LevelStats{};
@@ -145,22 +145,22 @@ intptr_t DialogTour::ArgumentFor(int dialog) {
         screen.stats.timeLeftMs = 20400.0f;
         screen.stats.playSeconds = 252;
         return RecapArgument(&screen);
-    case kDialogHiddenRecap:
+    case DialogNumber::kHiddenRecap:
         // A picture searched in 2 min 20 s with one hint.
         screen.stats = LevelStats{};
         screen.stats.playSeconds = 140;
         screen.stats.hintsUsed = 1;
         return RecapArgument(&screen);
-    case kDialogAchievement:
+    case DialogNumber::kAchievement:
         BuildAchievement(AchievementCategory::kScore, 2, achievement);  // the third score rank
-        return reinterpret_cast<intptr_t>(&achievement);
-    case kDialogTutorial: return kTutorialMatch3;
-    case kDialogMessageBox:
+        return &achievement;
+    case DialogNumber::kTutorial: return kTutorialMatch3;
+    case DialogNumber::kMessageBox:
         // The map's quit question.
         request = MessageBoxRequest{};
         request.text = GetTextNarrow("quitconfirm");
         request.buttons = MessageBoxRequest::kOkButton | MessageBoxRequest::kCancelButton;
-        return reinterpret_cast<intptr_t>(&request);
+        return &request;
     default: return 0;
     }
 }
@@ -180,8 +180,8 @@ bool DialogTour::PhotographFocus(const Stop& stop, const std::string& shot) {
     return std::filesystem::exists(shot);
 }
 
-void DialogTour::Play(int dialog) {
-    if (dialog != kDialogNewPlayer || !gPlatformContext) return;
+void DialogTour::Play(DialogNumber dialog) {
+    if (dialog != DialogNumber::kNewPlayer || !gPlatformContext) return;
     // One key a frame, as a player types; the dialog takes the last key of each frame.
     const struct {
         irr::EKEY_CODE key;
@@ -227,7 +227,7 @@ std::string DialogTour::LetItOpen(float leastMs) {
 }
 
 bool DialogTour::CloseIt() {
-    GuiDialog* dialog = game.Dialog(game.dialogIndex);
+    GuiDialog* dialog = game.Dialog(game.OpenDialog());
     if (game.dialogMode != kDialogNone && dialog && dialog->GetStep() != GuiDialog::kStepClosing)
         dialog->StartClosing();
     float elapsedMs = 0.0f;
@@ -253,7 +253,7 @@ int DialogTour::ReportMissingTexts(const Stop& stop) {
         const auto* element = static_cast<const LkLevelElement*>(entry.second.get());
         const wchar_t* text = element->GetText();
         if (!text || !std::wcsstr(text, L"undefined")) continue;
-        std::printf("dialog %d (%s): element \"%s\" shows \"%s\"\n", stop.dialog, stop.title,
+        std::printf("dialog %d (%s): element \"%s\" shows \"%s\"\n", SlotOf(stop.dialog), stop.title,
             element->GetName().c_str(), Narrow(text).c_str());
         ++missing;
     }

@@ -6,7 +6,8 @@
 // left to finish its opening, photographed (dialogNN.png) and closed again. A dialog whose slot is
 // still empty is reported as not built yet and skipped.
 
-#include "dialogs/MessageBoxRequest.h"
+#include "flow/DialogArgument.h"
+#include "flow/MessageBoxRequest.h"
 #include "game/AchievementRecord.h"
 
 #include <string>
@@ -18,7 +19,7 @@ class TourScreen;
 class DialogTour {
 public:
     struct Stop {
-        int dialog;
+        DialogNumber dialog;
         const char* title;
         int mode;       // as the dialog's opener shows it
         float leastMs;  // the picture is taken no earlier: some dialogs write their lines over time
@@ -40,9 +41,9 @@ public:
     bool Visit(const Stop& stop);
 
 private:
-    intptr_t ArgumentFor(int dialog);
+    DialogArgument ArgumentFor(DialogNumber dialog);
     // What a player does before the picture (types a name into the name entry).
-    void Play(int dialog);
+    void Play(DialogNumber dialog);
     // Frames until the opening's fades and zooms are over and leastMs has passed. Empty then; at the
     // time limit, which element is still moving.
     std::string LetItOpen(float leastMs);

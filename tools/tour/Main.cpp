@@ -36,11 +36,11 @@
 #include "support/BoardScreen.h"
 
 #include "app/EngineGlobals.h"
-#include "app/HeadlessRunner.h"
 #include "app/PlatformContext.h"
-#include "game/GameApp.h"
-#include "game/GameHost.h"
+#include "loop/HeadlessRunner.h"
 #include "platform/Platform.h"
+#include "shell/GameApp.h"
+#include "shell/GameHost.h"
 #include "support/TempUserFolder.h"
 #include "support/XvfbServer.h"
 
@@ -90,8 +90,7 @@ int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourS
         GameHost host(context.get());
         GameApp* game = TheGame();
         // The game starts on its first screen slot: the tour screen stands there instead.
-        auto* screen = new TourScreen(game);
-        game->InstallScene(kSceneDistributorFirst, screen);
+        auto* screen = game->MakeScene<TourScreen>(SceneNumber::kDistributorFirst);
         DialogTour::SetUpPlayers(host.profiles);
         game->BeginRun();
         if (game->PassAllowed()) good = visit(*game, *screen);
@@ -153,9 +152,8 @@ int VisitBoardInOwnGame(const std::string& label, int mode, const std::string& o
         settings.seed = 1 + mode;
         if (const int first = PickLayout(game.Layouts(), kGameModes[mode], LayoutPick::First); first >= 0)
             settings.layout = first;
-        auto* screen = new BoardScreen(&game, settings);
-        game.InstallScene(kSceneDistributorFirst + 1, screen);
-        game.SetScene(kSceneDistributorFirst + 1);
+        auto* screen = game.MakeScene<BoardScreen>(SceneAfter(SceneNumber::kDistributorFirst, 1), settings);
+        game.SetScene(SceneAfter(SceneNumber::kDistributorFirst, 1));
         for (int frame = 0; frame < 2000 && game.PassAllowed() && !screen->BoardSettled(); ++frame) game.RunPass();
         const std::string shot = BoardPicture(outFolder, mode);
         bool good = false;
@@ -286,8 +284,8 @@ int main(int argc, char** argv) {
     const bool everything = !mapOnly && !picturesOnly && !dialogsOnly && !cutScenesOnly && !swapOnly;
     for (int dialog = 0; dialog < DialogTour::kStopCount && (everything || dialogsOnly); ++dialog) {
         const DialogTour::Stop& stop = DialogTour::StopAt(dialog);
-        const std::string label = "dialog " + std::to_string(stop.dialog) + " (" + stop.title + ")";
-        if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, stop.dialog),
+        const std::string label = "dialog " + std::to_string(SlotOf(stop.dialog)) + " (" + stop.title + ")";
+        if (!RunVisit(label, kVisitLimitSeconds, DialogTour::PictureFile(outFolder, SlotOf(stop.dialog)),
                 [&] { return VisitInOwnGame(label, stop, outFolder); }))
             allGood = false;
     }
@@ -320,7 +318,7 @@ int main(int argc, char** argv) {
     }
     for (const CutSceneTour::Stop& stop : CutSceneTour::Stops()) {
         if (!everything && !cutScenesOnly) break;
-        const std::string label = "cut-scene " + std::to_string(stop.scene) + " (" + stop.title + ")";
+        const std::string label = "cut-scene " + std::to_string(SlotOf(stop.scene)) + " (" + stop.title + ")";
         if (!RunVisit(label, kCutSceneLimitSeconds, CutSceneTour::PictureFile(outFolder, stop.shots.back()),
                 [&] { return VisitCutSceneInOwnGame(label, stop, outFolder); }))
             allGood = false;

@@ -6,15 +6,15 @@
 #include "TourScreen.h"
 
 #include "app/PlatformContext.h"
+#include "flow/EventCodes.h"
 #include "game/AchievementRecord.h"
 #include "game/Achievements.h"
-#include "game/GameApp.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "scene/LkLevelElement.h"
 #include "scene/LkScene.h"
-#include "screens/EventCodes.h"
 #include "screens/MapScene.h"
+#include "shell/GameApp.h"
 
 #include <irrlicht.h>
 
@@ -83,8 +83,8 @@ bool MapTour::Visit(const Stop& stop) {
     const std::string shot = PictureFile(folder, stop);
     std::error_code ignored;
     std::filesystem::remove(shot, ignored);
-    game.SetScene(kSceneMap);
-    auto* map = dynamic_cast<MapScene*>(game.Scene(kSceneMap));
+    game.SetScene(SceneNumber::kMap);
+    auto* map = dynamic_cast<MapScene*>(game.Scene(SceneNumber::kMap));
     if (!map) {
         std::printf("%s (%s): not built yet\n", stop.name, stop.what);
         return true;
@@ -114,7 +114,7 @@ bool MapTour::Visit(const Stop& stop) {
     if (stop.notice) {
         static AchievementRecord achievement;
         BuildAchievement(AchievementCategory::kScore, 2, achievement);  // the third score rank
-        game.ShowDialog(kDialogAchievement, kDialogNotice, reinterpret_cast<intptr_t>(&achievement));
+        game.ShowDialog(DialogNumber::kAchievement, kDialogNotice, &achievement);
         Pass(kNoticeSettleFrames);
     }
     game.captureNextFrame = shot;

@@ -3,15 +3,15 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "PictureTour.h"
 
-#include "app/InputInjector.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
 #include "game/TutorialBit.h"
+#include "loop/InputInjector.h"
 #include "scene/Vec2.h"
-#include "screens/EventCodes.h"
 #include "screens/HiddenScene.h"
+#include "shell/GameApp.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -74,7 +74,7 @@ bool PictureTour::Visit(int file, int picture) {
     player->storyLevel = level;
     player->tutorialsShown |= TutorialMask(TutorialBit::kHiddenObjects);  // its popup would stand over the picture
 
-    const int screenNumber = kSceneHiddenFirst + file - 1;
+    const SceneNumber screenNumber = SceneAfter(SceneNumber::kHiddenFirst, file - 1);
     game.SetScene(screenNumber);
     auto* screen = dynamic_cast<HiddenScene*>(game.Scene(screenNumber));
     if (!screen || screen->finished) {
@@ -113,10 +113,10 @@ bool PictureTour::Visit(int file, int picture) {
         Photograph(allFound);
         allFoundShot = std::filesystem::exists(allFound);
     }
-    while (
-        game.dialogIndex != kDialogHiddenRecap && screen->elapsedMs - clickedAt < kRecapLimitMs && game.PassAllowed())
+    while (game.OpenDialog() != DialogNumber::kHiddenRecap && screen->elapsedMs - clickedAt < kRecapLimitMs &&
+        game.PassAllowed())
         Pass();
-    const bool recap = game.dialogIndex == kDialogHiddenRecap;
+    const bool recap = game.OpenDialog() == DialogNumber::kHiddenRecap;
 
     std::printf("%s, %d objects listed", saved ? shot.c_str() : "FAILED, no picture", screen->ListedCount());
     if (missed) std::printf(", FAILED, %d could not be clicked", missed);

@@ -6,12 +6,12 @@
 #include "app/CommandLine.h"
 #include "board/AutoPlayer.h"
 #include "board/LkLayout.h"
-#include "game/GameApp.h"
+#include "flow/EventCodes.h"
 #include "game/LkStory.h"
 #include "game/PlayerRecord.h"
 #include "game/ProfileStore.h"
-#include "screens/EventCodes.h"
 #include "screens/SwapScene.h"
+#include "shell/GameApp.h"
 #include "storydriver/LayoutPicker.h"
 
 #include <cstdio>
@@ -21,13 +21,13 @@
 namespace {
 
 const SwapTour::Stop kStops[SwapTour::kStopCount] = {
-    {"swap1", "normal", 3, GameMode::kNormal},
-    {"swap2", "puzzle", 4, GameMode::kPuzzle},
-    {"swap3", "dig", 5, GameMode::kDig},
-    {"swap4", "move count", 6, GameMode::kMoveCount},
-    {"swap5", "cage", 7, GameMode::kCage},
+    {"swap1", "normal", SceneAfter(SceneNumber::kSwapFirst, 0), GameMode::kNormal},
+    {"swap2", "puzzle", SceneAfter(SceneNumber::kSwapFirst, 1), GameMode::kPuzzle},
+    {"swap3", "dig", SceneAfter(SceneNumber::kSwapFirst, 2), GameMode::kDig},
+    {"swap4", "move count", SceneAfter(SceneNumber::kSwapFirst, 3), GameMode::kMoveCount},
+    {"swap5", "cage", SceneAfter(SceneNumber::kSwapFirst, 4), GameMode::kCage},
     // The board of the third story level, whose floor reaches its last row.
-    {"swap6", "story level 3", 0, GameMode::kNormal, 2},
+    {"swap6", "story level 3", SceneNumber::kNone, GameMode::kNormal, 2},
 };
 constexpr int kStartLimitFrames = 600;
 constexpr int kPlayFrames = 400;  // a few moves, the new pieces settled
@@ -56,7 +56,7 @@ bool SwapTour::Visit(const Stop& stop) {
     const std::string shot = PictureFile(folder, stop);
     std::error_code ignored;
     std::filesystem::remove(shot, ignored);
-    int scene = stop.scene;
+    SceneNumber scene = stop.scene;
     gOptions.layout = PickLayout(game.Layouts(), stop.gameMode, LayoutPick::First);
     if (stop.storyLevel) {
         const LkStory* entry = game.Story().Entry(stop.storyLevel);

@@ -7,6 +7,7 @@
 // level with its heads-up panels, the time gauge and the magician's challenge box (swapN.png).
 
 #include "board/rules/BoardCodes.h"
+#include "flow/EventCodes.h"
 
 #include <string>
 
@@ -18,7 +19,7 @@ public:
     struct Stop {
         const char* name;  // the picture's file name without ".png"
         const char* what;
-        int scene;           // the swap screen, 3 to 7
+        SceneNumber scene;   // the swap screen, 3 to 7
         GameMode gameMode;   // a layout of this game mode is played
         int storyLevel = 0;  // when set, that story level's own screen and layout are played instead
     };

@@ -3,8 +3,8 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "TourScreen.h"
 
-#include "game/GameApp.h"
 #include "scene/LkScene.h"
+#include "shell/GameApp.h"
 
 bool TourScreen::Load() {
     GameScene::Load();
@@ -12,9 +12,9 @@ bool TourScreen::Load() {
     return true;
 }
 
-void TourScreen::Enter(intptr_t /*argument*/) {
+void TourScreen::Enter(const DialogArgument& /*argument*/) {
     // No fade is started, so no overlay is drawn over the dialogs.
-    if (game) game->clearColor = kBackground;
+    if (game) game->Loop().clearColor = kBackground;
 }
 
 void RunFrames(GameApp& game, int frames) {

@@ -6,20 +6,22 @@
 // picture shows the dialog alone and the panel stands out from what is behind it. It also stands in
 // for the level screen that opens a recap, with the statistics of a typical finished level.
 
-#include "dialogs/RecapSource.h"
-#include "screens/GameScene.h"
+#include "flow/GameScene.h"
+#include "flow/RecapSource.h"
 
 #include <cstdint>
+
+class GameApp;
 
 class TourScreen : public GameScene, public RecapSource {
 public:
     static constexpr uint32_t kBackground = 0xFF2E4A5Cu;  // opaque slate blue
 
-    explicit TourScreen(GameApp* game) : GameScene(game) {}
+    explicit TourScreen(GameContext* game) : GameScene(game) {}
 
     // Empties the screen world: whatever the start of the game put there goes.
     bool Load() override;
-    void Enter(intptr_t argument) override;
+    void Enter(const DialogArgument& argument) override;
 
     const LevelStats& RecapStats() const override { return stats; }
     int RecapGameMode() const override { return gameMode; }

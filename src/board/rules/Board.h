@@ -6,12 +6,12 @@
 // swapping, matching, cascades and scoring, special pieces and spells, obstacles, hints and the reshuffle.
 // It reads a layout record, takes input commands and reports what happened as a list of events.
 
-#include "board/LayoutRecord.h"
 #include "board/rules/BoardCell.h"
 #include "board/rules/BoardEvent.h"
 #include "board/rules/BoardGeometry.h"
 #include "board/rules/BoardInput.h"
 #include "board/rules/BoardRandom.h"
+#include "board/rules/LayoutRecord.h"
 
 #include <cstdint>
 #include <string>
