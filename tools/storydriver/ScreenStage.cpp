@@ -23,8 +23,9 @@ constexpr int kSettlePasses = 300;  // then the arrow and the dialog's opening h
 constexpr int kMapStoryLevel = 3;   // a player some way into the story: the shop has items
 constexpr int kMovesBeforeHeld = 3;
 constexpr uint32_t kBoardSeed = 17;
+constexpr float kScriptedMoveMs = 500.0f;  // the scripted player's pace: two swaps a second
 
-const char* const kNames[] = {"board", "map", "picture", "pause", "idleboard"};
+const char* const kNames[] = {"board", "map", "picture", "pause", "idleboard", "swaps"};
 constexpr int kStageCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
 
 int FirstLevelOn(GameApp& game, int first, int last) {
@@ -72,7 +73,14 @@ void ScreenStage::Input() {
         return;
     }
     auto* swap = static_cast<SwapScene*>(game.Scene(game.currentScene));
-    if (game.dialogMode == kDialogNone && swap->BoardStarted() && !game.Board()->Busy()) player->Step();
+    if (game.dialogMode != kDialogNone || !swap->BoardStarted()) return;
+    if (paced) {
+        sinceMoveMs += game.FrameStepMs();
+        if (sinceMoveMs < kScriptedMoveMs) return;
+    }
+    if (game.Board()->Busy()) return;
+    player->Step();
+    sinceMoveMs = 0.0f;
 }
 
 bool ScreenStage::Reach() {
@@ -80,7 +88,8 @@ bool ScreenStage::Reach() {
     if (!anna) return false;
     switch (screen) {
     case StageScreen::Board:
-    case StageScreen::IdleBoard: {
+    case StageScreen::IdleBoard:
+    case StageScreen::Swaps: {
         anna->storyLevel = FirstLevelOn(game, kSceneSwapFirst, kSceneSwapFirst);
         gOptions.layout = PickLayout(game.Layouts(), GameMode::kNormal, LayoutPick::Busiest);
         gOptions.gameMode = 0;
@@ -90,6 +99,7 @@ bool ScreenStage::Reach() {
         player = std::make_unique<AutoPlayer>(*game.Board());
         if (!RunUntil([](ScreenStage& stage) { return stage.Moves() >= kMovesBeforeHeld; })) return false;
         if (screen == StageScreen::IdleBoard) player.reset();  // nobody plays on
+        paced = screen == StageScreen::Swaps;
         return true;
     }
     case StageScreen::Map:
