@@ -46,6 +46,11 @@ bool StillLayer::Ready(video::IVideoDriver* now) {
         Forget();
     }
     const core::dimension2du screen = now->getScreenSize();
+    if (texture && !glIsTexture(texture)) {
+        // Not of this context after all (a display made without a platform context to number it).
+        texture = 0;
+        Forget();
+    }
     if (texture && size == screen) return true;
     Release();
     if (screen.Width == 0 || screen.Height == 0) return false;
