@@ -24,6 +24,7 @@ constexpr int kMapStoryLevel = 3;   // a player some way into the story: the sho
 constexpr int kMovesBeforeHeld = 3;
 constexpr uint32_t kBoardSeed = 17;
 constexpr float kScriptedMoveMs = 500.0f;  // the scripted player's pace: two swaps a second
+constexpr float kClickPasses = 4.0f;       // a move's presses and releases
 
 const char* const kNames[] = {"board", "map", "picture", "pause", "idleboard", "swaps"};
 constexpr int kStageCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
@@ -74,13 +75,18 @@ void ScreenStage::Input() {
     }
     auto* swap = static_cast<SwapScene*>(game.Scene(game.currentScene));
     if (game.dialogMode != kDialogNone || !swap->BoardStarted()) return;
-    if (paced) {
-        sinceMoveMs += game.FrameStepMs();
-        if (sinceMoveMs < kScriptedMoveMs) return;
-    }
+    // Paced, a move (its presses and releases, a pass each) starts once the last one is that long
+    // past: the few passes of the clicks themselves are taken from the wait.
+    sinceMoveMs += game.FrameStepMs();
+    if (paced && waiting && sinceMoveMs < kScriptedMoveMs - kClickPasses * game.FrameStepMs()) return;
+    waiting = false;
     if (game.Board()->Busy()) return;
+    const int before = player->MovesMade();
     player->Step();
-    sinceMoveMs = 0.0f;
+    if (player->MovesMade() != before) {
+        sinceMoveMs = 0.0f;
+        waiting = true;
+    }
 }
 
 bool ScreenStage::Reach() {

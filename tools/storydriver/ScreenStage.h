@@ -43,5 +43,6 @@ private:
     StageScreen screen;
     std::unique_ptr<AutoPlayer> player;
     bool paced = false;  // the player moves at the scripted pace, not as soon as the board is quiet
-    float sinceMoveMs = 0.0f;
+    bool waiting = false;
+    float sinceMoveMs = 0.0f;  // since the last move was made
 };
