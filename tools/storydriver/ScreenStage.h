@@ -21,8 +21,8 @@ enum class StageScreen { Board, Map, Picture, PauseMenu, IdleBoard, Swaps };
 class ScreenStage {
 public:
     // "board", "map", "picture", "pause", "idleboard" (the busy board left alone once reached: its hint
-    // and shine wave come and go) or "swaps" (the same board played at two swaps a second, as a
-    // player would); false for any other name.
+    // and shine wave come and go) or "swaps" (the same board played by a player who swaps at most twice
+    // a second, each move once the board has come to rest); false for any other name.
     static bool Parse(const std::string& name, StageScreen& screen);
     static const char* Name(StageScreen screen);
 
