@@ -276,8 +276,14 @@ void DrawLayer::Submit() {
             // Composed in a whole frame: the still quads drawn as they are, the window copied.
             if (!coversScreen) ClearWindow(driver, stillClear);
             DrawBatches(driver, 0, stillUsed);
-            const core::dimension2du size = driver->getScreenSize();
-            still.CopyFromWindow(core::recti(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height)));
+            // A repair copies only where the still quads changed: a copy of the whole window costs
+            // about as much as drawing a layer.
+            if (stillWork == StillWork::kRepair) {
+                for (int r = 0; r < stillRegion.Count(); ++r) still.CopyFromWindow(stillRegion.Rects()[r]);
+            } else {
+                const core::dimension2du size = driver->getScreenSize();
+                still.CopyFromWindow(core::recti(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height)));
+            }
             KeepStill();
             // A darkened frame leaves the still quads as they are (they are copied): the copy is darkened.
             if (stillKeep < 255) still.Draw(stillKeep);
