@@ -331,7 +331,10 @@ void AppBase::DrawPass(PlatformContext& pc) {
         }
         const bool software = gDriver->getDriverType() == irr::video::EDT_BURNINGSVIDEO;
         // How much of the frame the still picture stands for, decided before the frame is darkened.
-        if (!software) layer.PrepareStill(irr::video::SColor(clearColor));
+        if (!software) {
+            layer.SetShownArea(pc.letterbox.picture);
+            layer.PrepareStill(irr::video::SColor(clearColor));
+        }
         // A frame that changed in a few places is redrawn and presented there only.
         changedRegion.Reset(pc.letterbox.picture);
         const bool partial = !mustDraw && !overlay && sceneKey == shownSceneKey && !software &&

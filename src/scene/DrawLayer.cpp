@@ -85,6 +85,8 @@ void DrawLayer::BeginFrame(bool record) {
     if (gDriver) ApplyProjection(gDriver);
 }
 
+void DrawLayer::SetShownArea(const core::recti& area) { shownArea = area; }
+
 void DrawLayer::SetComposeStill(bool on) {
     composeStill = on;
     still.Forget();
@@ -286,9 +288,9 @@ void DrawLayer::Submit() {
             }
             KeepStill();
             // A darkened frame leaves the still quads as they are (they are copied): the copy is darkened.
-            if (stillKeep < 255) still.Draw(stillKeep);
+            if (stillKeep < 255) still.Draw(stillKeep, shownArea);
         } else if (stillUsed > 0) {
-            still.Draw(stillKeep);
+            still.Draw(stillKeep, shownArea);
         }
         DrawBatches(driver, stillUsed, pendingFirst);
     }
@@ -368,7 +370,9 @@ void DrawLayer::SubmitClipped(const ChangedRegion& region, bool clear, video::SC
                 still.CopyFromWindow(rect);
                 from = stillUsed;
             } else if (stillUsed > 0) {
-                still.Draw(255);
+                core::recti inside = rect;
+                inside.clipAgainst(shownArea);
+                still.Draw(255, inside);
                 from = stillUsed;
             } else if (clear) {
                 ClearScissor(driver, clearColour);

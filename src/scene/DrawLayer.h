@@ -121,6 +121,9 @@ public:
     void MarkStillEnd();
     void PrepareStill(irr::video::SColor clearColour);
     bool StillWantsWholeFrame() const { return stillWork == StillWork::kCompose; }
+    // The part of the window that shows the picture (the rest is covered by bars): the still picture
+    // is drawn only there. The whole window unless told.
+    void SetShownArea(const irr::core::recti& area);
     // The leading quads of the frame the still picture stands for (0: none); set by PrepareStill.
     int StillQuads() const { return stillUsed; }
     // Before the display goes.
@@ -230,4 +233,5 @@ private:
     enum class StillWork { kNone, kRepair, kCompose };
     StillWork stillWork = StillWork::kNone;
     ChangedRegion stillRegion;
+    irr::core::recti shownArea{0, 0, 1 << 20, 1 << 20};
 };

@@ -96,8 +96,11 @@ void StillLayer::CopyFromWindow(const core::recti& rect) {
     glCopyTexSubImage2D(GL_TEXTURE_2D, 0, r.UpperLeftCorner.X, y, r.UpperLeftCorner.X, y, r.getWidth(), r.getHeight());
 }
 
-void StillLayer::Draw(u32 keep) {
+void StillLayer::Draw(u32 keep, const core::recti& area) {
     if (!texture) return;
+    core::recti r = area;
+    r.clipAgainst(core::recti(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height)));
+    if (r.getWidth() <= 0 || r.getHeight() <= 0) return;
     // Drawn past the engine, which keeps its render states: they are saved and put back.
     glPushAttrib(GL_ENABLE_BIT | GL_COLOR_BUFFER_BIT | GL_TEXTURE_BIT | GL_CURRENT_BIT);
     BoundTexture bound(texture);
@@ -115,15 +118,17 @@ void StillLayer::Draw(u32 keep) {
     glColor4ub(k, k, k, 255);
     // The frame's projection maps window pixels, y down; the texture's row 0 is the window's bottom.
     const GLfloat w = static_cast<GLfloat>(size.Width), h = static_cast<GLfloat>(size.Height);
+    const GLfloat left = static_cast<GLfloat>(r.UpperLeftCorner.X), right = static_cast<GLfloat>(r.LowerRightCorner.X);
+    const GLfloat top = static_cast<GLfloat>(r.UpperLeftCorner.Y), bottom = static_cast<GLfloat>(r.LowerRightCorner.Y);
     glBegin(GL_QUADS);
-    glTexCoord2f(0.0f, 1.0f);
-    glVertex2f(0.0f, 0.0f);
-    glTexCoord2f(1.0f, 1.0f);
-    glVertex2f(w, 0.0f);
-    glTexCoord2f(1.0f, 0.0f);
-    glVertex2f(w, h);
-    glTexCoord2f(0.0f, 0.0f);
-    glVertex2f(0.0f, h);
+    glTexCoord2f(left / w, 1.0f - top / h);
+    glVertex2f(left, top);
+    glTexCoord2f(right / w, 1.0f - top / h);
+    glVertex2f(right, top);
+    glTexCoord2f(right / w, 1.0f - bottom / h);
+    glVertex2f(right, bottom);
+    glTexCoord2f(left / w, 1.0f - bottom / h);
+    glVertex2f(left, bottom);
     glEnd();
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);

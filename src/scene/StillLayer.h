@@ -39,8 +39,9 @@ public:
 
     // Copies the back buffer's pixels inside `rect` (window pixels, y down) into the texture.
     void CopyFromWindow(const irr::core::recti& rect);
-    // Draws the texture over the whole window, opaque, each colour channel scaled by keep / 255.
-    void Draw(irr::u32 keep);
+    // Draws the texture over `area` of the window (window pixels, y down) at 1:1, opaque, each colour
+    // channel scaled by keep / 255.
+    void Draw(irr::u32 keep, const irr::core::recti& area);
 
     // The composed quads: how many, and what decided each one's pixels (its key) and where it drew.
     int quads = 0;
