@@ -85,7 +85,9 @@ void DrawLayer::BeginFrame(bool record) {
     if (gDriver) ApplyProjection(gDriver);
 }
 
-void DrawLayer::SetShownArea(const core::recti& area) { shownArea = area; }
+void DrawLayer::SetShownArea(const core::recti& area) {
+    shownArea = area.getWidth() > 0 && area.getHeight() > 0 ? area : core::recti(0, 0, 1 << 20, 1 << 20);
+}
 
 void DrawLayer::SetComposeStill(bool on) {
     composeStill = on;
