@@ -104,8 +104,13 @@ bool ScreenStage::Reach() {
         game.SetScene(game.SceneForLevel(anna->storyLevel));
         player = std::make_unique<AutoPlayer>(*game.Board());
         if (!RunUntil([](ScreenStage& stage) { return stage.Moves() >= kMovesBeforeHeld; })) return false;
-        if (screen == StageScreen::IdleBoard) player.reset();  // nobody plays on
         paced = screen == StageScreen::Swaps;
+        if (screen != StageScreen::IdleBoard) return true;
+        // Nobody plays on: the last moves' cascades, pieces and score texts come to rest first, so
+        // that only what an idle board shows is held.
+        player.reset();
+        if (!RunUntil([](ScreenStage& stage) { return !stage.game.Board()->Busy(); })) return false;
+        for (int pass = 0; pass < kSettlePasses && game.PassAllowed(); ++pass) game.RunPass();
         return true;
     }
     case StageScreen::Map:
