@@ -10,7 +10,7 @@
 // and the quads it was given; on OpenGL the driver's indexed draw calls and their runs of one texture
 // and blend state (a call that shares the previous call's state could have been merged into it);
 // the share of passes that drew and presented a frame (a still screen presents none); heap
-// allocations.
+// allocations; the quads the still layers' picture stood for.
 
 #include "AllocationCounter.h"
 #include "GameBenchFolder.h"
@@ -36,7 +36,7 @@ namespace {
 
 constexpr int kOpenGl = 4;
 
-void RunScreenFrames(benchmark::State& state, StageScreen which, bool openGl) {
+void RunScreenFrames(benchmark::State& state, StageScreen which, bool openGl, bool composeStill = true) {
     GameBenchFolder folder(openGl);
     if (folder.Error()) {
         state.SkipWithError(folder.Error());
@@ -64,7 +64,8 @@ void RunScreenFrames(benchmark::State& state, StageScreen which, bool openGl) {
             if (!stage.Reach()) {
                 state.SkipWithError("the screen did not reach the state to measure");
             } else {
-                int64_t layerCalls = 0, quads = 0;
+                DrawLayer::Get().SetComposeStill(composeStill);
+                int64_t layerCalls = 0, quads = 0, stillQuads = 0;
                 const uint64_t drawnBefore = app.framesDrawn;
                 const uint64_t allocationsBefore = HeapAllocationCount();
                 ResetGlDrawCounts();
@@ -73,11 +74,14 @@ void RunScreenFrames(benchmark::State& state, StageScreen which, bool openGl) {
                     app.RunPass();
                     layerCalls += DrawLayer::Get().Stats().drawCalls;
                     quads += DrawLayer::Get().Stats().quads;
+                    stillQuads += DrawLayer::Get().StillQuads();
                 }
+                DrawLayer::Get().SetComposeStill(true);
                 const GlDrawCounts gl = GlDrawCountsNow();
                 const double passes = static_cast<double>(state.iterations());
                 state.counters["drawCalls"] = static_cast<double>(layerCalls) / passes;
                 state.counters["quads"] = static_cast<double>(quads) / passes;
+                state.counters["stillQuads"] = static_cast<double>(stillQuads) / passes;
                 if (openGl) {
                     state.counters["glCalls"] = static_cast<double>(gl.drawCalls) / passes;
                     state.counters["glRuns"] = static_cast<double>(gl.runs) / passes;
@@ -96,6 +100,8 @@ void RunScreenFrames(benchmark::State& state, StageScreen which, bool openGl) {
 
 void BM_ScreenBoardNull(benchmark::State& state) { RunScreenFrames(state, StageScreen::Board, false); }
 void BM_ScreenBoardGl(benchmark::State& state) { RunScreenFrames(state, StageScreen::Board, true); }
+// The same board with every layer drawn itself, for what the still layers save.
+void BM_ScreenBoardGlLayered(benchmark::State& state) { RunScreenFrames(state, StageScreen::Board, true, false); }
 void BM_ScreenMapNull(benchmark::State& state) { RunScreenFrames(state, StageScreen::Map, false); }
 void BM_ScreenMapGl(benchmark::State& state) { RunScreenFrames(state, StageScreen::Map, true); }
 void BM_ScreenPictureNull(benchmark::State& state) { RunScreenFrames(state, StageScreen::Picture, false); }
@@ -105,6 +111,7 @@ void BM_ScreenPauseMenuGl(benchmark::State& state) { RunScreenFrames(state, Stag
 
 BENCHMARK(BM_ScreenBoardNull)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(BM_ScreenBoardGl)->Unit(benchmark::kMicrosecond)->Iterations(600);
+BENCHMARK(BM_ScreenBoardGlLayered)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_ScreenMapNull)->Unit(benchmark::kMicrosecond)->Iterations(3000);
 BENCHMARK(BM_ScreenMapGl)->Unit(benchmark::kMicrosecond)->Iterations(600);
 BENCHMARK(BM_ScreenPictureNull)->Unit(benchmark::kMicrosecond)->Iterations(3000);

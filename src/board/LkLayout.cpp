@@ -33,7 +33,7 @@ const Vec2 kMoneyDisplay{-430.0f, 350.0f};
 
 // Layers of the board's level elements.
 constexpr int kLayerBack = 2;
-constexpr int kLayerPicture = 3;
+constexpr int kLayerPicture = LkLevelElement::kStillLayers;  // the first layer that moves
 constexpr int kLayerFront = 4;
 constexpr int kLayerFront2 = 5;
 constexpr int kLayerEffects = 6;

@@ -37,6 +37,7 @@ AppBase::~AppBase() {
 
 void AppBase::ReleaseResources() {
     if (gImageManager) gImageManager->ClearImages();
+    if (gDriver) DrawLayer::Get().ReleaseStill();
     if (gDriver) gDriver->removeAllTextures();
     resourcesAcquired = false;
 }
@@ -329,11 +330,16 @@ void AppBase::DrawPass(PlatformContext& pc) {
             return;
         }
         const bool software = gDriver->getDriverType() == irr::video::EDT_BURNINGSVIDEO;
+        // How much of the frame the still picture stands for, decided before the frame is darkened.
+        if (!software) {
+            layer.SetShownArea(pc.letterbox.picture);
+            layer.PrepareStill(irr::video::SColor(clearColor));
+        }
         // A frame that changed in a few places is redrawn and presented there only.
         changedRegion.Reset(pc.letterbox.picture);
         const bool partial = !mustDraw && !overlay && sceneKey == shownSceneKey && !software &&
-            presenter->PresentsRectangles(gDriver) && layer.FindChanges(changedRegion) &&
-            !changedRegion.CoversMuchOfWindow();
+            !layer.StillWantsWholeFrame() && presenter->PresentsRectangles(gDriver) &&
+            layer.FindChanges(changedRegion) && !changedRegion.CoversMuchOfWindow();
         if (partial) changedRegion.JoinWhenSmall();
         // A black fade: the quads and the clear colour darkened give the pixels of the overlay over
         // them, with one layer drawn instead of two.

@@ -7,6 +7,7 @@
 #include "app/GlScissor.h"
 #include "app/HeldTexture.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -18,6 +19,10 @@ bool IsSoftwareFallback(video::IVideoDriver* driver) { return driver->getDriverT
 
 // Burning's cannot fade by vertex alpha; below this a quad is left out instead.
 constexpr u32 kSoftwareAlphaCutoff = 128;
+
+// Frames in a row in which the still picture may be remade in places before it is given up: a quad
+// among the still ones that changes every frame would be drawn twice in every frame.
+constexpr int kStillChurnFrames = 4;
 
 // A quad's corner in whole pixels for the changed-region bounds. A huge zoom or a far position gives
 // corners beyond any window, and beyond an int: they are held far outside instead.
@@ -73,7 +78,87 @@ void DrawLayer::BeginFrame(bool record) {
     frameKey = kKeySeed;
     coversScreen = false;
     stats = FrameStats();
+    stillEnd = -1;
+    stillUsed = 0;
+    stillWork = StillWork::kNone;
+    stillKeep = 255;
     if (gDriver) ApplyProjection(gDriver);
+}
+
+void DrawLayer::SetShownArea(const core::recti& area) {
+    shownArea = area.getWidth() > 0 && area.getHeight() > 0 ? area : core::recti(0, 0, 1 << 20, 1 << 20);
+}
+
+void DrawLayer::SetComposeStill(bool on) {
+    composeStill = on;
+    still.Forget();
+    stillSame.fill(0);
+    stillChurn = 0;
+}
+
+void DrawLayer::MarkStillEnd() {
+    if (recording && stillEnd < 0) stillEnd = pendingFirst + pendingQuads;
+}
+
+void DrawLayer::PrepareStill(video::SColor clearColour) {
+    Flush();
+    stillUsed = 0;
+    stillWork = StillWork::kNone;
+    video::IVideoDriver* driver = gDriver;
+    if (!recording || !composeStill || !driver) return;
+    const int limit = stillEnd < 0 ? 0 : std::min(stillEnd, pendingFirst);
+    // The leading quads, of those that may be composed, unchanged since the frame on screen.
+    int same = 0;
+    if (shownKnown) {
+        const int most = std::min(limit, static_cast<int>(shownQuads.size()));
+        while (same < most && frameQuads[same].key == shownQuads[same].key) ++same;
+    }
+    // Of the last frames, the leading quads unchanged in all of them.
+    stillSame[stillSameNext] = same;
+    stillSameNext = (stillSameNext + 1) % kStillSettleFrames;
+    int settled = same;
+    for (int frames : stillSame) settled = std::min(settled, frames);
+    if (!still.Ready(driver)) return;
+    if (still.quads > limit) still.Forget();
+    stillClear = clearColour;
+    if (still.quads > 0) {
+        const core::dimension2du size = driver->getScreenSize();
+        stillRegion.Reset(static_cast<int>(size.Width), static_cast<int>(size.Height));
+        int changed = 0;
+        for (int q = 0; q < still.quads; ++q) {
+            if (frameQuads[q].key == still.keys[q]) continue;
+            ++changed;
+            stillRegion.Add(still.bounds[q]);
+            stillRegion.Add(frameQuads[q].bounds);
+        }
+        if (changed == 0) {
+            stillChurn = 0;
+            stillUsed = still.quads;
+        } else if (++stillChurn <= kStillChurnFrames) {
+            // A tile changed: the picture is made again where its quads were and are.
+            stillWork = StillWork::kRepair;
+            stillUsed = still.quads;
+        } else {
+            still.Forget();
+            stillChurn = 0;
+        }
+    }
+    if (settled > still.quads) {
+        stillWork = StillWork::kCompose;
+        stillUsed = settled;
+        stillChurn = 0;
+    }
+}
+
+void DrawLayer::KeepStill() {
+    still.quads = stillUsed;
+    still.keys.resize(static_cast<size_t>(stillUsed));
+    still.bounds.resize(static_cast<size_t>(stillUsed));
+    for (int q = 0; q < stillUsed; ++q) {
+        still.keys[q] = frameQuads[q].key;
+        still.bounds[q] = frameQuads[q].bounds;
+    }
+    stats.stillMade += stillUsed;
 }
 
 void DrawLayer::DropPending() {
@@ -191,12 +276,44 @@ void DrawLayer::Submit() {
     video::IVideoDriver* driver = gDriver;
     if (driver && !recorded.empty()) {
         ApplyProjection(driver);
-        for (const RecordedBatch& batch : recorded)
-            DrawBatch(driver, batch.state, batch.smoothFiltering, batch.firstQuad, batch.quads);
+        if (stillWork != StillWork::kNone) {
+            // Composed in a whole frame: the still quads drawn as they are, the window copied.
+            if (!coversScreen) ClearWindow(driver, stillClear);
+            DrawBatches(driver, 0, stillUsed);
+            // A repair copies only where the still quads changed: a copy of the whole window costs
+            // about as much as drawing a layer.
+            if (stillWork == StillWork::kRepair) {
+                for (int r = 0; r < stillRegion.Count(); ++r) still.CopyFromWindow(stillRegion.Rects()[r]);
+            } else {
+                const core::dimension2du size = driver->getScreenSize();
+                still.CopyFromWindow(core::recti(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height)));
+            }
+            KeepStill();
+            // A darkened frame leaves the still quads as they are (they are copied): the copy is darkened.
+            if (stillKeep < 255) still.Draw(stillKeep, shownArea);
+        } else if (stillUsed > 0) {
+            still.Draw(stillKeep, shownArea);
+        }
+        DrawBatches(driver, stillUsed, pendingFirst);
     }
     KeepAsShown();
     DropRecorded();
     pendingFirst = 0;
+}
+
+void DrawLayer::DrawBatches(video::IVideoDriver* driver, int fromQuad, int endQuad) {
+    for (const RecordedBatch& batch : recorded) {
+        const int from = std::max(batch.firstQuad, fromQuad);
+        const int end = std::min(batch.firstQuad + batch.quads, endQuad);
+        if (from < end) DrawBatch(driver, batch.state, batch.smoothFiltering, from, end - from);
+    }
+}
+
+void DrawLayer::ClearWindow(video::IVideoDriver* driver, video::SColor colour) {
+    const core::dimension2du size = driver->getScreenSize();
+    BeginScissor(driver, core::recti(0, 0, static_cast<s32>(size.Width), static_cast<s32>(size.Height)));
+    ClearScissor(driver, colour);
+    EndScissor(driver);
 }
 
 void DrawLayer::KeepAsShown() {
@@ -217,6 +334,9 @@ bool DrawLayer::FindChanges(ChangedRegion& region) {
     while (tail < now - head && tail < before - head &&
         frameQuads[now - 1 - tail].key == shownQuads[before - 1 - tail].key)
         ++tail;
+    // Where the still picture is repaired, everything over it is drawn again.
+    if (stillWork == StillWork::kRepair)
+        for (int r = 0; r < stillRegion.Count(); ++r) region.Add(stillRegion.Rects()[r]);
     if (now == before) {
         // The same number of quads: a pixel that none of the differing ones touches, old or new, is
         // covered by the same quads in the same order as before. A wave of pieces changing frame across
@@ -239,31 +359,56 @@ void DrawLayer::SubmitClipped(const ChangedRegion& region, bool clear, video::SC
     video::IVideoDriver* driver = gDriver;
     if (driver && !recorded.empty()) {
         ApplyProjection(driver);
+        // Repairing the still picture: in each rectangle (they hold the places of the still quads that
+        // changed) the still quads are drawn as they are and copied, then the rest goes on top.
+        const bool repair = stillWork == StillWork::kRepair;
         for (int r = 0; r < region.Count(); ++r) {
             const core::recti& rect = region.Rects()[r];
             BeginScissor(driver, rect);
-            if (clear) ClearScissor(driver, clearColour);
+            int from = 0;
+            if (repair) {
+                if (!coversScreen) ClearScissor(driver, stillClear);
+                DrawBatchesInside(driver, rect, 0, stillUsed);
+                still.CopyFromWindow(rect);
+                from = stillUsed;
+            } else if (stillUsed > 0) {
+                core::recti inside = rect;
+                inside.clipAgainst(shownArea);
+                still.Draw(255, inside);
+                from = stillUsed;
+            } else if (clear) {
+                ClearScissor(driver, clearColour);
+            }
             // Every batch that reaches into the rectangle, in the frame's order; the scissor keeps the
             // rest of the window as it is.
-            for (const RecordedBatch& batch : recorded)
-                if (batch.bounds.isRectCollided(rect)) DrawBatchInside(driver, batch, rect);
+            DrawBatchesInside(driver, rect, from, pendingFirst);
             EndScissor(driver);
         }
+        if (repair) KeepStill();
     }
     KeepAsShown();
     DropRecorded();
     pendingFirst = 0;
 }
 
-void DrawLayer::DrawBatchInside(video::IVideoDriver* driver, const RecordedBatch& batch, const core::recti& rect) {
+void DrawLayer::DrawBatchesInside(video::IVideoDriver* driver, const core::recti& rect, int fromQuad, int endQuad) {
+    for (const RecordedBatch& batch : recorded) {
+        const int from = std::max(batch.firstQuad, fromQuad);
+        const int end = std::min(batch.firstQuad + batch.quads, endQuad);
+        if (from < end && batch.bounds.isRectCollided(rect)) DrawBatchInside(driver, batch, rect, from, end);
+    }
+}
+
+void DrawLayer::DrawBatchInside(
+    video::IVideoDriver* driver, const RecordedBatch& batch, const core::recti& rect, int fromQuad, int endQuad) {
     // Only the quads reaching into the rectangle: a batch of the whole board's pieces would otherwise
     // go through the rasteriser's setup once for every rectangle. Short gaps are drawn along (the
     // scissor drops them) rather than split into more draw calls.
     constexpr int kGapDrawnAlong = 8;
     bool materialSet = false;
     int runFirst = -1, runLast = -1;
-    const int end = batch.firstQuad + batch.quads;
-    for (int q = batch.firstQuad; q <= end; ++q) {
+    const int end = endQuad;
+    for (int q = fromQuad; q <= end; ++q) {
         const bool inside = q < end && frameQuads[q].bounds.isRectCollided(rect);
         if (inside && runFirst >= 0 && q - runLast <= kGapDrawnAlong) {
             runLast = q;
@@ -289,7 +434,10 @@ bool DrawLayer::DarkenRecorded(u32 keep) {
     for (const RecordedBatch& batch : recorded)
         if (batch.state.additive) return false;
     if (keep >= 255) return true;
-    for (int v = 0; v < pendingFirst * 4; ++v) {
+    stillKeep = keep;
+    // The still quads are left as they are: the still picture is darkened instead (and they are drawn
+    // only to be copied into it).
+    for (int v = stillUsed * 4; v < pendingFirst * 4; ++v) {
         video::SColor& c = vertices[v].Color;
         const auto scale = [keep](u32 channel) { return (channel * keep + 127) / 255; };
         c.set(c.getAlpha(), scale(c.getRed()), scale(c.getGreen()), scale(c.getBlue()));

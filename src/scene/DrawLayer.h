@@ -36,9 +36,11 @@
 // pictures meant for it need power-of-two sizes.
 
 #include "app/ChangedRegion.h"
+#include "scene/StillLayer.h"
 
 #include <irrlicht.h>
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -70,6 +72,7 @@ public:
         int quads = 0;         // quads handed in (and drawn)
         int drawCalls = 0;     // driver draw calls
         int materialSets = 0;  // setMaterial calls
+        int stillMade = 0;     // still quads drawn to make or repair the still picture
     };
 
     static DrawLayer& Get();
@@ -110,9 +113,29 @@ public:
         irr::core::vector2df centre, float angle, const QuadStyle& style);
     void DrawQuad(irr::video::ITexture* texture, const Corners& dest, const irr::core::recti& source,
         irr::core::vector2df centre, float angle, const QuadStyle& style);
-    // The frame's first quad is opaque and covers the whole window: clearing the window first would
-    // change no pixel.
-    bool FrameCoversScreen() const { return coversScreen; }
+    // The frame's first quad is opaque and covers the whole window, or the still layers' picture
+    // stands for the first quads: clearing the window first would change no pixel.
+    bool FrameCoversScreen() const { return coversScreen || stillUsed > 0; }
+
+    // Still layers (see StillLayer.h). The scene marks where the quads that may be composed end (the
+    // layers below the board's pieces); of those, the leading ones that stayed the same over the last
+    // frames are kept in the still picture, which then stands for them. PrepareStill decides, for a
+    // recorded frame before it is darkened, how many leading quads the picture stands for and
+    // whether it must be made (in a whole frame: StillWantsWholeFrame) or repaired where some of
+    // them changed (in the changed rectangles); Submit and SubmitClipped do that work. The clear
+    // colour is what the window holds under the first quad. Off: every quad is drawn itself.
+    void SetComposeStill(bool on);
+    bool ComposeStill() const { return composeStill; }
+    void MarkStillEnd();
+    void PrepareStill(irr::video::SColor clearColour);
+    bool StillWantsWholeFrame() const { return stillWork == StillWork::kCompose; }
+    // The part of the window that shows the picture (the rest is covered by bars): the still picture
+    // is drawn only there. The whole window unless told.
+    void SetShownArea(const irr::core::recti& area);
+    // The leading quads of the frame the still picture stands for (0: none); set by PrepareStill.
+    int StillQuads() const { return stillUsed; }
+    // Before the display goes.
+    void ReleaseStill() { still.Release(); }
 
     // Bilinear texture filtering (on by default: the design space is scaled to the window). Pixel tests and
     // pixel-art screens turn it off. Applies to the quads sent from then on, collected ones included.
@@ -169,7 +192,15 @@ private:
     void SetUpMaterial(irr::video::IVideoDriver* driver, const BatchState& state, bool smooth);
     void DrawBatch(irr::video::IVideoDriver* driver, const BatchState& state, bool smooth, int firstQuad, int quads);
     void DrawQuadRange(irr::video::IVideoDriver* driver, int firstQuad, int quads);
-    void DrawBatchInside(irr::video::IVideoDriver* driver, const RecordedBatch& batch, const irr::core::recti& rect);
+    // The quads of `batch` from `fromQuad` up to `endQuad` that reach into `rect`.
+    void DrawBatchInside(irr::video::IVideoDriver* driver, const RecordedBatch& batch, const irr::core::recti& rect,
+        int fromQuad, int endQuad);
+    // The recorded batches' quads from `fromQuad` up to `endQuad`, whole or inside `rect`.
+    void DrawBatches(irr::video::IVideoDriver* driver, int fromQuad, int endQuad);
+    void DrawBatchesInside(irr::video::IVideoDriver* driver, const irr::core::recti& rect, int fromQuad, int endQuad);
+    void ClearWindow(irr::video::IVideoDriver* driver, irr::video::SColor colour);
+    // The still picture now holds the frame's first stillUsed quads.
+    void KeepStill();
     void Mix(uint64_t value) { MixInto(frameKey, value); }
     void KeepAsShown();
 
@@ -192,4 +223,23 @@ private:
     bool smoothFiltering = true;
     bool mergeQuads = true;
     FrameStats stats;
+
+    bool composeStill = true;
+    StillLayer still;
+    int stillEnd = -1;  // the quads this frame may compose: those handed in before the mark
+    int stillUsed = 0;  // the leading quads the still picture stands for in this frame
+    // Frames in a row whose leading quads stayed the same before those are composed: a screen still
+    // building its picture is not composed at every step.
+    static constexpr int kStillSettleFrames = 8;
+    std::array<int, kStillSettleFrames> stillSame{};  // leading quads unchanged, in the last frames
+    int stillSameNext = 0;
+    int stillChurn = 0;             // frames in a row in which the still picture had to be remade in places
+    irr::u32 stillKeep = 255;       // the darkening of the frame (255: none)
+    irr::video::SColor stillClear;  // the colour under the first quad, not darkened
+    // This frame's work on the still picture: none, made again where still quads changed, or made
+    // whole (which needs a whole frame).
+    enum class StillWork { kNone, kRepair, kCompose };
+    StillWork stillWork = StillWork::kNone;
+    ChangedRegion stillRegion;
+    irr::core::recti shownArea{0, 0, 1 << 20, 1 << 20};
 };

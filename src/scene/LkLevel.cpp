@@ -4,6 +4,7 @@
 #include "scene/LkLevel.h"
 
 #include "platform/Platform.h"
+#include "scene/DrawLayer.h"
 #include "scene/LkLevelElement.h"
 
 LkLevel::~LkLevel() { LkObjectMap::Clear(); }
@@ -26,8 +27,10 @@ void LkLevel::UpdateAndDraw(float dt, bool paused) {
         layers[element->layer].push_back(element);
     }
     removals.clear();
-    for (auto& list : layers) {
-        for (LkLevelElement* element : list) {
+    for (int layer = 0; layer < LkLevelElement::kLayerCount; ++layer) {
+        // What lies below changes only when a tile does: the drawing layer may compose it once.
+        if (layer == LkLevelElement::kStillLayers) DrawLayer::Get().MarkStillEnd();
+        for (LkLevelElement* element : layers[layer]) {
             if (element->pendingDestroy) removals.push_back(element);
             else if (!paused) element->Update(dt);
             if (element->delay <= 0.0f) element->Draw();

@@ -32,6 +32,9 @@ public:
     static constexpr size_t kMaxParentNameLength = 29;
     static constexpr size_t kMaxTextLength = 149;
     static constexpr int kLayerCount = 8;
+    // Layers 0 to 2 hold what stands still under the moving things: screens' backgrounds, the board's
+    // frame and floors (its pieces start at layer 3).
+    static constexpr int kStillLayers = 3;
 
     explicit LkLevelElement(LkScene* scene, const char* name = nullptr);
     ~LkLevelElement() override;

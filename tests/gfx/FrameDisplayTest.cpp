@@ -148,6 +148,23 @@ public:
         const irr::core::dimension2du size = gDriver->getScreenSize();
         layer.DrawQuad(picture, irr::core::rectf(0, 0, size.Width, size.Height), irr::core::recti(0, 0, 64, 48), {0, 0},
             0.0f, {.colour = 0xFFFFFFFFu, .useTextureAlpha = true, .opaqueTexture = true});
+        if (floors) {
+            // Floor tiles under everything that moves, blended over the picture; one of them changes
+            // every ten frames, as a tile does when it is cleared.
+            for (int r = 0; r < 4; ++r)
+                for (int c = 0; c < 10; ++c) {
+                    const float x = 560.0f + 41.5f * c, y = 60.0f + 41.5f * r;
+                    const bool cleared = c == (frame / 10) % 10 && r == 1;
+                    layer.DrawQuad(sprite, irr::core::rectf(x, y, x + 42.25f, y + 42.25f),
+                        irr::core::recti(0, 0, 16, 16), {x, y}, 0.0f,
+                        {.colour = cleared ? 0xA0FFFFFFu : 0xE0C0C0FFu, .useTextureAlpha = true});
+                }
+            layer.MarkStillEnd();
+            // A sprite gliding over them: where it passes, the still picture is what shows.
+            const float x = 540.0f + 9.0f * frame, y = 95.0f + 0.5f * frame;
+            layer.DrawQuad(sprite, irr::core::rectf(x, y, x + 30.0f, y + 30.0f), irr::core::recti(0, 0, 16, 16), {x, y},
+                0.0f, {.colour = 0xFFFFFFFFu, .useTextureAlpha = true});
+        }
         for (int i = 0; i < 4; ++i) {
             const float x = 100.0f + 150.0f * i + 3.7f * frame, y = 200.0f + 40.0f * i - 2.3f * frame;
             const irr::core::rectf dest(x, y, x + 24.5f, y + 24.5f);
@@ -182,6 +199,7 @@ public:
     int instance = instances++;
     int frame = 0;
     bool fading = false;
+    bool floors = false;
     irr::video::ITexture *picture = nullptr, *sprite = nullptr;
 };
 
@@ -193,6 +211,22 @@ public:
     void PresentRectangles(irr::video::IVideoDriver* driver, const irr::core::recti*, int) override {
         driver->endScene();
     }
+};
+
+// The window's own presenter, counting the partial frames that drew the still picture and those that
+// made it again in places.
+class StillCountingPresenter : public FramePresenter {
+public:
+    bool PresentsRectangles(irr::video::IVideoDriver* driver) override {
+        return WindowPresenter().PresentsRectangles(driver);
+    }
+    void PresentWhole(irr::video::IVideoDriver* driver) override { WindowPresenter().PresentWhole(driver); }
+    void PresentRectangles(irr::video::IVideoDriver* driver, const irr::core::recti* rects, int count) override {
+        if (DrawLayer::Get().StillQuads() > 0) ++partialOverStill;
+        if (DrawLayer::Get().Stats().stillMade > 0) ++partialRepairs;
+        WindowPresenter().PresentRectangles(driver, rects, count);
+    }
+    int partialOverStill = 0, partialRepairs = 0;
 };
 
 // What the window shows after each of `frames` passes, as 0xRRGGBB.
@@ -269,6 +303,56 @@ TEST(FrameDisplay, FramesRedrawnWhereTheyChangedShowThePixelsOfWholeFrames) {
         int differing = 0;
         EXPECT_LE(LargestChannelDifference(dark[f], over[f], differing), 1) << "frame " << f;
         if (differing) std::printf("fade frame %zu: %d pixels off by one\n", f, differing);
+    }
+}
+
+// The still layers (a picture and floor tiles under moving sprites) composed into one picture, repaired
+// in partial frames where a tile changes, show exactly what drawing every layer in whole frames shows;
+// under a black fade the darkened picture is within one step of the layers darkened one by one.
+TEST(FrameDisplay, StillLayersMadeAgainWhereATileChangesShowThePixelsOfTheLayers) {
+    ActiveWindow window;
+    ASSERT_TRUE(window.ok);
+    PlatformContext& context = window.context;
+    constexpr int kFrames = 48;
+
+    MovingSpritesApp composed;
+    composed.floors = true;
+    StillCountingPresenter counting;
+    composed.presenter = &counting;
+    const auto redrawn = WindowPictures(composed, context, kFrames);
+    EXPECT_GE(counting.partialOverStill, kFrames / 2) << "most frames draw the still picture in their rectangles";
+    EXPECT_GE(counting.partialRepairs, 2) << "the tiles changed in partial frames";
+
+    DrawLayer::Get().SetComposeStill(false);
+    MovingSpritesApp layered;
+    layered.floors = true;
+    WholeFramePresenter wholePresenter;
+    layered.presenter = &wholePresenter;
+    const auto drawn = WindowPictures(layered, context, kFrames);
+    ASSERT_EQ(redrawn.size(), static_cast<size_t>(kFrames));
+    ASSERT_EQ(drawn.size(), static_cast<size_t>(kFrames));
+    for (int f = 0; f < kFrames; ++f) {
+        int differing = 0;
+        EXPECT_EQ(LargestChannelDifference(redrawn[f], drawn[f], differing), 0) << "frame " << f;
+        EXPECT_EQ(differing, 0) << "frame " << f;
+    }
+
+    MovingSpritesApp overlaid;
+    overlaid.floors = true;
+    overlaid.darkenBlackFades = false;
+    overlaid.fading = true;
+    overlaid.StartFade(0, 1000.0f);
+    const auto over = WindowPictures(overlaid, context, kFrames);
+    DrawLayer::Get().SetComposeStill(true);
+    MovingSpritesApp darkened;
+    darkened.floors = true;
+    darkened.fading = true;
+    darkened.StartFade(0, 1000.0f);
+    const auto dark = WindowPictures(darkened, context, kFrames);
+    ASSERT_EQ(dark.size(), over.size());
+    for (size_t f = 0; f < dark.size(); ++f) {
+        int differing = 0;
+        EXPECT_LE(LargestChannelDifference(dark[f], over[f], differing), 1) << "frame " << f;
     }
 }
 

@@ -4,7 +4,7 @@
 // The soak: plays the story in a loop for a given time and watches the process's memory.
 //
 //   soak [--minutes N] [--warm-up N] [--every SECONDS] [--heap-limit KIB] [--window] [--game FOLDER]
-//   soak --hold board|idleboard|map|picture|pause [--minutes N] [--window | --full-screen] [--real-clock]
+//   soak --hold board|idleboard|swaps|map|picture|pause [--minutes N] [--window | --full-screen] [--real-clock]
 //        [--game FOLDER]
 //
 // The game runs on its data folder (default: the build's game/ folder) with a player of its own in a
@@ -93,7 +93,7 @@ bool ReadOptions(int argc, char** argv, SoakOptions& options) {
         else {
             std::fprintf(stderr,
                 "usage: soak [--minutes N] [--warm-up N] [--every SECONDS] [--heap-limit KIB_PER_HOUR] "
-                "[--window | --full-screen] [--game FOLDER] [--hold board|idleboard|map|picture|pause] "
+                "[--window | --full-screen] [--game FOLDER] [--hold board|idleboard|swaps|map|picture|pause] "
                 "[--real-clock]\n");
             return false;
         }

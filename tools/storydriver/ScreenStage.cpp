@@ -23,8 +23,10 @@ constexpr int kSettlePasses = 300;  // then the arrow and the dialog's opening h
 constexpr int kMapStoryLevel = 3;   // a player some way into the story: the shop has items
 constexpr int kMovesBeforeHeld = 3;
 constexpr uint32_t kBoardSeed = 17;
+constexpr float kScriptedMoveMs = 500.0f;  // the scripted player's pace: two swaps a second
+constexpr float kClickPasses = 4.0f;       // a move's presses and releases
 
-const char* const kNames[] = {"board", "map", "picture", "pause", "idleboard"};
+const char* const kNames[] = {"board", "map", "picture", "pause", "idleboard", "swaps"};
 constexpr int kStageCount = static_cast<int>(sizeof(kNames) / sizeof(kNames[0]));
 
 int FirstLevelOn(GameApp& game, SceneNumber first, SceneNumber last) {
@@ -72,7 +74,19 @@ void ScreenStage::Input() {
         return;
     }
     auto* swap = static_cast<SwapScene*>(game.Scene(game.currentScene));
-    if (game.dialogMode == kDialogNone && swap->BoardStarted() && !game.Board()->Busy()) player->Step();
+    if (game.dialogMode != kDialogNone || !swap->BoardStarted()) return;
+    // Paced, a move (its presses and releases, a pass each) starts once the last one is that long
+    // past: the few passes of the clicks themselves are taken from the wait.
+    sinceMoveMs += game.FrameStepMs();
+    if (paced && waiting && sinceMoveMs < kScriptedMoveMs - kClickPasses * game.FrameStepMs()) return;
+    waiting = false;
+    if (game.Board()->Busy()) return;
+    const int before = player->MovesMade();
+    player->Step();
+    if (player->MovesMade() != before) {
+        sinceMoveMs = 0.0f;
+        waiting = true;
+    }
 }
 
 bool ScreenStage::Reach() {
@@ -80,7 +94,8 @@ bool ScreenStage::Reach() {
     if (!anna) return false;
     switch (screen) {
     case StageScreen::Board:
-    case StageScreen::IdleBoard: {
+    case StageScreen::IdleBoard:
+    case StageScreen::Swaps: {
         anna->storyLevel = FirstLevelOn(game, SceneNumber::kSwapFirst, SceneNumber::kSwapFirst);
         gOptions.layout = PickLayout(game.Layouts(), GameMode::kNormal, LayoutPick::Busiest);
         gOptions.gameMode = 0;
@@ -89,7 +104,13 @@ bool ScreenStage::Reach() {
         game.SetScene(game.SceneForLevel(anna->storyLevel));
         player = std::make_unique<AutoPlayer>(*game.Board());
         if (!RunUntil([](ScreenStage& stage) { return stage.Moves() >= kMovesBeforeHeld; })) return false;
-        if (screen == StageScreen::IdleBoard) player.reset();  // nobody plays on
+        paced = screen == StageScreen::Swaps;
+        if (screen != StageScreen::IdleBoard) return true;
+        // Nobody plays on: the last moves' cascades, pieces and score texts come to rest first, so
+        // that only what an idle board shows is held.
+        player.reset();
+        if (!RunUntil([](ScreenStage& stage) { return !stage.game.Board()->Busy(); })) return false;
+        for (int pass = 0; pass < kSettlePasses && game.PassAllowed(); ++pass) game.RunPass();
         return true;
     }
     case StageScreen::Map:

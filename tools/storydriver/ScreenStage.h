@@ -16,12 +16,13 @@
 class GameApp;
 class ProfileStore;
 
-enum class StageScreen { Board, Map, Picture, PauseMenu, IdleBoard };
+enum class StageScreen { Board, Map, Picture, PauseMenu, IdleBoard, Swaps };
 
 class ScreenStage {
 public:
-    // "board", "map", "picture", "pause" or "idleboard" (the busy board left alone once reached: its hint
-    // and shine wave come and go); false for any other name.
+    // "board", "map", "picture", "pause", "idleboard" (the busy board left alone once reached: its hint
+    // and shine wave come and go) or "swaps" (the same board played by a player who swaps at most twice
+    // a second, each move once the board has come to rest); false for any other name.
     static bool Parse(const std::string& name, StageScreen& screen);
     static const char* Name(StageScreen screen);
 
@@ -41,4 +42,7 @@ private:
     GameApp& game;
     StageScreen screen;
     std::unique_ptr<AutoPlayer> player;
+    bool paced = false;  // the player moves at the scripted pace, not as soon as the board is quiet
+    bool waiting = false;
+    float sinceMoveMs = 0.0f;  // since the last move was made
 };
