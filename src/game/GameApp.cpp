@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
+#include "app/ImageManager.h"
 #include "app/KeyCodes.h"
 #include "app/PackArchive.h"
 #include "app/PlatformContext.h"
@@ -208,6 +209,10 @@ void GameApp::UpdateFrame() {
         PostEvent(kEventModalClosed);
         dialogNotified = false;
     }
+    // The dialogs' pictures are held only while a dialog shows: a large panel atlas would otherwise
+    // stay beside every later screen's own pictures.
+    if (dialogShown && dialogMode == kDialogNone && gImageManager) gImageManager->ReleaseDeclared();
+    dialogShown = dialogMode != kDialogNone;
 
     const float dtMs = FrameStepMs();
     if (dialogMode != kDialogModal && Scene(currentScene)) {

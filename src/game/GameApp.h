@@ -80,6 +80,7 @@ public:
     ShopTable shop;
     LayoutTable layouts;
     bool dialogNotified = false;                    // event 18 was posted for the dialog now open
+    bool dialogShown = false;                       // a dialog was open at the last frame's update
     static constexpr int kDistributorSplashes = 3;  // extra distributor pictures at most
     int32_t splashCounter = 0;                      // extra distributor splashes shown; never reset
 
