@@ -10,6 +10,7 @@
 
 #include <irrlicht.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -114,6 +115,9 @@ void ImageManager::RegisterImage(
         irr::video::ITexture* old = found->second.texture;
         found->second.texture = texture;
         found->second.opaque = opaque;
+        // Registered now: a declared picture still waiting would otherwise load over it when selected.
+        found->second.deferred = false;
+        found->second.file.clear();
         PictureSize(texture, file, found->second.width, found->second.height);
         if (old != texture) ReleaseTexture(old);
         current = &found->second;
@@ -138,6 +142,11 @@ void ImageManager::DeclareImage(const std::string& file, const std::string& name
     auto found = entries.find(name);
     if (found != entries.end() && !found->second.deferred) {
         RegisterImage(file, name, colourKey);
+        // Still declared: it can be let go and had again from its new file.
+        if (auto replaced = entries.find(name); replaced != entries.end() && replaced->second.texture) {
+            replaced->second.file = file;
+            replaced->second.colourKey = colourKey;
+        }
         return;
     }
     ImageEntry entry;
@@ -193,4 +202,34 @@ void ImageManager::ClearImages() {
         ReleaseTexture(texture);
     }
     current = nullptr;
+}
+
+int ImageManager::ReleaseDeclared() {
+    std::vector<irr::video::ITexture*> released;
+    int names = 0;
+    for (auto& [name, entry] : entries) {
+        if (entry.file.empty() || entry.deferred || !entry.texture) continue;
+        ++names;
+        released.push_back(entry.texture);
+        entry.texture = nullptr;
+        entry.deferred = true;
+    }
+    if (current && current->deferred) current = nullptr;
+    std::sort(released.begin(), released.end());
+    released.erase(std::unique(released.begin(), released.end()), released.end());
+    for (irr::video::ITexture* texture : released) ReleaseTexture(texture);
+    return names;
+}
+
+size_t ImageManager::TextureBytes() const {
+    std::vector<const ImageEntry*> held;
+    for (const auto& [name, entry] : entries)
+        if (entry.texture) held.push_back(&entry);
+    std::sort(
+        held.begin(), held.end(), [](const ImageEntry* a, const ImageEntry* b) { return a->texture < b->texture; });
+    size_t bytes = 0;
+    for (size_t i = 0; i < held.size(); ++i)
+        if (i == 0 || held[i]->texture != held[i - 1]->texture)
+            bytes += static_cast<size_t>(held[i]->width) * static_cast<size_t>(held[i]->height) * 4;
+    return bytes;
 }

@@ -21,7 +21,7 @@ struct ImageEntry {
     bool opaque = false;  // the picture has no transparent texel (a file without alpha, no colour key)
     // A declared image is loaded when it is first selected.
     bool deferred = false;
-    std::string file;
+    std::string file;  // a declared image's file (empty for a registered one)
     int colourKey = -1;
 };
 
@@ -45,6 +45,13 @@ public:
     const ImageEntry* SelectImage(const std::string& name);
     void RemoveImage(const std::string& name);
     void ClearImages();
+    // Declared pictures that were loaded go back to waiting for their next selection, and their
+    // textures are released unless a registered name still shows them. The dialogs' pictures are
+    // declared: released when no dialog shows, they cost memory only while one does. Returns how many
+    // names let their picture go.
+    int ReleaseDeclared();
+    // Bytes of the distinct textures held now, at 4 bytes a texel of the pictures' sizes.
+    size_t TextureBytes() const;
 
     const ImageEntry* Current() const { return current; }
     size_t Count() const { return entries.size(); }

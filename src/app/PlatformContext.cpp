@@ -70,6 +70,7 @@ bool LoadPicture(const std::string& path, std::vector<uint32_t>& argb, int& widt
 }  // namespace
 
 PlatformContext::PlatformContext() {
+    platform::KeepLargeBlocksMapped();  // before the first picture is decoded
     gPlatformContext = this;
     images = std::make_unique<ImageManager>();
     gImageManager = images.get();

@@ -157,6 +157,17 @@ void CloseGamepads();
 int PollGamepads(PadEvent* out, int capacity, float& stickX, float& stickY);
 int GamepadCount();
 
+// ---- Memory --------------------------------------------------------------------------------------
+// Blocks of 256 KiB and more (pictures, textures, sound buffers) get mappings of their own, given back
+// whole when freed. The C library otherwise raises that threshold after the first such block is freed
+// and puts later ones in the heap, where the holes they leave keep the resident memory up.
+void KeepLargeBlocksMapped();
+// Gives the pages of freed memory back to the system. Pictures and their textures are large blocks
+// freed in the middle of the heap when a screen or a dialog goes: kept, they make the resident memory
+// creep up as later blocks of other sizes fill them only in part. Costs a walk of the heap: for
+// screen changes, not for every frame.
+void ReturnFreedMemory();
+
 // ---- Debug output --------------------------------------------------------------------------------
 // Our debugger output: written to stderr only while SERAVIN_DEBUG is set.
 void DebugOutput(const char* text);

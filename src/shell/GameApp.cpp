@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
+#include "app/ImageManager.h"
 #include "app/KeyCodes.h"
 #include "app/PackArchive.h"
 #include "app/PlatformContext.h"
@@ -23,6 +24,7 @@
 #include "game/GameSoundTable.h"
 #include "game/ProfileStore.h"
 #include "platform/Platform.h"
+#include "scene/DrawLayer.h"
 #include "scene/LkScene.h"
 #include "screens/DistributorSplashScene.h"
 #include "screens/EndingScene.h"
@@ -223,6 +225,13 @@ void GameApp::UpdateFrame() {
         PostEvent(EventCode::kModalClosed);
         dialogNotified = false;
     }
+    // The dialogs' pictures are held only while a dialog shows: a large panel atlas would otherwise
+    // stay beside every later screen's own pictures.
+    if (dialogShown && dialogMode == kDialogNone && gImageManager && gImageManager->ReleaseDeclared() > 0)
+        framesToMemoryReturn = kFramesBeforeMemoryReturn;
+    dialogShown = dialogMode != kDialogNone;
+    // The last frame drawn holds on to the textures it showed until the next one is drawn.
+    if (framesToMemoryReturn > 0 && --framesToMemoryReturn == 0) platform::ReturnFreedMemory();
 
     const float dtMs = FrameStepMs();
     if (dialogMode != kDialogModal && Scene(currentScene)) {
@@ -259,7 +268,11 @@ void GameApp::SetScene(SceneNumber n) {
         Quit();
         return;
     }
+    // The frame on screen holds on to the last screen's textures until the next one is drawn: let them
+    // go first, so that the two screens' pictures are never held together.
+    if (!DrawLayer::Get().Recording()) DrawLayer::Get().Discard();
     if (!scene->Load()) QuitWithError("Scene not loaded !");  // the scene's file was named just before
+    framesToMemoryReturn = kFramesBeforeMemoryReturn;         // the last screen's pictures are gone
     scene->Enter(0);
 }
 

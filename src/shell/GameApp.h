@@ -101,7 +101,11 @@ public:
     StoryTable story;
     ShopTable shop;
     LayoutTable layouts;
-    bool dialogNotified = false;                    // event 18 was posted for the dialog now open
+    bool dialogNotified = false;  // event 18 was posted for the dialog now open
+    bool dialogShown = false;     // a dialog was open at the last frame's update
+    // Pictures were let go: their memory goes back to the system once the frames showing them are gone.
+    static constexpr int kFramesBeforeMemoryReturn = 3;
+    int framesToMemoryReturn = 0;
     static constexpr int kDistributorSplashes = 3;  // extra distributor pictures at most
     int32_t splashCounter = 0;                      // extra distributor splashes shown; never reset
 

@@ -128,6 +128,53 @@ TEST_F(ImageManagerTest, DeclaredImagesLoadWhenFirstSelected) {
     EXPECT_EQ(images.SelectImage("panel2")->width, 4);
 }
 
+TEST_F(ImageManagerTest, ReleasedDeclaredPicturesComeBackWhenSelectedAgain) {
+    ImageManager& images = *gImageManager;
+    images.RegisterImage(Path("blue.png"), "screen", -1);
+    images.DeclareImage(Path("red.png"), "panel", -1);
+    images.DeclareImage(Path("red.png"), "panel2", -1);
+    images.DeclareImage(Path("blue.png"), "icon", -1);  // the same file as a registered name
+    const size_t screenOnly = images.TextureBytes();
+    EXPECT_EQ(screenOnly, 4u * 4 * 4);
+    images.SelectImage("panel");
+    images.SelectImage("panel2");
+    irr::video::ITexture* shared = images.SelectImage("icon")->texture;
+    EXPECT_EQ(TextureCount(), 2);
+    EXPECT_EQ(images.TextureBytes(), screenOnly + 12u * 8 * 4) << "a shared texture is counted once";
+
+    EXPECT_EQ(images.ReleaseDeclared(), 3);
+    EXPECT_EQ(TextureCount(), 1) << "the registered name still shows the shared picture";
+    EXPECT_EQ(images.TextureBytes(), screenOnly);
+    EXPECT_EQ(images.SelectImage("screen")->texture, shared);
+    EXPECT_TRUE(images.IsRegistered("panel"));
+    EXPECT_EQ(images.ReleaseDeclared(), 0) << "nothing left to let go";
+
+    const ImageEntry* again = images.SelectImage("panel");
+    ASSERT_NE(again, nullptr);
+    ASSERT_NE(again->texture, nullptr);
+    EXPECT_EQ(again->width, 12);
+    EXPECT_EQ(images.SelectImage("icon")->texture, shared);
+    EXPECT_EQ(TextureCount(), 2);
+    EXPECT_FALSE(messages.Contains("Image not found", "Alert"));
+}
+
+TEST_F(ImageManagerTest, RegisteringOverAWaitingDeclaredNameIsNotLoadedOverLater) {
+    ImageManager& images = *gImageManager;
+    images.DeclareImage(Path("red.png"), "panel", -1);
+    images.RegisterImage(Path("blue.png"), "panel", -1);
+    EXPECT_EQ(images.SelectImage("panel")->width, 4);
+    EXPECT_EQ(TextureCount(), 1) << "the declared file is not loaded on top of the registered one";
+    EXPECT_EQ(images.ReleaseDeclared(), 0) << "a registered picture stays";
+    EXPECT_EQ(images.SelectImage("panel")->width, 4);
+
+    // Declared again over a loaded picture: it stays declared, with its new file.
+    images.DeclareImage(Path("red.png"), "panel", -1);
+    EXPECT_EQ(images.SelectImage("panel")->width, 12);
+    EXPECT_EQ(images.ReleaseDeclared(), 1);
+    EXPECT_EQ(TextureCount(), 0);
+    EXPECT_EQ(images.SelectImage("panel")->width, 12);
+}
+
 TEST_F(ImageManagerTest, ClearingThenReRegisteringRestoresEveryImage) {
     ImageManager& images = *gImageManager;
     images.RegisterImage(Path("red.png"), "a", -1);

@@ -4,6 +4,7 @@
 // The pause menu (dialog 0): opened by Escape over a frozen screen, it says so with 5, hangs its
 // decorations on the panel and answers the chosen event only once it has faded away.
 
+#include "app/ImageManager.h"
 #include "app/KeyCodes.h"
 #include "dialogs/PauseOptionsTestEnv.h"
 #include "flow/EventCodes.h"
@@ -119,6 +120,32 @@ TEST_P(PauseDialogTest, EachChoiceIsAnsweredAfterTheFadeOut) {
                 EventCode::kDialogOpened, EventCode::kModalOpened, c.code, EventCode::kModalClosed}))
             << what;
         Stop();
+    }
+}
+
+TEST_P(PauseDialogTest, ItsPicturesAreLetGoOnceItHasClosed) {
+    StartOnMap();
+    runner->Step(5);
+    const size_t onTheMap = gImageManager->TextureBytes();
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(App().ShowDialog(DialogNumber::kPause, kDialogModal, 0));
+        LetItOpen();
+        const size_t open = gImageManager->TextureBytes();
+        if (onDefaultData) {
+            EXPECT_GT(open, onTheMap) << "the panel's pictures are loaded while it shows";
+        }
+        Type(kKeyEscape, 0);
+        for (int frame = 0; frame < 300 && App().dialogMode != kDialogNone; ++frame) runner->Step(1);
+        ASSERT_EQ(App().dialogMode, kDialogNone);
+        runner->Step(1);
+        EXPECT_EQ(gImageManager->TextureBytes(), onTheMap) << "round " << round;
+    }
+    // Shown again, it has its pictures back.
+    ASSERT_TRUE(App().ShowDialog(DialogNumber::kPause, kDialogModal, 0));
+    LetItOpen();
+    ASSERT_NE(Element("interfaceback"), nullptr);
+    if (onDefaultData) {
+        EXPECT_GT(gImageManager->TextureBytes(), onTheMap);
     }
 }
 

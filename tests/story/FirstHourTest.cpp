@@ -6,8 +6,10 @@
 // own score from what was scored on the board or found in the picture, the story's score after it,
 // the gold the level brought); the magician tells each part of the story once; and "Main menu" from a
 // level in play asks before giving it up, after which the map greets the player and only reminds them
-// of the story.
+// of the story. The map holds the same pictures at every visit: those of the screens and dialogs
+// between are let go.
 
+#include "app/ImageManager.h"
 #include "app/KeyCodes.h"
 #include "dialogs/ConfirmPanel.h"
 #include "dialogs/RecapDialog.h"
@@ -96,6 +98,12 @@ protected:
     }
 
     // Counts each start of the magician's speech on the map, by story level, and keeps every line he says.
+    // The pictures held while the map's shop waits with no dialog open: the map's own, the same at
+    // every visit, whatever screens and dialogs came between.
+    void WatchHeldPictures() {
+        if (App().dialogMode == kDialogNone && OnMapShop()) heldOnTheMap.insert(gImageManager->TextureBytes());
+    }
+
     void WatchTheMagician() {
         const bool speaking = App().currentScene == SceneNumber::kMap && Map().Speech() && Map().Speech()->IsActive();
         if (speaking && !wasSpeaking) ++(Map().TellingReminder() ? reminders : tellings)[Anna()->storyLevel];
@@ -172,9 +180,10 @@ protected:
 
     int checkedAt = -1;
     int swapRecaps = 0, hiddenRecaps = 0;
-    std::map<int, int> tellings;   // the whole story, by story level
-    std::set<std::wstring> heard;  // every line the magician said
-    std::set<int> boardsChecked;   // story levels whose board was checked for its explanations
+    std::set<size_t> heldOnTheMap;  // texture bytes, at every frame of the map's shop
+    std::map<int, int> tellings;    // the whole story, by story level
+    std::set<std::wstring> heard;   // every line the magician said
+    std::set<int> boardsChecked;    // story levels whose board was checked for its explanations
     SceneNumber sceneBefore = SceneNumber::kNone;
     std::map<int, int> reminders;  // its last line only
     bool wasSpeaking = false;
@@ -189,6 +198,7 @@ TEST_F(FirstHourTest, RecapsAddUpTheStoryIsToldOnceAndLeavingALevelAsksFirst) {
             CheckRecap();
             WatchTheMagician();
             CheckExplainedBeforeTheBoard();
+            WatchHeldPictures();
             return HasFatalFailure() || (Anna() && Anna()->storyLevel >= kLevels && OnMapShop());
         },
         kMaxFrames))
@@ -199,6 +209,9 @@ TEST_F(FirstHourTest, RecapsAddUpTheStoryIsToldOnceAndLeavingALevelAsksFirst) {
     for (const auto& [level, count] : tellings) EXPECT_LE(count, 1) << "story level " << level << " told again";
     EXPECT_EQ(tellings.count(1), 1u) << "the story of the first board was told";
     EXPECT_TRUE(boardsChecked.count(1) && boardsChecked.count(4)) << "the boards of story levels 1 and 4 were seen";
+    ASSERT_FALSE(heldOnTheMap.empty());
+    EXPECT_EQ(heldOnTheMap.size(), 1u) << "the map holds from " << *heldOnTheMap.begin() << " to "
+                                       << *heldOnTheMap.rbegin() << " bytes of pictures";
 
     // Into the next level; once it is in play, "Main menu" from the pause asks first.
     const int level = Anna()->storyLevel;

@@ -66,15 +66,29 @@ const PanelSize kPanels[] = {
     {"panelwing", 70, 190, 14},
 };
 
-void AddPictures(Atlas& gui, Atlas& panels) {
+// Each dialog's panel is a picture of its own, so that a dialog loads only the panels it shows
+// (one atlas of them all was 2048 x 1728 texels, 13.5 MiB held by any dialog).
+bool WritePanels(DataTree& tree, SceneFile& scene) {
+    bool ok = true;
     for (const PanelSize& p : kPanels) {
         PanelStyle style;
         style.frameWidth = p.frame;
         style.radius = p.frame + 6;
         // The confirm panel sits over a panel: darker walnut so that it stands out.
         if (std::string(p.name) == "interfacesmall") style.innerTone = {Hex("#a8703e"), Hex("#6a3e1c"), 0.07, 1.8};
-        panels.Add(p.name, WoodPanel(p.w, p.h, kPanelMargin, style, Rng::HashName(p.name)));
+        Picture panel = WoodPanel(p.w, p.h, kPanelMargin, style, Rng::HashName(p.name));
+        constexpr int kPadding = 2;
+        Atlas own(panel.Width() + 2 * kPadding, kPadding);
+        own.Add(p.name, std::move(panel));
+        ok &= own.Write(tree, std::string("data/gfx/panels/") + p.name + ".png", scene, std::string("gui") + p.name);
     }
+    Atlas parchment(420 + 4);
+    parchment.Add("parchment", ParchmentPicture(420, 96, Rng::HashName("parchment")));
+    ok &= parchment.Write(tree, "data/gfx/panels/parchment.png", scene, "guiparchment");
+    return ok;
+}
+
+void AddPictures(Atlas& gui) {
     for (const ButtonSize& b : kButtons)
         for (int s = 0; s < 3; ++s)
             gui.Add(std::string(b.prefix) + "0" + std::to_string(s + 1),
@@ -93,7 +107,6 @@ void AddPictures(Atlas& gui, Atlas& panels) {
     gui.Add("framecontrols", InsetFramePicture(400, 160));
     gui.Add("frameplayers", InsetFramePicture(330, 250));
     gui.Add("trophyrow", InsetFramePicture(400, 68));
-    panels.Add("parchment", ParchmentPicture(420, 96, Rng::HashName("parchment")));
     AddMagicianParts(gui);
     AddIcons(gui);
 }
@@ -345,10 +358,10 @@ void MessageDialog(SceneFile& scene) {
 
 bool WriteGlobalScene(DataTree& tree) {
     SceneFile scene("global");
-    Atlas gui(1024), panels(2048);
-    AddPictures(gui, panels);
+    Atlas gui(1024);
+    AddPictures(gui);
     bool ok = gui.Write(tree, "data/gfx/gui.png", scene, "gui");
-    ok &= panels.Write(tree, "data/gfx/panels.png", scene, "guipanels");
+    ok &= WritePanels(tree, scene);
     DeclareFonts(scene, "global_", FontNames());
     DeclareElements(scene);
     PauseDialog(scene);
