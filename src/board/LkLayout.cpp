@@ -8,6 +8,7 @@
 #include "board/BoardHost.h"
 #include "board/LkPieceInputBehavior.h"
 #include "board/LkShockWaveBehavior.h"
+#include "game/BoardTutorials.h"
 #include "game/LayoutTable.h"
 #include "game/PlayerRecord.h"
 #include "platform/Platform.h"
@@ -143,29 +144,20 @@ void LkLayout::PulseHint(float dtMs) {
 
 void LkLayout::RequestTutorials() {
     if (!host) return;
-    constexpr float kStoryDelayMs = 1500.0f, kModeDelayMs = 1800.0f;
     if (const PlayerRecord* player = host->Player()) {
-        switch (player->storyLevel) {
-        case 1:
+        const TutorialBit story = StoryLevelTutorial(player->storyLevel);
+        if (player->storyLevel == 1) {
             // The very first board shows its hint at once, until the player has made a match.
             if (player->matchCount == 0) {
                 if (!rules.Hint().shown) rules.ShowHint();
-                host->RequestTutorial(TutorialBit::kMatches, kStoryDelayMs);
+                host->RequestTutorial(story, kStoryTutorialDelayMs);
             }
-            break;
-        case 2: host->RequestTutorial(TutorialBit::kCoins, kStoryDelayMs); break;
-        case 3: host->RequestTutorial(TutorialBit::kSpecialPieces, kStoryDelayMs); break;
-        case 7: host->RequestTutorial(TutorialBit::kEarth, kStoryDelayMs); break;
-        default: break;
+        } else if (story != TutorialBit::kNone) {
+            host->RequestTutorial(story, kStoryTutorialDelayMs);
         }
     }
-    switch (rules.GameModeValue()) {
-    case GameMode::kPuzzle: host->RequestTutorial(TutorialBit::kPuzzle, kModeDelayMs); break;
-    case GameMode::kDig: host->RequestTutorial(TutorialBit::kDig, kModeDelayMs); break;
-    case GameMode::kMoveCount: host->RequestTutorial(TutorialBit::kMoveCount, kModeDelayMs); break;
-    case GameMode::kCage: host->RequestTutorial(TutorialBit::kCages, kModeDelayMs); break;
-    case GameMode::kNormal: break;
-    }
+    if (const TutorialBit mode = GameModeTutorial(rules.GameModeValue()); mode != TutorialBit::kNone)
+        host->RequestTutorial(mode, kModeTutorialDelayMs);
 }
 
 void LkLayout::OnEvent(int event, CManagedObjectBase* sender) {

@@ -5,6 +5,7 @@
 // layout tables the way the game's start-up reads them: through the pack archive.
 
 #include "board/rules/BoardCodes.h"
+#include "game/BoardTutorials.h"
 #include "game/LayoutTable.h"
 #include "game/ShopTable.h"
 #include "game/StoryTable.h"
@@ -236,22 +237,17 @@ TEST_F(GameDataTest, TheStoryTeachesOneThingAtATimeAndPaysForTheShop) {
 namespace {
 
 // The texts a story entry shows: the magician's lines on the map before the level, then the tutorial
-// popups its board opens (as LkLayout::RequestTutorials asks for them: by story level, then by mode).
+// popups its board opens (by story level, then by mode).
 std::set<std::string> Explanations(const LkStory& entry, int storyLevel, const LayoutRecord* layout) {
     // The story file names the lines story<entry>_<line>; the table holds them translated.
     std::set<std::string> shown;
     const std::string prefix = (storyLevel < 10 ? "story0" : "story") + std::to_string(storyLevel) + "_";
     for (size_t line = 1; line <= entry.storyTexts.size(); ++line) shown.insert(prefix + std::to_string(line));
-    static const std::map<int, TutorialBit> kStoryTutorials = {{1, TutorialBit::kMatches}, {2, TutorialBit::kCoins},
-        {3, TutorialBit::kSpecialPieces}, {7, TutorialBit::kEarth}};
-    static const std::map<GameMode, TutorialBit> kModeTutorials = {{GameMode::kPuzzle, TutorialBit::kPuzzle},
-        {GameMode::kDig, TutorialBit::kDig}, {GameMode::kMoveCount, TutorialBit::kMoveCount},
-        {GameMode::kCage, TutorialBit::kCages}};
     if (entry.levelType.rfind("swap", 0) == 0) {
-        if (auto it = kStoryTutorials.find(storyLevel); it != kStoryTutorials.end())
-            shown.insert("tutorial " + std::to_string(TutorialMask(it->second)));
-        if (auto it = layout ? kModeTutorials.find(layout->Mode()) : kModeTutorials.end(); it != kModeTutorials.end())
-            shown.insert("tutorial " + std::to_string(TutorialMask(it->second)));
+        const TutorialBit popups[] = {
+            StoryLevelTutorial(storyLevel), layout ? GameModeTutorial(layout->Mode()) : TutorialBit::kNone};
+        for (TutorialBit popup : popups)
+            if (popup != TutorialBit::kNone) shown.insert("tutorial " + std::to_string(TutorialMask(popup)));
     }
     return shown;
 }
