@@ -127,7 +127,8 @@ irr::video::IImage* DecodeCheckedPicture(irr::io::IReadFile* file) {
     file->seek(0);
     if (file->read(&first, 1) != 1) return nullptr;
     const irr::io::path formatName = first == 0x89 ? "picture.png" : "picture.jpg";
-    for (irr::u32 i = 0; i < gDriver->getImageLoaderCount(); ++i) {
+    // The last reader added first, as the engine's own lookup goes: one the game adds wins over the engine's.
+    for (irr::u32 i = gDriver->getImageLoaderCount(); i-- > 0;) {
         irr::video::IImageLoader* loader = gDriver->getImageLoader(i);
         if (!loader || !loader->isALoadableFileExtension(formatName)) continue;
         file->seek(0);

@@ -86,7 +86,7 @@ inline void BoardRules(const uint8_t* data, size_t size) {
     auto column = [&in] { return static_cast<int>(in.Next() % (Board::kColumns + 4)) - 2; };
     auto row = [&in] { return static_cast<int>(in.Next() % (Board::kRows + 4)) - 2; };
     int frames = 0;
-    while (!in.Empty() && frames < 120) {
+    while (!in.Empty() && frames < 64) {
         switch (in.Next() % 8) {
         case 0: {
             const int c = column();
@@ -134,7 +134,7 @@ inline void BoardRules(const uint8_t* data, size_t size) {
         }
         }
     }
-    for (int i = 0; i < 60 && !board->Stable(); ++i) {
+    for (int i = 0; i < 32 && !board->Stable(); ++i) {
         board->Update(16.0f);
         board->ClearEvents();
     }

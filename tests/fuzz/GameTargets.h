@@ -27,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -35,6 +36,60 @@ namespace gamefuzz {
 inline void Check(bool condition) {
     if (!condition) std::abort();
 }
+
+// The game's pictures, decoded once for the whole run: no input changes them, and decoding them again
+// at every scene took most of each input's time. Handed out shared (the null driver only reads their
+// size); pictures under other names, such as a damaged scene file read as a picture, are decoded each
+// time.
+class PictureCache : public irr::video::IImageLoader {
+public:
+    ~PictureCache() override {
+        for (auto& [name, image] : images) image->drop();
+    }
+
+    bool isALoadableFileExtension(const irr::io::path& name) const override {
+        return irr::core::hasFileExtension(name, "png", "jpg", "jpeg");
+    }
+    bool isALoadableFileFormat(irr::io::IReadFile*) const override { return false; }
+
+    irr::video::IImage* loadImage(irr::io::IReadFile* file) const override {
+        const bool cached = isALoadableFileExtension(file->getFileName());
+        const std::string key = std::string(file->getFileName().c_str()) + "#" + std::to_string(file->getSize());
+        if (cached) {
+            auto found = images.find(key);
+            if (found != images.end()) {
+                found->second->grab();
+                return found->second;
+            }
+        }
+        irr::video::IImage* image = Decode(file);
+        if (image && cached) {
+            image->grab();
+            images[key] = image;
+        }
+        return image;
+    }
+
+private:
+    // As the game's own decoding: the reader the first byte names.
+    irr::video::IImage* Decode(irr::io::IReadFile* file) const {
+        unsigned char first = 0;
+        file->seek(0);
+        if (file->read(&first, 1) != 1) return nullptr;
+        const irr::io::path formatName = first == 0x89 ? "picture.png" : "picture.jpg";
+        for (irr::u32 i = 0; i < gDriver->getImageLoaderCount(); ++i) {
+            irr::video::IImageLoader* loader = gDriver->getImageLoader(i);
+            if (!loader || loader == this || !loader->isALoadableFileExtension(formatName)) continue;
+            file->seek(0);
+            irr::video::IImage* image = loader->loadImage(file);
+            file->seek(0);
+            return image;
+        }
+        return nullptr;
+    }
+
+    mutable std::map<std::string, irr::video::IImage*> images;
+};
 
 // The running game. Made on first use, in the folder that holds the game's data; a game that ended
 // (a screen file it cannot load ends it, as it should) is made again for the next input.
@@ -59,6 +114,8 @@ public:
         Stop();
         runner = std::make_unique<HeadlessRunner>();
         if (!runner->Ok()) return;
+        if (!pictures) pictures = new PictureCache();
+        gDriver->addExternalImageLoader(pictures);
         host = std::make_unique<GameHost>(&runner->Context());
         host->LoadProfiles();
         runner->Begin(*host->app);
@@ -68,6 +125,7 @@ public:
 
     ~GameProcess() {
         Stop();
+        if (pictures) pictures->drop();
         std::error_code ec;
         std::filesystem::remove_all(scratch, ec);
     }
@@ -92,6 +150,7 @@ private:
     }
 
     std::string scratch;
+    PictureCache* pictures = nullptr;  // reference counted: each driver it is given to holds it too
     std::unique_ptr<HeadlessRunner> runner;
     std::unique_ptr<GameHost> host;
 };

@@ -120,6 +120,9 @@ inline void Texts(const uint8_t* data, size_t size) {
     for (int i = 0; storyPlayable && i + 1 < story.Count(); ++i)
         Check(StoryTable::IsSwapType(story.Entry(i)->levelType) || StoryTable::IsHiddenType(story.Entry(i)->levelType));
     for (int i = 0; shopPlayable && i < shop.Count(); ++i) Check(shop.Item(i)->price >= 0);
+    // Every input starts from an empty table: codes of earlier inputs would pile up, and the fuzzer would
+    // take each new one for a leak and scan the whole heap after it.
+    ClearLanguage();
 }
 
 // data/data.pk: the headers are checked as at mounting; a pack found sound is mounted and every entry

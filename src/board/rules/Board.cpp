@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <iterator>
 
 namespace {
@@ -476,16 +477,17 @@ void Board::Update(float dt) {
 }
 
 uint64_t Board::ProgressSignature() const {
+    // Taken every frame the board moves: a word at a time, not a byte (any one changed field still changes
+    // the result, which is all the stuck check asks of it).
     uint64_t hash = 1469598103934665603ull;
-    auto mix = [&](const void* data, size_t size) {
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
-    };
     auto mixInt = [&](auto value) {
-        const auto stored = static_cast<int32_t>(value);
-        mix(&stored, sizeof stored);
+        hash = (hash ^ static_cast<uint32_t>(static_cast<int32_t>(value))) * 1099511628211ull;
     };
-    auto mixFloat = [&](float value) { mix(&value, sizeof value); };
+    auto mixFloat = [&](float value) {
+        uint32_t word;
+        std::memcpy(&word, &value, sizeof word);
+        hash = (hash ^ word) * 1099511628211ull;
+    };
     for (int c = 0; c < kColumns; ++c) {
         for (int r = 0; r < kRows; ++r) {
             const BoardCell& cell = cells[c][r];
