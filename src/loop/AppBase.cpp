@@ -20,9 +20,13 @@
 #include <algorithm>
 #include <cstring>
 
-AppBase::AppBase(GameHost* owner) : host(owner), presenter(&WindowPresenter()) {
-    screenWorld = new LkScene(true);
-    dialogWorld = new LkScene(false);
+AppBase::AppBase(GameHost* owner)
+    : host(owner),
+      presenter(&WindowPresenter()),
+      ownedScreenWorld(std::make_unique<LkScene>(true)),
+      ownedDialogWorld(std::make_unique<LkScene>(false)) {
+    screenWorld = ownedScreenWorld.get();
+    dialogWorld = ownedDialogWorld.get();
     if (gPlatformContext) {
         savedEffectsVolume = static_cast<float>(gPlatformContext->config.effectsVolume) / 100.0f;
         savedMusicVolume = static_cast<float>(gPlatformContext->config.musicVolume) / 100.0f;
@@ -31,8 +35,11 @@ AppBase::AppBase(GameHost* owner) : host(owner), presenter(&WindowPresenter()) {
 
 AppBase::~AppBase() {
     if (resourcesAcquired) ReleaseResources();
-    delete screenWorld;
-    delete dialogWorld;
+    // The worlds go before the rest of the base, screen first, as they always have.
+    ownedScreenWorld.reset();
+    screenWorld = nullptr;
+    ownedDialogWorld.reset();
+    dialogWorld = nullptr;
 }
 
 void AppBase::ReleaseResources() {

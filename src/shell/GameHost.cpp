@@ -22,8 +22,7 @@ GameHost::GameHost(PlatformContext* owner) : platform(owner) {
 }
 
 GameHost::~GameHost() {
-    delete app;
-    app = nullptr;
+    app.reset();  // the application may still read the profiles while it ends
     if (saveGameLoaded) SaveProfiles();
     if (gHost == this) gHost = nullptr;
 }
