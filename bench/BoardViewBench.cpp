@@ -46,7 +46,6 @@ void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
             context = window.get();
             context->clock = &clock;
             context->activeOverride = 1;
-            gTimerAvailable = true;
             if (!context->CreateDisplay(false, 4)) {
                 state.SkipWithError("no OpenGL display");
                 return;

@@ -2,6 +2,7 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "loop/AppBase.h"
+#include "app/CommandLine.h"
 #include "app/KeyCodes.h"
 
 #include "loop/BackBufferCapture.h"
@@ -10,6 +11,7 @@
 #include "app/FramePresenter.h"
 #include "app/ImageManager.h"
 #include "app/PlatformContext.h"
+#include "app/RunEnd.h"
 #include "app/SoundManager.h"
 #include "platform/Platform.h"
 #include "scene/DrawLayer.h"
@@ -234,7 +236,7 @@ void AppBase::RunPass() {
         DrawPass(*pc);
         clock.Sleep(1);
         int64_t frequency = clock.Frequency();
-        if (gTimerAvailable && frequency > 0)
+        if (frequency > 0)
             clock.SleepUntil(
                 frameStart + static_cast<int64_t>(framePeriodMs * static_cast<float>(frequency) / 1000.0f));
         if (frequency > 0)
@@ -296,7 +298,7 @@ void AppBase::DrawBars(const Letterbox& fit) {
 void AppBase::DrawPass(PlatformContext& pc) {
     DrawLayer& layer = DrawLayer::Get();
     // Debug shapes draw through the driver while the frame is built: such frames are drawn as they come.
-    const bool direct = gDebugDraw;
+    const bool direct = gOptions.debugInfo;
     bool began = false;
     if (direct) {
         began = gDriver->beginScene(true, true, irr::video::SColor(clearColor));

@@ -5,6 +5,7 @@
 
 #include "app/EngineGlobals.h"
 #include "app/PlatformContext.h"
+#include "app/RunEnd.h"
 #include "app/SafeFileWrite.h"
 #include "app/UserFiles.h"
 #include "loop/EngineApp.h"

@@ -34,7 +34,8 @@ public:
     bool saveFailureTold = false;
 };
 
-// The host, published while it exists.
+// The host, published while it exists. A global because the save written when the display connection
+// is lost runs from a C callback that takes no argument; TheGame() finds the application through it too.
 extern GameHost* gHost;
 
 // The most derived application class of this build.
