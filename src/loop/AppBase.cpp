@@ -236,12 +236,13 @@ void AppBase::RunPass() {
         DrawPass(*pc);
         clock.Sleep(1);
         int64_t frequency = clock.Frequency();
-        if (frequency > 0)
+        // A clock without a frequency cannot pace the frames: they come as fast as they are drawn.
+        if (frequency > 0) {
             clock.SleepUntil(
                 frameStart + static_cast<int64_t>(framePeriodMs * static_cast<float>(frequency) / 1000.0f));
-        if (frequency > 0)
             lastFrameMs = static_cast<float>(
                 static_cast<double>(clock.Now() - frameStart) * 1000.0 / static_cast<double>(frequency));
+        }
         if (lastFrameMs > 0.0f) {
             fpsRing[fpsRingIndex] = 1000.0f / lastFrameMs;
             fpsRingIndex = static_cast<int16_t>((fpsRingIndex + 1) % 20);
