@@ -38,16 +38,16 @@ void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
     {
         TempUserFolder user;
         std::unique_ptr<HeadlessRunner> runner;
+        FixedFrameClock clock;  // outlives the window that reads it
+        std::unique_ptr<PlatformContext> window;
         PlatformContext* context = nullptr;
-        FixedFrameClock clock;
         if (openGl) {
-            context = new PlatformContext();
+            window = std::make_unique<PlatformContext>();
+            context = window.get();
             context->clock = &clock;
             context->activeOverride = 1;
-            gTimerAvailable = true;
             if (!context->CreateDisplay(false, 4)) {
                 state.SkipWithError("no OpenGL display");
-                delete context;
                 return;
             }
         } else {
@@ -85,9 +85,9 @@ void RunBoardFrames(benchmark::State& state, bool openGl, bool busy) {
             state.counters["moves"] = screen->Auto() ? screen->Auto()->MovesMade() : 0;
             app.EndRun();
         }
-        if (openGl) {
-            context->clock = nullptr;
-            delete context;
+        if (window) {
+            window->clock = nullptr;
+            window.reset();
         }
     }
 }

@@ -11,8 +11,6 @@
 #include <cstring>
 #include <vector>
 
-CommandLineOptions gOptions;
-
 namespace {
 
 enum LongOnly : int {

@@ -5,6 +5,8 @@
 // The command line, read the way other programs read theirs (getopt_long_only): short options,
 // long options with two dashes, and the long options with one dash as earlier versions wrote them.
 
+#include "app/EngineGlobals.h"
+
 #include <string>
 
 // What -f / -w ask of the display; the last of them counts.
@@ -40,5 +42,3 @@ struct ParsedCommandLine {
 ParsedCommandLine ParseCommandLine(int argc, const char* const* argv);
 // The option list printed by --help and after an error.
 std::string UsageText();
-
-extern CommandLineOptions gOptions;

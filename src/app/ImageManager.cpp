@@ -14,8 +14,6 @@
 #include <cstdint>
 #include <cstring>
 
-ImageManager* gImageManager = nullptr;
-
 namespace {
 
 // Size of the picture itself: the null driver hands out 0 x 0 stand-in textures, so ask the decoder.

@@ -5,6 +5,8 @@
 // The one table from image name to engine texture. Entries whose files resolve to the same engine
 // texture share it; a texture is released from the engine only when no entry refers to it any more.
 
+#include "app/EngineGlobals.h"
+
 #include <cstdint>
 #include <map>
 #include <string>
@@ -68,5 +70,3 @@ private:
     const ImageEntry* current = nullptr;
     uint64_t generation = 0;
 };
-
-extern ImageManager* gImageManager;

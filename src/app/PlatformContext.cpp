@@ -8,6 +8,7 @@
 #include "app/KeyCodes.h"
 #include "app/PackArchive.h"
 #include "app/RememberedWindow.h"
+#include "app/RunEnd.h"
 #include "app/SoundManager.h"
 #include "app/SwapControl.h"
 #include "platform/Platform.h"
@@ -18,15 +19,6 @@
 #include <cstring>
 #include <string>
 #include <vector>
-
-PlatformContext* gPlatformContext = nullptr;
-bool gQuit = false;
-int gExitStatus = 0;
-int64_t gCounterFrequency = 0;
-bool gTimerAvailable = false;
-irr::IrrlichtDevice* gDevice = nullptr;
-irr::video::IVideoDriver* gDriver = nullptr;
-bool gDebugDraw = false;
 
 namespace {
 

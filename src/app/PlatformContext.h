@@ -6,6 +6,7 @@
 // and is the engine's event receiver. It creates the image manager and the sound manager.
 
 #include "app/ConfigRecord.h"
+#include "app/EngineGlobals.h"
 #include "app/Letterbox.h"
 
 #include <IEventReceiver.h>
@@ -158,9 +159,3 @@ private:
     std::unique_ptr<ImageManager> images;
     std::unique_ptr<SoundManager> sounds;
 };
-
-extern PlatformContext* gPlatformContext;
-extern bool gQuit;                 // the program must end
-extern int gExitStatus;            // what the program returns: 1 after a fatal failure
-extern int64_t gCounterFrequency;  // performance counter counts per second
-extern bool gTimerAvailable;

@@ -11,8 +11,6 @@
 #include <AL/efx.h>
 #include <algorithm>
 
-SoundManager* gSoundManager = nullptr;
-
 SoundEntry::SoundEntry() = default;
 SoundEntry::~SoundEntry() = default;
 SoundEntry::SoundEntry(SoundEntry&&) noexcept = default;

@@ -7,6 +7,8 @@
 // while they play and need Update() once per frame; effects (kind 3) are decoded once at registration.
 // Without a sound device every operation does nothing and every query answers false or 0.
 
+#include "app/EngineGlobals.h"
+
 #include <AL/alc.h>
 #include <cstdint>
 #include <map>
@@ -106,5 +108,3 @@ private:
     bool muted = false;
     std::vector<PlayedSound>* playRecord = nullptr;
 };
-
-extern SoundManager* gSoundManager;

@@ -2,6 +2,7 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "loop/AppBase.h"
+#include "app/CommandLine.h"
 #include "app/KeyCodes.h"
 
 #include "loop/BackBufferCapture.h"
@@ -10,6 +11,7 @@
 #include "app/FramePresenter.h"
 #include "app/ImageManager.h"
 #include "app/PlatformContext.h"
+#include "app/RunEnd.h"
 #include "app/SoundManager.h"
 #include "platform/Platform.h"
 #include "scene/DrawLayer.h"
@@ -20,9 +22,13 @@
 #include <algorithm>
 #include <cstring>
 
-AppBase::AppBase(GameHost* owner) : host(owner), presenter(&WindowPresenter()) {
-    screenWorld = new LkScene(true);
-    dialogWorld = new LkScene(false);
+AppBase::AppBase(GameHost* owner)
+    : host(owner),
+      presenter(&WindowPresenter()),
+      ownedScreenWorld(std::make_unique<LkScene>(true)),
+      ownedDialogWorld(std::make_unique<LkScene>(false)) {
+    screenWorld = ownedScreenWorld.get();
+    dialogWorld = ownedDialogWorld.get();
     if (gPlatformContext) {
         savedEffectsVolume = static_cast<float>(gPlatformContext->config.effectsVolume) / 100.0f;
         savedMusicVolume = static_cast<float>(gPlatformContext->config.musicVolume) / 100.0f;
@@ -31,8 +37,11 @@ AppBase::AppBase(GameHost* owner) : host(owner), presenter(&WindowPresenter()) {
 
 AppBase::~AppBase() {
     if (resourcesAcquired) ReleaseResources();
-    delete screenWorld;
-    delete dialogWorld;
+    // The worlds go before the rest of the base, screen first, as they always have.
+    ownedScreenWorld.reset();
+    screenWorld = nullptr;
+    ownedDialogWorld.reset();
+    dialogWorld = nullptr;
 }
 
 void AppBase::ReleaseResources() {
@@ -227,12 +236,13 @@ void AppBase::RunPass() {
         DrawPass(*pc);
         clock.Sleep(1);
         int64_t frequency = clock.Frequency();
-        if (gTimerAvailable && frequency > 0)
+        // A clock without a frequency cannot pace the frames: they come as fast as they are drawn.
+        if (frequency > 0) {
             clock.SleepUntil(
                 frameStart + static_cast<int64_t>(framePeriodMs * static_cast<float>(frequency) / 1000.0f));
-        if (frequency > 0)
             lastFrameMs = static_cast<float>(
                 static_cast<double>(clock.Now() - frameStart) * 1000.0 / static_cast<double>(frequency));
+        }
         if (lastFrameMs > 0.0f) {
             fpsRing[fpsRingIndex] = 1000.0f / lastFrameMs;
             fpsRingIndex = static_cast<int16_t>((fpsRingIndex + 1) % 20);
@@ -289,7 +299,7 @@ void AppBase::DrawBars(const Letterbox& fit) {
 void AppBase::DrawPass(PlatformContext& pc) {
     DrawLayer& layer = DrawLayer::Get();
     // Debug shapes draw through the driver while the frame is built: such frames are drawn as they come.
-    const bool direct = gDebugDraw;
+    const bool direct = gOptions.debugInfo;
     bool began = false;
     if (direct) {
         began = gDriver->beginScene(true, true, irr::video::SColor(clearColor));

@@ -9,6 +9,7 @@
 #include "app/FrameLog.h"
 
 #include <cstdint>
+#include <memory>
 #include <string>
 
 class LkScene;
@@ -74,6 +75,7 @@ public:
     bool running = false;
     float averageFps = 75.0f;
     float framePeriodMs = 1000.0f / 75.0f;
+    // The screen's and the dialogs' scene worlds, owned below; callers keep using these plain pointers.
     LkScene* screenWorld = nullptr;
     LkScene* dialogWorld = nullptr;
     uint32_t clearColor = 0;
@@ -107,6 +109,8 @@ protected:
     bool ToggleFullScreen();
 
 private:
+    std::unique_ptr<LkScene> ownedScreenWorld;
+    std::unique_ptr<LkScene> ownedDialogWorld;
     void DrawPass(PlatformContext& pc);
     void DrawBars(const Letterbox& fit);
     uint64_t SceneKey(bool overlay) const;

@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 
 #include "app/EngineGlobals.h"
+#include "app/RunEnd.h"
 #include "loop/AppBase.h"
 #include "loop/InputInjector.h"
 
@@ -26,7 +27,6 @@ HeadlessRunner::HeadlessRunner(int desktopWidth, int desktopHeight) {
     gQuit = false;
     gExitStatus = 0;
     platform::ClearTerminationRequest();
-    gTimerAvailable = true;
 }
 
 HeadlessRunner::~HeadlessRunner() {

@@ -3,6 +3,7 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "scene/LkScene.h"
 
+#include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
 #include "app/ImageManager.h"
 #include "app/PlatformContext.h"
@@ -139,7 +140,7 @@ void LkScene::UpdateAndDraw(float dtMs, bool paused, bool blocked) {
         StepPhysics(dtMs);
     }
     level->UpdateAndDraw(dtMs, paused);
-    if (gDebugDraw && physics) physics->DrawDebugShapes();
+    if (gOptions.debugInfo && physics) physics->DrawDebugShapes();
 }
 
 void LkScene::AddBorders(LkLevel* level) {

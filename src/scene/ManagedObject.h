@@ -3,7 +3,7 @@
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #pragma once
 // The root of every named data object of the game: a name, a process-unique id, a type name, a flag
-// that asks the owner to delete the object at its next safe point, and listeners for integer events.
+// that asks the owner to destroy the object at its next safe point, and listeners for integer events.
 
 #include <string>
 #include <vector>

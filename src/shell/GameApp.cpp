@@ -55,9 +55,9 @@ bool InRange(int n, int count) { return n >= 0 && n < count; }
 
 }  // namespace
 
-GameApp* TheGame() { return gHost ? dynamic_cast<GameApp*>(gHost->app) : nullptr; }
+GameApp* TheGame() { return gHost ? dynamic_cast<GameApp*>(gHost->app.get()) : nullptr; }
 
-EngineApp* CreateApplication(GameHost* host) { return new GameApp(host); }
+std::unique_ptr<EngineApp> CreateApplication(GameHost* host) { return std::make_unique<GameApp>(host); }
 
 GameApp::GameApp(GameHost* owner) : EngineApp(owner), board(std::make_unique<LkLayout>()) {
     clearColor = 0xFF000000u;

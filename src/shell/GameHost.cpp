@@ -5,6 +5,7 @@
 
 #include "app/EngineGlobals.h"
 #include "app/PlatformContext.h"
+#include "app/RunEnd.h"
 #include "app/SafeFileWrite.h"
 #include "app/UserFiles.h"
 #include "loop/EngineApp.h"
@@ -22,8 +23,7 @@ GameHost::GameHost(PlatformContext* owner) : platform(owner) {
 }
 
 GameHost::~GameHost() {
-    delete app;
-    app = nullptr;
+    app.reset();  // the application may still read the profiles while it ends
     if (saveGameLoaded) SaveProfiles();
     if (gHost == this) gHost = nullptr;
 }

@@ -6,13 +6,15 @@
 
 #include "game/ProfileStore.h"
 
+#include <memory>
+
 class PlatformContext;
 class EngineApp;
 
 class GameHost {
 public:
     explicit GameHost(PlatformContext* platform);
-    ~GameHost();  // deletes the application, then writes the save game
+    ~GameHost();  // ends the application, then writes the save game
     GameHost(const GameHost&) = delete;
     GameHost& operator=(const GameHost&) = delete;
 
@@ -24,7 +26,7 @@ public:
     bool SaveProfiles();
 
     PlatformContext* platform = nullptr;
-    EngineApp* app = nullptr;
+    std::unique_ptr<EngineApp> app;
     ProfileStore profiles;
     bool saveGameLoaded = false;  // a run that never started keeps the save file as it was
     // A save file that exists but could not be read is kept as it is: nothing is saved over it this run.
@@ -32,8 +34,9 @@ public:
     bool saveFailureTold = false;
 };
 
-// The host, published while it exists.
+// The host, published while it exists. A global because the save written when the display connection
+// is lost runs from a C callback that takes no argument; TheGame() finds the application through it too.
 extern GameHost* gHost;
 
 // The most derived application class of this build.
-EngineApp* CreateApplication(GameHost* host);
+std::unique_ptr<EngineApp> CreateApplication(GameHost* host);

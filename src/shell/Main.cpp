@@ -8,6 +8,7 @@
 #include "app/EngineGlobals.h"
 #include "app/GameFolder.h"
 #include "app/PlatformContext.h"
+#include "app/RunEnd.h"
 #include "app/SoundManager.h"
 #include "app/UserFiles.h"
 #include "platform/Platform.h"
@@ -43,6 +44,7 @@ void TellAlreadyRunning() {
     platform::ShutdownWindowing();
 }
 
+// For the connection-lost callback below, a C callback that takes no argument.
 PlatformContext* gContextForEmergency = nullptr;
 
 const char kNeedsOpenGl[] =
@@ -70,7 +72,6 @@ int main(int argc, char** argv) {
     case CommandLineAction::kRun: break;
     }
     gOptions = commandLine.options;
-    gDebugDraw = gOptions.debugInfo;
 
     // One copy at a time, and the lock is taken before any of the player's files is read: a second copy
     // must never write the save game under the first one.
@@ -100,11 +101,10 @@ int main(int argc, char** argv) {
                                                        "and an OpenGL driver are available.",
             "Error", true);
         gExitStatus = 1;
-    } else if ((gCounterFrequency = platform::CounterFrequency()) == 0) {
+    } else if (platform::CounterFrequency() == 0) {
         platform::ShowMessage("Failed to initialize the timer.", "Error", true);
         gExitStatus = 1;
     } else {
-        gTimerAvailable = true;
         context->EnableGamepads();  // without any the game plays on by keys and mouse
         auto host = std::make_unique<GameHost>(context.get());
         if (context->deviceReady) host->Run();

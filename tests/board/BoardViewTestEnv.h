@@ -48,7 +48,7 @@ protected:
             EXPECT_EQ(chdir(previousDirectory.c_str()), 0);
         }
     }
-    GameApp& App() { return *static_cast<GameApp*>(host->app); }
+    GameApp& App() { return *static_cast<GameApp*>(host->app.get()); }
 
     // The swap scene file of a game mode, or the test scene while the data has none.
     static std::string SceneFor(int gameMode) {

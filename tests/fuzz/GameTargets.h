@@ -101,7 +101,7 @@ public:
     }
 
     bool Ok() const { return host != nullptr; }
-    GameApp& App() { return *static_cast<GameApp*>(host->app); }
+    GameApp& App() { return *static_cast<GameApp*>(host->app.get()); }
     ProfileStore& Profiles() { return host->profiles; }
     HeadlessRunner& Runner() { return *runner; }
     const std::string& Scratch() const { return scratch; }

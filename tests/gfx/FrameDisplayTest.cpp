@@ -61,7 +61,6 @@ TEST(FrameDisplay, OpenGLWindowWithTitleAndFadeOverBlue) {
     context.activeOverride = 1;
     FixedFrameClock clock;
     context.clock = &clock;
-    gTimerAvailable = true;
     FadingApp app;
     app.StartFade(0xFF0000u, 255.0f);  // 255 alpha units a second
     app.BeginRun();
@@ -91,7 +90,6 @@ struct ActiveWindow {
         if (!xvfb.Ok() || !context.CreateDisplay(false, 4)) return;
         context.activeOverride = 1;
         context.clock = &clock;
-        gTimerAvailable = true;
         ok = true;
     }
     ~ActiveWindow() { context.clock = nullptr; }
@@ -367,7 +365,6 @@ TEST(FrameDisplay, AWindowDestroyedFromOutsideEndsTheLoop) {
     context.activeOverride = 1;
     FixedFrameClock clock;
     context.clock = &clock;
-    gTimerAvailable = true;
     FadingApp app;
     app.BeginRun();
     for (int i = 0; i < 3; ++i) app.RunPass();
@@ -410,7 +407,6 @@ TEST(FrameDisplay, ALostXConnectionRunsTheGamesLastWritesBeforeTheEnd) {
         context.activeOverride = 1;
         FixedFrameClock clock;
         context.clock = &clock;
-        gTimerAvailable = true;
         FadingApp app;
         app.BeginRun();
         std::fclose(std::fopen(started.c_str(), "w"));

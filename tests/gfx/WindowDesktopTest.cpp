@@ -47,7 +47,6 @@ protected:
         ASSERT_NE(getcwd(previous, sizeof previous), nullptr);
         previousFolder = previous;
         ASSERT_EQ(chdir(GameWindow::GameFolder().c_str()), 0);
-        gTimerAvailable = true;
     }
     void TearDown() override {
         if (display) XCloseDisplay(display);

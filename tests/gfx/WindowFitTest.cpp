@@ -174,7 +174,6 @@ struct DesktopWindow {
         if (!xvfb.Ok() || !(display = XOpenDisplay(nullptr)) || !context.CreateDisplay(fullScreen, 4)) return;
         context.activeOverride = 1;
         context.clock = &clock;
-        gTimerAvailable = true;
         app.BeginRun();
         ok = true;
     }

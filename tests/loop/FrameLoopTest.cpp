@@ -4,6 +4,7 @@
 #include "app/EngineGlobals.h"
 #include "app/FramePresenter.h"
 #include "app/KeyCodes.h"
+#include "app/RunEnd.h"
 #include "app/SoundManager.h"
 #include "loop/AppBase.h"
 #include "loop/HeadlessRunner.h"

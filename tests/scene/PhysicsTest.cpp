@@ -2,6 +2,7 @@
 // Copyright (C) 2026-2027 The Seravin II developers
 // Licensed under the GNU General Public License, version 3 or later; see COPYING.
 #include "SceneTestEnv.h"
+#include "app/CommandLine.h"
 #include "scene/LevelElementFactory.h"
 #include "scene/LkElement.h"
 #include "scene/LkLevel.h"
@@ -280,9 +281,9 @@ TEST_F(PhysicsTest, ReadingAChildsPlaceLeavesItsBodyUntilItIsSynced) {
 
 TEST_F(PhysicsTest, DebugDrawingDrawsShapesAsLines) {
     CreateBodyElement(&scene, {0, 0}, "ball", false, -1);
-    gDebugDraw = true;
+    gOptions.debugInfo = true;
     Frames(1);
-    gDebugDraw = false;
+    gOptions.debugInfo = false;
     EXPECT_GT(scene.GetPhysics()->DebugLineCount(), 4 + 16);  // four borders and a circle at least
 }
 

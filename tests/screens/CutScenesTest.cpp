@@ -7,6 +7,7 @@
 // instants; the pictures, the storm and the rain; skip; the pause.
 
 #include "app/KeyCodes.h"
+#include "app/RunEnd.h"
 #include "app/SoundManager.h"
 #include "app/SoundOps.h"
 #include "audio/SoundTestSupport.h"

@@ -11,6 +11,7 @@
 
 #include "app/KeyCodes.h"
 #include "app/PlatformContext.h"
+#include "app/RunEnd.h"
 #include "flow/EventCodes.h"
 #include "platform/Platform.h"
 #include "scene/LkBehavior.h"

@@ -5,6 +5,7 @@
 // pictures, how long each one lasts, and where the title splash leads.
 
 #include "app/PackArchive.h"
+#include "app/RunEnd.h"
 #include "flow/GameScene.h"
 #include "shell/ShellTestEnv.h"
 

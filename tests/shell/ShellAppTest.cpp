@@ -6,6 +6,7 @@
 // the story.
 
 #include "app/KeyCodes.h"
+#include "app/RunEnd.h"
 #include "game/GameSoundTable.h"
 #include "game/StoryTable.h"
 #include "shell/ShellTestEnv.h"

@@ -124,7 +124,7 @@ protected:
         host.reset();
         runner.reset();
     }
-    GameApp& App() { return *static_cast<GameApp*>(host->app); }
+    GameApp& App() { return *static_cast<GameApp*>(host->app.get()); }
 
     // Runs frames until done() holds or the loop ends; the number of frames run, or -1.
     int RunUntil(const std::function<bool()>& done, int maxFrames) {

@@ -7,6 +7,7 @@
 // the options changed and the game quit from the pause menu, and not one mouse event is sent.
 
 #include "app/KeyCodes.h"
+#include "app/RunEnd.h"
 #include "board/LkLayout.h"
 #include "dialogs/GuiDialog.h"
 #include "dialogs/RecapDialog.h"

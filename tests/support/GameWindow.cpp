@@ -48,7 +48,6 @@ bool GameWindow::Open() {
     context = std::make_unique<PlatformContext>();
     context->clock = &clock;
     context->activeOverride = 1;
-    gTimerAvailable = true;
     if (!context->CreateDisplay(false, 4)) {
         failure = "no display";
         return false;

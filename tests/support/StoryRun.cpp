@@ -6,6 +6,7 @@
 #include "app/CommandLine.h"
 #include "app/EngineGlobals.h"
 #include "app/PlatformContext.h"
+#include "app/RunEnd.h"
 #include "board/LkLayout.h"
 #include "board/rules/BoardCodes.h"
 #include "board/rules/LayoutRecord.h"
@@ -49,7 +50,6 @@ void StoryRun::SetUp() {
         windowClock = std::make_unique<FixedFrameClock>();
         windowContext->clock = windowClock.get();
         windowContext->activeOverride = 1;
-        gTimerAvailable = true;
         ASSERT_TRUE(windowContext->CreateDisplay(false, 4));
         // A 25 Hz display, as on a slow machine: the game takes 40 ms steps, so the same play draws a
         // third of the frames of the display's own 75 Hz.

@@ -42,7 +42,7 @@ protected:
     // A new player for the running game; the counts of the one before are kept in the totals.
     void NewPlayer(const StoryPlayer::Settings& settings);
 
-    GameApp& App() { return *static_cast<GameApp*>(host->app); }
+    GameApp& App() { return *static_cast<GameApp*>(host->app.get()); }
     MapScene& Map() { return *static_cast<MapScene*>(App().Scene(SceneNumber::kMap)); }
     PlayerRecord* Anna() { return host ? host->profiles.CurrentRecord() : nullptr; }
     bool OnMapShop() { return App().currentScene == SceneNumber::kMap && Map().GetStep() == MapScene::kStepShop; }

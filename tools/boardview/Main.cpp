@@ -111,7 +111,6 @@ int main(int argc, char** argv) {
     FixedFrameClock fixedClock;  // a picture: every frame is one display period, however slow the drawing
     if (!shot.empty()) context->clock = &fixedClock;
     context->activeOverride = 1;  // a bare X server never gives the window the focus
-    gTimerAvailable = true;
     int status = 1;
     if (!context->CreateDisplay(false, 4)) {
         std::fprintf(stderr, "boardview: no display\n");

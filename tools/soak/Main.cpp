@@ -196,7 +196,7 @@ int main(int argc, char** argv) {
     }
     if (options.realClock) runner->Context().clock = nullptr;  // the performance counter, as the game runs
     runner->Begin(*host->app);
-    auto& game = *static_cast<GameApp*>(host->app);
+    auto& game = *static_cast<GameApp*>(host->app.get());
     for (SceneNumber n = SceneNumber::kHiddenFirst; gClock && n <= SceneNumber::kHiddenLast; n = SceneAfter(n, 1))
         if (auto* picture = dynamic_cast<HiddenScene*>(game.Scene(n))) picture->SetCalendar(&FixedCalendar);
 

@@ -83,7 +83,6 @@ int InOwnGame(const std::string& label, const std::function<bool(GameApp&, TourS
     FixedFrameClock clock;  // every frame is one display period, however slow the drawing
     context->clock = &clock;
     context->activeOverride = 1;  // a bare X server never gives the window the focus
-    gTimerAvailable = true;
     if (!context->CreateDisplay(false, 4)) {
         std::printf("%s: FAILED, no display\n", label.c_str());
     } else {
