@@ -351,6 +351,14 @@ void AppBase::DrawPass(PlatformContext& pc) {
             !layer.StillWantsWholeFrame() && presenter->PresentsRectangles(gDriver) &&
             layer.FindChanges(changedRegion) && !changedRegion.CoversMuchOfWindow();
         if (partial) changedRegion.JoinWhenSmall();
+        if (partial && changedRegion.Count() == 0) {
+            // Changed only where nothing is shown (off the window, under the bars): the window stays as
+            // it is, and the layer takes the frame as the one shown without drawing a pixel.
+            layer.SubmitClipped(changedRegion, false, irr::video::SColor(clearColor));
+            shownFrameKey = key;
+            ++framesSkipped;
+            return;
+        }
         // A black fade: the quads and the clear colour darkened give the pixels of the overlay over
         // them, with one layer drawn instead of two.
         irr::video::SColor clear(clearColor);

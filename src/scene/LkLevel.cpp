@@ -15,14 +15,23 @@ LkLevelElement* LkLevel::FindElement(const std::string& name) const {
     return static_cast<LkLevelElement*>(FindByName(name));
 }
 
-void LkLevel::UpdateAndDraw(float dt, bool paused) {
-    for (auto& list : layers) list.clear();
+void LkLevel::RefreshElements() {
+    if (elementsRevision == Revision()) return;
+    elementsRevision = Revision();
+    elements.clear();
     for (const auto& entry : *this) {
         if (!entry.second) {
             platform::ShowMessage("Render current level, element not found !", "Alert", false);
             continue;
         }
-        auto* element = static_cast<LkLevelElement*>(entry.second.get());
+        elements.push_back(static_cast<LkLevelElement*>(entry.second.get()));
+    }
+}
+
+void LkLevel::UpdateAndDraw(float dt, bool paused) {
+    RefreshElements();
+    for (auto& list : layers) list.clear();
+    for (LkLevelElement* element : elements) {
         if (element->layer < 0 || element->layer >= LkLevelElement::kLayerCount) continue;
         layers[element->layer].push_back(element);
     }

@@ -29,6 +29,12 @@ public:
     void UpdateAndDraw(float dt, bool paused);
 
 private:
+    // The registry's elements in creation order, remade only when it changed: walking a flat list each
+    // frame costs far less than walking the tree of ids.
+    void RefreshElements();
+
+    std::vector<LkLevelElement*> elements;
+    unsigned long long elementsRevision = ~0ull;
     std::vector<LkLevelElement*> layers[8];  // reused every frame
     std::vector<LkLevelElement*> removals;
 };

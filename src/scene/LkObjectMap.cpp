@@ -6,6 +6,7 @@
 LkObjectMap::~LkObjectMap() { LkObjectMap::Clear(); }
 
 void LkObjectMap::Clear() {
+    ++revision;
     // Detach both indexes first: a destructor may look into this registry.
     std::map<std::string, CManagedObjectBase*> named;
     named.swap(byName);
@@ -23,6 +24,7 @@ void LkObjectMap::Clear() {
 
 void LkObjectMap::File(std::unique_ptr<CManagedObjectBase> object) {
     if (!object) return;
+    ++revision;
     byName[object->GetName()] = object.get();
     const int id = object->GetId();
     byId[id] = std::move(object);
@@ -41,6 +43,7 @@ CManagedObjectBase* LkObjectMap::FindById(int id) const {
 void LkObjectMap::RemoveByName(const std::string& name) {
     auto found = byName.find(name);
     if (found == byName.end()) return;
+    ++revision;
     auto filed = byId.find(found->second->GetId());
     byName.erase(found);
     if (filed == byId.end()) return;
@@ -53,6 +56,7 @@ bool LkObjectMap::RemoveObject(CManagedObjectBase* object) {
     if (!object) return false;
     auto found = byId.find(object->GetId());
     if (found == byId.end() || found->second.get() != object) return false;
+    ++revision;
     std::unique_ptr<CManagedObjectBase> dying = std::move(found->second);
     byId.erase(found);
     // The name entry may belong to a later object of the same name, or be stale after a rename.

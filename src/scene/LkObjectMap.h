@@ -52,10 +52,13 @@ public:
     bool Empty() const { return byId.empty(); }
     // The object with the smallest id, or null.
     CManagedObjectBase* First() const { return byId.empty() ? nullptr : byId.begin()->second.get(); }
+    // Changes whenever an object is filed or removed: lets a holder keep its own list of them.
+    unsigned long long Revision() const { return revision; }
 
 private:
     void File(std::unique_ptr<CManagedObjectBase> object);
 
     std::map<std::string, CManagedObjectBase*> byName;
     IdIndex byId;
+    unsigned long long revision = 0;
 };

@@ -264,6 +264,39 @@ int LargestChannelDifference(const std::vector<uint32_t>& a, const std::vector<u
     return largest;
 }
 
+// A still picture, and a sprite changing every frame just outside the window.
+class ChangesOffTheWindowApp : public MovingSpritesApp {
+public:
+    void DrawFrame() override {
+        if (!picture) {
+            picture = MakeTexture(
+                "offwindow-picture", 8, 8, [](int x, int y) { return irr::video::SColor(255, x * 30, y * 30, 90); });
+            sprite =
+                MakeTexture("offwindow-sprite", 8, 8, [](int, int) { return irr::video::SColor(255, 255, 255, 255); });
+        }
+        DrawLayer& layer = DrawLayer::Get();
+        const irr::core::dimension2du size = gDriver->getScreenSize();
+        layer.DrawQuad(picture, irr::core::rectf(0, 0, size.Width, size.Height), irr::core::recti(0, 0, 8, 8), {0, 0},
+            0.0f, {.colour = 0xFFFFFFFFu, .opaqueTexture = true});
+        const float x = static_cast<float>(size.Width) + 20.0f;
+        layer.DrawQuad(sprite, irr::core::rectf(x, 40, x + 30, 70), irr::core::recti(0, 0, 8, 8), {x, 40}, 0.0f,
+            {.colour = 0xFF000000u | static_cast<uint32_t>(frame * 997), .useTextureAlpha = true});
+    }
+};
+
+TEST(FrameDisplay, AFrameChangedOnlyOutsideTheWindowIsNeitherDrawnNorPresented) {
+    ActiveWindow window;
+    ASSERT_TRUE(window.ok);
+    ChangesOffTheWindowApp app;
+    app.BeginRun();
+    for (int i = 0; i < 5; ++i) app.RunPass();
+    const uint64_t settled = app.framesDrawn, skipped = app.framesSkipped;
+    for (int i = 0; i < 5; ++i) app.RunPass();
+    EXPECT_EQ(app.framesDrawn, settled);
+    EXPECT_EQ(app.framesSkipped, skipped + 5);
+    app.EndRun();
+}
+
 TEST(FrameDisplay, FramesRedrawnWhereTheyChangedShowThePixelsOfWholeFrames) {
     ActiveWindow window;
     ASSERT_TRUE(window.ok);

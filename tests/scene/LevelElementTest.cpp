@@ -130,6 +130,23 @@ TEST_F(LevelTest, LayersOrderTheFrameAndLayersOutsideAreSkipped) {
     EXPECT_EQ(gUpdateOrder, (std::vector<std::string>{"early", "second", "late", "top"}));
 }
 
+TEST_F(LevelTest, ElementsRemovedOrMovedBetweenFramesAreSeenTheNextFrame) {
+    const char* names[] = {"a", "b", "c", "d"};
+    for (const char* name : names) Make(name, "redbox", 1)->Add<RecordBehavior>();
+    Frame();
+    level->RemoveByName("b");
+    level->RemoveObject(level->FindElement("c"));
+    level->FindElement("a")->layer = 4;
+    Make("e", "redbox", 0)->Add<RecordBehavior>();
+    gUpdateOrder.clear();
+    Frame();
+    EXPECT_EQ(gUpdateOrder, (std::vector<std::string>{"e", "d", "a"}));
+    level->Clear();
+    gUpdateOrder.clear();
+    Frame();
+    EXPECT_TRUE(gUpdateOrder.empty());
+}
+
 TEST_F(LevelTest, DelayHoldsBehaviorsAndDrawing) {
     LkLevelElement* e = Make("delayed");
     e->delay = 500;
