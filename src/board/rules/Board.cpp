@@ -205,19 +205,7 @@ PieceKind Board::RandomOrdinaryKind(int column, int row) {
 }
 
 bool Board::CompletesRun(int column, int row, PieceKind kind) const {
-    auto same = [&](int c, int r) {
-        if (!BoardGeometry::Inside(c, r)) return false;
-        const BoardCell& cell = cells[c][r];
-        return cell.piece.kind == kind && IsColour(kind) && cell.InPlay();
-    };
-    int horizontal = 1;
-    for (int c = column - 1; same(c, row); --c) ++horizontal;
-    for (int c = column + 1; same(c, row); ++c) ++horizontal;
-    if (horizontal >= 3) return true;
-    int vertical = 1;
-    for (int r = row - 1; same(column, r); --r) ++vertical;
-    for (int r = row + 1; same(column, r); ++r) ++vertical;
-    return vertical >= 3;
+    return RefillDraw::CompletesRunAt(*this, column, row, kind);
 }
 
 // ---- Pieces ------------------------------------------------------------------------------------------
