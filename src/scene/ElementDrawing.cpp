@@ -22,6 +22,17 @@ irr::core::recti SourceRect(const LkSprite& sprite) {
     return irr::core::recti(r.left, r.top, r.right, r.bottom);
 }
 
+// How a sprite's quad is drawn: its picture's own opacity with the element's colour and switches.
+DrawLayer::QuadStyle SpriteStyle(
+    const ImageEntry& image, uint32_t colour, bool flipX, bool flipY, bool additive, bool useTextureAlpha) {
+    return {.colour = colour,
+        .useTextureAlpha = useTextureAlpha,
+        .additive = additive,
+        .flipX = flipX,
+        .flipY = flipY,
+        .opaqueTexture = image.opaque};
+}
+
 }  // namespace
 
 ScreenRect SpriteDestination(const LkSprite& sprite, Vec2 centre, Vec2 scale) {
@@ -42,13 +53,7 @@ void DrawSprite(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale,
     const ScreenRect d = SpriteDestination(*sprite, centre, scale);
     const irr::core::vector2df middle((d.left + d.right) * 0.5f, (d.top + d.bottom) * 0.5f);
     DrawLayer::Get().DrawQuad(image->texture, irr::core::rectf(d.left, d.top, d.right, d.bottom), SourceRect(*sprite),
-        middle, -rotation,
-        {.colour = colour,
-            .useTextureAlpha = useTextureAlpha,
-            .additive = additive,
-            .flipX = flipX,
-            .flipY = flipY,
-            .opaqueTexture = image->opaque});
+        middle, -rotation, SpriteStyle(*image, colour, flipX, flipY, additive, useTextureAlpha));
 }
 
 void DrawSpriteQuad(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 scale, uint32_t colour, bool flipX,
@@ -65,12 +70,7 @@ void DrawSpriteQuad(const LkSprite* sprite, Vec2 centre, float rotation, Vec2 sc
     }
     const irr::core::vector2df middle((d.left + d.right) * 0.5f, (d.top + d.bottom) * 0.5f);
     DrawLayer::Get().DrawQuad(image->texture, corners, SourceRect(*sprite), middle, -rotation,
-        {.colour = colour,
-            .useTextureAlpha = useTextureAlpha,
-            .additive = additive,
-            .flipX = flipX,
-            .flipY = flipY,
-            .opaqueTexture = image->opaque});
+        SpriteStyle(*image, colour, flipX, flipY, additive, useTextureAlpha));
 }
 
 void DrawText(const LkFontElement* font, Vec2 anchor, float rotation, Vec2 scale, uint32_t colour, const wchar_t* text,

@@ -264,6 +264,22 @@ int LargestChannelDifference(const std::vector<uint32_t>& a, const std::vector<u
     return largest;
 }
 
+// Frame by frame, two series of window pictures: no channel further apart than the tolerance (and, at
+// none, not one pixel different).
+void ExpectSameFrames(
+    const std::vector<std::vector<uint32_t>>& a, const std::vector<std::vector<uint32_t>>& b, int tolerance) {
+    ASSERT_EQ(a.size(), b.size());
+    for (size_t f = 0; f < a.size(); ++f) {
+        int differing = 0;
+        EXPECT_LE(LargestChannelDifference(a[f], b[f], differing), tolerance) << "frame " << f;
+        if (tolerance == 0) {
+            EXPECT_EQ(differing, 0) << "frame " << f;
+        } else if (differing) {
+            std::printf("frame %zu: %d pixels off by at most %d\n", f, differing, tolerance);
+        }
+    }
+}
+
 // A still picture, and a sprite changing every frame just outside the window.
 class ChangesOffTheWindowApp : public MovingSpritesApp {
 public:
@@ -313,12 +329,7 @@ TEST(FrameDisplay, FramesRedrawnWhereTheyChangedShowThePixelsOfWholeFrames) {
     const auto drawn = WindowPictures(whole, context, kFrames);
     EXPECT_EQ(whole.framesPartial, 0u);
     ASSERT_EQ(redrawn.size(), static_cast<size_t>(kFrames));
-    ASSERT_EQ(drawn.size(), static_cast<size_t>(kFrames));
-    for (int f = 0; f < kFrames; ++f) {
-        int differing = 0;
-        EXPECT_EQ(LargestChannelDifference(redrawn[f], drawn[f], differing), 0) << "frame " << f;
-        EXPECT_EQ(differing, 0) << "frame " << f;
-    }
+    ExpectSameFrames(redrawn, drawn, 0);
 
     // A black fade: the frame's colours darkened against the overlay drawn over the frame.
     MovingSpritesApp darkened, overlaid;
@@ -329,12 +340,7 @@ TEST(FrameDisplay, FramesRedrawnWhereTheyChangedShowThePixelsOfWholeFrames) {
     }
     const auto dark = WindowPictures(darkened, context, kFrames);
     const auto over = WindowPictures(overlaid, context, kFrames);
-    ASSERT_EQ(dark.size(), over.size());
-    for (size_t f = 0; f < dark.size(); ++f) {
-        int differing = 0;
-        EXPECT_LE(LargestChannelDifference(dark[f], over[f], differing), 1) << "frame " << f;
-        if (differing) std::printf("fade frame %zu: %d pixels off by one\n", f, differing);
-    }
+    ExpectSameFrames(dark, over, 1);
 }
 
 // The still layers (a picture and floor tiles under moving sprites) composed into one picture, repaired
@@ -361,12 +367,7 @@ TEST(FrameDisplay, StillLayersMadeAgainWhereATileChangesShowThePixelsOfTheLayers
     layered.presenter = &wholePresenter;
     const auto drawn = WindowPictures(layered, context, kFrames);
     ASSERT_EQ(redrawn.size(), static_cast<size_t>(kFrames));
-    ASSERT_EQ(drawn.size(), static_cast<size_t>(kFrames));
-    for (int f = 0; f < kFrames; ++f) {
-        int differing = 0;
-        EXPECT_EQ(LargestChannelDifference(redrawn[f], drawn[f], differing), 0) << "frame " << f;
-        EXPECT_EQ(differing, 0) << "frame " << f;
-    }
+    ExpectSameFrames(redrawn, drawn, 0);
 
     MovingSpritesApp overlaid;
     overlaid.floors = true;
@@ -380,11 +381,7 @@ TEST(FrameDisplay, StillLayersMadeAgainWhereATileChangesShowThePixelsOfTheLayers
     darkened.fading = true;
     darkened.StartFade(0, 1000.0f);
     const auto dark = WindowPictures(darkened, context, kFrames);
-    ASSERT_EQ(dark.size(), over.size());
-    for (size_t f = 0; f < dark.size(); ++f) {
-        int differing = 0;
-        EXPECT_LE(LargestChannelDifference(dark[f], over[f], differing), 1) << "frame " << f;
-    }
+    ExpectSameFrames(dark, over, 1);
 }
 
 // Another client destroys the game window: the loop ends as after a close (before, the game went on

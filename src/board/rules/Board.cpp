@@ -193,11 +193,8 @@ void Board::SetUp(const LayoutRecord* layout, GameMode mode, int32_t index, int3
 }
 
 PieceKind Board::RandomOrdinaryKind(int column, int row) {
-    PieceKind list[kColourCount] = {ColourKind(0), ColourKind(1), ColourKind(2), ColourKind(3), ColourKind(4)};
-    for (int i = colourCount - 1; i >= 1; --i) {
-        const int j = random.Below(i + 1);
-        std::swap(list[i], list[j]);
-    }
+    PieceKind list[kColourCount];
+    RefillDraw::ShuffleColours(list, colourCount, random);
     for (int i = 0; i < colourCount; ++i) {
         if (!CompletesRun(column, row, list[i])) return list[i];
     }

@@ -40,11 +40,16 @@ bool CompletesRunAt(const Board& board, int column, int row, PieceKind kind) {
     return vertical >= 3;
 }
 
+void ShuffleColours(PieceKind (&list)[kColourCount], int count, BoardRandom& random) {
+    for (int i = 0; i < kColourCount; ++i) list[i] = ColourKind(i);
+    for (int i = count - 1; i >= 1; --i) std::swap(list[i], list[random.Below(i + 1)]);
+}
+
 PieceKind NewPieceKind(const Board& board, int column, int row, int32_t colourCount, BoardRandom& random) {
     if (colourCount < 1) colourCount = 1;
     if (colourCount > kColourCount) colourCount = kColourCount;
-    PieceKind list[kColourCount] = {ColourKind(0), ColourKind(1), ColourKind(2), ColourKind(3), ColourKind(4)};
-    for (int i = colourCount - 1; i >= 1; --i) std::swap(list[i], list[random.Below(i + 1)]);
+    PieceKind list[kColourCount];
+    ShuffleColours(list, colourCount, random);
     const int restingRow = RestingRow(board, column, row);
     for (int i = 0; i < colourCount; ++i) {
         if (!CompletesRunAt(board, column, restingRow, list[i])) return list[i];

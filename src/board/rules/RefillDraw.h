@@ -33,6 +33,9 @@ int RestingRow(const Board& board, int column, int row);
 // pieces in play beside it.
 bool CompletesRunAt(const Board& board, int column, int row, PieceKind kind);
 
+// The first `count` colours in a shuffled order (the rest of the list keeps its place).
+void ShuffleColours(PieceKind (&list)[kColourCount], int count, BoardRandom& random);
+
 // The colour of a new piece put into (column, row): a colour from 1 to colourCount in a shuffled order,
 // the first that completes no run in the cell where the piece comes to rest (the first of the order
 // when each of them does).
